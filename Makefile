@@ -1,0 +1,40 @@
+# The two set-up commands: `make run` and `make test` (see README.md).
+JOBS ?= $(shell nproc)
+REL  := build/rel
+ASAN := build/asan
+DIST := build/dist
+TESTDATA := build/testdata
+
+.PHONY: deps rel asan dist run test bench clean
+
+deps:
+	@scripts/install-deps
+
+rel: deps
+	cmake -S . -B $(REL) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DWB_DIST_DIR=$(CURDIR)/$(TESTDATA) >/dev/null
+	cmake --build $(REL) -j $(JOBS)
+
+asan: deps
+	cmake -S . -B $(ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON \
+	  -DWB_DIST_DIR=$(CURDIR)/$(TESTDATA) >/dev/null
+	cmake --build $(ASAN) -j $(JOBS)
+
+dist: rel
+	scripts/make-dist install $(DIST) $(REL)
+	@echo "Installed data folder: $(DIST)"
+
+run: dist
+	@if [ -x $(DIST)/wardbook ]; then cd $(DIST) && ./wardbook; \
+	else echo "The workstation is not built yet; the installed folder is laid out in $(DIST)."; fi
+
+test: rel asan
+	scripts/make-dist install $(TESTDATA) $(REL) --fresh
+	cd $(ASAN) && ctest --output-on-failure -j $(JOBS) -L headless
+	cd $(REL) && ctest --output-on-failure -j 4 -L qt --no-tests=ignore
+
+bench: rel
+	@if [ -x $(REL)/bench/run-bench ]; then $(REL)/bench/run-bench; else echo "No benchmarks built yet."; fi
+
+clean:
+	rm -rf build

@@ -1,0 +1,84 @@
+// The class library's string list: items with an optional object, sorting
+// with the duplicates rule, case-insensitive search, whole-file load/save.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace sys {
+
+enum TDuplicates { dupIgnore, dupAccept, dupError };
+
+class TStringList {
+public:
+    TStringList() = default;
+    TStringList(std::initializer_list<std::string> items);
+    TStringList(const TStringList& other);
+    TStringList& operator=(const TStringList& other);
+    TStringList(TStringList&&) noexcept = default;
+    TStringList& operator=(TStringList&&) noexcept = default;
+    virtual ~TStringList() = default;
+
+    int Count() const { return static_cast<int>(items_.size()); }
+    // Raises EListError "List index out of bounds (%d)" outside 0..Count-1.
+    const std::string& operator[](int index) const;
+    std::string& operator[](int index);
+    const std::string& Strings(int index) const { return (*this)[index]; }
+    void SetString(int index, const std::string& s);
+
+    // Add keeps a sorted list sorted; with dupIgnore a duplicate is not added
+    // and Add returns the existing position; dupError raises EListError.
+    int Add(const std::string& s);
+    void Insert(int index, const std::string& s);  // not for sorted lists
+    void Delete(int index);
+    void Clear();
+    void Exchange(int a, int b);
+    void Move(int from, int to);
+    void Assign(const TStringList& other);
+    void AddStrings(const TStringList& other);
+
+    // Case-insensitive (Windows-1251) unless CaseSensitive; a sorted list
+    // searches by bisection.
+    int IndexOf(const std::string& s) const;
+    bool Find(const std::string& s, int& index) const;
+    void Sort();
+
+    bool Sorted() const { return sorted_; }
+    void SetSorted(bool on);
+    TDuplicates Duplicates() const { return duplicates_; }
+    void SetDuplicates(TDuplicates d) { duplicates_ = d; }
+    bool CaseSensitive() const { return caseSensitive_; }
+    void SetCaseSensitive(bool on);
+
+    // Every item followed by CR LF; setting splits at CR LF, LF or CR.
+    std::string Text() const;
+    void SetText(const std::string& text);
+    // Items joined with "," as the class library's CommaText would for
+    // simple items (no quoting).
+    std::string CommaText() const;
+
+    // Replaces the items by the file's lines (raises EFOpenError when the
+    // file cannot be read). Saving writes whole through a temporary file.
+    void LoadFromFile(const std::string& path);
+    void SaveToFile(const std::string& path) const;
+
+    // Objects owned with their item (the analytics cell lists keep inner lists).
+    TStringList* Object(int index) const;
+    int AddObject(const std::string& s, std::unique_ptr<TStringList> obj);
+
+    const std::vector<std::string>& Items() const { return items_; }
+    std::vector<std::string>::const_iterator begin() const { return items_.begin(); }
+    std::vector<std::string>::const_iterator end() const { return items_.end(); }
+
+private:
+    int Compare(const std::string& a, const std::string& b) const;
+    void CheckIndex(int index) const;
+    std::vector<std::string> items_;
+    std::vector<std::unique_ptr<TStringList>> objects_;
+    bool sorted_ = false;
+    bool caseSensitive_ = false;
+    TDuplicates duplicates_ = dupIgnore;
+};
+
+}  // namespace sys
