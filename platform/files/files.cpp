@@ -1,0 +1,402 @@
+// Files with Windows semantics on Linux: separators, case-insensitive
+// components, UTF-8 names on disk, and whole-file writes through a temp file.
+#include "platform/files/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <mutex>
+#include <random>
+
+#include "platform/text/text.h"
+
+namespace sys {
+namespace {
+
+bool IsSep(char c) { return c == '\\' || c == '/'; }
+
+std::mutex g_exeMutex;
+std::string g_exeOverride;
+
+// Write faults for tests: -1 is off, otherwise the number of writes that still succeed.
+std::atomic<int> g_writesLeft{-1};
+
+bool StatNative(const std::string& native, struct stat& st) {
+    return !native.empty() && ::stat(native.c_str(), &st) == 0;
+}
+
+bool ExistsNative(const std::string& native) {
+    struct stat st;
+    return ::lstat(native.c_str(), &st) == 0;
+}
+
+// The entry of `dir` (native, "" for the current folder) whose Windows-1251
+// name equals `name` case-insensitively; "" when there is none. The first in
+// listing order wins, so the choice does not depend on the file system.
+std::string MatchEntry(const std::string& dir, const std::string& name) {
+    DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+    if (!d) return std::string();
+    std::string best, bestName;
+    while (dirent* e = ::readdir(d)) {
+        std::string onDisk = e->d_name;
+        if (onDisk == "." || onDisk == "..") continue;
+        std::string asProgram = Utf8ToCp1251(onDisk);
+        if (!AnsiSameText(asProgram, name)) continue;
+        if (best.empty() || asProgram < bestName || (asProgram == bestName && onDisk < best)) {
+            best = onDisk;
+            bestName = asProgram;
+        }
+    }
+    ::closedir(d);
+    return best;
+}
+
+std::string TempSuffix() {
+    static std::atomic<unsigned> counter{0};
+    static const unsigned long long seed = [] {
+        std::random_device rd;
+        return (static_cast<unsigned long long>(rd()) << 32) ^ rd();
+    }();
+    unsigned long long v = seed ^ (static_cast<unsigned long long>(::getpid()) << 20) ^
+                           counter.fetch_add(1) ^
+                           static_cast<unsigned long long>(
+                               std::chrono::steady_clock::now().time_since_epoch().count());
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%012llx", v & 0xFFFFFFFFFFFFull);
+    return buf;
+}
+
+[[noreturn]] void CannotCreate(const std::string& path) {
+    throw EFCreateError("Cannot create file \"" + path + "\"");
+}
+
+bool WriteAll(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        ssize_t w = ::write(fd, data, size);
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += w;
+        size -= static_cast<size_t>(w);
+    }
+    return true;
+}
+
+}  // namespace
+
+namespace testing {
+void FailWritesAfter(int n) { g_writesLeft.store(n < 0 ? 0 : n); }
+void ClearWriteFaults() { g_writesLeft.store(-1); }
+}  // namespace testing
+
+// The path with "/" separators, runs of separators as one, in UTF-8.
+std::string PlainNative(const std::string& path) {
+    std::string out;
+    out.reserve(path.size() + path.size() / 2);
+    bool lastSep = false;
+    for (char c : path) {
+        if (IsSep(c)) {
+            if (!lastSep) out += '/';
+            lastSep = true;
+        } else {
+            lastSep = false;
+            out += c;
+        }
+    }
+    return Cp1251ToUtf8(out);
+}
+
+std::string NativePath(const std::string& path) {
+    if (path.empty()) return std::string();
+    // Most paths are written with the right case: one lstat settles them.
+    std::string plain = PlainNative(path);
+    if (ExistsNative(plain)) return plain;
+    std::string out;
+    size_t i = 0;
+    const size_t n = path.size();
+    if (IsSep(path[0])) {
+        out = "/";
+        while (i < n && IsSep(path[i])) ++i;
+    }
+    bool resolving = true;  // stops once a component is missing: nothing below it exists
+    while (i < n) {
+        size_t j = i;
+        while (j < n && !IsSep(path[j])) ++j;
+        std::string comp = path.substr(i, j - i);
+        while (j < n && IsSep(path[j])) ++j;
+        bool trailing = j >= n && IsSep(path[n - 1]);
+        std::string parent = out;
+        std::string candidate = parent + Cp1251ToUtf8(comp);
+        if (resolving && comp != "." && comp != ".." && !ExistsNative(candidate)) {
+            std::string found = MatchEntry(parent, comp);
+            if (!found.empty()) candidate = parent + found;
+            else resolving = false;
+        }
+        out = candidate;
+        if (j < n || trailing) out += '/';
+        i = j;
+    }
+    return out;
+}
+
+std::string ProgramPathOf(const std::string& native) { return Utf8ToCp1251(native); }
+
+bool FileExists(const std::string& path) {
+    struct stat st;
+    return StatNative(NativePath(path), st) && !S_ISDIR(st.st_mode);
+}
+
+bool DirectoryExists(const std::string& path) {
+    struct stat st;
+    return StatNative(NativePath(path), st) && S_ISDIR(st.st_mode);
+}
+
+bool CreateDir(const std::string& path) {
+    std::string native = NativePath(path);
+    if (native.empty()) return false;
+    if (::mkdir(native.c_str(), 0777) == 0) return true;
+    struct stat st;
+    return errno == EEXIST && StatNative(native, st) && S_ISDIR(st.st_mode);
+}
+
+bool ForceDirectories(const std::string& path) {
+    std::string p = ExcludeTrailingBackslash(path);
+    if (p.empty()) return false;
+    if (DirectoryExists(p)) return true;
+    std::string parent = ExtractFileDir(p);
+    if (!parent.empty() && parent != p && !ForceDirectories(parent)) return false;
+    return CreateDir(p);
+}
+
+bool DeleteFile(const std::string& path) {
+    std::string native = NativePath(path);
+    struct stat st;
+    if (native.empty() || ::lstat(native.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+    return ::unlink(native.c_str()) == 0;
+}
+
+bool RemoveDir(const std::string& path) {
+    std::string native = NativePath(path);
+    return !native.empty() && ::rmdir(native.c_str()) == 0;
+}
+
+bool RenameFile(const std::string& from, const std::string& to) {
+    std::string src = NativePath(from);
+    std::string dst = NativePath(to);
+    struct stat s1, s2;
+    if (src.empty() || dst.empty() || ::lstat(src.c_str(), &s1) != 0) return false;
+    if (::lstat(dst.c_str(), &s2) == 0) {
+        if (s1.st_dev != s2.st_dev || s1.st_ino != s2.st_ino) return false;  // no overwrite
+        // Only the case differs: take the new name as written.
+        std::string t = ExcludeTrailingBackslash(to);
+        std::string dir = ExtractFilePath(t);
+        dst = (dir.empty() ? std::string() : NativePath(dir)) + Cp1251ToUtf8(ExtractFileName(t));
+        if (dst == src) return true;
+    }
+    return ::rename(src.c_str(), dst.c_str()) == 0;
+}
+
+bool IsExecutableFile(const std::string& path) {
+    struct stat st;
+    return StatNative(NativePath(path), st) && S_ISREG(st.st_mode) &&
+           (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0;
+}
+
+std::string ReadFileBytes(const std::string& path) {
+    std::string native = NativePath(path);
+    int fd = native.empty() ? -1 : ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw EFOpenError("Cannot open file \"" + path + "\"");
+    std::string data;
+    char buf[65536];
+    for (;;) {
+        ssize_t r = ::read(fd, buf, sizeof buf);
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            throw EFOpenError("Cannot open file \"" + path + "\"");
+        }
+        if (r == 0) break;
+        data.append(buf, static_cast<size_t>(r));
+    }
+    ::close(fd);
+    return data;
+}
+
+void WriteFileBytes(const std::string& path, const std::string& bytes) {
+    std::string native = NativePath(path);
+    if (native.empty() || native.back() == '/') CannotCreate(path);
+    size_t slash = native.rfind('/');
+    std::string dir = slash == std::string::npos ? std::string() : native.substr(0, slash + 1);
+    std::string name = slash == std::string::npos ? native : native.substr(slash + 1);
+
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        temp = dir + "." + name + "." + TempSuffix() + ".tmp";
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) CannotCreate(path);
+
+    // A rewritten file keeps its permissions.
+    struct stat old;
+    if (::stat(native.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+        ::fchmod(fd, old.st_mode & 07777);
+
+    bool ok;
+    int left = g_writesLeft.load();
+    if (left == 0) {
+        // Injected fault: part of the data reaches the disk, then it is full.
+        WriteAll(fd, bytes.data(), bytes.size() / 2);
+        ok = false;
+    } else {
+        if (left > 0) g_writesLeft.fetch_sub(1);
+        ok = WriteAll(fd, bytes.data(), bytes.size());
+    }
+    if (::close(fd) != 0) ok = false;
+    if (ok && ::rename(temp.c_str(), native.c_str()) != 0) ok = false;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        CannotCreate(path);
+    }
+}
+
+void CopyFileWhole(const std::string& from, const std::string& to) {
+    WriteFileBytes(to, ReadFileBytes(from));
+}
+
+std::vector<std::string> SplitLines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    const size_t n = bytes.size();
+    size_t i = 0;
+    while (i < n) {
+        char c = bytes[i];
+        if (c == '\r' || c == '\n') {
+            lines.emplace_back(bytes, start, i - start);
+            i += (c == '\r' && i + 1 < n && bytes[i + 1] == '\n') ? 2 : 1;
+            start = i;
+        } else {
+            ++i;
+        }
+    }
+    if (start < n) lines.emplace_back(bytes, start, n - start);
+    return lines;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+    size_t total = 0;
+    for (const auto& l : lines) total += l.size() + 2;
+    std::string out;
+    out.reserve(total);
+    for (const auto& l : lines) {
+        out += l;
+        out += "\r\n";
+    }
+    return out;
+}
+
+std::vector<DirEntry> ListDir(const std::string& folder) {
+    std::vector<DirEntry> entries;
+    std::string native = NativePath(folder);
+    if (native.empty()) native = ".";
+    DIR* d = ::opendir(native.c_str());
+    if (!d) return entries;
+    std::string base = native.back() == '/' ? native : native + "/";
+    while (dirent* e = ::readdir(d)) {
+        std::string onDisk = e->d_name;
+        if (onDisk == "." || onDisk == "..") continue;
+        DirEntry entry;
+        entry.name = Utf8ToCp1251(onDisk);
+        if (e->d_type == DT_DIR) {
+            entry.isDir = true;
+        } else if (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) {
+            struct stat st;
+            entry.isDir = ::stat((base + onDisk).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+        }
+        entries.push_back(std::move(entry));
+    }
+    ::closedir(d);
+    std::sort(entries.begin(), entries.end(), [](const DirEntry& a, const DirEntry& b) {
+        int c = AnsiCompareText(a.name, b.name);
+        if (c != 0) return c < 0;
+        return a.name < b.name;
+    });
+    return entries;
+}
+
+std::string ExtractFileName(const std::string& path) {
+    size_t i = path.size();
+    while (i > 0 && !IsSep(path[i - 1])) --i;
+    return path.substr(i);
+}
+
+std::string ExtractFilePath(const std::string& path) {
+    size_t i = path.size();
+    while (i > 0 && !IsSep(path[i - 1])) --i;
+    return path.substr(0, i);
+}
+
+std::string ExtractFileDir(const std::string& path) {
+    size_t i = path.size();
+    while (i > 0 && !IsSep(path[i - 1])) --i;
+    if (i == 0) return std::string();
+    if (i == 1) return path.substr(0, 1);  // the root keeps its separator
+    return path.substr(0, i - 1);
+}
+
+std::string ExtractFileExt(const std::string& path) {
+    size_t i = path.size();
+    while (i > 0 && !IsSep(path[i - 1]) && path[i - 1] != '.') --i;
+    if (i == 0 || path[i - 1] != '.') return std::string();
+    return path.substr(i - 1);
+}
+
+std::string ChangeFileExt(const std::string& path, const std::string& ext) {
+    std::string cur = ExtractFileExt(path);
+    return path.substr(0, path.size() - cur.size()) + ext;
+}
+
+std::string IncludeTrailingBackslash(const std::string& path) {
+    if (!path.empty() && IsSep(path.back())) return path;
+    // Keep the separator the path already uses.
+    size_t back = path.rfind('\\');
+    size_t fwd = path.rfind('/');
+    bool slash = fwd != std::string::npos && (back == std::string::npos || fwd > back);
+    return path + (slash ? '/' : '\\');
+}
+
+std::string ExcludeTrailingBackslash(const std::string& path) {
+    if (path.size() > 1 && IsSep(path.back())) return path.substr(0, path.size() - 1);
+    return path;
+}
+
+std::string ExecutableFolder() {
+    {
+        std::lock_guard<std::mutex> lock(g_exeMutex);
+        if (!g_exeOverride.empty()) return g_exeOverride;
+    }
+    std::string exe(4096, '\0');
+    ssize_t n = ::readlink("/proc/self/exe", exe.data(), exe.size());
+    if (n <= 0) return std::string();
+    exe.resize(static_cast<size_t>(n));
+    size_t slash = exe.rfind('/');
+    std::string dir = slash == std::string::npos ? std::string() : exe.substr(0, slash);
+    if (dir.empty()) dir = "/";
+    return ProgramPathOf(dir);
+}
+
+void SetExecutableFolderForTests(const std::string& folder) {
+    std::lock_guard<std::mutex> lock(g_exeMutex);
+    g_exeOverride = ExcludeTrailingBackslash(folder);
+}
+
+}  // namespace sys

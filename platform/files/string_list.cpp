@@ -1,0 +1,231 @@
+// The class library's string list on std::vector, objects owned per item.
+#include "platform/files/string_list.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "platform/files/files.h"
+#include "platform/text/text.h"
+
+namespace sys {
+namespace {
+
+std::unique_ptr<TStringList> Clone(const TStringList* p) {
+    return p ? std::make_unique<TStringList>(*p) : nullptr;
+}
+
+[[noreturn]] void SortedListError() {
+    throw EListError("Operation not allowed on sorted list");
+}
+
+}  // namespace
+
+TStringList::TStringList(std::initializer_list<std::string> items) {
+    for (const auto& s : items) Add(s);
+}
+
+TStringList::TStringList(const TStringList& other)
+    : items_(other.items_),
+      sorted_(other.sorted_),
+      caseSensitive_(other.caseSensitive_),
+      duplicates_(other.duplicates_) {
+    objects_.reserve(other.objects_.size());
+    for (const auto& o : other.objects_) objects_.push_back(Clone(o.get()));
+}
+
+TStringList& TStringList::operator=(const TStringList& other) {
+    if (this != &other) {
+        TStringList copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+int TStringList::Compare(const std::string& a, const std::string& b) const {
+    if (caseSensitive_) return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
+    return AnsiCompareText(a, b);
+}
+
+void TStringList::CheckIndex(int index) const {
+    if (index < 0 || index >= Count())
+        throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+}
+
+const std::string& TStringList::operator[](int index) const {
+    CheckIndex(index);
+    return items_[static_cast<size_t>(index)];
+}
+
+std::string& TStringList::operator[](int index) {
+    CheckIndex(index);
+    return items_[static_cast<size_t>(index)];
+}
+
+void TStringList::SetString(int index, const std::string& s) {
+    if (sorted_) SortedListError();
+    CheckIndex(index);
+    items_[static_cast<size_t>(index)] = s;
+}
+
+int TStringList::Add(const std::string& s) { return AddObject(s, nullptr); }
+
+int TStringList::AddObject(const std::string& s, std::unique_ptr<TStringList> obj) {
+    int index = Count();
+    if (sorted_) {
+        if (Find(s, index)) {
+            if (duplicates_ == dupIgnore) return index;
+            if (duplicates_ == dupError) throw EListError("String list does not allow duplicates");
+        }
+    }
+    items_.insert(items_.begin() + index, s);
+    objects_.insert(objects_.begin() + index, std::move(obj));
+    return index;
+}
+
+void TStringList::Insert(int index, const std::string& s) {
+    if (sorted_) SortedListError();
+    if (index < 0 || index > Count())
+        throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+    items_.insert(items_.begin() + index, s);
+    objects_.insert(objects_.begin() + index, nullptr);
+}
+
+void TStringList::Delete(int index) {
+    CheckIndex(index);
+    items_.erase(items_.begin() + index);
+    objects_.erase(objects_.begin() + index);
+}
+
+void TStringList::Clear() {
+    items_.clear();
+    objects_.clear();
+}
+
+void TStringList::Exchange(int a, int b) {
+    CheckIndex(a);
+    CheckIndex(b);
+    std::swap(items_[static_cast<size_t>(a)], items_[static_cast<size_t>(b)]);
+    std::swap(objects_[static_cast<size_t>(a)], objects_[static_cast<size_t>(b)]);
+}
+
+void TStringList::Move(int from, int to) {
+    if (from == to) return;
+    // Checked before anything moves, so a refused move loses no item.
+    if (sorted_) SortedListError();
+    CheckIndex(from);
+    CheckIndex(to);
+    std::string s = std::move(items_[static_cast<size_t>(from)]);
+    auto o = std::move(objects_[static_cast<size_t>(from)]);
+    items_.erase(items_.begin() + from);
+    objects_.erase(objects_.begin() + from);
+    items_.insert(items_.begin() + to, std::move(s));
+    objects_.insert(objects_.begin() + to, std::move(o));
+}
+
+void TStringList::Assign(const TStringList& other) {
+    if (this == &other) return;
+    Clear();
+    AddStrings(other);
+}
+
+void TStringList::AddStrings(const TStringList& other) {
+    if (this == &other) {
+        TStringList copy(other);
+        AddStrings(copy);
+        return;
+    }
+    for (int i = 0; i < other.Count(); ++i)
+        AddObject(other.items_[static_cast<size_t>(i)], Clone(other.objects_[static_cast<size_t>(i)].get()));
+}
+
+int TStringList::IndexOf(const std::string& s) const {
+    if (sorted_) {
+        int index;
+        return Find(s, index) ? index : -1;
+    }
+    for (int i = 0; i < Count(); ++i)
+        if (Compare(items_[static_cast<size_t>(i)], s) == 0) return i;
+    return -1;
+}
+
+bool TStringList::Find(const std::string& s, int& index) const {
+    int lo = 0, hi = Count() - 1;
+    bool found = false;
+    while (lo <= hi) {
+        int mid = lo + (hi - lo) / 2;
+        int c = Compare(items_[static_cast<size_t>(mid)], s);
+        if (c < 0) {
+            lo = mid + 1;
+        } else {
+            hi = mid - 1;
+            if (c == 0) {
+                found = true;
+                if (duplicates_ != dupAccept) lo = mid;  // any match will do
+            }
+        }
+    }
+    index = lo;
+    return found;
+}
+
+void TStringList::Sort() {
+    std::vector<size_t> order(items_.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(), [this](size_t a, size_t b) {
+        return Compare(items_[a], items_[b]) < 0;
+    });
+    std::vector<std::string> items;
+    std::vector<std::unique_ptr<TStringList>> objects;
+    items.reserve(order.size());
+    objects.reserve(order.size());
+    for (size_t i : order) {
+        items.push_back(std::move(items_[i]));
+        objects.push_back(std::move(objects_[i]));
+    }
+    items_ = std::move(items);
+    objects_ = std::move(objects);
+}
+
+void TStringList::SetSorted(bool on) {
+    if (on == sorted_) return;
+    if (on) Sort();
+    sorted_ = on;
+}
+
+void TStringList::SetCaseSensitive(bool on) {
+    if (on == caseSensitive_) return;
+    caseSensitive_ = on;
+    if (sorted_) Sort();
+}
+
+std::string TStringList::Text() const { return JoinLines(items_); }
+
+void TStringList::SetText(const std::string& text) {
+    std::vector<std::string> lines = SplitLines(text);
+    Clear();
+    for (auto& l : lines) Add(l);
+}
+
+std::string TStringList::CommaText() const {
+    std::string out;
+    for (size_t i = 0; i < items_.size(); ++i) {
+        if (i) out += ',';
+        out += items_[i];
+    }
+    return out;
+}
+
+void TStringList::LoadFromFile(const std::string& path) {
+    SetText(ReadFileBytes(path));
+}
+
+void TStringList::SaveToFile(const std::string& path) const {
+    WriteFileBytes(path, JoinLines(items_));
+}
+
+TStringList* TStringList::Object(int index) const {
+    CheckIndex(index);
+    return objects_[static_cast<size_t>(index)].get();
+}
+
+}  // namespace sys
