@@ -1,0 +1,159 @@
+// Modal runs scripted by the test, unscripted ones failing the test, and the
+// message boxes.
+#include <gtest/gtest.h>
+
+#include "platform/text/text.h"
+#include "platform/ui/headless_host.h"
+#include "platform/ui/ui.h"
+
+namespace {
+
+// A one-line popup: "Вставить" writes back to its opener, "Закрыть" closes.
+class TFormPopup : public ui::TForm {
+public:
+    TFormPopup() : TForm("TFormPopup", "Строка") {
+        ToolButton1.OnClick = [this] {
+            sys::StrToInt(Edit1.Text());  // only numbers are accepted
+            inserted = Edit1.Text();
+            ModalResult = ui::mrOk;
+        };
+        ToolButton2.OnClick = [this] { Close(); };
+        OnClose = [this](ui::TCloseAction&) { ++closes; };
+    }
+    std::string inserted;
+    int closes = 0;
+    ui::TToolBar ToolBar1{this, "ToolBar1"};
+    ui::TToolButton ToolButton1{ToolBar1, "ToolButton1", "Вставить"};
+    ui::TToolButton ToolButton2{ToolBar1, "ToolButton2", "Закрыть"};
+    ui::TEdit Edit1{this, "Edit1"};
+};
+
+class TFormOpener : public ui::TForm {
+public:
+    TFormOpener() : TForm("TFormOpener") {
+        Button1.OnClick = [this] {
+            popup.Edit1.SetText(Edit1.Text());
+            result = popup.ShowModal();
+            if (result == ui::mrOk) Edit1.SetText(popup.inserted);
+        };
+    }
+    TFormPopup popup;
+    int result = -1;
+    ui::TEdit Edit1{this, "Edit1"};
+    ui::TButton Button1{this, "Button1", "..."};
+};
+
+TEST(UiModal, ScriptedFormIsFilledAndItsButtonEndsTheRun) {
+    ui::HeadlessHost host;
+    TFormOpener f;
+    f.Edit1.SetText("5");
+    host.OnModal("TFormPopup", [](ui::TForm& form) {
+        auto& p = static_cast<TFormPopup&>(form);
+        EXPECT_TRUE(p.Visible());
+        EXPECT_EQ(p.Edit1.Text(), "5");
+        p.Edit1.UserSetText("42");
+        p.ToolButton1.UserClick();
+        EXPECT_FALSE(p.InModal());  // the run ended right after that event
+    });
+    f.Button1.UserClick();
+    EXPECT_EQ(f.result, ui::mrOk);
+    EXPECT_EQ(f.Edit1.Text(), "42");
+    EXPECT_EQ(f.popup.closes, 1);
+    EXPECT_FALSE(f.popup.Visible());
+    EXPECT_EQ(host.ModalForms(), std::vector<std::string>{"TFormPopup"});
+    EXPECT_TRUE(host.UnusedScripts().empty());
+}
+
+TEST(UiModal, FaultInsideTheRunKeepsTheFormOpenUntilClosed) {
+    ui::HeadlessHost host;
+    TFormOpener f;
+    host.OnModal("TFormPopup", [](ui::TForm& form) {
+        auto& p = static_cast<TFormPopup&>(form);
+        p.Edit1.UserSetText("abc");
+        p.ToolButton1.UserClick();  // conversion error: shown, the popup stays
+        EXPECT_TRUE(p.InModal());
+        EXPECT_EQ(p.ModalResult, ui::mrNone);
+        p.ToolButton2.UserClick();  // "Закрыть"
+    });
+    f.Button1.UserClick();
+    EXPECT_EQ(f.result, ui::mrCancel);
+    EXPECT_EQ(f.Edit1.Text(), "");
+    EXPECT_EQ(host.Errors(), std::vector<std::string>{"'abc' is not a valid integer value"});
+    EXPECT_EQ(f.popup.closes, 1);
+}
+
+TEST(UiModal, ScriptThatLeavesTheFormClosesItAsItsCloseBox) {
+    ui::HeadlessHost host;
+    TFormOpener f;
+    host.OnModal("TFormPopup", [](ui::TForm&) {});
+    f.Button1.UserClick();
+    EXPECT_EQ(f.result, ui::mrCancel);
+    EXPECT_EQ(f.popup.closes, 1);  // close handlers run however the window is closed
+    EXPECT_FALSE(f.popup.Visible());
+}
+
+TEST(UiModal, UnscriptedFormFailsTheTestAndLeavesNothingHalfOpen) {
+    ui::HeadlessHost host;
+    TFormOpener f;
+    try {
+        f.Button1.UserClick();
+        ADD_FAILURE() << "an unscripted modal form must not pass";
+    } catch (const ui::ETestScriptError& e) {
+        EXPECT_NE(std::string(e.what()).find("TFormPopup"), std::string::npos);
+    }
+    EXPECT_TRUE(host.Errors().empty());  // not swallowed as a program fault
+    EXPECT_FALSE(f.popup.Visible());
+    EXPECT_FALSE(f.popup.InModal());
+    EXPECT_EQ(ui::ActiveModalForm(), nullptr);
+
+    host.OnModal("TFormPopup", [](ui::TForm& form) { form.ModalResult = ui::mrOk; });
+    f.Button1.UserClick();
+    EXPECT_EQ(f.result, ui::mrOk);
+}
+
+TEST(UiModal, NestedRunsAndAVisibleFormThatCannotBeModal) {
+    ui::HeadlessHost host;
+    TFormOpener outer;
+    TFormOpener inner;
+    outer.popup.ToolButton2.OnClick = [&] { inner.Button1.Click(); };
+    host.OnModal("TFormPopup", [](ui::TForm& form) {
+        static_cast<TFormPopup&>(form).ToolButton2.UserClick();  // opens the inner popup
+        EXPECT_TRUE(form.InModal());
+        form.ModalResult = ui::mrOk;
+    });
+    host.OnModal("TFormPopup", [](ui::TForm& form) {
+        EXPECT_EQ(ui::ActiveModalForm(), &form);
+        form.Close();
+    });
+    outer.Button1.UserClick();
+    EXPECT_EQ(outer.result, ui::mrOk);
+    EXPECT_EQ(inner.result, ui::mrCancel);
+    EXPECT_EQ(host.ModalForms().size(), 2u);
+
+    outer.popup.Show();
+    outer.Button1.UserClick();
+    EXPECT_EQ(host.LastMessage(), "Cannot make a visible window modal.");
+}
+
+TEST(UiMessageBoxes, QuestionsTakeTheScriptedAnswer) {
+    ui::HeadlessHost host;
+    ui::ShowMessage("Выберите в списке слева");
+    host.Answer(ui::mrNo);
+    EXPECT_EQ(ui::MessageDlg("Удалить?", ui::mtConfirmation, ui::mbYesNo), ui::mrNo);
+    host.Answer(ui::mrYes);
+    EXPECT_EQ(ui::Application->MessageBox("Заменить?", "Вопрос", ui::MB_YESNO | ui::MB_ICONQUESTION),
+              ui::IDYES);
+    EXPECT_EQ(host.MessageTexts(), (std::vector<std::string>{"Выберите в списке слева", "Удалить?", "Заменить?"}));
+    EXPECT_EQ(host.Messages()[2].caption, "Вопрос");
+    EXPECT_EQ(host.Messages()[2].type, ui::mtConfirmation);
+
+    EXPECT_THROW(ui::MessageDlg("Сохранить?", ui::mtConfirmation, ui::mbYesNoCancel), ui::ETestScriptError);
+    host.Answer(ui::mrRetry);  // no such button on the box
+    EXPECT_THROW(ui::MessageDlg("Удалить?", ui::mtConfirmation, ui::mbYesNo), ui::ETestScriptError);
+
+    host.Answer(ui::mrYes);
+    host.OnModal("TFormNever", [](ui::TForm&) {});
+    EXPECT_EQ(host.UnusedScripts(), (std::vector<std::string>{"OnModal(TFormNever)", "Answer(6)"}));
+}
+
+}  // namespace
