@@ -30,11 +30,15 @@ run: dist
 
 test: rel asan
 	scripts/make-dist install $(TESTDATA) $(REL) --fresh
-	cd $(ASAN) && ctest --output-on-failure -j $(JOBS) -L headless
-	cd $(REL) && ctest --output-on-failure -j 4 -L qt --no-tests=ignore
+	cd $(ASAN) && ctest --output-on-failure --timeout 300 -j $(JOBS) -L headless
+	cd $(REL) && ctest --output-on-failure --timeout 300 -j 4 -L qt --no-tests=ignore
 
+# The districts are written under /tmp and kept for later runs (see bench/README.md);
+# BENCH_ARGS passes options, e.g. make bench BENCH_ARGS="--cards=2000".
 bench: rel
-	@if [ -x $(REL)/bench/run-bench ]; then $(REL)/bench/run-bench; else echo "No benchmarks built yet."; fi
+	scripts/make-dist install build/bench-dist $(REL) --fresh
+	@if [ -x $(REL)/bench/run-bench ]; then $(REL)/bench/run-bench --installed=$(CURDIR)/build/bench-dist $(BENCH_ARGS); \
+	else echo "No benchmarks built yet."; fi
 
 clean:
 	rm -rf build

@@ -1,0 +1,41 @@
+// Pieces shared by the host's sources: event filters from lambdas, fonts,
+// the builder of a form's widgets and the browser's binding.
+#pragma once
+
+#include <QFont>
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+#include "platform/qt/qt_host_impl.h"
+
+class QWebEngineProfile;
+
+namespace qthost {
+
+// An event filter that runs a function; true from it eats the event.
+class EventFilter : public QObject {
+public:
+    EventFilter(QObject* parent, std::function<bool(QObject*, QEvent*)> fn)
+        : QObject(parent), fn_(std::move(fn)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override { return fn_(watched, event); }
+
+private:
+    std::function<bool(QObject*, QEvent*)> fn_;
+};
+
+QFont ToQFont(const ui::TFont& font, const QFont& base);
+ui::TFont FromQFont(const QFont& font, const ui::TFont& base);
+
+// Builds the widgets of a form into its window (the form's binding first).
+void BuildFormContents(QtHost& host, FormWindow& window);
+
+// The embedded browser: its profile (local pages only) and binding.
+QWebEngineProfile* MakeProfile(QObject* parent);
+std::unique_ptr<Binding> MakeBrowserBinding(QtHost& host, ui::TWebBrowser& browser, QWidget* parent);
+// Loads the browser's LocationURL (after the model accepted a navigation).
+void ShowBrowserPage(Binding& binding);
+void PrintBrowserPage(Binding& binding);
+
+}  // namespace qthost

@@ -1,0 +1,241 @@
+// The embedded browser: a QWebEngineView whose every navigation goes to the
+// model first, with local pages only and no windows opened by scripts.
+#include <QDesktopServices>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QWebEngineContextMenuRequest>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInfo>
+#include <QWebEngineUrlRequestInterceptor>
+#include <QWebEngineView>
+
+#include "platform/qt/bindings.h"
+#include "platform/qt/convert.h"
+
+namespace qthost {
+
+namespace {
+
+bool LocalScheme(const QString& scheme) {
+    static const QStringList local = {QStringLiteral("file"), QStringLiteral("data"), QStringLiteral("blob"),
+                                      QStringLiteral("qrc"), QStringLiteral("about"), QStringLiteral("chrome-error")};
+    return local.contains(scheme.toLower());
+}
+
+// Pages are local files: anything they ask of the network is refused.
+class LocalOnly : public QWebEngineUrlRequestInterceptor {
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override {
+        if (!LocalScheme(info.requestUrl().scheme())) info.block(true);
+    }
+};
+
+QUrl WithoutFragment(const QUrl& url) {
+    QUrl u = url;
+    u.setFragment(QString());
+    return u;
+}
+
+// The page of a link with target="_blank": its address goes to the desktop's
+// default handler and the page goes away.
+class ExternalPage : public QWebEnginePage {
+public:
+    ExternalPage(QWebEngineProfile* profile, QtHost& host) : QWebEnginePage(profile, nullptr), host_(host) {}
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override {
+        if (!done_) {
+            done_ = true;
+            host_.OpenExternal(url);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QtHost& host_;
+    bool done_ = false;
+};
+
+class BrowserBinding;
+
+class BrowserPage : public QWebEnginePage {
+public:
+    BrowserPage(QWebEngineProfile* profile, BrowserBinding& binding, QObject* parent)
+        : QWebEnginePage(profile, parent), binding_(binding) {}
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
+    QWebEnginePage* createWindow(WebWindowType) override;
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&) override {}
+
+private:
+    BrowserBinding& binding_;
+};
+
+class BrowserBinding : public Binding {
+public:
+    BrowserBinding(QtHost& h, ui::TWebBrowser& b, QWidget* parent)
+        : Binding(h, b, new QWebEngineView(parent)), browser(b), view(static_cast<QWebEngineView*>(widget)) {
+        page = new BrowserPage(h.Profile(), *this, view);
+        view->setPage(page);
+        view->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(view, &QWidget::customContextMenuRequested, view, [this](const QPoint& pos) { Menu(pos); });
+        QObject::connect(page, &QWebEnginePage::loadFinished, view, [this](bool) { ScrollToAnchor(); });
+        if (!browser.LocationURL().empty()) Show();
+    }
+
+    // Loads the model's page. The engine reloads it even when only the
+    // anchor differs, since the program rewrites pages under the same name.
+    void Show() {
+        const QUrl url = EngineUrl(browser.LocationURL());
+        anchor_ = url.fragment();
+        page->load(WithoutFragment(url));
+    }
+
+    bool Accept(const QUrl& url, QWebEnginePage::NavigationType type, bool isMainFrame) {
+        if (detached) return false;
+        const QString scheme = url.scheme().toLower();
+        if (scheme == QLatin1String("about") || scheme == QLatin1String("data") ||
+            scheme == QLatin1String("chrome-error") || scheme == QLatin1String("blob"))
+            return true;
+        if (isMainFrame) {
+            // The host's own loads (there is no address bar) and reloads
+            // were the model's decision already.
+            if (type == QWebEnginePage::NavigationTypeTyped || type == QWebEnginePage::NavigationTypeReload)
+                return true;
+            // The model decides, after the engine has its answer: a handler
+            // may open a modal editor, which must not run inside this call.
+            const std::string target = ModelUrl(url);
+            host.Post(view, [this, target] {
+                host.User(this, [this, target] { browser.UserNavigate(target); });
+            });
+            return false;
+        }
+        // Inside a frame: the frameset's own loads pass; a link goes to the
+        // program's handler first and is clicked again when it lets it go.
+        if (type != QWebEnginePage::NavigationTypeLinkClicked) return true;
+        if (passFrame_.isValid() && url == passFrame_) {
+            passFrame_ = QUrl();
+            return true;
+        }
+        if (!browser.OnBeforeNavigate2) return true;
+        host.Post(view, [this, url] { OfferFrameLink(url); });
+        return false;
+    }
+
+    void OfferFrameLink(const QUrl& url) {
+        bool cancel = false;
+        const std::string target = web::ProgramUrl(ModelUrl(url));
+        host.User(this, [this, &cancel, target] {
+            if (!browser.Reachable()) {
+                cancel = true;
+                return;
+            }
+            ui::Dispatch([this, &cancel, target] {
+                if (browser.OnBeforeNavigate2) browser.OnBeforeNavigate2(target, cancel);
+            });
+        });
+        if (cancel || detached) return;
+        passFrame_ = url;
+        const QString js = QStringLiteral(
+                               "(function(u){function same(a){try{return decodeURI(a)===decodeURI(u);}catch(e){return a===u;}}"
+                               "function walk(w){try{var l=w.document.links;for(var i=0;i<l.length;i++)"
+                               "if(same(l[i].href)){l[i].click();return true;}}catch(e){}"
+                               "for(var j=0;j<w.frames.length;j++)if(walk(w.frames[j]))return true;return false;}"
+                               "return walk(window);})(%1)")
+                               .arg(JsString(url.toString(QUrl::FullyEncoded)));
+        page->runJavaScript(js);
+    }
+
+    ui::TWebBrowser& browser;
+    QWebEngineView* view;
+    BrowserPage* page;
+
+private:
+    static QString JsString(const QString& s) {
+        QString out = QStringLiteral("\"");
+        for (QChar c : s) {
+            if (c == QLatin1Char('"') || c == QLatin1Char('\\')) out += QLatin1Char('\\');
+            out += c;
+        }
+        return out + QLatin1Char('"');
+    }
+
+    void ScrollToAnchor() {
+        if (anchor_.isEmpty()) return;
+        const QString js = QStringLiteral(
+                               "(function(a){var e=document.getElementById(a)||document.getElementsByName(a)[0];"
+                               "if(e)e.scrollIntoView();})(%1)")
+                               .arg(JsString(anchor_));
+        anchor_.clear();
+        page->runJavaScript(js);
+    }
+
+    // Only what stays on the page: copying and selecting.
+    void Menu(const QPoint& pos) {
+        QMenu menu(view);
+        for (QWebEnginePage::WebAction a : {QWebEnginePage::Copy, QWebEnginePage::SelectAll}) {
+            QAction* act = view->pageAction(a);
+            if (a == QWebEnginePage::Copy) act->setText(ToQt("Копировать"));
+            else act->setText(ToQt("Выделить всё"));
+            menu.addAction(act);
+        }
+        menu.exec(view->mapToGlobal(pos));
+    }
+
+    QString anchor_;
+    QUrl passFrame_;
+};
+
+bool BrowserPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
+    return binding_.Accept(url, type, isMainFrame);
+}
+
+QWebEnginePage* BrowserPage::createWindow(WebWindowType) {
+    return new ExternalPage(profile(), binding_.host);
+}
+
+}  // namespace
+
+QWebEngineProfile* MakeProfile(QObject* parent) {
+    // Off the record: nothing of the pages is kept on disk.
+    auto* profile = new QWebEngineProfile(parent);
+    profile->setHttpCacheType(QWebEngineProfile::NoCache);
+    profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+    profile->setUrlRequestInterceptor(new LocalOnly(profile));
+    QWebEngineSettings* s = profile->settings();
+    s->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
+    s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    s->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
+    s->setDefaultTextEncoding(QStringLiteral("windows-1251"));
+    return profile;
+}
+
+std::unique_ptr<Binding> MakeBrowserBinding(QtHost& host, ui::TWebBrowser& browser, QWidget* parent) {
+    return std::make_unique<BrowserBinding>(host, browser, parent);
+}
+
+void ShowBrowserPage(Binding& binding) {
+    if (auto* b = dynamic_cast<BrowserBinding*>(&binding)) b->Show();
+}
+
+void PrintBrowserPage(Binding& binding) {
+    auto* b = dynamic_cast<BrowserBinding*>(&binding);
+    if (!b) return;
+    auto* printer = new QPrinter(QPrinter::HighResolution);
+    QPrintDialog dialog(printer, b->view->window());
+    if (dialog.exec() != QDialog::Accepted) {
+        delete printer;
+        return;
+    }
+    QWebEngineView* view = b->view;
+    QObject::connect(view, &QWebEngineView::printFinished, view, [printer](bool) { delete printer; },
+                     Qt::SingleShotConnection);
+    view->print(printer);
+}
+
+}  // namespace qthost

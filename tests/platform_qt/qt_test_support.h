@@ -1,0 +1,94 @@
+// What the Qt host's tests share: the application, a fresh host per test,
+// waiting for the event loop, and playing the user in a modal window.
+#pragma once
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
+#include <QWebEnginePage>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "platform/qt/qt_host_impl.h"
+
+namespace qttest {
+
+class QtHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qthost::TestApplication();
+        host = std::make_unique<qthost::QtHost>();
+    }
+    void TearDown() override {
+        host->CloseAll();
+        ui::Application->FreeForms();
+        host.reset();
+        QCoreApplication::processEvents();
+    }
+
+    // Runs the event loop until the condition holds; false on timeout.
+    static bool WaitFor(const std::function<bool()>& condition, int ms = 20000) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!condition()) {
+            if (clock.elapsed() > ms) return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        return true;
+    }
+    static void Settle(int ms) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+
+    // Once a modal window is up (a form's modal run, a message box), plays
+    // the user in it.
+    static void WhenModal(std::function<void(QWidget*)> act) {
+        auto* timer = new QTimer();
+        timer->setInterval(20);
+        QObject::connect(timer, &QTimer::timeout, [timer, act] {
+            if (QWidget* w = QApplication::activeModalWidget(); w && w->isVisible()) {
+                timer->stop();
+                timer->deleteLater();
+                act(w);
+                // A test that failed inside must not leave the window blocking the run.
+                QPointer<QWidget> left(w);
+                QTimer::singleShot(5000, [left] {
+                    if (left && left->isVisible()) {
+                        ADD_FAILURE() << "a modal window stayed open after its test script";
+                        left->close();
+                    }
+                });
+            }
+        });
+        timer->start();
+    }
+
+    template <class W>
+    W* WidgetOf(const ui::TControl& c) {
+        return qobject_cast<W*>(host->WidgetOf(c));
+    }
+
+    static QVariant RunJs(QWebEnginePage* page, const QString& js) {
+        struct State {
+            QVariant result;
+            bool done = false;
+        };
+        auto state = std::make_shared<State>();
+        page->runJavaScript(js, [state](const QVariant& v) {
+            state->result = v;
+            state->done = true;
+        });
+        WaitFor([&] { return state->done; });
+        return state->result;
+    }
+
+    std::unique_ptr<qthost::QtHost> host;
+};
+
+}  // namespace qttest
