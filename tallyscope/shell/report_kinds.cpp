@@ -1,0 +1,83 @@
+#include "tallyscope/shell/report_kinds.h"
+
+namespace tallyscope {
+
+const std::vector<TReportTreeNode>& ReportTreeNodes() {
+    static const std::vector<TReportTreeNode> nodes = {
+        {0, "Контроль и планирование", ""},
+        {1, "Дневники заполнения документации", "cd"},
+        {1, "Дневники работы с пациентами", "pa"},
+        {1, "Дневники планирования работы", "pl"},
+        {1, "Журнал работы с пациентами", ""},
+        {0, "Статистические формы", ""},
+        {1, "Дневник работы 0/39у-ВОП", "ik"},
+        {1, "Паспорт участка 0/30у - ВОП", "po"},
+        {1, "Форма №1 - ВОП", "vp"},
+        {0, "Качество медицинских услуг", ""},
+        {1, "Диагностика", "nl"},
+        {1, "Медикаменты", ""},
+        {1, "Анализы", ""},
+        {1, "Исследования", ""},
+        {1, "Консультации", ""},
+        {1, "Госпитализации", ""},
+        {1, "Льготные лекарства", "ll"},
+        {1, "Нозологии", "nz"},
+        {0, "Прогнозирование", ""},
+        {1, "Инструментальные исследования", "ii"},
+        {1, "Иммунизация", "im"},
+        {0, "Анализ направлений работы", ""},
+        {1, "Диспансеризация", "dp"},
+        {1, "Профилактика", "pf"},
+        {1, "Амбулаторные осмотры", "ao"},
+        {1, "Домашние осмотры", "do"},
+        {0, "Группы населения", ""},
+        {1, "Инвалиды", "in"},
+        {1, "Льготники", "lg"},
+        {1, "Дети", "de"},
+        {1, "Группы риска", "gr"},
+        {1, "Группы здоровья", ""},
+        {0, "Справка", ""},
+    };
+    return nodes;
+}
+
+// Generators join this table as they are built; until then the kind's
+// entry runs nothing.
+const std::vector<TReportKind>& ReportKindTable() {
+    static const std::vector<TReportKind> kinds = {
+        {"cd", "Дневники заполнения документации", nullptr},
+        {"pa", "Дневники работы с пациентами", nullptr},
+        {"pl", "Дневники планирования работы", nullptr},
+        {"ik", "Дневник работы 0/39у-ВОП", nullptr},
+        {"po", "Паспорт участка 0/30у - ВОП", nullptr},
+        {"vp", "Форма №1 - ВОП", nullptr},
+        {"nl", "Диагностика", nullptr},
+        {"ll", "Льготные лекарства", nullptr},
+        {"nz", "Нозологии", nullptr},
+        {"ii", "Инструментальные исследования", nullptr},
+        {"im", "Иммунизация", nullptr},
+        {"dp", "Диспансеризация", nullptr},
+        {"pf", "Профилактика", nullptr},
+        {"ao", "Амбулаторные осмотры", nullptr},
+        {"do", "Домашние осмотры", nullptr},
+        {"in", "Инвалиды", nullptr},
+        {"lg", "Льготники", nullptr},
+        {"de", "Дети", nullptr},
+        {"gr", "Группы риска", nullptr},
+    };
+    return kinds;
+}
+
+const TReportKind* FindKindByTreeText(const std::string& text) {
+    for (const TReportKind& kind : ReportKindTable())
+        if (text == kind.treeText) return &kind;
+    return nullptr;
+}
+
+const TReportKind* FindKindByCode(const std::string& code) {
+    for (const TReportKind& kind : ReportKindTable())
+        if (code == kind.code) return &kind;
+    return nullptr;
+}
+
+}  // namespace tallyscope

@@ -1,0 +1,55 @@
+#include "tallyscope/shell/report_pages.h"
+
+#include "common/folders.h"
+#include "common/page_fragments.h"
+#include "platform/files/files.h"
+#include "platform/text/dates.h"
+#include "platform/text/text.h"
+#include "tallyscope/shell/run_state.h"
+
+namespace tallyscope {
+
+std::string ProgramFolder() { return common::ProgramFolder(); }
+
+std::string DataRoot() { return sys::ExtractFileDir(sys::ExtractFileDir(ProgramFolder())); }
+
+std::string ReportFolder() { return DataRoot() + "\\Base"; }
+
+std::string TodayText() { return sys::DateToStrNoZeros(sys::Date()); }
+
+std::string PeriodReportPageName(const std::string& code, int n) {
+    return "report_" + code + "_" + sys::IntToStr(n) + "_.htm";
+}
+
+std::string PeriodReportPagePath(const std::string& code, int n) {
+    return ReportFolder() + "\\" + PeriodReportPageName(code, n);
+}
+
+std::string PhysicianLine() {
+    sys::TStringList lines;
+    lines.LoadFromFile(DataRoot() + "\\Base\\ld.txt");
+    return lines[0];
+}
+
+std::string InstitutionNameLine() {
+    sys::TStringList header;
+    common::AddInstitutionHeader(header);
+    return header[0];
+}
+
+void AddReportPageHeader(sys::TStringList& page, const std::string& code, int n,
+                         const std::string& title, const std::string& dateLabel) {
+    page.Add("<div align=\"center\"><a href=\"" + PeriodReportPageName(code, n) +
+             "\" target=\"_blank\"><b>" + InstitutionNameLine() + "</b></a></div>");
+    page.Add("<hr align=\"center\" width=\"100%\" size=\"1\" noshade>");
+    page.Add("<a name=\"cont0\"><div align=\"center\"><h1>");
+    page.Add(title + PeriodBegin + " - " + PeriodEnd + " <br>");
+    page.Add(PhysicianLine() + "<br>");
+    page.Add(dateLabel + TodayText());
+    page.Add("</h1></div>");
+}
+
+// The analytics pages close exactly as the workstation's pages do.
+void AddReportPageFooter(sys::TStringList& page) { common::AddPageFooter(page); }
+
+}  // namespace tallyscope

@@ -1,0 +1,39 @@
+// Folders of the analytics program and the fixed parts of every report
+// page: the header with the period and the physician, and the footer.
+#pragma once
+
+#include <string>
+
+#include "platform/files/string_list.h"
+
+namespace tallyscope {
+
+// The program's own folder, without a trailing separator.
+std::string ProgramFolder();
+// The workstation's folder: ProgramFolder less its last two components.
+std::string DataRoot();
+// DataRoot\Base, where every report page is written.
+std::string ReportFolder();
+
+// Today as day.month.four-digit year, without leading zeros (5.3.2007).
+std::string TodayText();
+
+// report_<code>_<n>_.htm and its full path under ReportFolder.
+std::string PeriodReportPageName(const std::string& code, int n);
+std::string PeriodReportPagePath(const std::string& code, int n);
+
+// Line 0 of DataRoot\Base\ld.txt; a missing file raises the file error and
+// an empty one the list's index error.
+std::string PhysicianLine();
+// Line 0 of the institution header (a setting).
+std::string InstitutionNameLine();
+
+// The header of period page n of Code: a self link with the institution
+// name, the top anchor, Title + PeriodBegin + " - " + PeriodEnd, the
+// physician and DateLabel + TodayText. Seven lines.
+void AddReportPageHeader(sys::TStringList& page, const std::string& code, int n,
+                         const std::string& title, const std::string& dateLabel);
+// The rule, the two footer lines (settings), "</body>" and "</htm>".
+void AddReportPageFooter(sys::TStringList& page);
+
+}  // namespace tallyscope

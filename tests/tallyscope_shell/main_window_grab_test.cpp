@@ -1,0 +1,66 @@
+// The analytics main window on a real screen (offscreen platform): shown
+// with its tree, tool bar and help page, and grabbed as a picture.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include "platform/files/files.h"
+#include "platform/qt/qt_host.h"
+#include "platform/qt/qt_host_impl.h"
+#include "tallyscope/shell/create_forms.h"
+#include "tallyscope/shell/main_window.h"
+#include "tallyscope/shell/run_state.h"
+#include "tallyscope/shell/selection_editor.h"
+#include "tests/support/data_root.h"
+
+namespace {
+
+void Pump(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+}  // namespace
+
+TEST(TallyscopeWindow, MainWindowIsShownAndGrabbed) {
+    qthost::TestApplication();
+    testsupport::DataRoot root;
+    sys::SetExecutableFolderForTests(root.PathOf("stat_all\\tallyscope"));
+    {
+        qthost::QtHost host;
+        tallyscope::CreateForms();
+        tallyscope::Form1->Show();
+        tallyscope::Form1->TreeView1.FullExpand();
+        Pump(2500);  // the help page loads in the browser engine
+
+        const std::string picture = "tallyscope_main_window.png";  // in the build tree only
+        ASSERT_TRUE(qthost::Grab(*tallyscope::Form1, picture));
+        QImage image(QString::fromLocal8Bit(picture.c_str()));
+        ASSERT_FALSE(image.isNull());
+        EXPECT_GE(image.width(), 600);
+        EXPECT_GE(image.height(), 400);
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); y += 4)
+            for (int x = 0; x < image.width(); x += 4) colours.insert(image.pixel(x, y));
+        EXPECT_GT(colours.size(), 10);  // not a blank window
+
+        // The selection editor with a period list, as "Выборка" leaves it.
+        root.WriteLines("stat_all\\tallyscope\\Base\\de\\0.txt", {"01.01.07", "01.04.07"});
+        root.WriteLines("stat_all\\tallyscope\\Base\\de\\1.txt", {"31.03.07", "30.06.07"});
+        tallyscope::ReportCode = "de";
+        tallyscope::Form2->PrepareFor("Дети");
+        tallyscope::Form2->CheckListBox1.SetChecked(1, true);
+        tallyscope::Form2->Show();
+        Pump(500);
+        const std::string editor = "tallyscope_selection_editor.png";
+        ASSERT_TRUE(qthost::Grab(*tallyscope::Form2, editor));
+        EXPECT_FALSE(QImage(QString::fromLocal8Bit(editor.c_str())).isNull());
+
+        host.CloseAll();
+        ui::Application->FreeForms();
+    }
+}
