@@ -1,0 +1,230 @@
+// The check-out: switching the working copy between cards, the active-card
+// line, the active row kept unchecked, "Обновить", and failures on the way.
+#include "shell_fixture.h"
+
+namespace shelltest {
+namespace {
+
+using wardbook::Form1;
+
+class CheckoutTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        LayOutPatients(kThreeCards, 0);
+        // The working copy of card 0 holds files at every depth, in folders
+        // with and without an extension.
+        const std::vector<std::pair<std::string, std::string>> files = {
+            {"Basehtm\\main.htm", "top"},
+            {"Basehtm\\2008\\note.txt", "level 1"},
+            {"Basehtm\\2008\\0\\main_0.htm", "level 2"},
+            {"Basehtm\\2008\\0\\3\\d.txt", "level 3"},
+            {"Basehtm\\2008\\0\\3\\scan\\page.txt", "level 4"},
+            {"Basehtm\\2008\\0\\3\\scan\\more\\page.txt", "level 5"},
+            {"Basehtm\\2008\\pics.old\\a.gif", "dotted folder"},
+            {"Basehtm\\Фото\\снимок.txt", "Cyrillic"},
+        };
+        for (const auto& [path, text] : files) root.WriteFile(path, text);
+        std::filesystem::create_directories(Native("Basehtm\\2009\\empty"));
+        root.WriteFile("Client\\Patient\\0\\stale.txt", "stored before");
+        root.WriteFile("Client\\Patient\\1\\2007\\loose.txt", "card 1 level 1");
+        root.WriteFile("Client\\Patient\\1\\2007\\0\\0\\x\\y\\deep.txt", "card 1 level 5");
+        Start();
+        OpenPatients();
+    }
+
+    // The doctor double-clicks the card number of a row: the check-out alone.
+    void CheckOut(int row) { ASSERT_TRUE(Form1->ListBox1.UserDblClickItem(row)); }
+
+    std::vector<std::string> Flags() const {
+        std::vector<std::string> flags;
+        for (const std::string& line : IndexLines()) flags.push_back(line.substr(line.size() - 2, 1));
+        return flags;
+    }
+
+    std::string PanelFor(const Card& card) const {
+        return "В работе следующая карточка:  " + card.begun + " " + card.name + " " + card.begun + " " +
+               card.number;
+    }
+};
+
+TEST_F(CheckoutTest, SwitchCarriesEveryFileAtEveryDepth) {
+    const Tree working = Snapshot("Basehtm");
+    const Tree stored1 = Snapshot("Client\\Patient\\1");
+    const Tree stored2 = Snapshot("Client\\Patient\\2");
+    ASSERT_EQ(PanelFor(kThreeCards[0]), ActivePanel());
+
+    CheckOut(1);
+
+    EXPECT_EQ(Snapshot("Client\\Patient\\0"), working);  // stale.txt went with the old tree
+    EXPECT_EQ(Snapshot("Tmp"), working);
+    EXPECT_EQ(Snapshot("Basehtm"), stored1);
+    EXPECT_EQ(Snapshot("Client\\Patient\\1"), stored1);
+    EXPECT_EQ(Snapshot("Client\\Patient\\2"), stored2);
+    EXPECT_EQ(Flags(), (std::vector<std::string>{"0", "1", "0"}));
+    EXPECT_EQ(IndexLines()[1], IndexLine(1, kThreeCards[1], true));
+    EXPECT_EQ(ActivePanel(), PanelFor(kThreeCards[1]));
+    EXPECT_FALSE(root.DirectoryExists("Tmp_keep"));
+    EXPECT_TRUE(host.Messages().empty()) << host.LastMessage();
+    EXPECT_TRUE(host.ModalForms().empty());
+
+    // And back: card 0 gets its working copy again, card 1 keeps its deep files.
+    CheckOut(0);
+    EXPECT_EQ(Snapshot("Basehtm"), working);
+    EXPECT_EQ(Snapshot("Client\\Patient\\1"), stored1);
+    EXPECT_EQ(Flags(), (std::vector<std::string>{"1", "0", "0"}));
+}
+
+TEST_F(CheckoutTest, NothingMovesOnTheActiveRowWithoutARowOrOnTheArchiveTabs) {
+    const Tree working = Snapshot("Basehtm");
+    const std::string index = root.ReadFile("Client\\Patient\\bpa.txt");
+
+    Form1->CheckListBox1.UserClickItem(0);  // the active row
+    host.OnModal("TForm4", [](ui::TForm&) {});
+    Form1->ToolButton2.UserClick();  // "Редактировать" opens the workspace on the working copy
+    EXPECT_EQ(host.ModalForms(), std::vector<std::string>{"TForm4"});
+
+    Form1->CheckListBox1.SetItemIndex(-1);
+    Form1->ActLoadFile();
+    for (int tab : {2, 3}) {
+        Form1->CheckListBox1.SetItemIndex(1);
+        Form1->PageControl1.UserSelectPage(tab);
+        Form1->ActLoadFile();
+    }
+    EXPECT_EQ(Snapshot("Basehtm"), working);
+    EXPECT_EQ(root.ReadFile("Client\\Patient\\bpa.txt"), index);
+    EXPECT_FALSE(root.DirectoryExists("Tmp")) << "nothing was staged";
+    EXPECT_EQ(ActivePanel(), PanelFor(kThreeCards[0]));
+    EXPECT_TRUE(host.Messages().empty()) << host.LastMessage();
+}
+
+TEST_F(CheckoutTest, SelectionsTabChecksOutToo) {
+    Form1->CheckListBox1.SetItemIndex(2);
+    Form1->PageControl1.UserSelectPage(1);
+    EXPECT_TRUE(Form1->ActLoadFile());
+    EXPECT_EQ(Flags(), (std::vector<std::string>{"0", "0", "1"}));
+}
+
+TEST_F(CheckoutTest, EditOpensTheWorkspaceOnTheChosenCard) {
+    const Tree stored2 = Snapshot("Client\\Patient\\2");
+    host.OnModal("TForm4", [](ui::TForm&) {});
+    Form1->ListBox2.UserDblClickItem(2);  // a double click on the name
+    EXPECT_EQ(host.ModalForms(), std::vector<std::string>{"TForm4"});
+    EXPECT_EQ(Snapshot("Basehtm"), stored2);
+    EXPECT_EQ(wardbook::Form4->WebBrowser1.LocationURL(), root.Path() + "\\help\\help_2.htm");
+}
+
+TEST_F(CheckoutTest, ActiveRowNeverKeepsACheckMark) {
+    Form1->CheckListBox1.UserToggle(0);
+    Form1->CheckListBox1.UserToggle(2);
+    EXPECT_FALSE(Form1->CheckListBox1.Checked(0));
+    EXPECT_TRUE(Form1->CheckListBox1.Checked(2));
+}
+
+// "Обновить" switches to a neighbour and back: the working copy reaches the
+// active card's folder and comes back whole; the neighbour is rewritten with
+// its own content, which is what Tmp holds at the end.
+TEST_F(CheckoutTest, RefreshSwitchesToTheNeighbourAndBack) {
+    struct Case {
+        int active, neighbour;
+    } cases[] = {{0, 1}, {1, 2}, {2, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.active);
+        Form1->CheckListBox1.UserClickItem(c.active);
+        Form1->ActLoadFile();
+        root.WriteFile("Basehtm\\2008\\0\\3\\scan\\edited.txt", "edit " + std::to_string(c.active));
+        const Tree working = Snapshot("Basehtm");
+        const Tree neighbour = Snapshot("Client\\Patient\\" + kThreeCards[c.neighbour].folder);
+
+        Form1->ToolButton13.UserClick();
+
+        EXPECT_EQ(Snapshot("Client\\Patient\\" + kThreeCards[c.active].folder), working);
+        EXPECT_EQ(Snapshot("Basehtm"), working);
+        EXPECT_EQ(Snapshot("Client\\Patient\\" + kThreeCards[c.neighbour].folder), neighbour);
+        EXPECT_EQ(Snapshot("Tmp"), neighbour);
+        EXPECT_EQ(Flags()[c.active], "1");
+        EXPECT_EQ(Form1->CheckListBox1.ItemIndex(), c.active);
+    }
+    EXPECT_TRUE(host.Messages().empty()) << host.LastMessage();
+}
+
+TEST_F(CheckoutTest, RefreshOnAOneRowListDoesNothing) {
+    LayOutPatients({kThreeCards[0]}, 0);
+    root.WriteFile("Basehtm\\main.htm", "working");
+    OpenPatients();
+    const Tree working = Snapshot("Basehtm");
+    const Tree stored = Snapshot("Client\\Patient\\0");
+    Form1->ToolButton13.UserClick();
+    EXPECT_EQ(Snapshot("Basehtm"), working);
+    EXPECT_EQ(Snapshot("Client\\Patient\\0"), stored);
+    EXPECT_FALSE(root.DirectoryExists("Tmp"));
+}
+
+TEST_F(CheckoutTest, LineNamingNoPlainFolderMovesNothing) {
+    for (const char* bad : {"..", "..\\..\\Base", "1/2"}) {
+        SCOPED_TRACE(bad);
+        for (int line : {0, 1}) {  // the active line, the chosen line
+            std::vector<std::string> lines;
+            for (int i = 0; i < 3; ++i) lines.push_back(IndexLine(i, kThreeCards[static_cast<size_t>(i)], i == 0));
+            lines[static_cast<size_t>(line)] = std::to_string(line) + "|" + bad + "|d|n|name |d|" +
+                                                (line == 0 ? "1" : "0") + "|";
+            root.WriteLines("Client\\Patient\\bpa.txt", lines);
+            const std::string index = root.ReadFile("Client\\Patient\\bpa.txt");
+            const Tree base = Snapshot("Base");
+            CheckOut(1);
+            EXPECT_EQ(root.ReadFile("Client\\Patient\\bpa.txt"), index);
+            EXPECT_EQ(Snapshot("Base"), base);
+            EXPECT_FALSE(root.DirectoryExists("Tmp"));
+        }
+    }
+}
+
+// Every write of the switch fails in turn, as on a full disk: each time the
+// doctor is told, and the cards, the working copy, Tmp and the flags are as
+// they were. Once no write fails, the switch goes through.
+TEST_F(CheckoutTest, FailureAtAnyWriteLeavesEverythingAsItWas) {
+    root.WriteFile("Tmp\\earlier.txt", "staged by an earlier switch");
+    auto state = [this] {
+        Tree all;
+        for (const char* part : {"Client", "Basehtm", "Tmp"})
+            for (const auto& [path, bytes] : Snapshot(part)) all[std::string(part) + "/" + path] = bytes;
+        return all;
+    };
+    const Tree before = state();
+    const Tree stored1 = Snapshot("Client\\Patient\\1");
+    int failures = 0;
+    for (int n = 0; n < 200; ++n) {
+        host.ClearMessages();
+        sys::testing::FailWritesAfter(n);
+        CheckOut(1);
+        sys::testing::ClearWriteFaults();
+        if (host.Messages().empty()) break;
+        ++failures;
+        SCOPED_TRACE(n);
+        ASSERT_EQ(host.Messages().size(), 1u);
+        EXPECT_EQ(host.Messages()[0].type, ui::mtError);
+        EXPECT_EQ(host.Messages()[0].text.rfind("Не удалось открыть карточку: ", 0), 0u) << host.Messages()[0].text;
+        EXPECT_NE(host.Messages()[0].text.find("Карточки и рабочая копия остались как были."), std::string::npos);
+        ASSERT_EQ(state(), before);
+        EXPECT_FALSE(root.DirectoryExists("Tmp_keep"));
+        EXPECT_EQ(ActivePanel(), PanelFor(kThreeCards[0]));
+    }
+    // Both flag writes and every file of the three copies (the working copy's
+    // nine files twice, card 1's four once) had their turn to fail.
+    EXPECT_GE(failures, 2 + 9 + 4 + 9);
+    EXPECT_EQ(Snapshot("Basehtm"), stored1);
+    EXPECT_EQ(Flags(), (std::vector<std::string>{"0", "1", "0"}));
+}
+
+TEST_F(CheckoutTest, FailedSwitchKeepsTheWorkspaceClosed) {
+    sys::testing::FailWritesAfter(5);
+    Form1->CheckListBox1.UserClickItem(2);
+    Form1->ToolButton2.UserClick();
+    sys::testing::ClearWriteFaults();
+    EXPECT_TRUE(host.ModalForms().empty());
+    EXPECT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(Flags(), (std::vector<std::string>{"1", "0", "0"}));
+}
+
+}  // namespace
+}  // namespace shelltest

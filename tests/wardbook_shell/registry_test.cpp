@@ -1,0 +1,170 @@
+// Registries: the rebuild of bpa.txt from the folders, the loads into the
+// tabs' lists, the card pages and the name search.
+#include "shell_fixture.h"
+#include "wardbook/shell/registry.h"
+
+namespace shelltest {
+namespace {
+
+using wardbook::Form1;
+
+class RegistryTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        RemoveTree("Client\\Patient");
+        std::filesystem::create_directories(Native("Client\\Patient\\image"));
+    }
+};
+
+TEST_F(RegistryTest, RebuildListsCardFoldersInListingOrderAndKeepsTheFlag) {
+    const Card c0{"0", "Аверин Антон Андреевич ", "11", "1.2.07"};
+    const Card c10{"10", "Борисов Борис Борисович ", "12", "2.2.07"};
+    const Card c2{"2", "Васильев Василий Васильевич ", "13", "3.2.07"};
+    WriteSummary("Client\\Patient\\0", c0);
+    std::filesystem::create_directories(Native("Client\\Patient\\1"));  // no database.txt
+    WriteSummary("Client\\Patient\\10", c10);
+    WriteSummary("Client\\Patient\\2", c2);
+    WriteSummary("Client\\Patient\\Image", c2);  // pictures, never a card
+    root.WriteLines("Client\\Patient\\bpa.txt", {"0|0|x|x|x|x|0|", "1|10|x|x|x|x|1|", "2|2|x|x|x|x|1|"});
+    Start();
+    Form1->ActSaveFilePatiennt();
+
+    // Positions count every listed folder but image, so 1 leaves a gap; 10
+    // lists before 2; only the first flagged folder keeps its flag.
+    EXPECT_EQ(IndexLines(), (std::vector<std::string>{
+                                "0|0|1.2.07|11|Аверин Антон Андреевич |1.2.07|0|",
+                                "2|10|2.2.07|12|Борисов Борис Борисович |2.2.07|1|",
+                                "3|2|3.2.07|13|Васильев Василий Васильевич |3.2.07|0|",
+                            }));
+    // The archive is rebuilt in the same run.
+    EXPECT_TRUE(root.FileExists("Client\\Archives\\bpa.txt"));
+
+    // A flagged folder that has left the registry leaves no flag.
+    RemoveTree("Client\\Patient\\10");
+    Form1->ActSaveFilePatiennt();
+    EXPECT_EQ(IndexLines(), (std::vector<std::string>{
+                                "0|0|1.2.07|11|Аверин Антон Андреевич |1.2.07|0|",
+                                "2|2|3.2.07|13|Васильев Василий Васильевич |3.2.07|0|",
+                            }));
+}
+
+TEST_F(RegistryTest, ShortSummaryStopsTheRebuildAndKeepsTheOldFile) {
+    WriteSummary("Client\\Patient\\0", kThreeCards[0]);
+    root.WriteLines("Client\\Patient\\1\\database.txt", {"Петров Петр ", "", ""});
+    root.WriteLines("Client\\Patient\\bpa.txt", {"old|"});
+    Start();
+    EXPECT_THROW(Form1->ActSaveFilePatiennt(), sys::EListError);
+    EXPECT_EQ(IndexLines(), std::vector<std::string>{"old|"});
+}
+
+TEST_F(RegistryTest, BoxRebuildTakesTheFirstFolderOnly) {
+    RemoveTree("Box");
+    WriteSummary("Box\\0", kThreeCards[1]);
+    WriteSummary("Box\\1", kThreeCards[2]);
+    Start();
+    Form1->ActSaveFileBox();
+    EXPECT_EQ(root.ReadLines("Box\\bpa.txt"),
+              std::vector<std::string>{"0|0|6.3.07|102|Петров Петр Петрович |6.3.07|0|"});
+}
+
+TEST_F(RegistryTest, TabsLoadTheirListsFromTheRegistryFiles) {
+    LayOutPatients(kThreeCards, 1);
+    RemoveTree("recicl");
+    std::filesystem::create_directories(Native("recicl"));
+    Start();
+    OpenPatients();
+    EXPECT_EQ(Form1->ListBox2.Items().List().Items(),
+              (std::vector<std::string>{kThreeCards[0].name, kThreeCards[1].name, kThreeCards[2].name}));
+    EXPECT_EQ(Form1->ListBox1.Items()[2], "103");
+    EXPECT_EQ(Form1->CheckListBox1.Items()[0], "5.3.07");
+    EXPECT_EQ(Form1->ListBox10.Items()[2], "2");
+    EXPECT_EQ(ActivePanel(), "В работе следующая карточка:  6.3.07 Петров Петр Петрович  6.3.07 102");
+
+    // An empty bin says so, with and without its file.
+    Form1->PageControl1.UserSelectPage(3);
+    Form1->ToolButton40.UserClick();
+    root.WriteFile("recicl\\bpa.txt", "");
+    Form1->ToolButton40.UserClick();
+    EXPECT_EQ(host.MessageTexts(), (std::vector<std::string>{"В корзине историй болезни нет",
+                                                             "В корзине историй болезни нет"}));
+}
+
+TEST_F(RegistryTest, RowClickKeepsListsInStepAndShowsTheCardPage) {
+    LayOutPatients(kThreeCards, 0);
+    Start();
+    OpenPatients();
+    ASSERT_TRUE(Form1->ListBox1.UserClickItem(2));
+    for (const ui::TCustomListControl* list : std::initializer_list<const ui::TCustomListControl*>{
+             &Form1->CheckListBox1, &Form1->ListBox2, &Form1->ListBox3, &Form1->ListBox10})
+        EXPECT_EQ(list->ItemIndex(), 2) << list->Name;
+    EXPECT_EQ(Form1->WebBrowser1.LocationURL(), root.Path() + "\\Client\\Patient\\2\\index_main.htm");
+    EXPECT_EQ(Form1->StatusBar1.Panels(0).Text(), "Пациенты. История болезни: Сидоров Сидор Сидорович ");
+}
+
+// A folder name read from bpa.txt becomes a path only when it is one plain
+// name; any other line names no card.
+TEST_F(RegistryTest, FolderNamesThatAreNotPlainNameNoCard) {
+    EXPECT_TRUE(wardbook::IsPlainFolderName("12"));
+    EXPECT_TRUE(wardbook::IsPlainFolderName("a.b"));
+    for (const char* bad : {"", ".", "..", "..\\..\\Base", "../x", "1\\2", "1/2", "\\etc"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(wardbook::IsPlainFolderName(bad));
+    }
+
+    LayOutPatients(kThreeCards, 0);
+    std::vector<std::string> lines = IndexLines();
+    lines[1] = "1|..\\..\\Base|6.3.07|102|Петров Петр Петрович |6.3.07|0|";
+    root.WriteLines("Client\\Patient\\bpa.txt", lines);
+    Start();
+    OpenPatients();
+    Form1->CheckListBox1.UserClickItem(1);
+    EXPECT_EQ(Form1->WebBrowser1.LocationURL(), root.Path() + "\\Chart\\index_1.htm");
+    EXPECT_EQ(Form1->StatusBar1.Panels(0).Text(), "");
+    Form1->ToolButton6.UserClick();  // "АК" opens nothing
+    EXPECT_TRUE(host.ShellCalls().empty());
+}
+
+struct SearchCase {
+    const char* typed;
+    int row;  // -1: the selection stays
+};
+// The typed text is Windows-1251; the printout shows the expected row.
+void PrintTo(const SearchCase& c, std::ostream* os) { *os << "row " << c.row; }
+
+class NameSearchTest : public RegistryTest, public ::testing::WithParamInterface<SearchCase> {};
+
+TEST_P(NameSearchTest, ChoosesTheTopmostRowThatAgreesOverTheShorterLength) {
+    const std::vector<Card> cards = {
+        {"0", "Иванов Иван Иванович ", "1", "1.1.07"}, {"1", "Ёлкина Анна Петровна ", "2", "1.1.07"},
+        {"2", "Петров Петр ", "3", "1.1.07"},          {"3", "Ив", "4", "1.1.07"},
+        {"4", "Ивашов Олег ", "5", "1.1.07"},
+    };
+    LayOutPatients(cards, 0);
+    Start();
+    OpenPatients();
+    Form1->ListBox2.UserClickItem(2);
+    Form1->Edit39.UserType(GetParam().typed);
+    const int expected = GetParam().row < 0 ? 2 : GetParam().row;
+    EXPECT_EQ(Form1->ListBox2.ItemIndex(), expected);
+    EXPECT_EQ(Form1->CheckListBox1.ItemIndex(), expected);
+    EXPECT_EQ(Form1->ListBox10.ItemIndex(), expected);
+    EXPECT_EQ(Form1->WebBrowser1.LocationURL(),
+              root.Path() + "\\Client\\Patient\\" + cards[static_cast<size_t>(expected)].folder + "\\index_main.htm");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NameSearchTest,
+                         ::testing::Values(SearchCase{"иВАНОВ", 0}, SearchCase{"ёлк", 1}, SearchCase{"ЁЛКИНА АННА", 1},
+                                           SearchCase{"ПЕТ", 2}, SearchCase{"Ивхх", 3}, SearchCase{"Ивашов", 3},
+                                           SearchCase{"Сидоров", -1}, SearchCase{"Ib", -1}));
+
+TEST_F(RegistryTest, EmptyNameAgreesWithEverySearch) {
+    LayOutPatients({{"0", "Петров ", "1", "1.1.07"}, {"1", "", "2", "1.1.07"}, {"2", "Яковлев ", "3", "1.1.07"}}, 0);
+    Start();
+    OpenPatients();
+    Form1->Edit39.UserType("Як");
+    EXPECT_EQ(Form1->ListBox2.ItemIndex(), 1);
+}
+
+}  // namespace
+}  // namespace shelltest

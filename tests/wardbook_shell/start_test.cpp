@@ -1,0 +1,141 @@
+// Program start: the forms and their order, the caption-set configuration,
+// the day list check, and the start of the analytics program.
+#include <sys/stat.h>
+
+#include "shell_fixture.h"
+#include "wardbook/shell/busy_window.h"
+
+namespace shelltest {
+namespace {
+
+using wardbook::Form1;
+
+TEST_F(ShellTest, CreatesEveryFormInOrderWithTheMainWindowFirst) {
+    Start();
+    const std::vector<std::string> expected = {
+        "TForm1", "TForm2", "TForm3", "TForm4", "TForm5", "TForm6", "TForm7", "TForm29", "TForm20",
+        "TForm16", "TForm110", "TForm72", "TForm73", "TForm19", "TForm61", "TForm54", "TForm55",
+        "TForm56", "TForm600", "TForm57", "TForm58", "TForm62", "TForm35", "TForm71", "TForm21",
+        "TForm700", "TForm800", "TForm12", "TForm200", "TForm36", "TForm8", "TForm9", "TForm10",
+        "TForm11", "TForm13", "TForm14", "TForm15", "TForm17", "TForm18", "TForm22", "TForm23",
+        "TForm24", "TForm25", "TForm26", "TForm27", "TForm28", "TForm30", "TForm31", "TForm32",
+        "TForm33", "TForm34", "TForm37", "TForm38", "TForm39", "TForm40", "TForm41", "TForm42",
+        "TForm43", "TForm44", "TForm45", "TForm46", "TForm47", "TForm48", "TForm49", "TForm50",
+        "TForm51", "TForm52", "TForm53", "TForm59", "TForm60", "TForm63", "TForm64", "TForm65",
+        "TForm66", "TForm67", "TForm68", "TForm69", "TForm70", "TForm74", "TForm75", "TForm76",
+        "TForm77", "TForm78"};
+    std::vector<std::string> created;
+    for (ui::TForm* form : ui::Application->Forms()) created.push_back(form->ClassName());
+    EXPECT_EQ(created, expected);
+    EXPECT_EQ(ui::Application->MainForm(), Form1);
+    EXPECT_EQ(wardbook::ClientRoot, root.Path() + "\\Client");
+    EXPECT_EQ(wardbook::WorkingCopyRoot, root.Path() + "\\Basehtm");
+    EXPECT_TRUE(host.Errors().empty()) << host.LastMessage();
+
+    // The start shows the help page; lists and panels are empty until the
+    // doctor opens a tab.
+    ASSERT_FALSE(host.Navigations().empty());
+    EXPECT_EQ(host.Navigations().front().url, root.Path() + "\\help\\help_0.htm");
+    EXPECT_EQ(Form1->CheckListBox1.Count(), 0);
+    EXPECT_EQ(Form1->StatusBar1.Panels(0).Text(), "");
+    EXPECT_EQ(Form1->StatusBar1.Panels(1).Text(), "");
+    EXPECT_FALSE(Form1->ToolButton18.Enabled());
+    OpenPatients();
+    EXPECT_TRUE(Form1->ToolButton18.Enabled());
+
+    EXPECT_EQ(wardbook::Form9->Caption(), "Не мешать, я думаю");
+    EXPECT_EQ(wardbook::Form9->ProgressBar1.Max(), 100);
+}
+
+TEST_F(ShellTest, CaptionSetsComeFromGlobTxtOrAreZero) {
+    root.WriteFile("Base\\glob.txt", "2\r\n1\r\n");
+    Start();
+    EXPECT_EQ(wardbook::CaptionSetIndex, 2);
+    EXPECT_EQ(wardbook::StaffCaptionSetIndex, 1);
+    ui::Application->FreeForms();
+
+    std::filesystem::remove(Native("Base\\glob.txt"));
+    Start();
+    EXPECT_EQ(wardbook::CaptionSetIndex, 0);
+    EXPECT_EQ(wardbook::StaffCaptionSetIndex, 0);
+    EXPECT_TRUE(host.Errors().empty()) << host.LastMessage();
+}
+
+// A damaged glob.txt is reported; the indexes keep what was read before the
+// fault, and the rest of the start (help page, day list) still runs.
+TEST_F(ShellTest, DamagedGlobTxtIsReportedAndTheStartGoesOn) {
+    struct Case {
+        const char* file;
+        int caption, staff;
+    } cases[] = {{"x\r\n1\r\n", 0, 0}, {"3\r\n", 3, 0}, {"4\r\n1 \r\n", 4, 0}, {"", 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        root.WriteFile("Base\\glob.txt", c.file);
+        root.WriteLines("Base\\aujour.txt", {"04.03.24", "7"});
+        host.ClearMessages();
+        Start();
+        EXPECT_EQ(wardbook::CaptionSetIndex, c.caption);
+        EXPECT_EQ(wardbook::StaffCaptionSetIndex, c.staff);
+        EXPECT_EQ(host.Errors().size(), 1u);
+        EXPECT_EQ(Form1->WebBrowser1.LocationURL(), root.Path() + "\\help\\help_0.htm");
+        // Yesterday's list is gone (a later form may start today's afresh).
+        const bool yesterday = root.FileExists("Base\\aujour.txt") &&
+                               root.ReadLines("Base\\aujour.txt") == std::vector<std::string>{"04.03.24", "7"};
+        EXPECT_FALSE(yesterday);
+        ui::Application->FreeForms();
+    }
+}
+
+TEST_F(ShellTest, DayListIsEmptiedOnlyOnTheFirstStartOfANewDay) {
+    root.WriteLines("Base\\aujour.txt", {"05.03.24", "7", "2"});
+    Start();
+    ASSERT_TRUE(root.FileExists("Base\\aujour.txt"));
+    EXPECT_EQ(root.ReadLines("Base\\aujour.txt"), (std::vector<std::string>{"05.03.24", "7", "2"}));
+    ui::Application->FreeForms();
+
+    sys::SetTestClock(sys::EncodeDate(2024, 3, 6) + 0.3);
+    Start();
+    const bool kept = root.FileExists("Base\\aujour.txt") && root.ReadLines("Base\\aujour.txt").size() > 1;
+    EXPECT_FALSE(kept);
+}
+
+TEST_F(ShellTest, StartsTheFirstProgramOfTheFirstAnalyticsFolder) {
+    const std::string missing = "В Вашем пакете программа обработки данных не установленна";
+    auto makeProgram = [this](const std::string& relative) {
+        root.WriteFile(relative, "#!/bin/sh\n");
+        ::chmod(Native(relative).c_str(), 0755);
+    };
+    RemoveTree("stat_all");
+    std::filesystem::create_directories(Native("stat_all"));
+    Start();
+
+    Form1->ToolButton9.UserClick();  // no subfolder
+    std::filesystem::create_directories(Native("stat_all\\a"));
+    root.WriteFile("stat_all\\a\\readme.txt", "x");
+    Form1->ToolButton9.UserClick();  // a subfolder without a program
+    EXPECT_EQ(host.MessageTexts(), (std::vector<std::string>{missing, missing}));
+    EXPECT_TRUE(host.ShellCalls().empty());
+
+    makeProgram("stat_all\\a\\zeta");
+    makeProgram("stat_all\\a\\beta");
+    makeProgram("stat_all\\b\\alpha");
+    Form1->ToolButton9.UserClick();
+    ASSERT_EQ(host.ShellCalls().size(), 1u);
+    EXPECT_EQ(host.ShellCalls()[0].target, root.Path() + "\\stat_all\\a\\beta");
+    EXPECT_TRUE(host.ShellCalls()[0].args.empty());
+    EXPECT_EQ(host.Messages().size(), 2u);
+}
+
+TEST_F(ShellTest, CommandsOnAnEmptyPatientListAskToOpenIt) {
+    Start();
+    Form1->ToolButton2.UserClick();   // "Редактировать"
+    Form1->ToolButton6.UserClick();   // "АК"
+    Form1->ToolButton13.UserClick();  // "Обновить"
+    Form1->Edit39.UserType("Ив");
+    EXPECT_EQ(host.MessageTexts(),
+              (std::vector<std::string>{"Откройте список пациентов", "Откройте список", "Откройте список"}));
+    EXPECT_TRUE(host.ModalForms().empty());
+}
+
+}  // namespace
+}  // namespace shelltest

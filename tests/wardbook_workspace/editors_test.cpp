@@ -1,0 +1,288 @@
+// The shared editors: the free-text editor's text and font, the calendar's
+// start stamps and year list, and the popups' inserts into holders that are
+// stood in for here by small forms of the same names.
+#include "workspace_fixture.h"
+
+#include "platform/files/files.h"
+#include "wardbook/documents/navigators.h"
+#include "wardbook/editors/calendar_form.h"
+#include "wardbook/editors/identity_document_popup.h"
+#include "wardbook/editors/one_line_popup.h"
+#include "wardbook/editors/text_editor_form.h"
+#include "wardbook/shell/command_links.h"
+
+namespace wstest {
+namespace {
+
+using wardbook::Form21;
+using wardbook::Form29;
+
+class EditorTest : public WorkspaceTest {};
+
+TEST_F(EditorTest, TextEditorInsertsItsLinesAsOneLineWithSingleBlanks) {
+    Start();
+    const std::vector<std::pair<Lines, std::string>> cases = {
+        {{"a", "b"}, "a b "},
+        {{"a  ", "b"}, "a b "},
+        {{"   ", ""}, ""},
+        {{}, ""},
+    };
+    for (const auto& [lines, text] : cases) {
+        Form21->Memo1.Lines().Clear();
+        for (const std::string& line : lines) Form21->Memo1.Lines().Add(line);
+        EXPECT_EQ(Form21->InsertedText(), text) << lines.size();
+    }
+}
+
+TEST_F(EditorTest, TextEditorFontIsStoredByCloseAndRestoredAtTheNextStart) {
+    Start();
+    const ui::TFont designed = Form21->Memo1.GetFont();
+    EXPECT_EQ(designed.Name, "Arial");
+    EXPECT_EQ(designed.Charset, ui::RUSSIAN_CHARSET);
+    host.OnDialog([](ui::TCommonDialog& d) {
+        auto& dialog = static_cast<ui::TFontDialog&>(d);
+        dialog.Font.Name = "Courier New";
+        dialog.Font.Size = 12;
+        dialog.Font.Style = ui::fsBold | ui::fsStrikeOut;
+        dialog.Font.Color = 255;
+        return true;
+    });
+    Form21->ActClose.Tag = 99;  // no field: only the font is kept
+    host.OnModal("TForm21", [](ui::TForm&) {
+        Form21->ToolButton3.UserClick();
+        Form21->ToolButton1.UserClick();
+    });
+    Form21->ShowModal();
+    EXPECT_EQ(root.ReadLines("Chart\\fnm.txt"), (Lines{"1$0$0$1$@Courier New@255@", "204@12@"}));
+
+    // A font chosen and left by the title-bar box is not stored.
+    host.OnDialog([](ui::TCommonDialog& d) {
+        static_cast<ui::TFontDialog&>(d).Font.Name = "Times New Roman";
+        return true;
+    });
+    host.OnModal("TForm21", [](ui::TForm& f) {
+        Form21->ToolButton3.UserClick();
+        f.UserCloseBox();
+    });
+    Form21->ShowModal();
+    EXPECT_EQ(Form21->Memo1.GetFont().Name, "Times New Roman");
+
+    ui::Application->FreeForms();
+    Start();
+    const ui::TFont restored = Form21->Memo1.GetFont();
+    EXPECT_EQ(restored.Name, "Courier New");
+    EXPECT_EQ(restored.Size, 12);
+    EXPECT_EQ(restored.Style, ui::fsBold | ui::fsStrikeOut);
+    EXPECT_EQ(restored.Color, 255);
+
+    // A broken size line is reported and nothing of the stored font is used.
+    root.WriteLines("Chart\\fnm.txt", {"1$0$0$1$@Courier New@255@", "204@крупный@"});
+    ui::Application->FreeForms();
+    Start();
+    EXPECT_EQ(host.Errors().size(), 1u);
+    EXPECT_EQ(Form21->Memo1.GetFont(), designed);
+}
+
+TEST_F(EditorTest, CalendarStampsTheStartInDateAndLineZeroOfTheDayList) {
+    struct Case {
+        bool exists;
+        std::string bytes;
+        Lines after;
+    };
+    const std::vector<Case> cases = {
+        {false, "", {"15.03.24"}},
+        {true, "01.03.24\r\n5\r\n7\r\n9\r\n11\r\n", {"15.03.24", "5", "7", "9", "11"}},
+        {true, "", {"15.03.24"}},
+    };
+    for (const Case& c : cases) {
+        sys::DeleteFile(root.PathOf("Base\\aujour.txt"));
+        if (c.exists) root.WriteFile("Base\\aujour.txt", c.bytes);
+        ui::Application->CreateForm(Form29);
+        EXPECT_EQ(root.ReadLines("Base\\aujour.txt"), c.after) << c.bytes;
+        EXPECT_EQ(root.ReadLines("Base\\date.txt"), Lines{"15.03.24"});
+        ui::Application->FreeForms();
+    }
+}
+
+TEST_F(EditorTest, CalendarYearListAndInsertIntoAHolderOnScreen) {
+    Start();
+    ASSERT_EQ(Form29->ListBox1.Count(), 101);
+    EXPECT_EQ(Form29->ListBox1.Items()[0], "1924");
+    EXPECT_EQ(Form29->ListBox1.ItemIndex(), 100);
+    EXPECT_EQ(Form29->DateText(), "15.03.24");
+
+    Visits().MaskEdit1.SetText("01.03.24");
+    const size_t navigations = host.Navigations().size();
+    host.OnModal("TForm29", [](ui::TForm&) {
+        Form29->MonthCalendar1.UserSelectDate(sys::EncodeDate(2024, 2, 9));
+        Form29->ToolButton1.UserClick();  // "Закрыть" writes nothing
+    });
+    Form29->Open(5);
+    EXPECT_EQ(Visits().MaskEdit1.Text(), "01.03.24");
+
+    host.OnModal("TForm29", [](ui::TForm&) {
+        EXPECT_EQ(Form29->DateText(), "09.02.24") << "the calendar keeps the last date";
+        Form29->ListBox1.UserClickItem(0);
+        Form29->ToolButton2.UserClick();
+    });
+    Form29->Open(5);
+    // A century back has the same short date as its day a hundred years on.
+    EXPECT_EQ(Visits().MaskEdit1.Text(), "01.01.24");
+    EXPECT_EQ(host.Navigations().size(), navigations) << "a holder on screen is only filled";
+}
+
+// ---------------------------------------------------------------- holders stood in for
+
+struct FakeOperations : ui::TForm {
+    FakeOperations() : TForm("TForm65") {
+        ToolButton1.OnClick = [this] { log.push_back("save " + Edit90.Text() + " " + MaskEdit40.Text()); };
+        Act_delete.OnExecute = [this] {
+            if (ListBox36.Count() < 2) return;
+            for (int i = CheckListBox14.Count() - 1; i >= 0; --i)
+                if (CheckListBox14.Checked(i)) {
+                    CheckListBox14.Items().Delete(i);
+                    ListBox36.Items().Delete(i);
+                }
+        };
+    }
+    ui::TToolBar ToolBar1{this, "ToolBar1"};
+    ui::TToolButton ToolButton1{ToolBar1, "ToolButton1", "Вставить"};
+    ui::TEdit Edit89{this, "Edit89"};
+    ui::TEdit Edit90{this, "Edit90"};
+    ui::TEdit Edit91{this, "Edit91"};
+    ui::TEdit Edit133{this, "Edit133"};
+    ui::TEdit Edit134{this, "Edit134"};
+    ui::TMaskEdit MaskEdit40{this, "MaskEdit40", "!99/99/00;1;_"};
+    ui::TMaskEdit MaskEdit36{this, "MaskEdit36", "!99/99/00;1;_"};
+    ui::TListBox ListBox36{this, "ListBox36"};
+    ui::TCheckListBox CheckListBox14{this, "CheckListBox14"};
+    ui::TAction Act_delete{this, "Act_delete"};
+    Lines log;
+};
+
+template <const char* Holder>
+struct FakeCoupon : ui::TForm {
+    FakeCoupon() : TForm(Holder) {
+        ComboBox100.Items().Assign(sys::TStringList{"Паспорт", "Военный билет", "Свидетельство о рождении"});
+        ComboBox100.SetItemIndex(0);
+        ToolButton2.OnClick = [this] { log.push_back("save"); };
+        ActLoad.OnExecute = [this] { log.push_back("load"); };
+    }
+    ui::TToolBar ToolBar1{this, "ToolBar1"};
+    ui::TToolButton ToolButton2{ToolBar1, "ToolButton2", "Вставить"};
+    ui::TComboBox ComboBox100{this, "ComboBox100"};
+    ui::TEdit Edit102{this, "Edit102"};
+    ui::TEdit Edit103{this, "Edit103"};
+    ui::TAction ActLoad{this, "ActLoad"};
+    Lines log;
+};
+constexpr char kCoupon[] = "TForm24";
+constexpr char kRegionalCoupon[] = "TForm25";
+FakeOperations* Operations = nullptr;
+FakeCoupon<kCoupon>* Coupon = nullptr;
+FakeCoupon<kRegionalCoupon>* RegionalCoupon = nullptr;
+
+class StandInTest : public WorkspaceTest {
+protected:
+    void SetUp() override {
+        WorkspaceTest::SetUp();
+        auto& app = *ui::Application;
+        app.CreateForm(wardbook::Form4);
+        app.CreateForm(wardbook::Form29);
+        app.CreateForm(wardbook::Form33);
+        app.CreateForm(wardbook::Form34);
+        app.CreateForm(wardbook::Form66);
+        app.CreateForm(Operations);
+        app.CreateForm(Coupon);
+        app.CreateForm(RegionalCoupon);
+        wardbook::PageWriters.WriteOperationEditPage = [] { Operations->log.push_back("edit page"); };
+    }
+};
+
+TEST_F(StandInTest, OneLineDiagnosisIsStoredWithoutTheCodeShownBeforeIt) {
+    Operations->Edit133.SetText("I10");
+    Operations->Edit90.SetText("Гипертензия");
+    std::string shown;
+    host.OnEveryModal("TForm33", [&](ui::TForm&) {
+        shown = wardbook::Form33->Edit1.Text();
+        wardbook::Form33->ToolButton1.UserClick();
+    });
+    wardbook::PerformCommand("y", 6);
+    EXPECT_EQ(shown, "I10 Гипертензия");
+    EXPECT_EQ(Operations->Edit90.Text(), "Гипертензия") << "an unchanged insert stacks no code";
+    EXPECT_EQ(Operations->log, (Lines{"save Гипертензия   .  .  ", "edit page"}));
+    EXPECT_EQ(Location(), EditUrl(1));
+
+    host.OnModal("TForm33", [](ui::TForm&) {
+        wardbook::Form33->Edit1.UserSetText("I10 Гипертоническая болезнь");
+        wardbook::Form33->ToolButton1.UserClick();
+    });
+    wardbook::PerformCommand("y", 6);
+    EXPECT_EQ(Operations->Edit90.Text(), "Гипертоническая болезнь");
+}
+
+TEST_F(StandInTest, OperationDateLinkStoresThePickedDateInTheDateList) {
+    Operations->ListBox36.Items().Assign(sys::TStringList{"01.02.24", "03.02.24"});
+    Operations->ListBox36.SetItemIndex(1);
+    host.OnModal("TForm29", [](ui::TForm&) {
+        Form29->MonthCalendar1.UserSelectDate(sys::EncodeDate(2024, 2, 5));
+        Form29->ToolButton2.UserClick();
+    });
+    wardbook::PerformCommand("y", 1);
+    EXPECT_EQ(Operations->MaskEdit40.Text(), "05.02.24");
+    EXPECT_EQ(Operations->ListBox36.Items().List().Items(), (Lines{"01.02.24", "05.02.24"}));
+    EXPECT_EQ(Operations->ListBox36.ItemIndex(), 1);
+    EXPECT_EQ(Operations->log, (Lines{"save  05.02.24", "edit page"}));
+    EXPECT_EQ(Location(), EditUrl(-1));
+}
+
+TEST_F(StandInTest, OperationNavigatorDeletesOnlyTheChosenOperation) {
+    Operations->ListBox36.Items().Assign(sys::TStringList{"01.02.24", "03.02.24", "05.02.24"});
+    Operations->CheckListBox14.Items().Assign(sys::TStringList{"0", "1", "2"});
+    Operations->CheckListBox14.SetChecked(0, true);  // left from a delete that was refused
+    wardbook::Form66->CopyOperations();
+    wardbook::Form66->ListBox1.UserClickItem(2);
+    wardbook::Form66->ToolButton4.UserClick();
+    EXPECT_EQ(Operations->ListBox36.Items().List().Items(), (Lines{"01.02.24", "03.02.24"}));
+    EXPECT_EQ(wardbook::Form66->ListBox1.Items().List().Items(), (Lines{"01.02.24", "03.02.24"}));
+    EXPECT_EQ(wardbook::Form66->ListBox1.ItemIndex(), 1);
+}
+
+TEST_F(StandInTest, IdentityDocumentGoesToItsCouponAndBackToTheSection) {
+    struct Case {
+        const char* code;
+        int number;
+        ui::TForm* holder;
+        Lines* log;
+        Lines expectedLog;
+        int anchor;
+    };
+    const std::vector<Case> cases = {
+        {"аж", 3, Coupon, &Coupon->log, {"load", "save"}, -1},
+        {"аз", 8, RegionalCoupon, &RegionalCoupon->log, {"save"}, 6},
+    };
+    for (const Case& c : cases) {
+        auto* kind = static_cast<ui::TComboBox*>(c.holder->FindComponent("ComboBox100"));
+        auto* series = static_cast<ui::TEdit*>(c.holder->FindComponent("Edit102"));
+        auto* number = static_cast<ui::TEdit*>(c.holder->FindComponent("Edit103"));
+        series->SetText("II-АК");
+        host.OnModal("TForm34", [](ui::TForm&) {
+            auto* popup = wardbook::Form34;
+            EXPECT_EQ(popup->ComboBox100.ItemIndex(), 0);
+            EXPECT_EQ(popup->Edit102.Text(), "II-АК");
+            popup->ComboBox100.UserSelect(1);
+            popup->Edit102.UserSetText("АБ");
+            popup->Edit103.UserSetText("123456");
+            popup->ToolButton1.UserClick();
+        });
+        wardbook::PerformCommand(c.code, c.number);
+        EXPECT_EQ(kind->Text(), "Военный билет") << c.code;
+        EXPECT_EQ(series->Text(), "АБ");
+        EXPECT_EQ(number->Text(), "123456");
+        EXPECT_EQ(*c.log, c.expectedLog) << c.code;
+        EXPECT_EQ(Location(), EditUrl(c.anchor)) << c.code;
+    }
+}
+
+}  // namespace
+}  // namespace wstest

@@ -1,0 +1,194 @@
+// The document tree: its build, the lazy entry nodes, what a choice selects
+// and shows, the right-button collapse, "Документ" and the close sequence.
+#include "workspace_fixture.h"
+
+#include "platform/files/files.h"
+#include "wardbook/pages/page_frame.h"
+
+namespace wstest {
+namespace {
+
+using wardbook::Form4;
+
+std::vector<std::string> Texts(const ui::TTreeNode* parent, const ui::TTreeView& tree) {
+    std::vector<std::string> texts;
+    if (parent == nullptr) {
+        for (const auto& root : tree.Items().Roots()) texts.push_back(root->Text());
+    } else {
+        for (int i = 0; i < parent->Count(); ++i) texts.push_back(parent->Item(i)->Text());
+    }
+    return texts;
+}
+
+class TreeTest : public WorkspaceTest {
+protected:
+    void SetUp() override {
+        WorkspaceTest::SetUp();
+        Start();
+    }
+};
+
+TEST_F(TreeTest, BuildsGroupsTypesYearsAndOperationsFromTheCard) {
+    root.WriteLines("Basehtm\\operation.txt", {"01.02.24^a^", "03.02.24^b^"});
+    W().ActLoadTW();
+
+    const ui::TTreeView& tree = W().TreeView1;
+    EXPECT_EQ(Texts(nullptr, tree),
+              (Lines{"Медицинская карта", "Дневниковые записи", "Операции", "Направления",
+                     "Исследования", "Иммунизация", "Эпикризы", "Карты и талоны", "Справка"}));
+    EXPECT_EQ(Texts(Node({"Дневниковые записи"}), tree),
+              (Lines{"Амбулаторные осмотры", "Домашние осмотры", "Диспансерные осмотры",
+                     "Профилактические осмотры", "справка КЭК", "ЦКЭК", "Направление на МСЭ", "МСЭ"}));
+    EXPECT_EQ(Texts(Node({"Операции"}), tree), (Lines{"Операция №1", "Операция №2"}));
+    EXPECT_EQ(Texts(Node({"Операции", "Операция №2"}), tree),
+              (Lines{"Предоперационный эпикриз", "Описание операции", "Послеоперационные осложнения"}));
+    EXPECT_EQ(W().ListBox1.Items().List().Items(), (Lines{"Операция №1", "Операция №2"}));
+
+    Lines years;
+    for (int y = 2005; y <= 2024; ++y) years.push_back(std::to_string(y));
+    const std::vector<Path> typeNodes = {
+        {"Дневниковые записи", "Амбулаторные осмотры"}, {"Дневниковые записи", "Домашние осмотры"},
+        {"Дневниковые записи", "Диспансерные осмотры"}, {"Дневниковые записи", "Профилактические осмотры"},
+        {"Дневниковые записи", "справка КЭК"}, {"Дневниковые записи", "ЦКЭК"},
+        {"Дневниковые записи", "Направление на МСЭ"}, {"Дневниковые записи", "МСЭ"},
+        {"Направления", "Направление на госпитализацию"}, {"Направления", "Направление на обследование"},
+        {"Направления", "Направление на консультацию"}, {"Эпикризы", "Эпикриз на диспансерный учет"},
+        {"Эпикризы", "Эпикриз за год"}, {"Карты и талоны", "Диспансерного наблюдения"},
+        {"Карты и талоны", "Талон амбулаторного больного"},
+        {"Карты и талоны", "Талон амбулаторного больного Лен. обл"}};
+    for (const Path& p : typeNodes) EXPECT_EQ(Texts(Node(p), tree), years) << p[1];
+    EXPECT_EQ(Location(), root.PathOf("help\\help_2.htm"));
+
+    sys::DeleteFile(root.PathOf("Basehtm\\operation.txt"));
+    W().ActLoadTW();
+    EXPECT_EQ(Node({"Операции"})->Count(), 0);
+    EXPECT_EQ(W().ListBox1.Count(), 0);
+}
+
+TEST_F(TreeTest, AYearListsItsEntriesOnceInEntryNumberOrder) {
+    for (int n = 0; n <= 10; ++n)
+        PutEntry(0, n, (n < 9 ? "0" : "") + std::to_string(n + 1) + ".03.24",
+                 VisitRecord("запись " + std::to_string(n)));
+    // An entry without its date keeps its place, so positions stay entry numbers.
+    sys::DeleteFile(root.PathOf(EntryDir(0, 5) + "\\date.txt"));
+    W().ActLoadTW();
+
+    Click(VisitYear());
+    ui::TTreeNode* year = Node(VisitYear());
+    ASSERT_EQ(year->Count(), 11);
+    EXPECT_EQ(year->Item(9)->Text(), "Запись от 10.03.24");
+    EXPECT_EQ(year->Item(10)->Text(), "Запись от 11.03.24");
+    EXPECT_EQ(year->Item(5)->Text(), "Запись от   .  .  ");
+    EXPECT_FALSE(year->Expanded());
+    Click(VisitYear());
+    EXPECT_EQ(year->Count(), 11) << "a year with entries lists nothing again";
+
+    Click(Entry(10));
+    EXPECT_EQ(wardbook::SelectedYearText, "2024");
+    EXPECT_EQ(wardbook::SelectedEntryIndex, 10);
+    EXPECT_EQ(Visits().ListBox1.ItemIndex(), 10);
+    EXPECT_EQ(Visits().Memo9.Text(), "запись 10");
+    EXPECT_EQ(Location(), EditPagePath());
+    EXPECT_NE(EditPageText().find("11.03.24"), std::string::npos);
+    EXPECT_NE(EditPageText().find("запись 10"), std::string::npos);
+}
+
+TEST_F(TreeTest, HelpPageForGroupsTheFirstYearsAndKindsOthersLeaveThePage) {
+    PutEntry(0, 0, "01.03.24", VisitRecord("a"));
+    ShowVisit(0);
+    const std::string help = root.PathOf("help\\help_2.htm");
+
+    Click({"Дневниковые записи", "Амбулаторные осмотры", "2024"});  // has children now
+    EXPECT_EQ(Location(), EditPagePath());
+    Click({"Направления"});
+    EXPECT_EQ(Location(), EditPagePath());
+    Click({"Дневниковые записи", "Домашние осмотры", "2023"});
+    EXPECT_EQ(Location(), EditPagePath());
+    for (const Path& p : std::vector<Path>{{"Справка"},
+                                           {"Дневниковые записи", "Домашние осмотры", "2005"},
+                                           {"Карты и талоны", "Диспансерного наблюдения", "2006"},
+                                           {"Эпикризы", "Эпикриз за год"}}) {
+        ShowVisit(0);
+        Click(p);
+        EXPECT_EQ(Location(), help) << p.back();
+    }
+}
+
+TEST_F(TreeTest, RightButtonCollapsesEverythingAndShowsTheCard) {
+    int cardPages = 0;
+    wardbook::PageWriters.WriteCardEditPage = [&] { ++cardPages; };
+    PutEntry(0, 0, "01.03.24", VisitRecord("a"));
+    ShowVisit(0);
+    Node({"Дневниковые записи"})->Expand(true);
+
+    W().TreeView1.UserClickNode(Node(Entry(0)), ui::mbLeft);
+    EXPECT_TRUE(Node({"Дневниковые записи"})->Expanded()) << "the left button only chooses";
+    EXPECT_EQ(cardPages, 0);
+
+    W().TreeView1.UserClickNode(Node(Entry(0)), ui::mbRight);
+    for (ui::TTreeNode* n = W().TreeView1.Items().GetFirstNode(); n; n = n->GetNext())
+        EXPECT_FALSE(n->Expanded()) << n->Text();
+    EXPECT_EQ(W().TreeView1.Selected(), Node({"Медицинская карта"}));
+    EXPECT_EQ(cardPages, 1);
+    EXPECT_EQ(Location(), EditPagePath());
+}
+
+TEST_F(TreeTest, AnEntryWithoutAnEditPageNeverShowsTheLastDocument) {
+    PutEntry(0, 0, "01.03.24", VisitRecord("жалобы визита"));
+    PutEntry(4, 0, "02.03.24");
+    ShowVisit(0);
+    ASSERT_NE(EditPageText().find("жалобы визита"), std::string::npos);
+
+    Click({"Дневниковые записи", "справка КЭК", kYear});
+    Click({"Дневниковые записи", "справка КЭК", kYear, "Запись от 02.03.24"});
+    EXPECT_EQ(Location(), EditPagePath());
+    EXPECT_EQ(EditPageText().find("жалобы визита"), std::string::npos);
+    EXPECT_NE(EditPageText().find(wardbook::kNoDocumentText), std::string::npos);
+    W().ToolButton507.UserClick();  // "Документ": no view page for this type
+    EXPECT_TRUE(host.OpenedFiles().empty());
+}
+
+TEST_F(TreeTest, DocumentWritesAndOpensTheViewPageOfTheChosenEntry) {
+    int cardViews = 0;
+    wardbook::PageWriters.WriteCardView = [&] { ++cardViews; };
+    PutEntry(0, 0, "01.03.24", VisitRecord("первая"));
+    PutEntry(0, 1, "02.03.24", VisitRecord("вторая"));
+    ShowVisit(1);
+
+    W().ToolButton507.UserClick();
+    const std::string view = root.PathOf("Basehtm\\2024\\0\\dnevnic_1_.htm");
+    EXPECT_EQ(host.OpenedFiles(), Lines{view});
+    EXPECT_NE(web::PlainText(root.ReadFile("Basehtm\\2024\\0\\dnevnic_1_.htm")).find("вторая"),
+              std::string::npos);
+
+    Click({"Медицинская карта"});
+    W().ToolButton507.UserClick();
+    EXPECT_EQ(cardViews, 1);
+    EXPECT_EQ(host.OpenedFiles().size(), 1u) << "the card pages are not opened";
+}
+
+TEST_F(TreeTest, CloseButtonWritesSummariesOperationsIndexesAndDayListInOrder) {
+    Lines order;
+    for (ui::TAction* a : {&W().Actdn_all_htm, &W().Act_talon_htm, &W().Act_napr_all, &W().Actepi_all,
+                           &W().Actstac_all, &W().ActAnalitic_all, &W().ActIndex_File, &W().Act_aujour})
+        a->OnExecute = [&order, a] { order.push_back(a->Name); };
+    wardbook::PageWriters.WriteOperationListPage = [&] { order.push_back("operation list"); };
+    wardbook::PageWriters.WriteComplicationViews = [&] { order.push_back("complications"); };
+    wardbook::PageWriters.WriteOperationViews = [&] { order.push_back("operations"); };
+    wardbook::PageWriters.WritePreopEpicrisisViews = [&] { order.push_back("preoperative"); };
+
+    host.OnModal("TForm4", [](ui::TForm&) { Form4->ToolButton1.UserClick(); });
+    W().ShowModal();
+    EXPECT_EQ(order, (Lines{"Actdn_all_htm", "Act_talon_htm", "Act_napr_all", "Actepi_all", "Actstac_all",
+                            "ActAnalitic_all", "operation list", "complications", "operations",
+                            "preoperative", "ActIndex_File", "Act_aujour"}));
+    EXPECT_FALSE(W().InModal());
+
+    order.clear();
+    host.OnModal("TForm4", [](ui::TForm& f) { f.UserCloseBox(); });
+    W().ShowModal();
+    EXPECT_TRUE(order.empty()) << "the title-bar box writes nothing";
+}
+
+}  // namespace
+}  // namespace wstest

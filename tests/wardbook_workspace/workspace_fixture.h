@@ -1,0 +1,122 @@
+// A started workstation on a copy of the installed data (card 0 checked out
+// in Basehtm), the clock on 15.03.2024, played through the headless host,
+// with helpers that lay out visit entries and walk the document tree.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/text/dates.h"
+#include "platform/ui/headless_host.h"
+#include "platform/ui/ui.h"
+#include "platform/web/page_reader.h"
+#include "tests/support/data_root.h"
+#include "wardbook/documents/visit_record_form.h"
+#include "wardbook/forms.h"
+#include "wardbook/placeholder_forms.h"
+#include "wardbook/shell/main_window.h"
+#include "wardbook/shell/workspace_form.h"
+#include "wardbook/shell/workspace_selection.h"
+
+namespace wstest {
+
+using Lines = std::vector<std::string>;
+using Path = std::vector<std::string>;
+
+inline const char* const kYear = "2024";
+
+// A visit record of the current layout that the visit pages read; line 8
+// (complaints) as given.
+inline Lines VisitRecord(const std::string& complaints) {
+    Lines r(41);
+    r[8] = complaints;
+    r[14] = "2@-1@0@0@0@ @ @0@0@0@0@0@0@";
+    r[15] = "0@0@36,6@120@80@72@";
+    r[21] = "0";
+    r[22] = "0";
+    r[24] = "09:30";
+    r[26] = "Первичный диагноз";
+    r[27] = "09:50";
+    r[28] = "  .  .  ";
+    r[30] = "0";
+    r[40] = "0";
+    return r;
+}
+
+inline Path VisitYear(int type = 0) {
+    static const char* const kinds[] = {"Амбулаторные осмотры", "Домашние осмотры",
+                                        "Диспансерные осмотры", "Профилактические осмотры"};
+    return {"Дневниковые записи", kinds[type], kYear};
+}
+
+class WorkspaceTest : public ::testing::Test {
+protected:
+    testsupport::DataRoot root;
+    ui::HeadlessHost host;
+
+    void SetUp() override {
+        sys::SetTestClock(sys::EncodeDate(2024, 3, 15) + 0.5);
+        wardbook::SelectedYearText.clear();
+        wardbook::SelectedEntryIndex = -1;
+        wardbook::SelectedOperationIndex = -1;
+        wardbook::PageWriters = {};
+    }
+    void TearDown() override {
+        ui::Application->FreeForms();
+        wardbook::PageWriters = {};
+        sys::ClearTestClock();
+    }
+
+    void Start() { wardbook::CreateForms(); }
+    wardbook::TForm4& W() { return *wardbook::Form4; }
+    wardbook::TForm110& Visits() { return *wardbook::Form110; }
+
+    ui::TTreeNode* Node(const Path& path) { return W().TreeView1.FindPath(path); }
+    // A left click on the node, which must exist.
+    void Click(const Path& path) {
+        ui::TTreeNode* node = Node(path);
+        ASSERT_NE(node, nullptr) << "no node " << path.back();
+        W().TreeView1.UserClickNode(node);
+    }
+    Path Entry(int n, int type = 0) {
+        Path p = VisitYear(type);
+        ui::TTreeNode* year = Node(p);
+        if (year == nullptr || n >= year->Count()) return p;
+        p.push_back(year->Item(n)->Text());
+        return p;
+    }
+
+    static std::string EntryDir(int type, int n, const std::string& year = kYear) {
+        return "Basehtm\\" + year + "\\" + std::to_string(type) + "\\" + std::to_string(n);
+    }
+    void PutEntry(int type, int n, const std::string& date, const Lines& record = {}) {
+        root.WriteLines(EntryDir(type, n) + "\\date.txt", {date});
+        if (!record.empty()) root.WriteLines(EntryDir(type, n) + "\\d.txt", record);
+    }
+    Lines Record(int type, int n) { return root.ReadLines(EntryDir(type, n) + "\\d.txt"); }
+
+    // The tree rebuilt and the visit entry chosen as the doctor does.
+    void ShowVisit(int n, int type = 0) {
+        W().ActLoadTW();
+        Click(VisitYear(type));
+        Click(Entry(n, type));
+    }
+
+    std::string EditPagePath() const { return root.PathOf("Base\\sh_all\\tmp_1.htm"); }
+    std::string EditUrl(int anchor) const {
+        return EditPagePath() + (anchor >= 0 ? "#cont" + std::to_string(anchor) : "");
+    }
+    std::string EditPageText() const {
+        return web::PlainText(root.ReadFile("Base\\sh_all\\tmp_1.htm"));
+    }
+    std::string Location() { return W().WebBrowser1.LocationURL(); }
+    // A link of the edit page followed as the browser would; true when the
+    // navigation went on (was no command).
+    bool Follow(const std::string& filePart) {
+        return W().WebBrowser1.UserNavigate(root.PathOf("Base\\sh_all\\" + filePart));
+    }
+};
+
+}  // namespace wstest

@@ -1,0 +1,159 @@
+#include "wardbook/documents/document_store.h"
+
+#include <algorithm>
+
+#include "common/folders.h"
+#include "platform/files/files.h"
+#include "platform/text/dates.h"
+#include "platform/text/text.h"
+#include "wardbook/shell/workspace_selection.h"
+
+namespace wardbook {
+
+namespace {
+
+bool IsEntryName(const std::string& name) {
+    if (name.empty() || name.size() > 9) return false;
+    return std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string StagingFolder() { return common::ProgramFolder() + "\\Tmp_1"; }
+
+void MakeFolder(const std::string& path) {
+    if (!sys::ForceDirectories(path))
+        throw sys::EFCreateError("Cannot create folder \"" + path + "\"");
+}
+
+// Copies date.txt and d.txt of one entry folder into another; a file the
+// entry lacks is not copied.
+void CopyEntryFiles(const std::string& from, const std::string& to) {
+    for (const char* name : {"date.txt", "d.txt"}) {
+        const std::string source = from + "\\" + name;
+        if (sys::FileExists(source)) sys::CopyFileWhole(source, to + "\\" + name);
+    }
+}
+
+}  // namespace
+
+std::string WorkingFolder() { return common::ProgramFolder() + "\\Basehtm"; }
+
+std::string TypeFolder(const std::string& year, int type) {
+    return WorkingFolder() + "\\" + year + "\\" + sys::IntToStr(type);
+}
+
+std::string EntryFolder(const std::string& year, int type, int entry) {
+    return TypeFolder(year, type) + "\\" + sys::IntToStr(entry);
+}
+
+std::string EntryDatePath(const std::string& year, int type, int entry) {
+    return EntryFolder(year, type, entry) + "\\date.txt";
+}
+
+std::string EntryRecordPath(const std::string& year, int type, int entry) {
+    return EntryFolder(year, type, entry) + "\\d.txt";
+}
+
+std::vector<int> EntryNumbers(const std::string& year, int type) {
+    std::vector<int> numbers;
+    const std::string folder = TypeFolder(year, type);
+    if (!sys::DirectoryExists(folder)) return numbers;
+    for (const sys::DirEntry& entry : sys::ListDir(folder)) {
+        if (entry.isDir && IsEntryName(entry.name)) numbers.push_back(sys::StrToInt(entry.name));
+    }
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    return numbers;
+}
+
+int EntryCount(const std::string& year, int type) {
+    return static_cast<int>(EntryNumbers(year, type).size());
+}
+
+void ListEntryDates(const std::string& year, int type, sys::TStringList& list) {
+    for (int n : EntryNumbers(year, type)) {
+        const std::string path = EntryDatePath(year, type, n);
+        std::string date = kNoDateText;
+        if (sys::FileExists(path)) {
+            sys::TStringList lines;
+            lines.LoadFromFile(path);
+            date = lines.Count() > 0 ? lines[0] : std::string();
+        }
+        list.Add(date);
+    }
+}
+
+int AddEntry(const std::string& year, int type, const std::string& dateText) {
+    MakeFolder(TypeFolder(year, type));
+    // The next number after the highest, so that no existing entry is reused.
+    const std::vector<int> numbers = EntryNumbers(year, type);
+    const int n = numbers.empty() ? 0 : numbers.back() + 1;
+    MakeFolder(EntryFolder(year, type, n));
+    sys::TStringList date;
+    date.Add(dateText);
+    date.SaveToFile(EntryDatePath(year, type, n));
+    return n;
+}
+
+void DeleteEntry(const std::string& year, int type, int k) {
+    const std::vector<int> numbers = EntryNumbers(year, type);
+    const int count = static_cast<int>(numbers.size());
+    if (k < 0 || k >= count) return;
+
+    const std::string staging = StagingFolder();
+    common::DeleteFolderTree(staging);
+    MakeFolder(staging);
+    for (int i = 0; i < count; ++i) {
+        if (i == k) continue;
+        const int m = i < k ? i : i - 1;
+        const std::string target = staging + "\\" + sys::IntToStr(m);
+        MakeFolder(target);
+        CopyEntryFiles(EntryFolder(year, type, numbers[i]), target);
+    }
+
+    const std::string typeFolder = TypeFolder(year, type);
+    common::DeleteFolderTree(typeFolder);
+    for (int m = 0; m < count - 1; ++m) {
+        const std::string entry = EntryFolder(year, type, m);
+        MakeFolder(entry);
+        CopyEntryFiles(staging + "\\" + sys::IntToStr(m), entry);
+    }
+    common::DeleteFolderTree(staging);
+}
+
+int AddYearTexts(sys::TStringList& list) {
+    const int current = sys::DecodeDate(sys::Date()).year;
+    int selected = -1;
+    for (int y = FirstDocumentYear; y <= current; ++y) {
+        const int at = list.Add(sys::IntToStr(y));
+        if (y == current) selected = at;
+    }
+    return selected;
+}
+
+sys::TStringList ReadRecordPadded(const std::string& path, int minLines) {
+    sys::TStringList lines;
+    if (sys::FileExists(path)) lines.LoadFromFile(path);
+    while (lines.Count() < minLines) lines.Add("");
+    return lines;
+}
+
+std::string MemoLine(const sys::TStringList& lines) {
+    std::string out;
+    for (const std::string& line : lines) {
+        out += line;
+        out += ' ';
+    }
+    return out;
+}
+
+std::string FlagLine(bool on) { return on ? "1" : "0"; }
+
+bool FlagOn(const std::string& line) { return line == "1"; }
+
+int ChoiceIndex(const sys::TStringList& items, const std::string& text) {
+    for (int i = 0; i < items.Count(); ++i)
+        if (sys::AnsiSameText(items[i], text)) return i;
+    return -1;
+}
+
+}  // namespace wardbook

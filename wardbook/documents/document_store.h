@@ -1,0 +1,72 @@
+// The per-year document store of the open card: entry folders
+// Basehtm\<year>\<t>\<n>\ with date.txt and d.txt, their listing in entry
+// order, add, delete with renumbering, and the line forms the holder forms
+// store their fields in.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/files/string_list.h"
+
+namespace wardbook {
+
+// Document types: the folder number under Basehtm\<year>\.
+enum TDocumentType {
+    dtAmbulatoryVisit = 0, dtHomeVisit = 1, dtDispensaryVisit = 2, dtPreventiveVisit = 3,
+    dtKekCertificate = 4, dtCentralKek = 5, dtMseReferral = 6, dtMseNotice = 7,
+    dtControlCard = 8, dtTalon = 9, dtRegionalTalon = 10, dtHospitalDirection = 11,
+    dtExaminationDirection = 12, dtConsultationDirection = 13, dtDispensaryEpicrisis = 14,
+    dtYearEpicrisis = 15, dtDischargeExtract = 16, dtDischargeEpicrisis = 17
+};
+
+// The date an entry shows when it has none.
+inline constexpr const char* kNoDateText = "  .  .  ";
+
+// <ProgramFolder>\Basehtm, the working folder of the open card.
+std::string WorkingFolder();
+// Basehtm\<year>\<t>, Basehtm\<year>\<t>\<n> and the two files of an entry.
+std::string TypeFolder(const std::string& year, int type);
+std::string EntryFolder(const std::string& year, int type, int entry);
+std::string EntryDatePath(const std::string& year, int type, int entry);
+std::string EntryRecordPath(const std::string& year, int type, int entry);
+
+// The entry numbers of a type folder: its subfolders named by a decimal
+// number, ascending by value ("10" after "9"); other folders are not entries.
+std::vector<int> EntryNumbers(const std::string& year, int type);
+int EntryCount(const std::string& year, int type);
+
+// Appends line 0 of every entry's date.txt in entry order. An entry without
+// one is listed as kNoDateText, so a list position stays its entry number.
+void ListEntryDates(const std::string& year, int type, sys::TStringList& list);
+
+// Makes the year and type folders when missing and the next entry with a
+// date.txt holding dateText as given; returns the new entry number.
+int AddEntry(const std::string& year, int type, const std::string& dateText);
+
+// Deletes the entry at position k of the entry order and renumbers the rest
+// through the staging folder <ProgramFolder>\Tmp_1. The type folder is
+// rebuilt (its view pages go with it) and not made again when the entry was
+// the only one. Nothing happens for a position outside the entries. When a
+// copy fails the error is raised and Tmp_1 keeps the staged entries.
+void DeleteEntry(const std::string& year, int type, int k);
+
+// The year texts FirstDocumentYear .. the current year, ascending; the
+// current year's position (-1 when the clock is before the first year).
+int AddYearTexts(sys::TStringList& list);
+
+// A record file read whole, with empty texts added past its end so that it
+// has at least minLines lines (a missing file reads as no lines).
+sys::TStringList ReadRecordPadded(const std::string& path, int minLines);
+
+// A memo stored as one line: every memo line followed by one blank; no
+// lines give "".
+std::string MemoLine(const sys::TStringList& lines);
+// Flag lines: "1" for a tick, else "0"; only "1" ticks on load.
+std::string FlagLine(bool on);
+bool FlagOn(const std::string& line);
+// Choice lines: the position of the first item equal to the text, letter
+// case ignored; -1 when none is.
+int ChoiceIndex(const sys::TStringList& items, const std::string& text);
+
+}  // namespace wardbook

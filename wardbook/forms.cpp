@@ -1,0 +1,99 @@
+// Creates every form of the workstation in its fixed order.
+#include "wardbook/forms.h"
+
+#include "platform/ui/ui.h"
+#include "wardbook/placeholder_forms.h"
+#include "wardbook/shell/busy_window.h"
+#include "wardbook/shell/main_window.h"
+#include "wardbook/documents/visit_record_form.h"
+
+namespace wardbook {
+
+void CreateForms() {
+    // The order matters: creation handlers use the forms made before them.
+    ui::Application->CreateForm(Form1);
+    ui::Application->CreateForm(Form2);
+    ui::Application->CreateForm(Form3);
+    ui::Application->CreateForm(Form4);
+    ui::Application->CreateForm(Form5);
+    ui::Application->CreateForm(Form6);
+    ui::Application->CreateForm(Form7);
+    ui::Application->CreateForm(Form29);
+    ui::Application->CreateForm(Form20);
+    ui::Application->CreateForm(Form16);
+    ui::Application->CreateForm(Form110);
+    ui::Application->CreateForm(Form72);
+    ui::Application->CreateForm(Form73);
+    ui::Application->CreateForm(Form19);
+    ui::Application->CreateForm(Form61);
+    ui::Application->CreateForm(Form54);
+    ui::Application->CreateForm(Form55);
+    ui::Application->CreateForm(Form56);
+    ui::Application->CreateForm(Form600);
+    ui::Application->CreateForm(Form57);
+    ui::Application->CreateForm(Form58);
+    ui::Application->CreateForm(Form62);
+    ui::Application->CreateForm(Form35);
+    ui::Application->CreateForm(Form71);
+    ui::Application->CreateForm(Form21);
+    ui::Application->CreateForm(Form700);
+    ui::Application->CreateForm(Form800);
+    ui::Application->CreateForm(Form12);
+    ui::Application->CreateForm(Form200);
+    ui::Application->CreateForm(Form36);
+    ui::Application->CreateForm(Form8);
+    ui::Application->CreateForm(Form9);
+    ui::Application->CreateForm(Form10);
+    ui::Application->CreateForm(Form11);
+    ui::Application->CreateForm(Form13);
+    ui::Application->CreateForm(Form14);
+    ui::Application->CreateForm(Form15);
+    ui::Application->CreateForm(Form17);
+    ui::Application->CreateForm(Form18);
+    ui::Application->CreateForm(Form22);
+    ui::Application->CreateForm(Form23);
+    ui::Application->CreateForm(Form24);
+    ui::Application->CreateForm(Form25);
+    ui::Application->CreateForm(Form26);
+    ui::Application->CreateForm(Form27);
+    ui::Application->CreateForm(Form28);
+    ui::Application->CreateForm(Form30);
+    ui::Application->CreateForm(Form31);
+    ui::Application->CreateForm(Form32);
+    ui::Application->CreateForm(Form33);
+    ui::Application->CreateForm(Form34);
+    ui::Application->CreateForm(Form37);
+    ui::Application->CreateForm(Form38);
+    ui::Application->CreateForm(Form39);
+    ui::Application->CreateForm(Form40);
+    ui::Application->CreateForm(Form41);
+    ui::Application->CreateForm(Form42);
+    ui::Application->CreateForm(Form43);
+    ui::Application->CreateForm(Form44);
+    ui::Application->CreateForm(Form45);
+    ui::Application->CreateForm(Form46);
+    ui::Application->CreateForm(Form47);
+    ui::Application->CreateForm(Form48);
+    ui::Application->CreateForm(Form49);
+    ui::Application->CreateForm(Form50);
+    ui::Application->CreateForm(Form51);
+    ui::Application->CreateForm(Form52);
+    ui::Application->CreateForm(Form53);
+    ui::Application->CreateForm(Form59);
+    ui::Application->CreateForm(Form60);
+    ui::Application->CreateForm(Form63);
+    ui::Application->CreateForm(Form64);
+    ui::Application->CreateForm(Form65);
+    ui::Application->CreateForm(Form66);
+    ui::Application->CreateForm(Form67);
+    ui::Application->CreateForm(Form68);
+    ui::Application->CreateForm(Form69);
+    ui::Application->CreateForm(Form70);
+    ui::Application->CreateForm(Form74);
+    ui::Application->CreateForm(Form75);
+    ui::Application->CreateForm(Form76);
+    ui::Application->CreateForm(Form77);
+    ui::Application->CreateForm(Form78);
+}
+
+}  // namespace wardbook

@@ -1,0 +1,27 @@
+// The pages of the visit record: a view page per entry of the selected year
+// and visit kind, and the edit page of the selected entry (page code "я").
+#pragma once
+
+#include <string>
+
+#include "platform/files/string_list.h"
+
+namespace wardbook {
+
+// Year SelectedYearText, kind the index of TForm110.ComboBox2, specialists the
+// items of TForm110.CheckListBox15. Writes dnevnic_<n>_.htm of every entry
+// (each record brought up to 41 lines first) and main.css beside them;
+// nothing when the year and kind have no entry.
+void WriteVisitViews();
+// Writes the edit page of entry SelectedEntryIndex. When that entry, its
+// files or the card file are missing, the edit page says there is no
+// document instead.
+void WriteVisitEditPage();
+
+// The same with the selection given; the writers above call these.
+void WriteVisitViewsOf(const std::string& year, int type, const sys::TStringList& specialists,
+                       int captionSet);
+void WriteVisitEditPageOf(const std::string& year, int type, int entry,
+                          const sys::TStringList& specialists, int captionSet);
+
+}  // namespace wardbook

@@ -1,0 +1,119 @@
+#include "wardbook/shell/checkout.h"
+
+#include "common/folders.h"
+#include "common/records.h"
+#include "platform/files/files.h"
+#include "platform/files/string_list.h"
+#include "wardbook/shell/registry.h"
+
+namespace wardbook {
+
+namespace {
+
+// One folder the switch replaces, and how to put it back.
+struct ReplacedFolder {
+    std::string live;
+    std::string aside;
+    bool moved = false;  // the old folder now lies at Aside
+    bool made = false;   // Live is a new folder of this switch
+
+    // Sets the old folder aside, makes Live anew and fills it from Source.
+    void Refill(const std::string& source) {
+        if (sys::DirectoryExists(live)) {
+            if (!sys::RenameFile(live, aside))
+                throw sys::EInOutError("Cannot move folder \"" + live + "\"");
+            moved = true;
+        }
+        made = true;
+        common::CopyWholeTree(source, live);
+    }
+
+    bool PutBack() {
+        bool ok = true;
+        if (made) ok = DeleteWholeTree(live);
+        if (moved) ok = ok && sys::RenameFile(aside, live);
+        return ok;
+    }
+};
+
+std::string FreeKeepFolder(const std::string& root) {
+    std::string folder = root + "\\Tmp_keep";
+    for (int n = 1; sys::DirectoryExists(folder) || sys::FileExists(folder); ++n)
+        folder = root + "\\Tmp_keep" + sys::IntToStr(n);
+    return folder;
+}
+
+void SetActiveFlag(sys::TStringList& lines, int index, const std::string& flag) {
+    sys::TStringList fields = IndexFields(lines[index]);
+    fields[pifActive] = flag;
+    lines.SetString(index, common::JoinStrings("|", fields));
+}
+
+}  // namespace
+
+bool DeleteWholeTree(const std::string& folder) {
+    if (!sys::DirectoryExists(folder)) return !sys::FileExists(folder) || sys::DeleteFile(folder);
+    for (const sys::DirEntry& entry : sys::ListDir(folder)) {
+        const std::string path = folder + "\\" + entry.name;
+        // DeleteFile removes files and links alike; only a real folder is entered.
+        if (!sys::DeleteFile(path) && entry.isDir) DeleteWholeTree(path);
+    }
+    return sys::RemoveDir(folder);
+}
+
+void SwitchWorkingCopy(const std::string& root, const std::string& workingCopy, int active, int chosen) {
+    const std::string indexFile = RegistryFile(root + "\\Client\\Patient");
+    const std::string keep = FreeKeepFolder(root);
+    const std::string indexCopy = keep + "\\bpa.txt";
+    if (!sys::CreateDir(keep))
+        throw ECheckoutError("Не удалось открыть карточку: нельзя создать папку " + keep);
+
+    ReplacedFolder staging{root + "\\Tmp", keep + "\\Tmp"};
+    ReplacedFolder working{workingCopy, keep + "\\Basehtm"};
+    ReplacedFolder returned{"", keep + "\\card"};
+    bool indexCopied = false;
+    try {
+        sys::CopyFileWhole(indexFile, indexCopy);
+        indexCopied = true;
+
+        sys::TStringList lines;
+        lines.LoadFromFile(indexFile);
+        const std::string activeFolder = CardFolderOfLine(lines, active);
+        SetActiveFlag(lines, active, "0");
+        lines.SaveToFile(indexFile);
+
+        lines.LoadFromFile(indexFile);
+        const std::string chosenFolder = CardFolderOfLine(lines, chosen);
+        if (activeFolder.empty() || chosenFolder.empty())
+            throw sys::EInOutError("В списке пациентов неверная строка карточки");
+        SetActiveFlag(lines, chosen, "1");
+        lines.SaveToFile(indexFile);
+
+        const std::string registry = root + "\\Client\\Patient\\";
+        staging.Refill(workingCopy);
+        working.Refill(registry + chosenFolder);
+        returned.live = registry + activeFolder;
+        returned.Refill(staging.live);
+    } catch (const std::exception& e) {
+        bool ok = returned.PutBack();
+        ok = working.PutBack() && ok;
+        ok = staging.PutBack() && ok;
+        if (indexCopied) {
+            sys::DeleteFile(indexFile);
+            ok = sys::RenameFile(indexCopy, indexFile) && ok;
+        }
+        std::string message = std::string("Не удалось открыть карточку: ") + e.what();
+        if (ok) {
+            DeleteWholeTree(keep);
+            message += "\nКарточки и рабочая копия остались как были.";
+        } else {
+            message += "\nВернуть всё на место не удалось; прежние копии сохранены в папке " + keep;
+        }
+        ECheckoutError error(message);
+        error.restored = ok;
+        throw error;
+    }
+    DeleteWholeTree(keep);
+}
+
+}  // namespace wardbook

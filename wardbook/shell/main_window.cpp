@@ -1,0 +1,481 @@
+// The doctor's home screen: the toolbar, the four registry tabs, the browser
+// and the status bar.
+#include "wardbook/shell/main_window.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "common/folders.h"
+#include "common/settings.h"
+#include "platform/files/files.h"
+#include "platform/shell/shell.h"
+#include "platform/text/dates.h"
+#include "platform/text/text.h"
+#include "wardbook/shell/workspace_form.h"
+#include "wardbook/shell/checkout.h"
+#include "wardbook/shell/registry.h"
+
+namespace wardbook {
+
+std::string ClientRoot;
+std::string WorkingCopyRoot;
+int CaptionSetIndex = 0;
+int StaffCaptionSetIndex = 0;
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+using ListGroup = std::initializer_list<ui::TCustomListControl*>;
+
+// Every list of a group takes the index of the one the doctor clicked.
+void KeepInStep(ListGroup lists, const ui::TCustomListControl& source) {
+    const int index = source.ItemIndex();
+    for (ui::TCustomListControl* list : lists) list->SetItemIndex(index);
+}
+
+void ClearLists(ListGroup lists) {
+    for (ui::TCustomListControl* list : lists) list->Items().Clear();
+}
+
+// Fills parallel lists with the given fields of each registry line. A line is
+// read whole before anything is added, so the lists stay parallel when a
+// short line stops the load.
+void LoadRegistryLists(const std::string& indexFile,
+                       std::initializer_list<std::pair<ui::TCustomListControl*, int>> columns) {
+    if (!sys::FileExists(indexFile)) return;
+    sys::TStringList lines;
+    lines.LoadFromFile(indexFile);
+    for (const std::string& line : lines) {
+        const sys::TStringList fields = IndexFields(line);
+        std::vector<std::string> values;
+        for (const auto& column : columns) values.push_back(fields[column.second]);
+        size_t i = 0;
+        for (const auto& column : columns) column.first->Items().Add(values[i++]);
+    }
+}
+
+// The topmost row whose name agrees with Text over the shorter of the two
+// lengths, letter case aside; -1 when none does.
+int FindNameRow(const ui::TStrings& names, const std::string& text) {
+    const std::string wanted = sys::AnsiUpperCase(text);
+    for (int i = 0; i < names.Count(); ++i) {
+        const std::string& name = names[i];
+        const size_t len = std::min(text.size(), name.size());
+        if (sys::AnsiUpperCase(name.substr(0, len)) == wanted.substr(0, len)) return i;
+    }
+    return -1;
+}
+
+// The folder named by field 1 of line Row of a registry file, "" when the
+// file, the line or a plain folder name is missing.
+std::string FolderOfRow(const std::string& indexFile, int row) {
+    if (row < 0 || !sys::FileExists(indexFile)) return {};
+    sys::TStringList lines;
+    lines.LoadFromFile(indexFile);
+    if (row >= lines.Count()) return {};
+    return CardFolderOfLine(lines, row);
+}
+
+}  // namespace
+
+TForm1::TForm1() : TForm("TForm1", "Врач общей практики", 899, 671) {
+    Position = ui::poDesktopCenter;
+    FillImageList();
+    StatusBar1.Panels(0).SetWidth(350);
+    StatusBar1.Panels(1).SetWidth(50);
+    ListBox3.Parent()->Hide();
+    ListBox10.Hide();
+    ListBox11.Hide();
+    ToolButton18.SetEnabled(false);
+    for (ui::TListBox* list : {static_cast<ui::TListBox*>(&CheckListBox1), &ListBox1, &ListBox2, &ListBox3,
+                               &ListBox10, static_cast<ui::TListBox*>(&CheckListBox3), &ListBox7, &ListBox8,
+                               &ListBox9, &ListBox11, static_cast<ui::TListBox*>(&CheckListBox2), &ListBox4,
+                               &ListBox5, &ListBox6, static_cast<ui::TListBox*>(&CheckListBox8), &ListBox21,
+                               &ListBox22, &ListBox23}) {
+        list->Font().Name = "Arial";
+        list->Font().Size = 8;
+        list->ItemHeight = 14;
+    }
+
+    OnCreate = [this] { FormCreate(); };
+
+    // Main toolbar. The site, the new card and the export have their own forms.
+    ToolButton5.OnClick = [this] { OpenSiteClick(); };
+    ToolButton6.OnClick = [this] { CardPageClick(); };
+    ToolButton2.OnClick = [this] { EditCardClick(); };
+    ToolButton9.OnClick = [this] { StartAnalyticsClick(); };
+    ToolButton11.OnClick = [this] { ManualClick(); };
+    ToolButton21.OnClick = [this] { HelpClick(); };
+    ToolButton23.OnClick = [this] { MakerSiteClick(); };
+    ToolButton46.OnClick = [this] { Close(); };
+
+    // Registry tabs.
+    ToolButton12.OnClick = [this] { ToolButton12Click(); };
+    ToolButton13.OnClick = [this] { ToolButton13Click(); };
+    ToolButton30.OnClick = [this] { ActLoadArchives(); };
+    ToolButton40.OnClick = [this] { ActLoadrecicled(); };
+
+    CheckListBox1.OnClick = [this] { CheckListBox1Click(); };
+    CheckListBox1.OnClickCheck = [this] { ActCheckPatient(); };
+    for (ui::TListBox* list : {&ListBox1, &ListBox2, &ListBox3}) {
+        list->OnClick = [this, list] {
+            KeepInStep({&CheckListBox1, &ListBox1, &ListBox2, &ListBox3, &ListBox10}, *list);
+            ActLoadhtmPatient();
+        };
+    }
+    ListBox2.OnDblClick = [this] { EditCardClick(); };
+    ListBox1.OnDblClick = [this] { ActLoadFile(); };
+    Edit39.OnKeyUp = [this](int) { Edit39KeyUp(); };
+
+    CheckListBox3.OnClick = [this] { CheckListBox3Click(); };
+    for (ui::TListBox* list : {&ListBox7, &ListBox8, &ListBox9}) {
+        list->OnClick = [this, list] {
+            KeepInStep({&CheckListBox3, &ListBox7, &ListBox8, &ListBox9, &ListBox11}, *list);
+            CheckListBox3Click();
+        };
+    }
+    ListBox9.OnDblClick = [this] { EditCardClick(); };
+
+    CheckListBox2.OnClick = [this] { CheckListBox2Click(); };
+    for (ui::TListBox* list : {&ListBox4, &ListBox5, &ListBox6})
+        list->OnClick = [this, list] { KeepInStep({&CheckListBox2, &ListBox4, &ListBox5, &ListBox6}, *list); };
+    Edit40.OnKeyUp = [this](int) { Edit40KeyUp(); };
+
+    CheckListBox8.OnClick = [this] { CheckListBox8Click(); };
+    for (ui::TListBox* list : {&ListBox21, &ListBox22, &ListBox23}) {
+        list->OnClick = [this, list] {
+            KeepInStep({&CheckListBox8, &ListBox21, &ListBox22, &ListBox23}, *list);
+            ActLoadhtmrecicled();
+        };
+    }
+}
+
+void TForm1::FillImageList() {
+    // Pictures by name; positions are shared with the pickers and dialogs
+    // that borrow them, so new ones go at the end.
+    static const char* const kImages[] = {
+        "site-build", "site-open", "card", "edit", "card-new", "site-export", "analytics", "manual",
+        "help", "web", "ok", "close", "open", "refresh", "check-all", "invert", "cancel", "check-all",
+        "archive", "recycle", "patients", "delete", "selections", "planning", "save", "print",
+        "calendar", "find", "add", "remove", "up", "down", "copy", "paste", "clear", "info", "invert"};
+    for (const char* image : kImages) ImageList2.Add(image);
+}
+
+// ------------------------------------------------------------------ start
+
+void TForm1::FormCreate() {
+    ClientRoot = common::ProgramFolder() + "\\Client";
+    WorkingCopyRoot = common::ProgramFolder() + "\\Basehtm";
+    try {
+        ActIniForm();
+    } catch (const std::exception& e) {
+        // A damaged glob.txt is reported; the indexes keep what was read and
+        // the start goes on, so the day list is still checked.
+        ui::Application->ShowException(e);
+    }
+    WebBrowser1.Navigate(common::ProgramFolder() + "\\help\\help_0.htm");
+    Actcount();
+}
+
+void TForm1::ActIniForm() {
+    CaptionSetIndex = 0;
+    StaffCaptionSetIndex = 0;
+    const std::string path = common::ProgramFolder() + "\\Base\\glob.txt";
+    if (!sys::FileExists(path)) return;
+    sys::TStringList lines;
+    lines.LoadFromFile(path);
+    CaptionSetIndex = sys::StrToInt(lines[0]);
+    StaffCaptionSetIndex = sys::StrToInt(lines[1]);
+}
+
+void TForm1::Actcount() {
+    const std::string path = common::ProgramFolder() + "\\Base\\aujour.txt";
+    if (!sys::FileExists(path)) return;
+    sys::TStringList lines;
+    lines.LoadFromFile(path);
+    if (lines.Count() == 0 || lines[0] != sys::DateToStr(sys::Date())) sys::DeleteFile(path);
+}
+
+// ------------------------------------------------------------------ registries
+
+void TForm1::ActSaveFilePatiennt() {
+    RebuildRegistry(PatientRegistry(), false);
+    RebuildRegistry(ArchiveRegistry(), false);
+}
+
+void TForm1::ActSaveFilerecicled() { RebuildRegistry(RecycleRegistry(), false); }
+
+void TForm1::ActSaveFileBox() { RebuildRegistry(BoxRegistry(), true); }
+
+void TForm1::ActLoadPatient() {
+    ClearLists({&CheckListBox1, &ListBox1, &ListBox2, &ListBox3, &ListBox10});
+    LoadRegistryLists(RegistryFile(PatientRegistry()), {{&CheckListBox1, pifStartDate},
+                                                        {&ListBox1, pifCardNumber},
+                                                        {&ListBox2, pifName},
+                                                        {&ListBox3, pifStartDate2},
+                                                        {&ListBox10, pifFolder}});
+    ActActiveIB();
+}
+
+void TForm1::ActLoadArchives() {
+    ClearLists({&CheckListBox2, &ListBox5, &ListBox4, &ListBox6});
+    LoadRegistryLists(RegistryFile(ArchiveRegistry()), {{&CheckListBox2, pifStartDate},
+                                                        {&ListBox5, pifCardNumber},
+                                                        {&ListBox4, pifName},
+                                                        {&ListBox6, pifStartDate2}});
+}
+
+void TForm1::ActLoadrecicled() {
+    ClearLists({&CheckListBox8, &ListBox21, &ListBox23, &ListBox22});
+    LoadRegistryLists(RegistryFile(RecycleRegistry()), {{&CheckListBox8, pifStartDate},
+                                                        {&ListBox21, pifCardNumber},
+                                                        {&ListBox23, pifName},
+                                                        {&ListBox22, pifStartDate2}});
+    if (CheckListBox8.Count() == 0) ui::ShowMessage("В корзине историй болезни нет");
+}
+
+// ------------------------------------------------------------------ the active card
+
+bool TForm1::ActLoadFile() {
+    bool done = true;
+    const std::string indexFile = RegistryFile(PatientRegistry());
+    if (sys::FileExists(indexFile)) {
+        sys::TStringList lines;
+        lines.LoadFromFile(indexFile);
+        const int active = FindActiveLine(lines);
+        const int chosen = CheckListBox1.ItemIndex();
+        const int tab = PageControl1.ActivePageIndex();
+        // A line whose folder is not a plain name names no card: nothing moves.
+        if (active >= 0 && (tab == 0 || tab == 1) && chosen >= 0 && chosen != active &&
+            chosen < lines.Count() && !CardFolderOfLine(lines, active).empty() &&
+            !CardFolderOfLine(lines, chosen).empty()) {
+            try {
+                SwitchWorkingCopy(common::ProgramFolder(), WorkingCopyRoot, active, chosen);
+            } catch (const ECheckoutError& e) {
+                ui::MessageDlg(e.Message(), ui::mtError, ui::mbOK);
+                done = false;
+            }
+        }
+    }
+    ActActiveIB();
+    return done;
+}
+
+void TForm1::ActActiveIB() {
+    std::string text = "В работе следующая карточка: ";
+    const std::string indexFile = RegistryFile(PatientRegistry());
+    if (sys::FileExists(indexFile)) {
+        sys::TStringList lines;
+        lines.LoadFromFile(indexFile);
+        const int a = FindActiveLine(lines);
+        if (a >= 0 && a < CheckListBox1.Count() && a < ListBox2.Count() && a < ListBox3.Count() &&
+            a < ListBox1.Count()) {
+            text += " " + CheckListBox1.Items()[a] + " " + ListBox2.Items()[a] + " " + ListBox3.Items()[a] +
+                    " " + ListBox1.Items()[a];
+        }
+    }
+    StatusBar1.Panels(1).SetText(text);
+}
+
+void TForm1::ActCheckPatient() {
+    const std::string indexFile = RegistryFile(PatientRegistry());
+    if (!sys::FileExists(indexFile)) return;
+    sys::TStringList lines;
+    lines.LoadFromFile(indexFile);
+    const int a = FindActiveLine(lines);
+    if (a >= 0 && a < CheckListBox1.Count()) CheckListBox1.SetChecked(a, false);
+}
+
+// ------------------------------------------------------------------ pages
+
+void TForm1::ActLoadhtmPatient() {
+    if (PageControl1.ActivePageIndex() >= 2) return;
+    std::string page = common::ProgramFolder() + "\\Chart\\index_1.htm";
+    StatusBar1.Panels(0).SetText("");
+    const int row = CheckListBox1.ItemIndex();
+    if (CheckListBox1.Count() > 0 && row >= 0) {
+        const std::string folder = FolderOfRow(RegistryFile(PatientRegistry()), row);
+        if (!folder.empty()) {
+            page = PatientRegistry() + "\\" + folder + "\\index_main.htm";
+            const std::string name = row < ListBox2.Count() ? ListBox2.Items()[row] : std::string();
+            StatusBar1.Panels(0).SetText("Пациенты. История болезни: " + name);
+        }
+    }
+    WebBrowser1.Navigate(page);
+}
+
+void TForm1::ActLoadhtmrecicled() {
+    std::string page = common::ProgramFolder() + "\\Chart\\index_5.htm";
+    StatusBar1.Panels(0).SetText("");
+    const int row = CheckListBox8.ItemIndex();
+    if (CheckListBox8.Count() > 0 && row >= 0) {
+        const std::string folder = FolderOfRow(RegistryFile(RecycleRegistry()), row);
+        if (!folder.empty()) {
+            page = RecycleRegistry() + "\\" + folder + "\\index_main.htm";
+            const std::string name = row < ListBox23.Count() ? ListBox23.Items()[row] : std::string();
+            StatusBar1.Panels(0).SetText("Корзина. История болезни: " + name);
+        }
+    }
+    WebBrowser1.Navigate(page);
+}
+
+void TForm1::ActLoadIBHtm() {
+    StatusBar1.Panels(0).SetText("");
+    if (PageControl1.ActivePageIndex() != 0) return;
+    WebBrowser1.Navigate(common::ProgramFolder() + "\\Chart\\index_1.htm");
+    StatusBar1.Panels(0).SetText("Пациенты");
+}
+
+void TForm1::ActNavigateIndex() { ActLoadIBHtm(); }
+
+// ------------------------------------------------------------------ list clicks
+
+void TForm1::CheckListBox1Click() {
+    KeepInStep({&CheckListBox1, &ListBox1, &ListBox2, &ListBox3, &ListBox10}, CheckListBox1);
+    ActLoadhtmPatient();
+}
+
+void TForm1::CheckListBox2Click() {
+    KeepInStep({&CheckListBox2, &ListBox4, &ListBox5, &ListBox6}, CheckListBox2);
+}
+
+void TForm1::CheckListBox3Click() {
+    KeepInStep({&CheckListBox3, &ListBox7, &ListBox8, &ListBox9, &ListBox11}, CheckListBox3);
+    const int row = ListBox11.ItemIndex();
+    if (row < 0 || row >= ListBox11.Count()) return;
+    const std::string& folder = ListBox11.Items()[row];
+    for (int i = 0; i < ListBox10.Count(); ++i) {
+        if (sys::AnsiSameText(ListBox10.Items()[i], folder)) {
+            CheckListBox1.SetItemIndex(i);
+            CheckListBox1Click();
+            return;
+        }
+    }
+}
+
+void TForm1::CheckListBox8Click() {
+    KeepInStep({&CheckListBox8, &ListBox21, &ListBox22, &ListBox23}, CheckListBox8);
+    ActLoadhtmrecicled();
+}
+
+void TForm1::Edit39KeyUp() {
+    const std::string& text = Edit39.Text();
+    if (text.empty()) return;
+    const int row = FindNameRow(ListBox2.Items(), text);
+    if (row < 0) return;
+    ListBox2.SetItemIndex(row);
+    KeepInStep({&CheckListBox1, &ListBox1, &ListBox2, &ListBox3, &ListBox10}, ListBox2);
+    ActLoadhtmPatient();
+}
+
+void TForm1::Edit40KeyUp() {
+    // The archive search finds the name the same way; archive rows show no page.
+    const std::string& text = Edit40.Text();
+    if (text.empty()) return;
+    const int row = FindNameRow(ListBox4.Items(), text);
+    if (row < 0) return;
+    ListBox4.SetItemIndex(row);
+    KeepInStep({&CheckListBox2, &ListBox4, &ListBox5, &ListBox6}, ListBox4);
+}
+
+// ------------------------------------------------------------------ toolbar commands
+
+void TForm1::OpenSiteClick() {
+    const std::string path = common::ProgramFolder() + "\\Base\\index.htm";
+    if (sys::FileExists(path)) shell::ShellOpen(path);
+}
+
+void TForm1::CardPageClick() {
+    if (CheckListBox1.Count() == 0) {
+        ui::ShowMessage("Откройте список");
+        return;
+    }
+    const int row = CheckListBox1.ItemIndex();
+    if (row < 0) {
+        ui::ShowMessage("Выберите историю болезни");
+        return;
+    }
+    sys::TStringList lines;
+    lines.LoadFromFile(RegistryFile(PatientRegistry()));
+    const std::string folder = CardFolderOfLine(lines, row);
+    if (folder.empty()) return;
+    const std::string page = PatientRegistry() + "\\" + folder + "\\index_main.htm";
+    if (sys::FileExists(page)) shell::ShellOpen(page);
+}
+
+void TForm1::EditCardClick() {
+    if (CheckListBox1.Count() == 0) {
+        ui::ShowMessage("Откройте список пациентов");
+        return;
+    }
+    // After a failed switch the workspace would show the wrong card.
+    if (!ActLoadFile()) return;
+    Form4->ActLoadTW();
+    Form4->WebBrowser1.Navigate(common::ProgramFolder() + "\\help\\help_2.htm");
+    Form4->ShowModal();
+}
+
+void TForm1::StartAnalyticsClick() {
+    const std::string missing = "В Вашем пакете программа обработки данных не установленна";
+    sys::TStringList folders;
+    common::ListSubfolders(common::ProgramFolder() + "\\stat_all", folders);
+    if (folders.Count() == 0) {
+        ui::ShowMessage(missing);
+        return;
+    }
+    sys::TStringList programs;
+    common::ListFilesByExt(folders[0], "exe", programs);
+    if (programs.Count() == 0) {
+        ui::ShowMessage(missing);
+        return;
+    }
+    shell::StartProgram(programs[0]);
+}
+
+void TForm1::ManualClick() {
+    const std::string path = common::ProgramFolder() + "\\Help\\Руководство ВОП.doc";
+    if (sys::FileExists(path)) shell::ShellOpen(path);
+}
+
+void TForm1::HelpClick() { WebBrowser1.Navigate(common::ProgramFolder() + "\\help\\help_0.htm"); }
+
+void TForm1::MakerSiteClick() {
+    const std::string address = common::InstallationSettings().MakerWebAddress;
+    if (!address.empty()) shell::ShellOpen(address);
+}
+
+void TForm1::ToolButton12Click() {
+    ToolButton18.SetEnabled(true);
+    ActLoadPatient();
+}
+
+void TForm1::ToolButton13Click() {
+    if (CheckListBox1.Count() == 0) {
+        ui::ShowMessage("Откройте список");
+        return;
+    }
+    const std::string indexFile = RegistryFile(PatientRegistry());
+    if (!sys::FileExists(indexFile)) return;
+    sys::TStringList lines;
+    lines.LoadFromFile(indexFile);
+    const int a = FindActiveLine(lines);
+    if (a < 0) return;
+    const int n = CheckListBox1.Count();
+    int b;
+    if (a < n - 1)
+        b = a + 1;
+    else if (a == n - 1)
+        b = a - 1;
+    else
+        return;
+    if (b < 0) return;
+    CheckListBox1.SetItemIndex(b);
+    CheckListBox1Click();
+    ActLoadFile();  // after a failed switch the second one finds A still active
+    CheckListBox1.SetItemIndex(a);
+    CheckListBox1Click();
+    ActLoadFile();
+}
+
+}  // namespace wardbook

@@ -1,0 +1,70 @@
+#include "wardbook/shell/registry.h"
+
+#include "common/folders.h"
+#include "common/records.h"
+#include "platform/files/files.h"
+#include "platform/text/text.h"
+
+namespace wardbook {
+
+std::string PatientRegistry() { return common::ProgramFolder() + "\\Client\\Patient"; }
+std::string ArchiveRegistry() { return common::ProgramFolder() + "\\Client\\Archives"; }
+std::string RecycleRegistry() { return common::ProgramFolder() + "\\recicl"; }
+std::string BoxRegistry() { return common::ProgramFolder() + "\\Box"; }
+std::string RegistryFile(const std::string& registry) { return registry + "\\bpa.txt"; }
+
+bool IsPlainFolderName(const std::string& name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    return name.find('\\') == std::string::npos && name.find('/') == std::string::npos &&
+           name.find('\0') == std::string::npos;
+}
+
+sys::TStringList IndexFields(const std::string& line) {
+    sys::TStringList fields;
+    common::SplitString("|", line, fields);
+    return fields;
+}
+
+int FindActiveLine(const sys::TStringList& lines) {
+    for (int i = 0; i < lines.Count(); ++i)
+        if (IndexFields(lines[i])[pifActive] == "1") return i;
+    return -1;
+}
+
+std::string CardFolderOfLine(const sys::TStringList& lines, int index) {
+    const std::string folder = IndexFields(lines[index])[pifFolder];
+    return IsPlainFolderName(folder) ? folder : std::string();
+}
+
+void RebuildRegistry(const std::string& registry, bool firstOnly) {
+    const std::string indexFile = RegistryFile(registry);
+    std::string activeName;
+    if (sys::FileExists(indexFile)) {
+        sys::TStringList old;
+        old.LoadFromFile(indexFile);
+        const int a = FindActiveLine(old);
+        if (a >= 0) activeName = IndexFields(old[a])[pifFolder];
+    }
+
+    sys::TStringList listing;
+    common::ListSubfolders(registry, listing);
+    for (int i = listing.Count() - 1; i >= 0; --i)
+        if (sys::AnsiSameText(sys::ExtractFileName(listing[i]), "image")) listing.Delete(i);
+
+    sys::TStringList lines;
+    const int count = firstOnly ? 1 : listing.Count();
+    for (int i = 0; i < count; ++i) {
+        const std::string& folder = listing[i];
+        const std::string summaryFile = folder + "\\database.txt";
+        if (!sys::FileExists(summaryFile)) continue;
+        sys::TStringList summary;
+        summary.LoadFromFile(summaryFile);
+        const std::string name = sys::ExtractFileName(folder);
+        sys::TStringList fields{sys::IntToStr(i), name, summary[8], summary[7], summary[0], summary[3],
+                                name == activeName ? "1" : "0"};
+        lines.Add(common::JoinStrings("|", fields));
+    }
+    lines.SaveToFile(indexFile);
+}
+
+}  // namespace wardbook

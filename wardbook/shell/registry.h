@@ -1,0 +1,47 @@
+// The registries of cards: folder paths, the index file bpa.txt (one
+// "|"-terminated line per card) and its rebuild from the folder listing.
+#pragma once
+
+#include <string>
+
+#include "platform/files/string_list.h"
+
+namespace wardbook {
+
+// Fields of one bpa.txt line.
+enum TPatientIndexField {
+    pifPosition = 0,
+    pifFolder = 1,
+    pifStartDate = 2,
+    pifCardNumber = 3,
+    pifName = 4,
+    pifStartDate2 = 5,
+    pifActive = 6,
+};
+
+std::string PatientRegistry();   // <root>\Client\Patient
+std::string ArchiveRegistry();   // <root>\Client\Archives
+std::string RecycleRegistry();   // <root>\recicl
+std::string BoxRegistry();       // <root>\Box
+std::string RegistryFile(const std::string& registry);  // <registry>\bpa.txt
+
+// A folder name read from a file is used as a path only when it is one plain
+// name: not empty, no "\" or "/", not "." or "..".
+bool IsPlainFolderName(const std::string& name);
+
+// The fields of one line, split at "|".
+sys::TStringList IndexFields(const std::string& line);
+
+// Index of the first line whose field 6 is "1", or -1.
+int FindActiveLine(const sys::TStringList& lines);
+
+// Field 1 of line Index when it names a card folder (a plain name), else "".
+// Raises EListError when the line is missing or too short.
+std::string CardFolderOfLine(const sys::TStringList& lines, int index);
+
+// Rewrites <registry>\bpa.txt from the registry's subfolders (except "image"),
+// keeping the active flag on the folder that carried it. FirstOnly looks at
+// the first subfolder of the listing alone (the box of the new card).
+void RebuildRegistry(const std::string& registry, bool firstOnly);
+
+}  // namespace wardbook
