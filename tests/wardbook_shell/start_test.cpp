@@ -126,6 +126,16 @@ TEST_F(ShellTest, StartsTheFirstProgramOfTheFirstAnalyticsFolder) {
     EXPECT_EQ(host.Messages().size(), 2u);
 }
 
+// The installed folder carries the analytics program as the first program of
+// the first folder under stat_all, so the button starts it.
+TEST_F(ShellTest, StartsTheInstalledAnalyticsProgram) {
+    Start();
+    Form1->ToolButton9.UserClick();
+    ASSERT_EQ(host.ShellCalls().size(), 1u) << host.LastMessage();
+    EXPECT_EQ(host.ShellCalls()[0].target, root.Path() + "\\stat_all\\tallyscope\\tallyscope");
+    EXPECT_TRUE(host.Messages().empty());
+}
+
 TEST_F(ShellTest, CommandsOnAnEmptyPatientListAskToOpenIt) {
     Start();
     Form1->ToolButton2.UserClick();   // "Редактировать"
