@@ -1,0 +1,260 @@
+// The synthetic district as the workstation's own readers see it: the
+// registry rebuild finds every generated card, generated visits load into the
+// visit holder, every record has its type's layout, and a seed gives one
+// district whatever the thread count.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bench/district.h"
+#include "common/records.h"
+#include "platform/files/files.h"
+#include "platform/text/dates.h"
+#include "platform/ui/headless_host.h"
+#include "platform/ui/ui.h"
+#include "tests/support/data_root.h"
+#include "wardbook/documents/visit_record_form.h"
+#include "wardbook/shell/registry.h"
+#include "wardbook/shell/workspace_selection.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Bytes(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream out;
+    out << file.rdbuf();
+    return out.str();
+}
+
+std::vector<std::string> Lines(const fs::path& path) { return sys::SplitLines(Bytes(path)); }
+
+// Every file under a folder with its bytes, by relative path.
+std::map<std::string, std::string> Tree(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        if (e.is_regular_file()) files[fs::relative(e.path(), folder).string()] = Bytes(e.path());
+    return files;
+}
+
+bench::DistrictOptions SmallDistrict() {
+    bench::DistrictOptions o;
+    o.cards = 20;
+    o.seed = 7;
+    o.archivedPercent = 20;
+    o.recycledPercent = 10;
+    o.endYear = 2024;
+    o.endMonth = 3;
+    o.endDay = 15;
+    o.clear = true;
+    return o;
+}
+
+class DistrictTest : public ::testing::Test {
+protected:
+    testsupport::DataRoot root;  // the installed folder, with its sample card
+    fs::path native = fs::path(sys::NativePath(root.Path()));
+    bench::DistrictSummary summary = bench::MakeDistrict(native.string(), SmallDistrict());
+};
+
+TEST_F(DistrictTest, RegistryRebuildFindsEveryCardAsGenerated) {
+    EXPECT_EQ(summary.patients, 14);
+    EXPECT_EQ(summary.archived, 4);
+    EXPECT_EQ(summary.recycled, 2);
+
+    struct Case {
+        const char* folder;
+        std::string (*registry)();
+        bool firstOnly;
+        int cards;
+    };
+    const Case cases[] = {{"Client/Patient", wardbook::PatientRegistry, false, summary.patients},
+                          {"Client/Archives", wardbook::ArchiveRegistry, false, summary.archived},
+                          {"recicl", wardbook::RecycleRegistry, false, summary.recycled},
+                          {"Box", wardbook::BoxRegistry, true, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const std::string generated = Bytes(native / c.folder / "bpa.txt");
+        wardbook::RebuildRegistry(c.registry(), c.firstOnly);
+        EXPECT_EQ(Bytes(native / c.folder / "bpa.txt"), generated);
+
+        // Every card folder is listed once, in the listing's name order.
+        const std::vector<std::string> lines = Lines(native / c.folder / "bpa.txt");
+        ASSERT_EQ(static_cast<int>(lines.size()), c.cards);
+        std::vector<std::string> folders;
+        for (const std::string& line : lines) folders.push_back(wardbook::IndexFields(line)[wardbook::pifFolder]);
+        EXPECT_TRUE(std::is_sorted(folders.begin(), folders.end()));
+        for (int i = 0; i < c.cards; ++i)
+            EXPECT_EQ(std::count(folders.begin(), folders.end(), std::to_string(i)), 1) << i;
+    }
+
+    // One active card, the largest, and Basehtm is its working copy.
+    const std::vector<std::string> patients = Lines(native / "Client/Patient/bpa.txt");
+    sys::TStringList list;
+    for (const std::string& line : patients) list.Add(line);
+    EXPECT_EQ(wardbook::FindActiveLine(list), summary.activeLine);
+    EXPECT_EQ(std::count_if(patients.begin(), patients.end(),
+                            [](const std::string& l) { return wardbook::IndexFields(l)[wardbook::pifActive] == "1"; }),
+              1);
+    EXPECT_EQ(wardbook::CardFolderOfLine(list, summary.activeLine), summary.activeFolder);
+    EXPECT_EQ(Tree(native / "Basehtm"), Tree(native / "Client/Patient" / summary.activeFolder));
+}
+
+// Lines of d.txt per document type; types 4, 5, 16 and 17 carry a date only.
+const std::map<int, std::size_t> kLayout = {{0, 41}, {1, 41}, {2, 41}, {3, 41}, {6, 31}, {7, 15}, {8, 20},
+                                            {9, 49}, {10, 47}, {11, 18}, {12, 18}, {13, 18}, {14, 39}, {15, 35}};
+
+TEST_F(DistrictTest, EveryEntryHasItsTypesLayoutAndTheIndexPointsAtIt) {
+    std::map<int, int> seen;
+    for (const auto& card : fs::directory_iterator(native / "Client/Patient")) {
+        if (!card.is_directory() || card.path().filename() == "image") continue;
+        sys::TStringList fields;
+        common::SplitString("^", Lines(card.path() / "ambcart.txt").at(0), fields);
+        EXPECT_EQ(fields.Count(), 45) << card.path();
+        EXPECT_EQ(Lines(card.path() / "database.txt").size(), 9u);
+        EXPECT_EQ(Lines(card.path() / "ambcart2.txt").size(), 31u);
+        for (const std::string& disease : Lines(card.path() / "ambcart1.txt")) {
+            sys::TStringList parts;
+            common::SplitString("&", disease, parts);
+            EXPECT_EQ(parts.Count(), 8) << disease;
+        }
+        for (int t = 0; t < 18; ++t) {
+            const std::vector<std::string> dates = Lines(card.path() / ("db_" + std::to_string(t) + "_.txt"));
+            const std::vector<std::string> paths = Lines(card.path() / ("d_b_" + std::to_string(t) + "_.txt"));
+            ASSERT_EQ(dates.size(), paths.size());
+            for (std::size_t i = 0; i < paths.size(); ++i) {
+                std::string relative = paths[i];
+                std::replace(relative.begin(), relative.end(), '\\', '/');
+                const fs::path entry = card.path() / relative;
+                EXPECT_EQ(Lines(entry / "date.txt"), std::vector<std::string>{dates[i]}) << entry;
+                const auto layout = kLayout.find(t);
+                if (layout == kLayout.end()) {
+                    EXPECT_FALSE(fs::exists(entry / "d.txt")) << entry;
+                } else {
+                    EXPECT_EQ(Lines(entry / "d.txt").size(), layout->second) << entry;
+                }
+                if (t >= 16) {
+                    EXPECT_TRUE(fs::exists(entry.parent_path() / ("dnevnic_" + entry.filename().string() + "_.htm")));
+                }
+                ++seen[t];
+            }
+        }
+        for (int t = 0; t < 4; ++t) {
+            const std::vector<std::string> next = Lines(card.path() / ("bd_" + std::to_string(t) + "_.txt"));
+            const std::vector<std::string> paths = Lines(card.path() / ("b_d_" + std::to_string(t) + "_.txt"));
+            ASSERT_EQ(next.size(), paths.size());
+            for (std::size_t i = 0; i < paths.size(); ++i) {
+                std::string relative = paths[i];
+                std::replace(relative.begin(), relative.end(), '\\', '/');
+                const std::vector<std::string> record = Lines(card.path() / relative / "d.txt");
+                ASSERT_EQ(record.size(), 41u);
+                EXPECT_EQ(record[28], next[i]);
+                EXPECT_NE(next[i], "  .  .  ");
+            }
+        }
+    }
+    // A district of this size holds every kind of document that visits and
+    // chronic patients bring; the rare ones may be missing.
+    for (int t : {0, 1, 2, 3, 8, 9, 10, 13, 14})
+        EXPECT_GT(seen[t], 0) << "no entries of type " << t;
+}
+
+class GeneratedVisitTest : public DistrictTest {
+protected:
+    ui::HeadlessHost host;
+
+    void SetUp() override {
+        sys::SetTestClock(sys::EncodeDate(2024, 3, 15));
+        wardbook::SelectedYearText.clear();
+        wardbook::SelectedEntryIndex = -1;
+        ui::Application->CreateForm(wardbook::Form110);
+    }
+    void TearDown() override {
+        ui::Application->FreeForms();
+        sys::ClearTestClock();
+    }
+};
+
+// Every visit of the working copy's busiest year loads into the holder as
+// the workspace's tree click loads it, without being rewritten.
+TEST_F(GeneratedVisitTest, GeneratedVisitsLoadIntoTheVisitHolder) {
+    wardbook::TForm110& f = *wardbook::Form110;
+    int loaded = 0;
+    for (const std::string year : {"2010", "2023"}) {
+        for (int type = 0; type < 4; ++type) {
+            const fs::path typeFolder = native / "Basehtm" / year / std::to_string(type);
+            if (!fs::exists(typeFolder)) continue;
+            f.ComboBox2.SetItemIndex(type);
+            f.ComboBox1.SetItemIndex(f.ComboBox1.Items().IndexOf(year));
+            f.ComboBox1Click();
+            for (int n = 0; fs::exists(typeFolder / std::to_string(n)); ++n) {
+                SCOPED_TRACE(year + "/" + std::to_string(type) + "/" + std::to_string(n));
+                const fs::path record = typeFolder / std::to_string(n) / "d.txt";
+                const std::string before = Bytes(record);
+                const std::vector<std::string> rec = Lines(record);
+                ASSERT_EQ(f.ListBox1.Count(), static_cast<int>(std::distance(
+                                                  fs::directory_iterator(typeFolder), fs::directory_iterator())));
+                wardbook::SelectedYearText = year;
+                wardbook::SelectedEntryIndex = n;
+                f.ListBox1.SetItemIndex(n);
+                f.ListBox1Click();
+                ++loaded;
+
+                EXPECT_EQ(Bytes(record), before) << "a current record is not brought up to date";
+                EXPECT_EQ(f.MaskEdit1.Text(), Lines(typeFolder / std::to_string(n) / "date.txt").at(0));
+                EXPECT_EQ(f.Memo9.Text(), rec[8]);
+                EXPECT_EQ(f.Memo1.Text(), rec[12]);
+                EXPECT_EQ(f.Edit5.Text(), rec[13]);
+                EXPECT_EQ(f.Edit113.Text(), rec[20]);
+                EXPECT_EQ(f.MaskEdit30.Text(), rec[24]);
+                EXPECT_EQ(f.ComboBox3.Text(), rec[26]);
+                EXPECT_EQ(f.MaskEdit3.Text(), rec[28]);
+                EXPECT_EQ(f.CheckBox1.Checked(), rec[30] == "1");
+                EXPECT_EQ(f.CheckBox34.Checked(), rec[21] == "1");
+
+                // Specialists by index, medicines by row, concomitant
+                // diagnoses by row, the eight check lists by item text.
+                std::string specialists;
+                for (int i = 0; i < f.CheckListBox15.Count(); ++i)
+                    if (f.CheckListBox15.Checked(i)) specialists += std::to_string(i) + "^";
+                EXPECT_EQ(specialists, rec[19]);
+                EXPECT_EQ(f.CheckListBox12.Count(), static_cast<int>(std::count(rec[17].begin(), rec[17].end(), '^')));
+                EXPECT_EQ(f.ListBox3.Count(), static_cast<int>(std::count(rec[31].begin(), rec[31].end(), '@')));
+                for (int k = 0; k < 8; ++k) {
+                    ui::TCheckListBox& list = *f.DiaryDataList(k);
+                    std::string ticked;
+                    for (int i = 0; i < list.Count(); ++i)
+                        if (list.Checked(i)) ticked += list.Items()[i] + "&";
+                    EXPECT_EQ(ticked, rec[32 + k]) << "line " << 32 + k;
+                }
+            }
+        }
+    }
+    EXPECT_GT(loaded, 10);
+}
+
+TEST(DistrictDeterminism, OneSeedGivesOneDistrictWhateverTheThreads) {
+    testsupport::DataRoot a{testsupport::kBare}, b{testsupport::kBare};
+    bench::DistrictOptions o = SmallDistrict();
+    o.cards = 8;
+    o.threads = 1;
+    const fs::path rootA = sys::NativePath(a.Path()), rootB = sys::NativePath(b.Path());
+    bench::MakeDistrict(rootA.string(), o);
+    o.threads = 4;
+    bench::MakeDistrict(rootB.string(), o);
+    EXPECT_EQ(Tree(rootA), Tree(rootB));
+
+    // A root that holds cards is refused unless it is to be cleared.
+    o.clear = false;
+    EXPECT_THROW(bench::MakeDistrict(rootB.string(), o), bench::DistrictError);
+    EXPECT_TRUE(fs::exists(rootB / "Client/Patient/0/ambcart.txt"));
+}
+
+}  // namespace
