@@ -75,6 +75,21 @@ TEST_F(CheckoutTest, SwitchCarriesEveryFileAtEveryDepth) {
     EXPECT_EQ(Flags(), (std::vector<std::string>{"1", "0", "0"}));
 }
 
+// Without a working copy the active card's stored folder is all there is of
+// it: the switch must not overwrite it with nothing.
+TEST_F(CheckoutTest, AMissingWorkingCopyLeavesTheActiveCardAsStored) {
+    const Tree stored0 = Snapshot("Client\\Patient\\0");
+    const Tree stored1 = Snapshot("Client\\Patient\\1");
+    RemoveTree("Basehtm");
+
+    CheckOut(1);
+
+    EXPECT_EQ(Snapshot("Client\\Patient\\0"), stored0);
+    EXPECT_EQ(Snapshot("Basehtm"), stored1);
+    EXPECT_EQ(Flags(), (std::vector<std::string>{"0", "1", "0"}));
+    EXPECT_TRUE(host.Messages().empty()) << host.LastMessage();
+}
+
 TEST_F(CheckoutTest, NothingMovesOnTheActiveRowWithoutARowOrOnTheArchiveTabs) {
     const Tree working = Snapshot("Basehtm");
     const std::string index = root.ReadFile("Client\\Patient\\bpa.txt");

@@ -90,10 +90,15 @@ void SwitchWorkingCopy(const std::string& root, const std::string& workingCopy, 
         lines.SaveToFile(indexFile);
 
         const std::string registry = root + "\\Client\\Patient\\";
+        // A missing or empty working copy holds nothing of the active card:
+        // refilling the card's folder from it would wipe the stored card.
+        const bool workingCopyHolds = sys::DirectoryExists(workingCopy) && !sys::ListDir(workingCopy).empty();
         staging.Refill(workingCopy);
         working.Refill(registry + chosenFolder);
-        returned.live = registry + activeFolder;
-        returned.Refill(staging.live);
+        if (workingCopyHolds) {
+            returned.live = registry + activeFolder;
+            returned.Refill(staging.live);
+        }
     } catch (const std::exception& e) {
         bool ok = returned.PutBack();
         ok = working.PutBack() && ok;
