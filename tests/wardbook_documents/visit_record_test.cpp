@@ -184,6 +184,20 @@ TEST_F(VisitFixture, ShortRecordReadsItsMissingLinesAsEmpty) {
     EXPECT_EQ(Record(0, 1).size(), 10u);  // only the known older layouts are rewritten
 }
 
+TEST_F(VisitFixture, AnEntryWithoutRecordLoadsNoField) {
+    root.WriteLines(EntryDir(0, 0) + "\\date.txt", {"01.03.24"});
+    F().Edit2.SetText("Свой заголовок");
+    F().Edit5.SetText("X");
+
+    ChooseVisit(0, 0);
+
+    EXPECT_EQ(F().MaskEdit1.Text(), "01.03.24");
+    EXPECT_EQ(F().Edit5.Text(), "X");
+    EXPECT_EQ(F().Edit2.Text(), "Свой заголовок");  // not even the control header
+    EXPECT_EQ(F().Edit9.Text(), "");
+    EXPECT_TRUE(host.MessageTexts().empty());
+}
+
 TEST_F(VisitFixture, WithoutAChosenEntryNothingIsLoadedOrWritten) {
     PutEntry(0, 0, "01.03.24", FilledVisit());
     F().ComboBox1Click();  // lists only

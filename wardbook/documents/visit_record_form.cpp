@@ -8,6 +8,7 @@
 #include "platform/text/text.h"
 #include "wardbook/documents/document_store.h"
 #include "wardbook/documents/visit_record.h"
+#include "wardbook/editors/calendar_form.h"
 #include "wardbook/pages/visit_pages.h"
 
 namespace wardbook {
@@ -17,6 +18,8 @@ TForm110* Form110 = nullptr;
 namespace {
 
 const char* const kChooseDate = "Выберите дату в списке";
+// The calendar slot that fills MaskEdit1, the date of a new entry.
+constexpr int kNewEntryDateSlot = 5;
 
 const char* const kDietNames[] = {"Основной вариант", "Щадящая диета", "Низкокалорийная диета",
                                   "Низкобелковая диета", "Высокобелковая диета"};
@@ -138,6 +141,7 @@ TForm110::TForm110() : TDocumentHolder("TForm110", "Дневниковые за�
     CheckListBox25.OnClick = [this] { CheckListBox25Click(); };
     ToolButton159.OnClick = [this] { ToolButton159Click(); };
     SpeedButton207.OnClick = [this] { SpeedButton207Click(); };
+    SpeedButton276.OnClick = [this] { SpeedButton276Click(); };
     OnCreate = [this] { FormCreate(); };
 }
 
@@ -190,6 +194,10 @@ void TForm110::ListBox1Click() {
 }
 
 void TForm110::SpeedButton207Click() { ActAdd_dn.Execute(); }
+
+void TForm110::SpeedButton276Click() {
+    if (Form29) Form29->Open(kNewEntryDateSlot);
+}
 
 void TForm110::RadioGroup5Click() {
     RadioGroup6.Items().Clear();
@@ -404,11 +412,9 @@ void TForm110::Load() {
         LoadControl();
         return;
     }
+    // Without a record the load changes no field, the control header included.
     const std::string path = RecordPath();
-    if (!sys::FileExists(path)) {
-        LoadControl();
-        return;
-    }
+    if (!sys::FileExists(path)) return;
     sys::TStringList rec;
     rec.LoadFromFile(path);
     // Older layouts are written back at once in 41 lines.

@@ -132,6 +132,7 @@ public:
     void CheckListBox25Click();
     void ToolButton159Click();
     void SpeedButton207Click();
+    void SpeedButton276Click();  // calendar for MaskEdit1
 
     // The eight check lists of lines 32 to 39, in line order.
     ui::TCheckListBox* DiaryDataList(int k);
