@@ -155,6 +155,10 @@ struct FakeOperations : ui::TForm {
     ui::TMaskEdit MaskEdit40{this, "MaskEdit40", "!99/99/00;1;_"};
     ui::TMaskEdit MaskEdit36{this, "MaskEdit36", "!99/99/00;1;_"};
     ui::TListBox ListBox36{this, "ListBox36"};
+    ui::TListBox ListBox25{this, "ListBox25"};  // the four operating teams
+    ui::TListBox ListBox26{this, "ListBox26"};
+    ui::TListBox ListBox27{this, "ListBox27"};
+    ui::TListBox ListBox28{this, "ListBox28"};
     ui::TCheckListBox CheckListBox14{this, "CheckListBox14"};
     ui::TAction Act_delete{this, "Act_delete"};
     Lines log;
@@ -176,9 +180,16 @@ struct FakeCoupon : ui::TForm {
     ui::TAction ActLoad{this, "ActLoad"};
     Lines log;
 };
+// The operating-team editor: one list of names.
+struct FakeTeam : ui::TForm {
+    FakeTeam() : TForm("TForm69") {}
+    ui::TListBox ListBox25{this, "ListBox25"};
+};
+
 constexpr char kCoupon[] = "TForm24";
 constexpr char kRegionalCoupon[] = "TForm25";
 FakeOperations* Operations = nullptr;
+FakeTeam* Team = nullptr;
 FakeCoupon<kCoupon>* Coupon = nullptr;
 FakeCoupon<kRegionalCoupon>* RegionalCoupon = nullptr;
 
@@ -193,6 +204,7 @@ protected:
         app.CreateForm(wardbook::Form34);
         app.CreateForm(wardbook::Form66);
         app.CreateForm(Operations);
+        app.CreateForm(Team);
         app.CreateForm(Coupon);
         app.CreateForm(RegionalCoupon);
         wardbook::PageWriters.WriteOperationEditPage = [] { Operations->log.push_back("edit page"); };
@@ -234,6 +246,29 @@ TEST_F(StandInTest, OperationDateLinkStoresThePickedDateInTheDateList) {
     EXPECT_EQ(Operations->ListBox36.ItemIndex(), 1);
     EXPECT_EQ(Operations->log, (Lines{"save  05.02.24", "edit page"}));
     EXPECT_EQ(Location(), EditUrl(-1));
+}
+
+TEST_F(StandInTest, EachOperatingTeamLinkOpensTheTeamEditorOnItsOwnTeam) {
+    Operations->ListBox25.Items().Assign(sys::TStringList{"Хирург А. А. "});
+    Operations->ListBox26.Items().Assign(sys::TStringList{"Ассистент Б. Б. "});
+    Operations->ListBox27.Items().Assign(sys::TStringList{"Анестезиолог В. В. "});
+    Operations->ListBox28.Items().Assign(sys::TStringList{"Сестра Г. Г. ", "Сестра Д. Д. "});
+    const std::vector<std::pair<std::string, Lines>> teams = {
+        {"Хирурги", {"Хирург А. А. "}},
+        {"Ассистенты", {"Ассистент Б. Б. "}},
+        {"Анестезиологи", {"Анестезиолог В. В. "}},
+        {"Медсестры", {"Сестра Г. Г. ", "Сестра Д. Д. "}},
+    };
+    for (int slot = 0; slot < 4; ++slot) {
+        Lines shown;
+        host.OnModal("TForm69", [&](ui::TForm& f) {
+            EXPECT_EQ(f.Tag, slot);
+            EXPECT_EQ(f.Caption(), teams[slot].first);
+            shown = Team->ListBox25.Items().List().Items();
+        });
+        wardbook::PerformCommand("y", 21 + slot);
+        EXPECT_EQ(shown, teams[slot].second) << teams[slot].first;
+    }
 }
 
 TEST_F(StandInTest, OperationNavigatorDeletesOnlyTheChosenOperation) {

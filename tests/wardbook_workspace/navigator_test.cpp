@@ -4,6 +4,7 @@
 #include "workspace_fixture.h"
 
 #include "common/records.h"
+#include "wardbook/documents/document_store.h"
 #include "wardbook/documents/navigators.h"
 #include "wardbook/editors/text_editor_form.h"
 
@@ -93,6 +94,83 @@ TEST_F(NavigatorTest, AnEditAfterTheNavigatorLandsInTheVisitThePageShows) {
     EXPECT_EQ(Record(1, 0)[8], "домашний");
     EXPECT_NE(EditPageText().find("новые жалобы"), std::string::npos);
     EXPECT_EQ(Location(), EditUrl(3));
+}
+
+// A control-card holder as small as the test needs: its year choice lists
+// the entries and loads the last one, as the real one does; the record is
+// a name line and the line of Memo2.
+struct FakeControlCard : ui::TForm {
+    FakeControlCard() : TForm("TForm15") {
+        ComboBox1.OnClick = [this] {
+            sys::TStringList dates;
+            wardbook::ListEntryDates(ComboBox1.Text(), 8, dates);
+            ListBox1.Items().Assign(dates);
+            ListBox1.SetItemIndex(ListBox1.Count() - 1);
+            Load();
+        };
+        ListBox1.OnClick = [this] { Load(); };
+        ToolButton2.OnClick = [this] {
+            sys::TStringList record;
+            record.Add(Edit1.Text());
+            record.Add(Memo2.Lines().Count() ? Memo2.Lines()[0] : std::string());
+            record.SaveToFile(wardbook::EntryRecordPath(ComboBox1.Text(), 8, ListBox1.ItemIndex()));
+        };
+    }
+    void Load() {
+        sys::TStringList record;
+        record.LoadFromFile(wardbook::EntryRecordPath(ComboBox1.Text(), 8, ListBox1.ItemIndex()));
+        Edit1.SetText(record[0]);
+        Memo2.Lines().Clear();
+        Memo2.Lines().Add(record[1]);
+    }
+    ui::TToolBar ToolBar1{this, "ToolBar1"};
+    ui::TToolButton ToolButton2{ToolBar1, "ToolButton2", "Вставить"};
+    ui::TComboBox ComboBox1{this, "ComboBox1"};
+    ui::TListBox ListBox1{this, "ListBox1"};
+    ui::TEdit Edit1{this, "Edit1"};
+    ui::TMemo Memo2{this, "Memo2"};
+};
+FakeControlCard* ControlCard = nullptr;
+
+TEST_F(WorkspaceTest, AnEditAfterTheNavigatorLandsInTheControlCardThePageShows) {
+    auto& app = *ui::Application;
+    app.CreateForm(wardbook::Form4);
+    app.CreateForm(wardbook::Form21);
+    app.CreateForm(wardbook::Form17);
+    app.CreateForm(ControlCard);
+    sys::TStringList years;
+    wardbook::AddYearTexts(years);
+    ControlCard->ComboBox1.Items().Assign(years);
+    PutEntry(8, 0, "01.03.24", {"показанная", "x"});
+    PutEntry(8, 1, "02.03.24", {"последняя", "y"});
+    const Path year = {"Карты и талоны", "Диспансерного наблюдения", kYear};
+    W().ActLoadTW();
+    Click(year);
+    Path first = year;
+    first.push_back("Запись от 01.03.24");
+    Click(first);
+    ASSERT_EQ(ControlCard->Edit1.Text(), "показанная");
+
+    // Opening the navigator loads the holder's last card; choosing the shown
+    // one in its list only moves the holder's list back.
+    host.OnModal("TForm17", [](ui::TForm&) {
+        wardbook::Form17->ListBox1.UserClickItem(0);
+        wardbook::Form17->ToolButton1.UserClick();
+    });
+    W().ToolButton9.UserClick();  // "Карты и талон"
+
+    std::string received;
+    host.OnModal("TForm21", [&](ui::TForm&) {
+        received = wardbook::Form21->Memo1.Text();
+        wardbook::Form21->Memo1.SetText("снят");
+        wardbook::Form21->ToolButton1.UserClick();
+    });
+    EXPECT_FALSE(Follow("аг^5^"));
+    EXPECT_EQ(received, "x ");
+    EXPECT_EQ(Record(8, 0), (Lines{"показанная", "снят "}));
+    EXPECT_EQ(Record(8, 1), (Lines{"последняя", "y"}));
+    EXPECT_EQ(Location(), EditUrl(1));
+    EXPECT_TRUE(host.Errors().empty()) << host.LastMessage();
 }
 
 }  // namespace

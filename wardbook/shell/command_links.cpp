@@ -541,13 +541,17 @@ std::map<Key, Row> BuildTable() {
         ShowModal("TForm68");
     });
     {
+        // Each team editor gets its own team's list: with the surgeons in
+        // every slot an unchanged insert would overwrite the other teams.
         const char* captions[] = {"Хирурги", "Ассистенты", "Анестезиологи", "Медсестры"};
+        const char* teams[] = {"ListBox25", "ListBox26", "ListBox27", "ListBox28"};
         series("y", {21, 22, 23, 24}, [&](int i) {
             const char* caption = captions[i];
+            const char* team = teams[i];
             return Row([=] {
                 SetTag("TForm69", i);
                 if (ui::TForm* f = ProgramForm("TForm69"); f && FormBuilt(*f)) f->SetCaption(caption);
-                CopyItems("TForm69", "ListBox25", O, "ListBox25", false, false);
+                CopyItems("TForm69", "ListBox25", O, team, false, false);
                 ShowModal("TForm69");
             });
         });

@@ -358,13 +358,18 @@ void TForm4::ChooseEntry(ui::TTreeNode* entryNode, int type) {
     ShowEditPage();
 }
 
-void TForm4::KeepHolderOnShownDocument() {
+void TForm4::KeepHolderOnShownDocument(bool reload) {
     if (shown_.kind == TShownDocument::Operation) {
         auto* list = Named<ui::TListBox>("TForm65", "ListBox36");
-        if (list && list->ItemIndex() != SelectedOperationIndex) SelectOperation(SelectedOperationIndex);
+        if (list && (reload || list->ItemIndex() != SelectedOperationIndex))
+            SelectOperation(SelectedOperationIndex);
         return;
     }
     if (shown_.kind != TShownDocument::Entry) return;
+    if (reload) {
+        PutHolderOnEntry(shown_.type, shown_.year, shown_.entry);
+        return;
+    }
     const char* holder = HolderOfType(shown_.type);
     auto* years = holder ? Named<ui::TComboBox>(holder, "ComboBox1") : nullptr;
     auto* entries = holder ? Named<ui::TListBox>(holder, "ListBox1") : nullptr;
@@ -436,8 +441,11 @@ void TForm4::ToolButton13Click() {
 void TForm4::ShowNavigator(const std::string& className) {
     RequireForm(className).ShowModal();
     // The navigator may have left its holder on another entry than the one
-    // the edit page shows; the next edit must land in the one shown.
-    KeepHolderOnShownDocument();
+    // the edit page shows; the next edit must land in the one shown. Its
+    // year choice may also have loaded another entry into a holder whose
+    // list it then moved back, so the holder is reloaded whatever its list
+    // shows.
+    KeepHolderOnShownDocument(true);
 }
 
 void TForm4::ToolButton2Click() {

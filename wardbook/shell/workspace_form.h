@@ -111,8 +111,9 @@ public:
 
     const TShownDocument& ShownDocument() const { return shown_; }
     // Puts the holder of the shown document back on its entry (or the
-    // operations form on its operation) when something moved it.
-    void KeepHolderOnShownDocument();
+    // operations form on its operation) when something moved it; with
+    // reload the holder's entry is loaded again even where its lists agree.
+    void KeepHolderOnShownDocument(bool reload = false);
 
     // Step 9.2 of a tree choice: the holder of type t on entry p of year y.
     static void PutHolderOnEntry(int type, const std::string& year, int entry);
