@@ -34,6 +34,8 @@ void BuildFormContents(QtHost& host, FormWindow& window);
 // The embedded browser: its profile (local pages only) and binding.
 QWebEngineProfile* MakeProfile(QObject* parent);
 std::unique_ptr<Binding> MakeBrowserBinding(QtHost& host, ui::TWebBrowser& browser, QWidget* parent);
+// The widgets of the database grid and navigator; nullptr for other custom controls.
+std::unique_ptr<Binding> MakeDataBinding(QtHost& host, ui::TCustomControl& control, QWidget* parent);
 // Loads the browser's LocationURL (after the model accepted a navigation).
 void ShowBrowserPage(Binding& binding);
 void PrintBrowserPage(Binding& binding);

@@ -21,7 +21,6 @@
 class QApplication;
 class QEventLoop;
 class QWebEngineProfile;
-class QAction;
 class QSplitter;
 
 namespace qthost {
@@ -52,8 +51,6 @@ public:
     QtHost& host;
     // A caption label placed beside the widget, kept visible with it.
     QPointer<QWidget> caption;
-    // The action that shows the widget inside a QToolBar.
-    QAction* toolAction = nullptr;
     // A progress bar repaints while a long run steps it.
     bool immediate = false;
     bool dirty = false;
@@ -64,6 +61,11 @@ public:
     int splitterIndex = -1;
     int dockedSize = 0;
     enum class Dock { None, Horizontal, Vertical } dock = Dock::None;
+    // A tool bar grows from its designed height when its buttons wrap.
+    bool flexibleHeight = false;
+    // Told when the control is shown or hidden, so the block it sits in can
+    // give up its room when nothing in it is visible.
+    std::function<void()> visibilityChanged;
 
 protected:
     virtual void RefreshContent() {}

@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -28,13 +29,15 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextBlock>
-#include <QToolBar>
+#include <QStylePainter>
+#include <QStyleOptionToolButton>
 #include <QToolButton>
 #include <QTreeWidget>
 
 #include <algorithm>
 #include <unordered_map>
 
+#include "platform/db/data_controls.h"
 #include "platform/qt/bindings.h"
 #include "platform/qt/convert.h"
 #include "platform/text/dates.h"
@@ -102,9 +105,23 @@ static QIcon IconFor(const std::string& name) {
         {"site-export", "document-send", QStyle::SP_DriveFDIcon},
         {"analytics", "utilities-system-monitor", QStyle::SP_ComputerIcon},
         {"step", "media-seek-forward", QStyle::SP_MediaSeekForward},
+        {"check-all", "edit-select-all", QStyle::SP_DialogApplyButton},
+        {"invert", "edit-select-invert", QStyle::SP_BrowserReload},
+        {"selection", "edit-find", QStyle::SP_FileDialogContentsView},
+        {"selections", "edit-find", QStyle::SP_FileDialogContentsView},
+        {"planning", "x-office-calendar", QStyle::SP_FileDialogDetailedView},
+        {"calendar", "x-office-calendar", QStyle::SP_FileDialogDetailedView},
+        {"copy", "edit-copy", QStyle::SP_FileLinkIcon},
+        {"paste", "edit-paste", QStyle::SP_FileIcon},
+        {"clear", "edit-clear", QStyle::SP_DialogResetButton},
+        {"hide-list", "view-list-tree", QStyle::SP_FileDialogListView},
+        {"web-site", "internet-web-browser", QStyle::SP_DriveNetIcon},
     };
+    // "web_site" and "web-site" name one picture.
+    std::string key = name;
+    std::replace(key.begin(), key.end(), '_', '-');
     for (const Known& k : kKnown)
-        if (name == k.name) {
+        if (key == k.name) {
             QIcon icon = QIcon::fromTheme(QString::fromLatin1(k.theme));
             return icon.isNull() ? QApplication::style()->standardIcon(k.fallback) : icon;
         }
@@ -153,9 +170,10 @@ void Binding::RefreshCommon() {
     const ControlKind kind = control.Kind();
     if (kind != ControlKind::Form && kind != ControlKind::TabSheet) {
         const bool visible = control.Visible();
-        if (toolAction) toolAction->setVisible(visible);
-        else if (widget->isHidden() == visible) widget->setVisible(visible);
+        const bool changed = widget->isHidden() == visible;
+        if (changed) widget->setVisible(visible);
         if (caption) caption->setVisible(visible);
+        if (changed && visibilityChanged) visibilityChanged();
     }
     widget->setEnabled(control.Enabled());
     if (caption) caption->setEnabled(control.Enabled());
@@ -197,6 +215,8 @@ void Binding::RefreshCommon() {
                 }
             } else if (dock == Dock::Horizontal) {
                 widget->setFixedWidth(size);
+            } else if (flexibleHeight) {
+                widget->setMinimumHeight(size);
             } else {
                 widget->setFixedHeight(std::max(size, widget->minimumSizeHint().height()));
             }
@@ -850,6 +870,152 @@ private:
     std::vector<ui::TTabSheet*> sheets_;
 };
 
+// ---------------------------------------------------------------- tool bars
+
+// Room around a tool button's caption and picture: the class library's
+// buttons sat tight, so a bar of captions fits the width the form gives it.
+constexpr int kToolPadX = 3;
+constexpr int kToolPadY = 3;
+
+// A tool bar button sized to its caption and picture; the style draws its
+// panel (under the mouse, pressed) and the label over the whole button.
+class CompactToolButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+    QSize sizeHint() const override {
+        ensurePolished();
+        const QFontMetrics fm = fontMetrics();
+        const int tw = text().isEmpty() ? 0 : fm.horizontalAdvance(text());
+        const int th = fm.height();
+        const bool pictured = !icon().isNull() && toolButtonStyle() != Qt::ToolButtonTextOnly;
+        const QSize is = pictured ? iconSize() : QSize(0, 0);
+        if (!pictured) return {tw + 2 * kToolPadX, th + 2 * kToolPadY};
+        switch (toolButtonStyle()) {
+            case Qt::ToolButtonIconOnly: return {is.width() + 2 * kToolPadX, is.height() + 2 * kToolPadY};
+            case Qt::ToolButtonTextUnderIcon:
+                // The style puts the picture in its height + 4 and the caption below.
+                return {std::max(is.width(), tw) + 2 * kToolPadX, is.height() + 4 + th + 2};
+            default:
+                return {is.width() + 4 + tw + 2 * kToolPadX, std::max(is.height(), th) + 2 * kToolPadY};
+        }
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        QStyleOptionToolButton opt;
+        initStyleOption(&opt);
+        QStyleOptionToolButton panel = opt;
+        panel.text.clear();
+        panel.icon = QIcon();
+        p.drawComplexControl(QStyle::CC_ToolButton, panel);
+        QStyleOptionToolButton label = opt;
+        label.rect = rect().adjusted(1, 1, -1, -1);
+        p.drawControl(QStyle::CE_ToolButtonLabel, label);
+    }
+};
+
+bool IsToolSeparator(const QWidget* w) {
+    auto* f = qobject_cast<const QFrame*>(w);
+    return f && f->frameShape() == QFrame::VLine;
+}
+
+// Tool bar items left to right in rows of one height; an item that does not
+// fit starts the next row, so a narrow bar wraps instead of hiding commands.
+// A separator where a row breaks is dropped.
+class FlowLayout : public QLayout {
+public:
+    explicit FlowLayout(QWidget* parent) : QLayout(parent) {
+        setContentsMargins(0, 0, 0, 0);
+        setSpacing(0);
+    }
+    ~FlowLayout() override {
+        while (QLayoutItem* item = takeAt(0)) delete item;
+    }
+    void addItem(QLayoutItem* item) override { items_.append(item); }
+    int count() const override { return static_cast<int>(items_.size()); }
+    QLayoutItem* itemAt(int i) const override { return i >= 0 && i < items_.size() ? items_[i] : nullptr; }
+    QLayoutItem* takeAt(int i) override { return i >= 0 && i < items_.size() ? items_.takeAt(i) : nullptr; }
+    Qt::Orientations expandingDirections() const override { return {}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return Arrange(QRect(0, 0, width, 0), false); }
+    QSize sizeHint() const override {
+        int w = 0, h = 0;
+        for (QLayoutItem* item : items_) {
+            if (item->isEmpty()) continue;
+            w += item->sizeHint().width();
+            h = std::max(h, item->sizeHint().height());
+        }
+        const QMargins m = contentsMargins();
+        return {w + m.left() + m.right(), h + m.top() + m.bottom()};
+    }
+    QSize minimumSize() const override {
+        int w = 0, h = 0;
+        for (QLayoutItem* item : items_) {
+            if (item->isEmpty()) continue;
+            w = std::max(w, item->minimumSize().width());
+            h = std::max(h, item->sizeHint().height());
+        }
+        const QMargins m = contentsMargins();
+        return {w + m.left() + m.right(), h + m.top() + m.bottom()};
+    }
+    void setGeometry(const QRect& rect) override {
+        QLayout::setGeometry(rect);
+        Arrange(rect, true);
+    }
+
+private:
+    // The rows for the width of `rect`; places the items when `apply`.
+    // Returns the height the rows need.
+    int Arrange(const QRect& rect, bool apply) const {
+        const QRect area = rect.marginsRemoved(contentsMargins());
+        std::vector<std::vector<QLayoutItem*>> rows(1);
+        int x = 0, itemHeight = 0;
+        for (QLayoutItem* item : items_) {
+            if (item->isEmpty()) continue;
+            const QSize hint = item->sizeHint();
+            itemHeight = std::max(itemHeight, hint.height());
+            const bool separator = IsToolSeparator(item->widget());
+            if (x > 0 && x + hint.width() > area.width()) {
+                rows.emplace_back();
+                x = 0;
+                if (separator) {
+                    if (apply) item->setGeometry(QRect());
+                    continue;
+                }
+            }
+            if (x == 0 && separator && rows.size() > 1) {
+                if (apply) item->setGeometry(QRect());
+                continue;
+            }
+            rows.back().push_back(item);
+            x += hint.width();
+        }
+        while (rows.size() > 1 && rows.back().empty()) rows.pop_back();
+        const int count = static_cast<int>(rows.size());
+        const QMargins m = contentsMargins();
+        const int needed = count * itemHeight + m.top() + m.bottom();
+        if (!apply) return needed;
+        // One row fills the bar's designed height; wrapped rows share it.
+        const int rowHeight = std::max(itemHeight, area.height() / std::max(1, count));
+        int y = area.top();
+        for (const auto& row : rows) {
+            int left = area.left();
+            for (QLayoutItem* item : row) {
+                const int w = item->sizeHint().width();
+                item->setGeometry(QRect(left, y, w, rowHeight));
+                left += w;
+            }
+            y += rowHeight;
+        }
+        return needed;
+    }
+
+    QList<QLayoutItem*> items_;
+};
+
 class ToolButtonBinding : public Binding {
 public:
     ToolButtonBinding(QtHost& h, ui::TToolButton& b, QWidget* w) : Binding(h, b, w), button_(b) {
@@ -859,19 +1025,39 @@ public:
 
 protected:
     void RefreshContent() override {
-        if (auto* q = dynamic_cast<QToolButton*>(widget)) {
-            q->setText(ToQt(button_.Caption()));
-            auto* bar = dynamic_cast<ui::TToolBar*>(button_.Parent());
-            const int index = button_.ImageIndex() >= 0 || !button_.Action() ? button_.ImageIndex()
-                                                                              : button_.Action()->ImageIndex();
-            QIcon icon;
-            if (bar && bar->Images && index >= 0) icon = IconFor(bar->Images->Image(index));
-            q->setIcon(icon);
-            q->setToolButtonStyle(icon.isNull() ? Qt::ToolButtonTextOnly
-                                                : (bar->ShowCaptions ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly));
-            q->setCheckable(button_.Style() == ui::tbsCheck);
-            q->setChecked(button_.Down());
+        auto* q = dynamic_cast<QToolButton*>(widget);
+        if (!q) return;
+        q->setText(ToQt(button_.Caption()));
+        auto* bar = dynamic_cast<ui::TToolBar*>(button_.Parent());
+        const int index = button_.ImageIndex() >= 0 || !button_.Action() ? button_.ImageIndex()
+                                                                          : button_.Action()->ImageIndex();
+        QIcon icon;
+        if (bar && bar->Images && index >= 0) icon = IconFor(bar->Images->Image(index));
+        QSize iconSize = bar && bar->Images ? QSize(bar->Images->Width, bar->Images->Height) : QSize(16, 16);
+        Qt::ToolButtonStyle style = Qt::ToolButtonTextOnly;
+        if (!icon.isNull()) {
+            if (!bar->ShowCaptions || button_.Caption().empty()) {
+                style = Qt::ToolButtonIconOnly;
+            } else {
+                // The caption goes under the picture where the bar is tall
+                // enough, else beside a picture that fits the bar's height.
+                const int inner = bar->Height() > 0 ? bar->Height() : 36;
+                const int text = q->fontMetrics().height();
+                if (inner >= iconSize.height() + 4 + text + 2) {
+                    style = Qt::ToolButtonTextUnderIcon;
+                } else {
+                    style = Qt::ToolButtonTextBesideIcon;
+                    const int side = std::clamp(inner - 2 * kToolPadY, 8, iconSize.height());
+                    iconSize.scale(side, side, Qt::KeepAspectRatio);
+                }
+            }
         }
+        q->setIcon(icon);
+        q->setIconSize(iconSize);
+        q->setToolButtonStyle(style);
+        q->setCheckable(button_.Style() == ui::tbsCheck);
+        q->setChecked(button_.Down());
+        q->updateGeometry();
     }
 
 private:
@@ -880,25 +1066,31 @@ private:
 
 class ToolBarBinding : public Binding {
 public:
-    ToolBarBinding(QtHost& h, ui::TToolBar& t, QWidget* parent) : Binding(h, t, new QToolBar(parent)) {
-        auto* bar = static_cast<QToolBar*>(widget);
-        bar->setMovable(false);
-        bar->setFloatable(false);
-        bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        // Caption under a 16-pixel picture fits the bar's designed 36 pixels.
-        bar->setContentsMargins(0, 0, 0, 0);
-        if (bar->layout()) {
-            bar->layout()->setContentsMargins(1, 0, 1, 0);
-            bar->layout()->setSpacing(1);
-        }
+    ToolBarBinding(QtHost& h, ui::TToolBar& t, QWidget* parent) : Binding(h, t, new QWidget(parent)) {
+        flow = new FlowLayout(widget);
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        widget->setSizePolicy(policy);
+        flexibleHeight = true;
     }
+    FlowLayout* flow;
+};
 
-protected:
-    void RefreshContent() override {
-        auto& tb = static_cast<ui::TToolBar&>(control);
-        const QSize size = tb.Images ? QSize(tb.Images->Width, tb.Images->Height) : QSize(16, 16);
-        static_cast<QToolBar*>(widget)->setIconSize(size);
+// A status panel of its designed width; the bar's last panel also takes
+// the rest of the width up to the right edge, as the class library drew it.
+class PanelLabel : public QLabel {
+public:
+    explicit PanelLabel(QWidget* parent) : QLabel(parent) {
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setTextFormat(Qt::PlainText);
+        setIndent(2);
     }
+    int designed = 50;
+    QSize sizeHint() const override { return {designed, Height()}; }
+    QSize minimumSizeHint() const override { return {1, Height()}; }
+
+private:
+    int Height() const { return std::max(QLabel::sizeHint().height(), fontMetrics().height() + 2 * frameWidth() + 2); }
 };
 
 class StatusBinding : public Binding {
@@ -910,21 +1102,26 @@ public:
 
 protected:
     void RefreshContent() override {
-        while (static_cast<int>(labels_.size()) < status_.PanelCount()) {
-            auto* l = new QLabel(q_);
-            l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-            l->setTextFormat(Qt::PlainText);
-            l->setIndent(2);
-            q_->addWidget(l);
-            labels_.push_back(l);
+        const int count = status_.PanelCount();
+        if (static_cast<int>(labels_.size()) != count) {
+            for (PanelLabel* l : labels_) q_->removeWidget(l);
+            while (static_cast<int>(labels_.size()) > count) {
+                delete labels_.back();
+                labels_.pop_back();
+            }
+            while (static_cast<int>(labels_.size()) < count) labels_.push_back(new PanelLabel(q_));
+            for (int i = 0; i < count; ++i) {
+                const bool last = i == count - 1;
+                labels_[i]->setSizePolicy(last ? QSizePolicy::Preferred : QSizePolicy::Maximum, QSizePolicy::Preferred);
+                q_->addWidget(labels_[i], last ? 1 : 0);
+            }
         }
-        while (static_cast<int>(labels_.size()) > status_.PanelCount()) {
-            delete labels_.back();
-            labels_.pop_back();
-        }
-        for (int i = 0; i < status_.PanelCount(); ++i) {
+        for (int i = 0; i < count; ++i) {
             const ui::TStatusPanel& p = status_.Panels(i);
-            labels_[i]->setFixedWidth(std::max(1, p.Width()));
+            if (labels_[i]->designed != std::max(1, p.Width())) {
+                labels_[i]->designed = std::max(1, p.Width());
+                labels_[i]->updateGeometry();
+            }
             labels_[i]->setText(ToQt(p.Text()));
             labels_[i]->setVisible(!status_.SimplePanel);
         }
@@ -935,7 +1132,7 @@ protected:
 private:
     ui::TStatusBar& status_;
     QStatusBar* q_;
-    std::vector<QLabel*> labels_;
+    std::vector<PanelLabel*> labels_;
 };
 
 // ---------------------------------------------------------------- other controls
@@ -1062,6 +1259,10 @@ private:
 
 // ---------------------------------------------------------------- layout
 
+bool IsNavigator(const ui::TControl& c) {
+    return dynamic_cast<const db::TDBNavigatorControl*>(&c) != nullptr;
+}
+
 bool IsField(ControlKind k) {
     return k == ControlKind::Edit || k == ControlKind::MaskEdit || k == ControlKind::ComboBox;
 }
@@ -1082,9 +1283,10 @@ bool Expands(const ui::TControl& c) {
     switch (c.Kind()) {
         case ControlKind::Memo: case ControlKind::ListBox: case ControlKind::CheckListBox:
         case ControlKind::FileListBox: case ControlKind::DirectoryListBox: case ControlKind::TreeView:
-        case ControlKind::StringGrid: case ControlKind::WebBrowser: case ControlKind::Custom:
-        case ControlKind::PageControl:
+        case ControlKind::StringGrid: case ControlKind::WebBrowser: case ControlKind::PageControl:
             return true;
+        case ControlKind::Custom:
+            return !IsNavigator(c);
         default:
             break;
     }
@@ -1093,6 +1295,40 @@ bool Expands(const ui::TControl& c) {
             if (child->Align() == ui::alClient || (child->Align() == ui::alNone && Expands(*child))) return true;
     return false;
 }
+
+// The block of a container's free controls. A hidden control takes no room:
+// rows of hidden controls collapse, a hidden expanding control stops
+// stretching, and a block with nothing visible gives up its room altogether.
+struct FreeArea {
+    struct Stretch {
+        int row;
+        ui::TControl* control;
+    };
+    QPointer<QWidget> outer;       // the block, or the scroll area around it
+    QPointer<QScrollArea> scroll;  // set when the block sits beside client controls
+    QPointer<QGridLayout> grid;
+    std::vector<ui::TControl*> controls;
+    std::vector<Stretch> rows;  // rows of expanding controls
+    int fillerRow = 0;
+
+    void Update() {
+        if (!grid || !outer) return;
+        bool any = false, stretching = false;
+        for (ui::TControl* c : controls) any = any || c->Visible();
+        for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+            // A row may hold several controls; it stretches while one of them is shown.
+            bool shown = false;
+            for (const Stretch& r : rows)
+                if (r.row == rows[i].row) shown = shown || r.control->Visible();
+            grid->setRowStretch(rows[i].row, shown ? 1 : 0);
+            stretching = stretching || shown;
+        }
+        grid->setRowStretch(fillerRow, stretching ? 0 : 1);
+        if (scroll)
+            scroll->setSizePolicy(QSizePolicy::Preferred, stretching ? QSizePolicy::Preferred : QSizePolicy::Maximum);
+        if (outer->isHidden() == any) outer->setVisible(any);
+    }
+};
 
 class Builder {
 public:
@@ -1191,7 +1427,8 @@ private:
             case ControlKind::ToolBar: {
                 auto& tb = static_cast<ui::TToolBar&>(c);
                 auto bb = std::make_unique<ToolBarBinding>(host_, tb, parent);
-                auto* bar = static_cast<QToolBar*>(bb->widget);
+                QWidget* bar = bb->widget;
+                FlowLayout* flow = bb->flow;
                 Register(std::move(bb));
                 for (ui::TControl* child : tb.Controls()) {
                     if (child->Kind() == ControlKind::ToolButton) {
@@ -1200,19 +1437,20 @@ private:
                         if (button.Style() == ui::tbsSeparator || button.Style() == ui::tbsDivider) {
                             auto* line = new QFrame(bar);
                             line->setFrameStyle(QFrame::VLine | QFrame::Sunken);
-                            line->setFixedWidth(8);
+                            line->setFixedWidth(6);
                             w = line;
                         } else {
-                            auto* q = new QToolButton(bar);
+                            auto* q = new CompactToolButton(bar);
                             q->setAutoRaise(true);
+                            // As high as its row: the bar's designed height.
+                            q->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
                             q->setToolButtonStyle(Qt::ToolButtonTextOnly);
                             w = q;
                         }
-                        Binding* raw = Register(std::make_unique<ToolButtonBinding>(host_, button, w));
-                        raw->toolAction = bar->addWidget(w);
-                    } else {
-                        QWidget* w = Make(*child, bar);
-                        if (Binding* raw = window_.BindingOf(*child)) raw->toolAction = bar->addWidget(w);
+                        Register(std::make_unique<ToolButtonBinding>(host_, button, w));
+                        flow->addWidget(w);
+                    } else if (QWidget* w = Make(*child, bar)) {
+                        flow->addWidget(w);
                     }
                 }
                 return bar;
@@ -1222,6 +1460,10 @@ private:
             case ControlKind::Splitter:
             case ControlKind::Form:
                 return nullptr;  // placed by their containers
+            case ControlKind::Custom:
+                b = MakeDataBinding(host_, static_cast<ui::TCustomControl&>(c), parent);
+                if (!b) b = std::make_unique<PlaceholderBinding>(host_, c, parent);
+                break;
             default:
                 b = std::make_unique<PlaceholderBinding>(host_, c, parent);
         }
@@ -1293,6 +1535,7 @@ private:
             lay->addWidget(e.widget, e.center ? 1 : 0);
             if (!e.center && e.size > 0) {
                 if (horizontal) e.widget->setFixedWidth(e.size);
+                else if (e.binding && e.binding->flexibleHeight) e.widget->setMinimumHeight(e.size);
                 else e.widget->setFixedHeight(std::max(e.size, e.widget->minimumSizeHint().height()));
             }
             if (e.binding && !e.center) {
@@ -1336,15 +1579,21 @@ private:
 
     // The free controls: one per row in creation order, a label beside the
     // field that follows it, runs of buttons and of radio buttons side by side.
-    QWidget* FreeBlock(const std::vector<ui::TControl*>& controls, QWidget* parent, int margin, bool& expands) {
+    QWidget* FreeBlock(const std::vector<ui::TControl*>& controls, QWidget* parent, int margin,
+                       std::shared_ptr<FreeArea>& area) {
         auto* block = new QWidget(parent);
         auto* grid = new QGridLayout(block);
         grid->setContentsMargins(margin, margin, margin, margin);
         grid->setHorizontalSpacing(8);
         grid->setVerticalSpacing(6);
         grid->setColumnStretch(1, 1);
+        area = std::make_shared<FreeArea>();
+        area->grid = grid;
         int row = 0;
-        expands = false;
+        auto placed = [&](ui::TControl* c, int r) {
+            area->controls.push_back(c);
+            if (Expands(*c)) area->rows.push_back({r, c});
+        };
         for (size_t i = 0; i < controls.size(); ++i) {
             ui::TControl* c = controls[i];
             const ControlKind k = c->Kind();
@@ -1359,7 +1608,10 @@ private:
                     const bool same = radios ? kj == ControlKind::RadioButton
                                              : (kj == ControlKind::Button || kj == ControlKind::SpeedButton);
                     if (!same) break;
-                    if (QWidget* w = Make(*controls[j], block)) line->addWidget(w);
+                    if (QWidget* w = Make(*controls[j], block)) {
+                        line->addWidget(w);
+                        placed(controls[j], row);
+                    }
                 }
                 // Buttons that end the block sit at the right, as dialog buttons do.
                 if (!radios && j == controls.size()) line->insertStretch(0, 1);
@@ -1374,6 +1626,8 @@ private:
                 QWidget* f = Make(*controls[i + 1], block);
                 grid->addWidget(l, row, 0);
                 PlaceField(grid, f, *controls[i + 1], row);
+                placed(c, row);
+                placed(controls[i + 1], row);
                 ++row;
                 ++i;
                 continue;
@@ -1388,19 +1642,25 @@ private:
             if (IsField(k)) {
                 if (cap) grid->addWidget(cap, row, 0);
                 PlaceField(grid, w, *c, row);
+                placed(c, row);
                 ++row;
             } else {
                 if (cap) grid->addWidget(cap, row++, 0, 1, 2);
-                grid->addWidget(w, row, 0, 1, 2);
-                if (Expands(*c)) {
-                    grid->setRowStretch(row, 1);
-                    expands = true;
-                }
+                if (IsNavigator(*c)) grid->addWidget(w, row, 0, 1, 2, Qt::AlignLeft);
+                else grid->addWidget(w, row, 0, 1, 2);
+                placed(c, row);
                 ++row;
             }
         }
-        if (!expands) grid->setRowStretch(row, 1);
+        area->fillerRow = row;
         return block;
+    }
+
+    // Hooks the block's controls to it and sets its room for what is visible now.
+    void Watch(const std::shared_ptr<FreeArea>& area) {
+        for (ui::TControl* c : area->controls)
+            if (Binding* b = window_.BindingOf(*c)) b->visibilityChanged = [area] { area->Update(); };
+        area->Update();
     }
 
     void PlaceField(QGridLayout* grid, QWidget* w, const ui::TControl& c, int row) {
@@ -1447,8 +1707,8 @@ private:
 
         // The centre: client controls and the free block.
         QWidget* center = nullptr;
-        bool freeExpands = false;
-        QWidget* freeBlock = free.empty() ? nullptr : FreeBlock(free, area, level == Level::Window ? 8 : 4, freeExpands);
+        std::shared_ptr<FreeArea> freeArea;
+        QWidget* freeBlock = free.empty() ? nullptr : FreeBlock(free, area, level == Level::Window ? 8 : 4, freeArea);
         if (clients.size() == 1 && !freeBlock) {
             center = Make(*clients[0], area);
         } else {
@@ -1459,6 +1719,7 @@ private:
             if (freeBlock && level == Level::Box) {
                 freeBlock->setParent(center);
                 lay->addWidget(freeBlock, clients.empty() ? 1 : 0);
+                freeArea->outer = freeBlock;
             } else if (freeBlock) {
                 // Free controls that need more room than the designed size
                 // scroll, so the window keeps the size the form gives it.
@@ -1468,10 +1729,13 @@ private:
                 scroll->setWidget(freeBlock);
                 scroll->viewport()->setAutoFillBackground(false);
                 freeBlock->setAutoFillBackground(false);
-                if (!clients.empty() && !freeExpands)
-                    scroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
                 lay->addWidget(scroll, clients.empty() ? 1 : 0);
+                freeArea->outer = scroll;
+                // Beside a client the block keeps to the height it needs
+                // unless something in it stretches.
+                if (!clients.empty()) freeArea->scroll = scroll;
             }
+            if (freeArea) Watch(freeArea);
             for (ui::TControl* c : clients)
                 if (QWidget* w = Make(*c, center)) lay->addWidget(w, 1);
             if (!freeBlock && clients.empty()) lay->addStretch(1);

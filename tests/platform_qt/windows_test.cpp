@@ -25,7 +25,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QWebEngineView>
@@ -118,7 +117,7 @@ TEST_F(QtWindows, EveryControlKindHasItsWidgetAndTheWindowIsLaidOutByAlign) {
         {ControlKind::CheckListBox, "QListWidget"}, {ControlKind::FileListBox, "QListWidget"},
         {ControlKind::DirectoryListBox, "QListWidget"}, {ControlKind::TreeView, "QTreeWidget"},
         {ControlKind::PageControl, "QTabWidget"}, {ControlKind::TabSheet, "QWidget"},
-        {ControlKind::ToolBar, "QToolBar"},       {ControlKind::MonthCalendar, "QCalendarWidget"},
+        {ControlKind::ToolBar, "QWidget"},         {ControlKind::MonthCalendar, "QCalendarWidget"},
         {ControlKind::ProgressBar, "QProgressBar"}, {ControlKind::StringGrid, "QTableWidget"},
         {ControlKind::StatusBar, "QStatusBar"},   {ControlKind::WebBrowser, "QWebEngineView"},
     };
@@ -152,7 +151,7 @@ TEST_F(QtWindows, EveryControlKindHasItsWidgetAndTheWindowIsLaidOutByAlign) {
     // Toolbar on top 36 high, status bar at the bottom, the panel 320 wide on
     // the left with a splitter, the browser filling the rest.
     auto at = [&](QWidget* w) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); };
-    const QRect bar = at(WidgetOf<QToolBar>(f.ToolBar1));
+    const QRect bar = at(host->WidgetOf(f.ToolBar1));
     const QRect status = at(Status());
     const QRect panel = at(host->WidgetOf(f.Panel1));
     const QRect browser = at(host->WidgetOf(f.WebBrowser1));
@@ -343,7 +342,7 @@ TEST_F(QtWindows, PropertiesSetInCodeShowAtOnce) {
     QTest::mouseClick(WidgetOf<QPushButton>(f.Button1), Qt::LeftButton);
     EXPECT_EQ(seen, (std::vector<int>{10, 20, 30}));
     // The toolbar's button runs its action.
-    QToolBar* toolbar = WidgetOf<QToolBar>(f.ToolBar1);
+    QWidget* toolbar = host->WidgetOf(f.ToolBar1);
     QList<QToolButton*> buttons = toolbar->findChildren<QToolButton*>();
     auto step = std::find_if(buttons.begin(), buttons.end(), [](QToolButton* b) { return b->text() == ToQt("Шаг"); });
     ASSERT_NE(step, buttons.end());
@@ -454,7 +453,7 @@ TEST_F(QtWindows, CommonDialogsSpeakInProgramPathsAndApplyFonts) {
             if (b->text() == ToQt("Применить")) b->click();
         d->reject();
     });
-    QToolBar* toolbar = WidgetOf<QToolBar>(f.ToolBar1);
+    QWidget* toolbar = host->WidgetOf(f.ToolBar1);
     for (QToolButton* b : toolbar->findChildren<QToolButton*>())
         if (b->text() == ToQt("Шрифт")) QTest::mouseClick(b, Qt::LeftButton);
     EXPECT_EQ(f.Memo1.GetFont().Size, 14);
@@ -466,7 +465,7 @@ TEST_F(QtWindows, ClosingTheMainFormEndsTheLoopAndTheShellStartsPrograms) {
     auto& f = *demo::FormDemo;
     // The main loop runs until the main form's close button.
     QTimer::singleShot(100, [&] {
-        QToolBar* toolbar = WidgetOf<QToolBar>(f.ToolBar1);
+        QWidget* toolbar = host->WidgetOf(f.ToolBar1);
         for (QToolButton* b : toolbar->findChildren<QToolButton*>())
             if (b->text() == ToQt("Закрыть")) b->click();
     });

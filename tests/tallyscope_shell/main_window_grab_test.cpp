@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QSet>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,15 @@ TEST(TallyscopeWindow, MainWindowIsShownAndGrabbed) {
         for (int y = 0; y < image.height(); y += 4)
             for (int x = 0; x < image.width(); x += 4) colours.insert(image.pixel(x, y));
         EXPECT_GT(colours.size(), 10);  // not a blank window
+
+        // Every button of the tool bar shows its caption under an icon.
+        for (ui::TToolButton* button : {&tallyscope::Form1->ToolButton1, &tallyscope::Form1->ToolButton2,
+                                        &tallyscope::Form1->ToolButton3, &tallyscope::Form1->ToolButton46}) {
+            auto* widget = qobject_cast<QToolButton*>(host.WidgetOf(*button));
+            ASSERT_NE(widget, nullptr) << button->Name;
+            EXPECT_FALSE(widget->icon().isNull()) << button->Name;
+            EXPECT_EQ(widget->toolButtonStyle(), Qt::ToolButtonTextUnderIcon) << button->Name;
+        }
 
         // The selection editor with a period list, as "Выборка" leaves it.
         root.WriteLines("stat_all\\tallyscope\\Base\\de\\0.txt", {"01.01.07", "01.04.07"});
