@@ -25,6 +25,10 @@ bool IsSep(char c) { return c == '\\' || c == '/'; }
 std::mutex g_exeMutex;
 std::string g_exeOverride;
 
+// Longest part of the target name kept in a temporary name: "." + stem +
+// "." + 12 hex digits + ".tmp" stays within the 255-byte name limit.
+constexpr size_t kTempStemMax = 255 - 18;
+
 // Write faults for tests: -1 is off, otherwise the number of writes that still succeed.
 std::atomic<int> g_writesLeft{-1};
 
@@ -237,10 +241,18 @@ void WriteFileBytes(const std::string& path, const std::string& bytes) {
     std::string dir = slash == std::string::npos ? std::string() : native.substr(0, slash + 1);
     std::string name = slash == std::string::npos ? native : native.substr(slash + 1);
 
+    // The temporary name adds 18 bytes; a long target name is cut (at a
+    // character boundary) so the temporary still fits the name limit.
+    std::string stem = name;
+    if (stem.size() > kTempStemMax) {
+        size_t cut = kTempStemMax;
+        while (cut > 0 && (static_cast<unsigned char>(stem[cut]) & 0xC0) == 0x80) --cut;
+        stem.resize(cut);
+    }
     std::string temp;
     int fd = -1;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        temp = dir + "." + name + "." + TempSuffix() + ".tmp";
+        temp = dir + "." + stem + "." + TempSuffix() + ".tmp";
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }

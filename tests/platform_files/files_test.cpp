@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/text/text.h"
@@ -107,6 +108,19 @@ TEST_F(Files, WriteReplacesWholeAndLeavesNoTemporaryFile) {
     EXPECT_FALSE(sys::IsExecutableFile(root_));
 }
 
+TEST_F(Files, NamesUpToTheLimitAreWrittenWhole) {
+    // The temporary name is longer than the target's; a name at the limit
+    // must still be written and rewritten (127 Cyrillic letters are 254 bytes on disk).
+    for (const std::string& name : {std::string(127, '\xC6'), std::string(255, 'a')}) {
+        const std::string path = root_ + "\\" + name;
+        sys::WriteFileBytes(path, "first");
+        sys::WriteFileBytes(path, "second");
+        EXPECT_EQ(sys::ReadFileBytes(path), "second");
+        EXPECT_EQ(NativeNames(), std::vector<std::string>{sys::Cp1251ToUtf8(name)});
+        ASSERT_TRUE(sys::DeleteFile(path));
+    }
+}
+
 class WriteFaults : public TempDirTest {
 protected:
     void TearDown() override {
@@ -136,12 +150,44 @@ TEST_F(WriteFaults, AFailedWriteKeepsTheOldFileAndRemovesItsTemporary) {
     EXPECT_EQ(ReadNative("b.txt"), "new a");
 }
 
+// Runs the write as an unprivileged user in a child process when the tests
+// run as root, who may write anywhere. 0: the write raised EFCreateError,
+// 1: it succeeded, 2: another fault, 3: the user could not be changed.
+int WriteAsUnprivilegedUser(const std::string& path, const std::string& bytes) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
+        int code = 2;
+        try {
+            sys::WriteFileBytes(path, bytes);
+            code = 1;
+        } catch (const sys::EFCreateError&) {
+            code = 0;
+        } catch (...) {
+        }
+        ::_exit(code);
+    }
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return 2;
+    return WEXITSTATUS(status);
+}
+
 TEST_F(WriteFaults, AReadOnlyFolderFailsTheWriteAndKeepsTheFile) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     MakeDir("ro");
     MakeFile("ro/d.txt", "old");
+    ::chmod(root_.c_str(), 0755);
+    ::chmod((root_ + "/ro/d.txt").c_str(), 0666);  // only the folder forbids the write
     ::chmod((root_ + "/ro").c_str(), 0555);
-    EXPECT_THROW(sys::WriteFileBytes(root_ + "/ro/d.txt", "new"), sys::EFCreateError);
+    if (::geteuid() == 0) {
+        const int result = WriteAsUnprivilegedUser(root_ + "\\RO\\D.txt", "new");
+        if (result == 3) {
+            ::chmod((root_ + "/ro").c_str(), 0755);
+            GTEST_SKIP() << "no unprivileged user to write as";
+        }
+        EXPECT_EQ(result, 0);
+    } else {
+        EXPECT_THROW(sys::WriteFileBytes(root_ + "\\RO\\D.txt", "new"), sys::EFCreateError);
+    }
     ::chmod((root_ + "/ro").c_str(), 0755);
     EXPECT_EQ(ReadNative("ro/d.txt"), "old");
     EXPECT_EQ(NativeNames("ro"), std::vector<std::string>{"d.txt"});
