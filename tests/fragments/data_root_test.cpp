@@ -79,6 +79,23 @@ TEST_F(InstalledData, HoldsEveryFolderAndFileReadAtStart) {
     for (const std::string& f : files) EXPECT_TRUE(root_.FileExists(f)) << f;
 }
 
+// The analytics program's own folder: the help pages its windows load when
+// they are created, the style sheet its prints copy, the period-list folder
+// of every report kind (the selection editor never makes one) and the
+// folders of its tables.
+TEST_F(InstalledData, AnalyticsProgramFolderHoldsWhatItReadsAtStart) {
+    const std::string program = "stat_all\\tallyscope\\";
+    std::vector<std::string> files = {program + "Base\\help_1.htm", program + "Base\\main.css"};
+    for (int i = 2; i <= 8; ++i) files.push_back(program + "help\\help_" + sys::IntToStr(i) + ".htm");
+    for (const std::string& f : files) EXPECT_TRUE(root_.FileExists(f)) << f;
+    for (const char* code : {"ik", "cd", "nl", "pa", "po", "vp", "do", "ao", "de", "dp", "gr", "ii", "im", "in",
+                             "lg", "ll", "nz", "pf", "pl"}) {
+        EXPECT_TRUE(root_.DirectoryExists(program + "Base\\" + code)) << code;
+    }
+    EXPECT_TRUE(root_.DirectoryExists(program + "db"));
+    EXPECT_NE(root_.ReadFile(program + "help\\help_2.htm").find("charset=windows-1251"), std::string::npos);
+}
+
 TEST_F(InstalledData, TextFilesAreWindows1251) {
     EXPECT_EQ(root_.ReadLines("Base\\status\\0\\Text_Insert_3.txt")[0], "Анамнез");
     // The analytics program reads the study types by these exact texts.
