@@ -1,5 +1,7 @@
 // The check-out: switching the working copy between cards, the active-card
 // line, the active row kept unchecked, "Обновить", and failures on the way.
+#include <set>
+
 #include "shell_fixture.h"
 
 namespace shelltest {
@@ -129,6 +131,40 @@ TEST_F(CheckoutTest, EditOpensTheWorkspaceOnTheChosenCard) {
     EXPECT_EQ(wardbook::Form4->WebBrowser1.LocationURL(), root.Path() + "\\help\\help_2.htm");
 }
 
+// A double click on a selection row edits that row's card. A row whose card
+// has left the patients list edits none: the patients list still points at
+// the card chosen before, and the workspace would open on the wrong patient.
+TEST_F(CheckoutTest, SelectionRowDoubleClickEditsOnlyItsOwnCard) {
+    auto addRow = [](const Card& c) {
+        Form1->CheckListBox3.Items().Add(c.begun);
+        Form1->ListBox9.Items().Add(c.name);
+        Form1->ListBox8.Items().Add(c.begun);
+        Form1->ListBox7.Items().Add(c.number);
+        Form1->ListBox11.Items().Add(c.folder);
+    };
+    addRow(kThreeCards[2]);
+    addRow({"7", "Архипов Олег Олегович ", "107", "1.1.08"});
+    const Tree working = Snapshot("Basehtm");
+    const Tree stored2 = Snapshot("Client\\Patient\\2");
+    const std::string index = root.ReadFile("Client\\Patient\\bpa.txt");
+    ASSERT_TRUE(Form1->CheckListBox1.UserClickItem(1));
+    Form1->PageControl1.UserSelectPage(1);
+    host.OnModal("TForm4", [](ui::TForm&) {});
+
+    ASSERT_TRUE(Form1->ListBox9.UserDblClickItem(1));
+    EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{"Этой карточки нет в списке пациентов"});
+    EXPECT_TRUE(host.ModalForms().empty());
+    EXPECT_EQ(Snapshot("Basehtm"), working);
+    EXPECT_EQ(root.ReadFile("Client\\Patient\\bpa.txt"), index);
+
+    ASSERT_TRUE(Form1->ListBox9.UserDblClickItem(0));
+    EXPECT_EQ(Form1->CheckListBox1.ItemIndex(), 2);
+    EXPECT_EQ(host.ModalForms(), std::vector<std::string>{"TForm4"});
+    EXPECT_EQ(Snapshot("Basehtm"), stored2);
+    EXPECT_EQ(Flags(), (std::vector<std::string>{"0", "0", "1"}));
+    EXPECT_EQ(host.Messages().size(), 1u);
+}
+
 TEST_F(CheckoutTest, ActiveRowNeverKeepsACheckMark) {
     Form1->CheckListBox1.UserToggle(0);
     Form1->CheckListBox1.UserToggle(2);
@@ -195,8 +231,9 @@ TEST_F(CheckoutTest, LineNamingNoPlainFolderMovesNothing) {
 }
 
 // Every write of the switch fails in turn, as on a full disk: each time the
-// doctor is told, and the cards, the working copy, Tmp and the flags are as
-// they were. Once no write fails, the switch goes through.
+// doctor is told in Russian what failed and on which file, and the cards, the
+// working copy, Tmp and the flags are as they were. Once no write fails, the
+// switch goes through.
 TEST_F(CheckoutTest, FailureAtAnyWriteLeavesEverythingAsItWas) {
     root.WriteFile("Tmp\\earlier.txt", "staged by an earlier switch");
     auto state = [this] {
@@ -207,6 +244,9 @@ TEST_F(CheckoutTest, FailureAtAnyWriteLeavesEverythingAsItWas) {
     };
     const Tree before = state();
     const Tree stored1 = Snapshot("Client\\Patient\\1");
+    const std::string head = "Не удалось открыть карточку: ";
+    const std::string tail = "\nКарточки и рабочая копия остались как были.";
+    std::set<std::string> steps;
     int failures = 0;
     for (int n = 0; n < 200; ++n) {
         host.ClearMessages();
@@ -218,8 +258,15 @@ TEST_F(CheckoutTest, FailureAtAnyWriteLeavesEverythingAsItWas) {
         SCOPED_TRACE(n);
         ASSERT_EQ(host.Messages().size(), 1u);
         EXPECT_EQ(host.Messages()[0].type, ui::mtError);
-        EXPECT_EQ(host.Messages()[0].text.rfind("Не удалось открыть карточку: ", 0), 0u) << host.Messages()[0].text;
-        EXPECT_NE(host.Messages()[0].text.find("Карточки и рабочая копия остались как были."), std::string::npos);
+        // "<head><step> (<file>)<tail>", the file being one under the data root.
+        const std::string& text = host.Messages()[0].text;
+        const size_t open = text.find(" (" + root.Path());
+        ASSERT_EQ(text.rfind(head, 0), 0u) << text;
+        ASSERT_NE(open, std::string::npos) << text;
+        ASSERT_GE(text.size(), tail.size());
+        EXPECT_EQ(text.substr(text.size() - tail.size()), tail) << text;
+        EXPECT_EQ(text[text.size() - tail.size() - 1], ')') << text;
+        steps.insert(text.substr(head.size(), open - head.size()));
         ASSERT_EQ(state(), before);
         EXPECT_FALSE(root.DirectoryExists("Tmp_keep"));
         EXPECT_EQ(ActivePanel(), PanelFor(kThreeCards[0]));
@@ -227,6 +274,10 @@ TEST_F(CheckoutTest, FailureAtAnyWriteLeavesEverythingAsItWas) {
     // Both flag writes and every file of the three copies (the working copy's
     // nine files twice, card 1's four once) had their turn to fail.
     EXPECT_GE(failures, 2 + 9 + 4 + 9);
+    EXPECT_EQ(steps, (std::set<std::string>{"нельзя обновить список пациентов",
+                                            "нельзя скопировать рабочую копию в папку Tmp",
+                                            "нельзя скопировать карточку 1 в рабочую копию",
+                                            "нельзя вернуть рабочую копию в карточку 0"}));
     EXPECT_EQ(Snapshot("Basehtm"), stored1);
     EXPECT_EQ(Flags(), (std::vector<std::string>{"0", "1", "0"}));
 }

@@ -61,8 +61,8 @@ TEST_F(ShellTest, CaptionSetsComeFromGlobTxtOrAreZero) {
     EXPECT_TRUE(host.Errors().empty()) << host.LastMessage();
 }
 
-// A damaged glob.txt is reported; the indexes keep what was read before the
-// fault, and the rest of the start (help page, day list) still runs.
+// A damaged glob.txt is reported in Russian; the indexes keep what was read
+// before the fault, and the rest of the start (help page, day list) still runs.
 TEST_F(ShellTest, DamagedGlobTxtIsReportedAndTheStartGoesOn) {
     struct Case {
         const char* file;
@@ -76,7 +76,10 @@ TEST_F(ShellTest, DamagedGlobTxtIsReportedAndTheStartGoesOn) {
         Start();
         EXPECT_EQ(wardbook::CaptionSetIndex, c.caption);
         EXPECT_EQ(wardbook::StaffCaptionSetIndex, c.staff);
-        EXPECT_EQ(host.Errors().size(), 1u);
+        ASSERT_EQ(host.Messages().size(), 1u);
+        EXPECT_EQ(host.Messages()[0].type, ui::mtError);
+        EXPECT_EQ(host.Messages()[0].text,
+                  "Файл настроек \\Base\\glob.txt не прочитан: в нём должны быть две строки с целыми числами.");
         EXPECT_EQ(Form1->WebBrowser1.LocationURL(), root.Path() + "\\help\\help_0.htm");
         // Yesterday's list is gone (a later form may start today's afresh).
         const bool yesterday = root.FileExists("Base\\aujour.txt") &&

@@ -21,7 +21,7 @@ struct ReplacedFolder {
     void Refill(const std::string& source) {
         if (sys::DirectoryExists(live)) {
             if (!sys::RenameFile(live, aside))
-                throw sys::EInOutError("Cannot move folder \"" + live + "\"");
+                throw sys::EInOutError("нельзя переместить папку \"" + live + "\"");
             moved = true;
         }
         made = true;
@@ -41,6 +41,16 @@ std::string FreeKeepFolder(const std::string& root) {
     for (int n = 1; sys::DirectoryExists(folder) || sys::FileExists(folder); ++n)
         folder = root + "\\Tmp_keep" + sys::IntToStr(n);
     return folder;
+}
+
+// The file layer speaks the class library's English; the doctor is told in
+// Russian what the switch was doing and which file or folder stopped it.
+std::string FailureText(const std::string& step, const std::exception& e) {
+    const std::string what = e.what();
+    const size_t open = what.find('"');
+    const size_t close = what.rfind('"');
+    if (open == std::string::npos || close <= open) return step;
+    return step + " (" + what.substr(open + 1, close - open - 1) + ")";
 }
 
 void SetActiveFlag(sys::TStringList& lines, int index, const std::string& flag) {
@@ -66,12 +76,14 @@ void SwitchWorkingCopy(const std::string& root, const std::string& workingCopy, 
     const std::string keep = FreeKeepFolder(root);
     const std::string indexCopy = keep + "\\bpa.txt";
     if (!sys::CreateDir(keep))
-        throw ECheckoutError("Не удалось открыть карточку: нельзя создать папку " + keep);
+        throw ECheckoutError("Не удалось открыть карточку: нельзя создать папку " + keep +
+                             "\nКарточки и рабочая копия остались как были.");
 
     ReplacedFolder staging{root + "\\Tmp", keep + "\\Tmp"};
     ReplacedFolder working{workingCopy, keep + "\\Basehtm"};
     ReplacedFolder returned{"", keep + "\\card"};
     bool indexCopied = false;
+    std::string step = "нельзя обновить список пациентов";
     try {
         sys::CopyFileWhole(indexFile, indexCopy);
         indexCopied = true;
@@ -84,8 +96,10 @@ void SwitchWorkingCopy(const std::string& root, const std::string& workingCopy, 
 
         lines.LoadFromFile(indexFile);
         const std::string chosenFolder = CardFolderOfLine(lines, chosen);
-        if (activeFolder.empty() || chosenFolder.empty())
-            throw sys::EInOutError("В списке пациентов неверная строка карточки");
+        if (activeFolder.empty() || chosenFolder.empty()) {
+            step = "в списке пациентов неверная строка карточки";
+            throw sys::EInOutError(step);
+        }
         SetActiveFlag(lines, chosen, "1");
         lines.SaveToFile(indexFile);
 
@@ -93,9 +107,12 @@ void SwitchWorkingCopy(const std::string& root, const std::string& workingCopy, 
         // A missing or empty working copy holds nothing of the active card:
         // refilling the card's folder from it would wipe the stored card.
         const bool workingCopyHolds = sys::DirectoryExists(workingCopy) && !sys::ListDir(workingCopy).empty();
+        step = "нельзя скопировать рабочую копию в папку Tmp";
         staging.Refill(workingCopy);
+        step = "нельзя скопировать карточку " + chosenFolder + " в рабочую копию";
         working.Refill(registry + chosenFolder);
         if (workingCopyHolds) {
+            step = "нельзя вернуть рабочую копию в карточку " + activeFolder;
             returned.live = registry + activeFolder;
             returned.Refill(staging.live);
         }
@@ -107,7 +124,7 @@ void SwitchWorkingCopy(const std::string& root, const std::string& workingCopy, 
             sys::DeleteFile(indexFile);
             ok = sys::RenameFile(indexCopy, indexFile) && ok;
         }
-        std::string message = std::string("Не удалось открыть карточку: ") + e.what();
+        std::string message = "Не удалось открыть карточку: " + FailureText(step, e);
         if (ok) {
             DeleteWholeTree(keep);
             message += "\nКарточки и рабочая копия остались как были.";

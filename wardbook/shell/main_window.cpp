@@ -135,7 +135,7 @@ TForm1::TForm1() : TForm("TForm1", "Врач общей практики", 899, 
             CheckListBox3Click();
         };
     }
-    ListBox9.OnDblClick = [this] { EditCardClick(); };
+    ListBox9.OnDblClick = [this] { ListBox9DblClick(); };
 
     CheckListBox2.OnClick = [this] { CheckListBox2Click(); };
     for (ui::TListBox* list : {&ListBox4, &ListBox5, &ListBox6})
@@ -169,10 +169,12 @@ void TForm1::FormCreate() {
     WorkingCopyRoot = common::ProgramFolder() + "\\Basehtm";
     try {
         ActIniForm();
-    } catch (const std::exception& e) {
-        // A damaged glob.txt is reported; the indexes keep what was read and
-        // the start goes on, so the day list is still checked.
-        ui::Application->ShowException(e);
+    } catch (const std::exception&) {
+        // A damaged glob.txt is reported, in Russian rather than the file
+        // layer's English; the indexes keep what was read and the start goes
+        // on, so the day list is still checked.
+        ui::MessageDlg("Файл настроек \\Base\\glob.txt не прочитан: в нём должны быть две строки с целыми числами.",
+                       ui::mtError, ui::mbOK);
     }
     WebBrowser1.Navigate(common::ProgramFolder() + "\\help\\help_0.htm");
     Actcount();
@@ -352,6 +354,24 @@ void TForm1::CheckListBox3Click() {
             return;
         }
     }
+}
+
+// The double click's first click has put the patients list on the row's
+// card; when that card is not in the list the patients list still points at
+// another one, and editing would open the wrong patient.
+void TForm1::ListBox9DblClick() {
+    if (CheckListBox1.Count() > 0 && !SelectionRowIsChosenPatient()) {
+        ui::ShowMessage("Этой карточки нет в списке пациентов");
+        return;
+    }
+    EditCardClick();
+}
+
+bool TForm1::SelectionRowIsChosenPatient() const {
+    const int row = ListBox11.ItemIndex();
+    const int patient = CheckListBox1.ItemIndex();
+    return row >= 0 && row < ListBox11.Count() && patient >= 0 && patient < ListBox10.Count() &&
+           sys::AnsiSameText(ListBox10.Items()[patient], ListBox11.Items()[row]);
 }
 
 void TForm1::CheckListBox8Click() {

@@ -168,6 +168,7 @@ public:
     void CheckListBox2Click();
     void CheckListBox3Click();
     void CheckListBox8Click();
+    void ListBox9DblClick();
     void Edit39KeyUp();
 
     // Toolbar commands.
@@ -184,6 +185,7 @@ public:
 private:
     void FormCreate();
     void Edit40KeyUp();
+    bool SelectionRowIsChosenPatient() const;
     void FillImageList();
 };
 
