@@ -164,6 +164,8 @@ struct Installed {
     std::string control1 = "Заведующий отделением", control2 = "Фамилия Имя Отчество";
     std::string doctorLine = "Фамилия Имя Отчество";
     std::array<std::string, 3> doctor{"Фамилия", "Имя", "Отчество"};
+    // The import of discharge papers copies it beside their pages.
+    std::string mainCss = "body { font-family: Arial; color: #336699; }\r\n";
 };
 
 std::vector<std::string> ReadLines(const fs::path& path) {
@@ -198,6 +200,11 @@ Installed ReadInstalled(const fs::path& root) {
         in.control2 = l[2];
     }
     if (auto l = ReadLines(base / "ld.txt"); !l.empty()) in.doctorLine = l[0];
+    if (std::ifstream css(base / "main.css", std::ios::binary); css) {
+        std::ostringstream bytes;
+        bytes << css.rdbuf();
+        in.mainCss = bytes.str();
+    }
     std::vector<std::string> parts;
     std::string word;
     for (char c : in.doctorLine + " ") {
@@ -266,8 +273,10 @@ Person MakePerson(std::uint64_t seed, int id, Registry registry, int folder, Day
     const int band = r.Range(0, 99);
     const int oldest = std::max(today.y - 1925, 66);
     const int age = band < 18 ? r.Range(0, 17) : band < 68 ? r.Range(18, 64) : r.Range(65, oldest);
-    p.birth = RandomDay(r, Day{today.y - age - 1, today.m, today.d}, AddDays(Day{today.y - age, today.m, today.d}, -1));
-    if (p.birth.y < 1925) p.birth = Day{1925, p.birth.m, p.birth.d};
+    // Cut the span at 1.1.1925 before drawing: moving a drawn 1924 day into
+    // 1925 turns 29.02.1924 into a day that does not exist.
+    const Day bornFrom = Later(AddDays(Day{today.y - age - 1, today.m, today.d}, 0), Day{1925, 1, 1});
+    p.birth = RandomDay(r, bornFrom, AddDays(Day{today.y - age, today.m, today.d}, -1));
 
     const Day first{firstYear, 1, 10};
     if (registry == rgBox) {
@@ -509,12 +518,17 @@ std::string ControlCard(const Person& p, Day day, Random& e, const Installed& in
     const Disease& d = p.chronic.empty() ? kChronic[0] : *p.chronic[k];
     const Day since = p.chronic.empty() ? p.start : p.chronicSince[k];
     std::string visits, activities;
+    // Appointments may lie ahead; attendances and activities only up to the
+    // district's last day.
     for (int i = 0, n = e.Range(1, 4); i < n; ++i) {
         const Day appointed = AddDays(Day{day.y, 1, 15}, i * 90 + e.Range(0, 20));
-        visits += ShortDate(appointed) + "&" + (Serial(appointed) <= Serial(p.end) ? ShortDate(AddDays(appointed, e.Range(0, 3))) : "") + "&@";
+        const Day attended = AddDays(appointed, e.Range(0, 3));
+        visits += ShortDate(appointed) + "&" + (Serial(attended) <= Serial(p.end) ? ShortDate(attended) : "") + "&@";
     }
-    for (int i = 0, n = e.Range(0, 2); i < n; ++i) {
-        const Day from = RandomDay(e, Day{day.y, 1, 10}, Day{day.y, 11, 30});
+    const Day firstStart{day.y, 1, 10};
+    const Day lastStart = Earlier(Day{day.y, 11, 30}, AddDays(p.end, -21));
+    for (int i = 0, n = Serial(lastStart) >= Serial(firstStart) ? e.Range(0, 2) : 0; i < n; ++i) {
+        const Day from = RandomDay(e, firstStart, lastStart);
         activities += ShortDate(from) + "&" + ShortDate(AddDays(from, e.Range(7, 21))) + "&" +
                       kControlActivities[e.Chance(70) ? 0 : e.Range(1, 6)] + "&@";
     }
@@ -832,7 +846,7 @@ CardResult WriteCard(const std::string& folder, const Person& p, std::uint64_t s
             if (days.empty()) continue;
             const std::string typeFolder = yearFolder + "/" + std::to_string(t);
             w.Dir(typeFolder);
-            if (t >= 16) w.File(typeFolder + "/main.css", "body { font-family: Arial; color: #336699; }\r\n");
+            if (t >= 16) w.File(typeFolder + "/main.css", in.mainCss);
             for (std::size_t n = 0; n < days.size(); ++n) {
                 const std::string entry = typeFolder + "/" + std::to_string(n);
                 const std::string relative = yearText + "\\" + std::to_string(t) + "\\" + std::to_string(n);

@@ -249,14 +249,23 @@ void BM_Checkout(benchmark::State& state, const District* d) {
     stampFile.close();
     std::error_code ec;
     fs::remove(stampPath, ec);
+    // A switch that failed may have left the two cards half copied: the
+    // stamp stays away and the next run writes the district again.
+    bool whole = true;
     struct PutBack {
         const fs::path& path;
         const std::string& bytes;
-        ~PutBack() { std::ofstream(path, std::ios::binary) << bytes; }
-    } putBack{stampPath, stamp};
+        const bool& whole;
+        ~PutBack() {
+            if (whole) std::ofstream(path, std::ios::binary) << bytes;
+        }
+    } putBack{stampPath, stamp, whole};
     for (auto _ : state) {
         const int chosen = active == d->summary.activeLine ? d->summary.secondLine : d->summary.activeLine;
-        if (!Guard(state, [&] { wardbook::SwitchWorkingCopy(root, root + "\\Basehtm", active, chosen); })) break;
+        if (!Guard(state, [&] { wardbook::SwitchWorkingCopy(root, root + "\\Basehtm", active, chosen); })) {
+            whole = false;
+            break;
+        }
         active = chosen;
     }
 }

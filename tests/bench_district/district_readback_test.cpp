@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -142,6 +144,8 @@ TEST_F(DistrictTest, EveryEntryHasItsTypesLayoutAndTheIndexPointsAtIt) {
                 }
                 if (t >= 16) {
                     EXPECT_TRUE(fs::exists(entry.parent_path() / ("dnevnic_" + entry.filename().string() + "_.htm")));
+                    // The import puts a copy of the installation's style sheet beside the pages.
+                    EXPECT_EQ(Bytes(entry.parent_path() / "main.css"), Bytes(native / "Base" / "main.css"));
                 }
                 ++seen[t];
             }
@@ -164,6 +168,190 @@ TEST_F(DistrictTest, EveryEntryHasItsTypesLayoutAndTheIndexPointsAtIt) {
     // chronic patients bring; the rare ones may be missing.
     for (int t : {0, 1, 2, 3, 8, 9, 10, 13, 14})
         EXPECT_GT(seen[t], 0) << "no entries of type " << t;
+}
+
+// The card folders of the four registries, and the working copy.
+std::vector<fs::path> CardFolders(const fs::path& root, bool withWorkingCopy = false) {
+    std::vector<fs::path> cards;
+    for (const char* registry : {"Client/Patient", "Client/Archives", "recicl", "Box"})
+        for (const auto& e : fs::directory_iterator(root / registry))
+            if (fs::exists(e.path() / "ambcart.txt")) cards.push_back(e.path());
+    if (withWorkingCopy) cards.push_back(root / "Basehtm");
+    return cards;
+}
+
+// The 44 index files of a card folder as the workspace's close writes them:
+// the year folders in listing order, in each the entries in ascending
+// number, CR LF after every line. Nothing when the folder has no subfolder.
+std::map<std::string, std::string> ExpectedIndexFiles(const fs::path& card) {
+    const std::string noDate = "  .  .  ";
+    std::array<std::string, 18> dates, paths;
+    std::array<std::string, 4> next, nextPaths;
+    bool anyFolder = false;
+    for (const sys::DirEntry& year : sys::ListDir(card.string())) {
+        if (!year.isDir) continue;
+        anyFolder = true;
+        for (int t = 0; t < 18; ++t) {
+            const fs::path typeFolder = card / year.name / std::to_string(t);
+            std::vector<int> entries;
+            if (fs::is_directory(typeFolder))
+                for (const auto& e : fs::directory_iterator(typeFolder))
+                    if (e.is_directory()) entries.push_back(std::stoi(e.path().filename().string()));
+            std::sort(entries.begin(), entries.end());
+            for (int n : entries) {
+                const fs::path entry = typeFolder / std::to_string(n);
+                const std::string path = year.name + "\\" + std::to_string(t) + "\\" + std::to_string(n);
+                if (fs::exists(entry / "date.txt")) {
+                    const std::vector<std::string> date = Lines(entry / "date.txt");
+                    const std::string line = date.empty() ? "" : date[0];
+                    if (line != noDate) {
+                        dates[t] += line + "\r\n";
+                        paths[t] += path + "\r\n";
+                    }
+                }
+                if (t < 4 && fs::exists(entry / "d.txt")) {
+                    const std::vector<std::string> record = Lines(entry / "d.txt");
+                    const std::string line = record.size() > 28 ? record[28] : "";
+                    if (line != noDate) {
+                        next[t] += line + "\r\n";
+                        nextPaths[t] += path + "\r\n";
+                    }
+                }
+            }
+        }
+    }
+    std::map<std::string, std::string> files;
+    if (!anyFolder) return files;
+    for (int t = 0; t < 18; ++t) {
+        files["db_" + std::to_string(t) + "_.txt"] = dates[t];
+        files["d_b_" + std::to_string(t) + "_.txt"] = paths[t];
+    }
+    for (int t = 0; t < 4; ++t) {
+        files["bd_" + std::to_string(t) + "_.txt"] = next[t];
+        files["b_d_" + std::to_string(t) + "_.txt"] = nextPaths[t];
+    }
+    return files;
+}
+
+TEST_F(DistrictTest, IndexFilesAreTheWalkOfEachCardsStore) {
+    int indexed = 0;
+    for (const fs::path& card : CardFolders(native, true)) {
+        SCOPED_TRACE(card.string());
+        const std::map<std::string, std::string> expected = ExpectedIndexFiles(card);
+        if (expected.empty()) {
+            EXPECT_FALSE(fs::exists(card / "db_0_.txt"));
+            continue;
+        }
+        for (const auto& [name, bytes] : expected) {
+            ASSERT_TRUE(fs::exists(card / name)) << name;
+            EXPECT_EQ(Bytes(card / name), bytes) << name;
+        }
+        ++indexed;
+    }
+    EXPECT_EQ(indexed, summary.patients + summary.archived + summary.recycled + 1);
+}
+
+// "dd.mm.yy" as yyyymmdd, the century putting the year between 1925 and the
+// district's end (a year 2000 or later); 0 when it is no real day.
+int DayKey(const std::string& text, int endYear) {
+    if (text.size() != 8 || text[2] != '.' || text[5] != '.') return 0;
+    for (int i : {0, 1, 3, 4, 6, 7})
+        if (!std::isdigit(static_cast<unsigned char>(text[static_cast<std::size_t>(i)]))) return 0;
+    const int d = std::stoi(text.substr(0, 2)), m = std::stoi(text.substr(3, 2)), yy = std::stoi(text.substr(6, 2));
+    const int y = yy <= endYear % 100 ? 2000 + yy : 1900 + yy;
+    return sys::IsValidDate(y, m, d) ? y * 10000 + m * 100 + d : 0;
+}
+
+// Birth dates are real days from 1.1.1925 to the district's end, the same in
+// the card and its summary. The second district ends in January, so its
+// oldest patients' span starts in 1924, a leap year: with this seed the new
+// card's person falls on 29 February of it.
+TEST(DistrictDates, BirthDatesAreRealDaysFrom1925ToTheEnd) {
+    struct Case {
+        std::uint64_t seed;
+        int cards, y, m, d;
+    };
+    for (const Case& c : {Case{7, 20, 2024, 3, 15}, Case{26768, 2, 2024, 1, 15}}) {
+        SCOPED_TRACE(c.seed);
+        testsupport::DataRoot root{testsupport::kBare};
+        const fs::path native = sys::NativePath(root.Path());
+        bench::DistrictOptions o = SmallDistrict();
+        o.seed = c.seed;
+        o.cards = c.cards;
+        o.endYear = c.y;
+        o.endMonth = c.m;
+        o.endDay = c.d;
+        bench::MakeDistrict(native.string(), o);
+        const std::vector<fs::path> cards = CardFolders(native);
+        ASSERT_EQ(static_cast<int>(cards.size()), c.cards + 1);
+        for (const fs::path& card : cards) {
+            sys::TStringList fields;
+            common::SplitString("^", Lines(card / "ambcart.txt").at(0), fields);
+            const std::string birth = fields[26];
+            EXPECT_EQ(Lines(card / "database.txt").at(4), birth) << card;
+            const int key = DayKey(birth, c.y);
+            EXPECT_GE(key, 19250101) << card << " " << birth;
+            EXPECT_LE(key, c.y * 10000 + c.m * 100 + c.d) << card << " " << birth;
+        }
+    }
+}
+
+// Control cards name only the activities of the card's own list, which the
+// analytics program counts by text, and record no attendance and no activity
+// after the district's last day (15.03.2024).
+TEST(DistrictControlCards, HoldTheListsActivitiesAndNothingAfterTheEnd) {
+    testsupport::DataRoot root{testsupport::kBare};
+    const fs::path native = sys::NativePath(root.Path());
+    bench::DistrictOptions o = SmallDistrict();
+    o.cards = 10;
+    o.seed = 9;
+    bench::MakeDistrict(native.string(), o);
+    const std::vector<std::string> kinds = {"лечебно-профилактические", "направление на консультацию",
+                                            "направление в дневной стационар", "направление на госпитализацию",
+                                            "санитарно-курортное лечение", "трудоустройство",
+                                            "перевод на инвалидность"};
+    const int end = 20240315;
+    auto rows = [](const std::string& line) {
+        std::vector<sys::TStringList> out;
+        if (line.empty()) return out;
+        sys::TStringList items;
+        common::SplitString("@", line, items);
+        for (const std::string& item : items) {
+            out.emplace_back();
+            common::SplitString("&", item, out.back());
+        }
+        return out;
+    };
+    int cards = 0, activities = 0;
+    for (const fs::path& card : CardFolders(native)) {
+        for (const auto& year : fs::directory_iterator(card)) {
+            const fs::path typeFolder = year.path() / "8";
+            if (!year.is_directory() || !fs::is_directory(typeFolder)) continue;
+            for (const auto& entry : fs::directory_iterator(typeFolder)) {
+                SCOPED_TRACE(entry.path().string());
+                const std::vector<std::string> record = Lines(entry.path() / "d.txt");
+                ASSERT_EQ(record.size(), 20u);
+                ++cards;
+                for (const sys::TStringList& visit : rows(record[12])) {
+                    ASSERT_EQ(visit.Count(), 2);
+                    EXPECT_GT(DayKey(visit[0], 2024), 0) << visit[0];
+                    if (!visit[1].empty()) {
+                        EXPECT_LE(DayKey(visit[1], 2024), end) << visit[1];
+                    }
+                }
+                for (const sys::TStringList& activity : rows(record[13])) {
+                    ASSERT_EQ(activity.Count(), 3);
+                    EXPECT_GT(DayKey(activity[0], 2024), 0) << activity[0];
+                    EXPECT_LE(DayKey(activity[0], 2024), end) << activity[0];
+                    EXPECT_LE(DayKey(activity[1], 2024), end) << activity[1];
+                    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), activity[2]), 1) << activity[2];
+                    ++activities;
+                }
+            }
+        }
+    }
+    EXPECT_GT(cards, 0);
+    EXPECT_GT(activities, 0);
 }
 
 class GeneratedVisitTest : public DistrictTest {
