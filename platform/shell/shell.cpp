@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <fstream>
 
 #include "platform/files/files.h"
 #include "platform/ui/host.h"
@@ -18,9 +19,19 @@ bool LooksLocal(const std::string& target) {
 }
 }  // namespace
 
+bool IsProgramFile(const std::string& path) {
+    if (!sys::IsExecutableFile(path)) return false;
+    char head[4] = {};
+    std::ifstream in(sys::NativePath(path), std::ios::binary);
+    in.read(head, sizeof head);
+    const std::streamsize n = in.gcount();
+    return (n >= 2 && head[0] == '#' && head[1] == '!') ||
+           (n == 4 && head[0] == '\x7f' && head[1] == 'E' && head[2] == 'L' && head[3] == 'F');
+}
+
 bool ShellOpen(const std::string& target) {
-    // The system's shell ran an executable instead of opening it.
-    if (LooksLocal(target) && sys::IsExecutableFile(target)) return StartProgram(target, {});
+    // The system's shell ran a program instead of opening it.
+    if (LooksLocal(target) && IsProgramFile(target)) return StartProgram(target, {});
     return ui::CurrentHost().ShellOpen(target, "open");
 }
 

@@ -9,10 +9,15 @@
 namespace shell {
 
 // Opens a Windows-1251 program path or an address with its default handler
-// (pages in the browser, documents in their editor). An executable file is
+// (pages in the browser, documents in their editor). A program file is
 // started as a program, as the system's shell did. True when a handler
 // started.
 bool ShellOpen(const std::string& target);
+// A program the shell starts rather than opens: a regular file with an
+// execute bit that is a native executable or a "#!" script. Pages and
+// documents copied from a Windows disk carry the execute bit too and are
+// opened.
+bool IsProgramFile(const std::string& path);
 // Prints a document with its default handler.
 bool ShellPrint(const std::string& path);
 // Starts a program with an argument vector and does not wait for it.

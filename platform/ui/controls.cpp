@@ -1,5 +1,6 @@
 // Edits, memos, buttons, boxes, containers, pages, bars and the other
 // single-valued controls.
+#include <algorithm>
 #include <cmath>
 
 #include "platform/files/files.h"
@@ -26,6 +27,7 @@ void TEdit::StoreText(const std::string& text) {
 
 void TEdit::SetText(const std::string& text) {
     // MaxLength limits typing only, as in the class library.
+    if (text == text_) return;
     StoreText(text);
     if (OnChange) OnChange();
 }
@@ -80,6 +82,7 @@ std::string TMemo::Text() const {
 void TMemo::SetText(const std::string& text) {
     sys::TStringList parsed;
     for (const std::string& line : sys::SplitLines(text)) parsed.Add(line);
+    if (parsed.Items() == lines_.List().Items()) return;
     quiet_ = true;
     try {
         lines_.Assign(parsed);
@@ -186,8 +189,29 @@ TSpeedButton::TSpeedButton(ParentRef parent, const char* name, const std::string
 }
 
 void TSpeedButton::SetDown(bool on) {
+    if (GroupIndex == 0) on = false;
+    if (on == down_) return;
+    if (!on && !AllowAllUp) return;
     down_ = on;
+    if (on && Parent())
+        for (TControl* c : Parent()->Controls())
+            if (c != this && c->Kind() == ControlKind::SpeedButton) {
+                auto* other = static_cast<TSpeedButton*>(c);
+                if (other->GroupIndex == GroupIndex && other->down_) {
+                    other->down_ = false;
+                    other->Changed();
+                }
+            }
     Changed();
+}
+
+bool TSpeedButton::UserClick() {
+    if (!Reachable()) return false;
+    Dispatch([this] {
+        if (GroupIndex != 0) SetDown(!down_);
+        Click();
+    });
+    return true;
 }
 
 TCheckBox::TCheckBox(ParentRef parent, const char* name, const std::string& caption, TAlign align,
@@ -293,6 +317,7 @@ bool TPageControl::UserSelectPage(int index) {
     if (!Reachable()) return false;
     TTabSheet* page = Pages(index);
     if (!page || !page->TabVisible()) return false;
+    if (index == active_) return true;
     Dispatch([this, index] {
         SetActivePageIndex(index);
         if (OnChange) OnChange();
@@ -350,8 +375,37 @@ void TToolButton::SetStyle(TToolButtonStyle style) {
 }
 
 void TToolButton::SetDown(bool on) {
+    if (on == down_) return;
     down_ = on;
+    if (on && Grouped && style_ == tbsCheck && Parent()) {
+        // The group: the run of grouped check buttons around this one.
+        const auto& row = Parent()->Controls();
+        auto member = [](TControl* c) {
+            if (c->Kind() != ControlKind::ToolButton) return static_cast<TToolButton*>(nullptr);
+            auto* b = static_cast<TToolButton*>(c);
+            return b->Grouped && b->style_ == tbsCheck ? b : nullptr;
+        };
+        int self = static_cast<int>(std::find(row.begin(), row.end(), this) - row.begin());
+        for (int step : {-1, 1})
+            for (int i = self + step; i >= 0 && i < static_cast<int>(row.size()); i += step) {
+                TToolButton* b = member(row[i]);
+                if (!b) break;
+                if (b->down_) {
+                    b->down_ = false;
+                    b->Changed();
+                }
+            }
+    }
     Changed();
+}
+
+bool TToolButton::UserClick() {
+    if (!Reachable()) return false;
+    Dispatch([this] {
+        if (style_ == tbsCheck && (!down_ || !Grouped || AllowAllUp)) SetDown(!down_);
+        Click();
+    });
+    return true;
 }
 
 void TToolButton::SetImageIndex(int index) {
@@ -417,15 +471,15 @@ void TProgressBar::SetStep(int v) {
 }
 
 void TProgressBar::StepIt() {
-    StepBy(step_);
+    long long next = static_cast<long long>(position_) + step_;
+    if (next > max_ || next < min_) next = min_;
+    position_ = static_cast<int>(next);
+    Changed();
 }
 
 void TProgressBar::StepBy(int delta) {
     long long next = static_cast<long long>(position_) + delta;
-    if (next > max_) next = min_;
-    if (next < min_) next = min_;
-    position_ = static_cast<int>(next);
-    Changed();
+    SetPosition(static_cast<int>(next > max_ ? max_ : (next < min_ ? min_ : next)));
 }
 
 TStringGrid::TStringGrid(ParentRef parent, const char* name, TAlign align, int size)

@@ -22,7 +22,8 @@ public:
         : TEdit(ControlKind::Edit, parent, name, align, size) {}
 
     const std::string& Text() const { return text_; }
-    // Fires OnChange, as the class library's edit did for every text set.
+    // Fires OnChange when the text changes; setting the text it has already
+    // does nothing, as in the class library.
     virtual void SetText(const std::string& text);
     void Clear() { SetText(std::string()); }
     bool ReadOnly = false;
@@ -58,7 +59,7 @@ public:
     const std::string& EditMask() const { return mask_; }
     void SetEditMask(const std::string& mask);  // reformats the text, no event
     bool IsMasked() const { return !mask_.empty(); }
-    // The text formatted into the mask; fires OnChange.
+    // The text formatted into the mask; fires OnChange when that differs.
     void SetText(const std::string& text) override;
 
 protected:
@@ -78,7 +79,7 @@ public:
     const TStrings& Lines() const { return lines_; }
     // The lines joined with CR LF (no line end after the last one).
     std::string Text() const;
-    // Splits at CR LF, LF or CR; fires OnChange once.
+    // Splits at CR LF, LF or CR; fires OnChange once, when the lines differ.
     void SetText(const std::string& text);
     void Clear() { SetText(std::string()); }
     bool ReadOnly = false;
@@ -150,9 +151,15 @@ public:
                  TAlign align = alNone, int size = 0);
     TBitmap Glyph;
     bool Flat = false;
+    // Buttons of one container with the same non-zero GroupIndex stay down
+    // one at a time; AllowAllUp lets the one down be released.
     int GroupIndex = 0;
+    bool AllowAllUp = false;
     bool Down() const { return down_; }
+    // Only a grouped button goes down; the others of its group come up.
     void SetDown(bool on);
+    // A grouped button goes down (or up, with AllowAllUp), then OnClick.
+    bool UserClick() override;
 
 private:
     bool down_ = false;
@@ -405,6 +412,7 @@ private:
     TTreeView* tree_;
     TTreeNode* parent_;
     std::string text_;
+    int index_ = 0;  // position among the siblings, kept by TTreeNodes
     bool expanded_ = false;
     std::vector<std::unique_ptr<TTreeNode>> children_;
 };
@@ -436,6 +444,7 @@ private:
     friend class TTreeNode;
     explicit TTreeNodes(TTreeView* tree) : tree_(tree) {}
     std::vector<std::unique_ptr<TTreeNode>>& SiblingsOf(TTreeNode* parent);
+    static void Renumber(std::vector<std::unique_ptr<TTreeNode>>& siblings, size_t from);
     TTreeNode* InsertAt(TTreeNode* parent, int position, const std::string& text);
     TTreeView* tree_;
     std::vector<std::unique_ptr<TTreeNode>> roots_;
@@ -493,7 +502,8 @@ public:
     void SetActivePageIndex(int index);  // fires nothing
     TTabSheet* ActivePage() const { return Pages(active_); }
     void SetActivePage(TTabSheet* page);
-    // The user's choice of a tab: OnChange.
+    // The user's choice of another tab: OnChange (the tab shown already
+    // fires nothing).
     TNotifyEvent OnChange;
     bool UserSelectPage(int index);
 
@@ -533,8 +543,16 @@ public:
 
     TToolButtonStyle Style() const { return style_; }
     void SetStyle(TToolButtonStyle style);
+    // Neighbouring check buttons that are Grouped stay down one at a time;
+    // AllowAllUp lets the one down be released.
+    bool Grouped = false;
+    bool AllowAllUp = false;
     bool Down() const { return down_; }
+    // Putting a grouped check button down brings the rest of its group up.
     void SetDown(bool on);
+    // A check button changes its state first (as the tool bar did), then
+    // the click runs.
+    bool UserClick() override;
     int ImageIndex() const { return imageIndex_; }
     void SetImageIndex(int index);
     TAction* Action() const { return action_; }
@@ -578,6 +596,7 @@ public:
     void SetStep(int v);
     // Advances by Step; a step past Max starts again from Min.
     void StepIt();
+    // Moves by delta, kept inside Min..Max (no wrap).
     void StepBy(int delta);
 
 private:

@@ -15,6 +15,21 @@ std::vector<TForm*> g_modal;  // forms in a modal run, innermost last
 int g_depth = 0;              // dispatched events running now, nested ones included
 TApplication g_application;
 
+// OnShow and OnHide ran inside the class library's own guard: a fault is
+// shown and the form is shown (or hidden) all the same.
+void RunGuarded(const TNotifyEvent& event) {
+    if (!event) return;
+    try {
+        event();
+    } catch (const ETestScriptError&) {
+        throw;
+    } catch (const std::exception& e) {
+        Application->ShowException(e);
+    } catch (...) {
+        Application->ShowException(std::runtime_error("Unknown exception"));
+    }
+}
+
 void Unstack(TForm* form) {
     g_modal.erase(std::remove(g_modal.begin(), g_modal.end(), form), g_modal.end());
 }
@@ -102,9 +117,9 @@ void TForm::SetVisible(bool on) {
     Host* host = InstalledHost();
     if (on) {
         if (host && !inModal_) host->FormShown(*this);
-        if (OnShow) OnShow();
+        RunGuarded(OnShow);
     } else {
-        if (OnHide) OnHide();
+        RunGuarded(OnHide);
         if (host && !inModal_) host->FormHidden(*this);
     }
 }

@@ -43,7 +43,8 @@ public:
     std::function<void(TCloseAction& action)> OnClose;
     std::function<void(bool& canClose)> OnCloseQuery;
 
-    // Shown without blocking; OnShow runs each time the form becomes visible.
+    // Shown without blocking; OnShow runs each time the form becomes visible
+    // (OnHide when it is hidden), a fault in either shown as a message.
     void SetVisible(bool on) override;
     // Blocks until the form's run ends; returns ModalResult. Raises
     // sys::Exception "Cannot make a visible window modal" for a visible form.

@@ -47,6 +47,19 @@ TMsgDlgButtons ButtonOfResult(int r) {
 // Failure texts go to the test log, which reads UTF-8.
 std::string Readable(const std::string& cp1251) { return sys::Cp1251ToUtf8(cp1251); }
 
+// A fault of the test's own script (a handler it called directly, a bad index)
+// fails the test: shown as the program's message it would pass unnoticed.
+template <class F>
+void RunScript(const std::string& what, F&& script) {
+    try {
+        script();
+    } catch (const ETestScriptError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw ETestScriptError(what + " raised: " + Readable(e.what()));
+    }
+}
+
 }  // namespace
 
 HeadlessHost::HeadlessHost() : previous_(InstallHost(this)) {}
@@ -187,7 +200,7 @@ void HeadlessHost::RunModal(TForm& form) {
                                "\") was shown but the test did not script it: host.OnModal(\"" +
                                cls + "\", ...)");
     }
-    script(form);
+    RunScript("the script of modal form " + cls, [&] { script(form); });
     form.FinishModalRun();
 }
 
@@ -199,7 +212,9 @@ bool HeadlessHost::RunDialog(TCommonDialog& dialog) {
                                "host.CancelDialog or host.OnDialog)");
     auto script = std::move(dialogs_.front());
     dialogs_.pop_front();
-    return script(dialog);
+    bool confirmed = false;
+    RunScript("the script of dialog " + Readable(dialog.Name), [&] { confirmed = script(dialog); });
+    return confirmed;
 }
 
 void HeadlessHost::Navigated(TWebBrowser& browser) {

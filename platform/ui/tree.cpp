@@ -29,10 +29,7 @@ int TTreeNode::Level() const {
 }
 
 int TTreeNode::Index() const {
-    const auto& siblings = parent_ ? parent_->children_ : tree_->items_.roots_;
-    for (size_t i = 0; i < siblings.size(); ++i)
-        if (siblings[i].get() == this) return static_cast<int>(i);
-    return -1;
+    return index_;
 }
 
 TTreeNode* TTreeNode::Item(int index) const {
@@ -132,6 +129,11 @@ std::vector<std::unique_ptr<TTreeNode>>& TTreeNodes::SiblingsOf(TTreeNode* paren
     return parent ? parent->children_ : roots_;
 }
 
+// Positions are kept in the nodes, so walking a wide tree stays linear.
+void TTreeNodes::Renumber(std::vector<std::unique_ptr<TTreeNode>>& siblings, size_t from) {
+    for (size_t i = from; i < siblings.size(); ++i) siblings[i]->index_ = static_cast<int>(i);
+}
+
 TTreeNode* TTreeNodes::InsertAt(TTreeNode* parent, int position, const std::string& text) {
     auto& siblings = SiblingsOf(parent);
     if (position < 0 || position > static_cast<int>(siblings.size()))
@@ -139,6 +141,7 @@ TTreeNode* TTreeNodes::InsertAt(TTreeNode* parent, int position, const std::stri
     auto node = std::unique_ptr<TTreeNode>(new TTreeNode(tree_, parent, text));
     TTreeNode* raw = node.get();
     siblings.insert(siblings.begin() + position, std::move(node));
+    Renumber(siblings, static_cast<size_t>(position));
     tree_->Changed();
     return raw;
 }
@@ -170,7 +173,7 @@ void TTreeNodes::Delete(TTreeNode* node) {
     auto& siblings = SiblingsOf(node->parent_);
     auto it = std::find_if(siblings.begin(), siblings.end(),
                            [node](const std::unique_ptr<TTreeNode>& p) { return p.get() == node; });
-    if (it != siblings.end()) siblings.erase(it);
+    if (it != siblings.end()) Renumber(siblings, static_cast<size_t>(siblings.erase(it) - siblings.begin()));
     tree_->Changed();
 }
 

@@ -23,6 +23,32 @@ bool MatchAt(const std::string& s, size_t pos, const char* word) {
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; }
 
+// "#1025" or "#x401": the character's Windows-1251 byte, "" when the
+// number is bad or the character has none.
+std::string CodePointByte(const std::string& name) {
+    const bool hex = name.size() > 1 && (name[1] == 'x' || name[1] == 'X');
+    const size_t first = hex ? 2 : 1;
+    if (name.size() <= first || name.size() > first + 6) return {};
+    unsigned long code = 0;
+    for (size_t k = first; k < name.size(); ++k) {
+        const unsigned char c = static_cast<unsigned char>(name[k]);
+        if (!(hex ? std::isxdigit(c) : std::isdigit(c))) return {};
+        code = code * (hex ? 16 : 10) + static_cast<unsigned long>(std::isdigit(c) ? c - '0' : std::tolower(c) - 'a' + 10);
+    }
+    if (code == 0 || code > 0xFFFF || (code >= 0xD800 && code <= 0xDFFF)) return {};
+    if (code < 0x80) return std::string(1, static_cast<char>(code));
+    std::string utf8;
+    if (code < 0x800) {
+        utf8 += static_cast<char>(0xC0 | (code >> 6));
+    } else {
+        utf8 += static_cast<char>(0xE0 | (code >> 12));
+        utf8 += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    }
+    utf8 += static_cast<char>(0x80 | (code & 0x3F));
+    std::string byte = sys::Utf8ToCp1251(utf8);
+    return byte == "?" ? std::string() : byte;
+}
+
 std::string DecodeEntities(const std::string& s) {
     std::string out;
     for (size_t i = 0; i < s.size(); ++i) {
@@ -46,16 +72,8 @@ std::string DecodeEntities(const std::string& s) {
         else if (lower == "apos") rep = "'";
         else if (lower == "nbsp") rep = " ";
         else if (!name.empty() && name[0] == '#') {
-            int code = 0;
-            bool ok = name.size() > 1;
-            for (size_t k = 1; k < name.size() && ok; ++k) {
-                if (!std::isdigit(static_cast<unsigned char>(name[k]))) ok = false;
-                else code = code * 10 + (name[k] - '0');
-            }
-            if (ok && code > 0 && code < 128) rep = std::string(1, static_cast<char>(code));
-            else if (ok && code >= 0x410 && code <= 0x44F) rep = std::string(1, static_cast<char>(0xC0 + code - 0x410));
-            else ok = false;
-            if (!ok) {
+            rep = CodePointByte(name);
+            if (rep.empty()) {
                 out += s[i];
                 continue;
             }

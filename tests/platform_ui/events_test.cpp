@@ -70,6 +70,14 @@ TEST(UiPropertySets, OnlyTextOfEditsAndMemosFiresTheirChange) {
         {"mask edit text", [](TFormEvents& f) { f.MaskEdit1.SetText("01.02.07"); }, {"MaskEdit1.OnChange"}},
         {"memo text", [](TFormEvents& f) { f.Memo1.SetText("a\r\nb"); }, {"Memo1.OnChange"}},
         {"memo line added", [](TFormEvents& f) { f.Memo1.Lines().Add("a"); }, {"Memo1.OnChange"}},
+        // The class library set a text only when it differed from the one shown.
+        {"edit text set twice", [](TFormEvents& f) { f.Edit1.SetText("x"); f.Edit1.SetText("x"); },
+         {"Edit1.OnChange"}},
+        {"empty mask edit emptied", [](TFormEvents& f) { f.MaskEdit1.SetText(""); }, {}},
+        {"mask edit given its own date", [](TFormEvents& f) { f.MaskEdit1.SetText("01.02.07"); f.MaskEdit1.SetText("01.02.07"); },
+         {"MaskEdit1.OnChange"}},
+        {"memo text set twice", [](TFormEvents& f) { f.Memo1.SetText("a\r\nb"); f.Memo1.SetText("a\nb"); },
+         {"Memo1.OnChange"}},
         {"combo item index", [](TFormEvents& f) { f.ComboBox1.SetItemIndex(1); }, {}},
         {"combo text", [](TFormEvents& f) { f.ComboBox1.SetText("c"); }, {}},
         {"list item index", [](TFormEvents& f) { f.ListBox1.SetItemIndex(2); }, {}},
@@ -106,6 +114,7 @@ TEST(UiPropertySets, UserActionsFireWhatTheRealControlFired) {
          {"CheckListBox1.OnClick"}},
         {"radio group pick", [](TFormEvents& f) { f.RadioGroup1.UserSelect(2); }, {"RadioGroup1.OnClick"}},
         {"tab change", [](TFormEvents& f) { f.PageControl1.UserSelectPage(1); }, {"PageControl1.OnChange"}},
+        {"click on the tab shown", [](TFormEvents& f) { f.PageControl1.UserSelectPage(0); }, {}},
         {"day click", [](TFormEvents& f) { f.MonthCalendar1.UserSelectDate(39001); },
          {"MonthCalendar1.OnClick"}},
         {"typing two letters", [](TFormEvents& f) { f.Edit1.UserType("ab"); },
@@ -177,6 +186,73 @@ TEST(UiClicks, ButtonsRunTheirHandlerAndToolButtonsTheirAction) {
     f.Button1.ModalResult = ui::mrOk;
     f.Button1.Click();
     EXPECT_EQ(f.ModalResult, ui::mrOk);
+}
+
+// Two grouped check buttons of a tool bar ("one of them or none down"), a
+// group that always keeps one down, and grouped speed buttons.
+class TFormCheckButtons : public ui::TForm {
+public:
+    TFormCheckButtons() : TForm("TFormCheckButtons") {
+        for (ui::TToolButton* b : {&ToolButton4, &ToolButton5, &ToolButton7, &ToolButton8}) {
+            b->SetStyle(ui::tbsCheck);
+            b->Grouped = true;
+            b->OnClick = [this, b] { log.push_back(b->Name + (b->Down() ? " down" : " up")); };
+        }
+        ToolButton4.AllowAllUp = ToolButton5.AllowAllUp = true;
+        ToolButton9.SetStyle(ui::tbsCheck);
+        for (ui::TSpeedButton* b : {&SpeedButton1, &SpeedButton2}) b->GroupIndex = 1;
+    }
+    std::vector<std::string> log;
+    ui::TToolBar ToolBar1{this, "ToolBar1"};
+    ui::TToolButton ToolButton4{ToolBar1, "ToolButton4", "Диагностика"};
+    ui::TToolButton ToolButton5{ToolBar1, "ToolButton5", "Назначение"};
+    ui::TToolButton ToolButton6{ToolBar1, "ToolButton6", ui::tbsSeparator};
+    ui::TToolButton ToolButton7{ToolBar1, "ToolButton7", "А"};
+    ui::TToolButton ToolButton8{ToolBar1, "ToolButton8", "Б"};
+    ui::TToolButton ToolButton9{ToolBar1, "ToolButton9", "Сам по себе"};
+    ui::TSpeedButton SpeedButton1{this, "SpeedButton1", "1"};
+    ui::TSpeedButton SpeedButton2{this, "SpeedButton2", "2"};
+    ui::TSpeedButton SpeedButton3{this, "SpeedButton3", "3"};
+};
+
+TEST(UiClicks, CheckButtonsGoDownBeforeTheirClickAndKeepTheirGroupExclusive) {
+    ui::HeadlessHost host;
+    TFormCheckButtons f;
+    auto downs = [&f] {
+        std::string s;
+        for (ui::TToolButton* b : {&f.ToolButton4, &f.ToolButton5, &f.ToolButton7, &f.ToolButton8, &f.ToolButton9})
+            s += b->Down() ? '1' : '0';
+        return s;
+    };
+    f.ToolButton4.UserClick();
+    EXPECT_EQ(downs(), "10000");
+    f.ToolButton5.UserClick();
+    EXPECT_EQ(downs(), "01000");
+    f.ToolButton5.UserClick();  // this group may have none down
+    EXPECT_EQ(downs(), "00000");
+    EXPECT_EQ(f.log, (Log{"ToolButton4 down", "ToolButton5 down", "ToolButton5 up"}));
+
+    f.ToolButton7.UserClick();  // the separator ends the first group
+    f.ToolButton4.UserClick();
+    EXPECT_EQ(downs(), "10100");
+    f.ToolButton7.UserClick();  // without AllowAllUp the one down stays down
+    EXPECT_EQ(downs(), "10100");
+    f.ToolButton8.SetDown(true);  // from code too, the group stays exclusive
+    EXPECT_EQ(downs(), "10010");
+    f.ToolButton9.UserClick();
+    f.ToolButton9.UserClick();
+    f.ToolButton9.UserClick();
+    EXPECT_EQ(downs(), "10011");
+    f.ToolButton4.Click();  // a click from code changes no state
+    EXPECT_EQ(downs(), "10011");
+
+    f.SpeedButton1.UserClick();
+    f.SpeedButton2.UserClick();
+    f.SpeedButton2.UserClick();
+    f.SpeedButton3.UserClick();  // not grouped: never stays down
+    EXPECT_FALSE(f.SpeedButton1.Down());
+    EXPECT_TRUE(f.SpeedButton2.Down());
+    EXPECT_FALSE(f.SpeedButton3.Down());
 }
 
 }  // namespace

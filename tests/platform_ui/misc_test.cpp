@@ -60,6 +60,11 @@ TEST(UiProgressBar, StepPastTheEndStartsAgainFromTheBeginning) {
     EXPECT_EQ(bar.Position(), 5);
     bar.SetPosition(500);
     EXPECT_EQ(bar.Position(), 20);
+    bar.StepBy(-4);  // a move by a delta stops at the ends: no wrap
+    bar.StepBy(9);
+    EXPECT_EQ(bar.Position(), 20);
+    bar.StepBy(-99);
+    EXPECT_EQ(bar.Position(), 5);
 }
 
 TEST(UiMemo, LinesAndTextAreOneContent) {

@@ -111,6 +111,56 @@ TEST(UiModal, UnscriptedFormFailsTheTestAndLeavesNothingHalfOpen) {
     EXPECT_EQ(f.result, ui::mrOk);
 }
 
+TEST(UiModal, FaultOfTheScriptItselfFailsTheTest) {
+    ui::HeadlessHost host;
+    TFormOpener f;
+    // The script calls the handler directly (no user would): its fault is the
+    // test's, never a message of the program.
+    host.OnModal("TFormPopup", [](ui::TForm& form) {
+        auto& p = static_cast<TFormPopup&>(form);
+        p.Edit1.SetText("abc");
+        p.ToolButton1.Click();
+    });
+    try {
+        f.Button1.UserClick();
+        ADD_FAILURE() << "a failing script must not pass";
+    } catch (const ui::ETestScriptError& e) {
+        EXPECT_NE(std::string(e.what()).find("TFormPopup"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("'abc' is not a valid integer value"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(host.Errors().empty());
+    EXPECT_FALSE(f.popup.InModal());
+    EXPECT_EQ(ui::ActiveModalForm(), nullptr);
+
+    ui::TOpenDialog open{&f, "OpenDialog1"};
+    host.OnDialog([](ui::TCommonDialog&) -> bool { throw sys::EListError("List index out of bounds (3)"); });
+    EXPECT_THROW(open.Execute(), ui::ETestScriptError);
+}
+
+// A fault in OnShow was shown by the class library's own guard: the form
+// still opened and the code that opened it went on.
+TEST(UiModal, FaultInOnShowIsShownAndTheFormOpensAllTheSame) {
+    ui::HeadlessHost host;
+    TFormOpener f;
+    int hides = 0;
+    f.popup.OnShow = [] { sys::StrToInt("x"); };
+    f.popup.OnHide = [&] {
+        ++hides;
+        sys::StrToInt("y");
+    };
+    bool scripted = false;
+    host.OnModal("TFormPopup", [&](ui::TForm& form) {
+        scripted = true;
+        form.ModalResult = ui::mrCancel;
+    });
+    f.Button1.UserClick();
+    EXPECT_TRUE(scripted);
+    EXPECT_EQ(f.result, ui::mrCancel);  // the opener's handler ran to its end
+    EXPECT_EQ(hides, 1);
+    EXPECT_FALSE(f.popup.Visible());
+    EXPECT_EQ(host.Errors(), (std::vector<std::string>{"'x' is not a valid integer value", "'y' is not a valid integer value"}));
+}
+
 TEST(UiModal, NestedRunsAndAVisibleFormThatCannotBeModal) {
     ui::HeadlessHost host;
     TFormOpener outer;

@@ -53,6 +53,32 @@ TEST(UiTree, NodesKnowTheirPlace) {
     EXPECT_THROW(f.visits->Item(2), sys::EListError);
 }
 
+TEST(UiTree, PlacesFollowInsertsAndDeletes) {
+    TFormTree f;
+    auto& items = f.TreeView1.Items();
+    auto places = [&] {
+        std::vector<std::string> out;
+        for (int i = 0; i < items.Count(); ++i) {
+            ui::TTreeNode* n = items[i];
+            out.push_back(n->Text() + ":" + std::to_string(n->Index()) + ":" + std::to_string(n->AbsoluteIndex()));
+        }
+        return out;
+    };
+    ui::TTreeNode* first = items.AddFirst(f.help, "Первый");
+    items.AddChildFirst(f.visits, "2004");
+    f.y2005->Delete();
+    items.Insert(f.ops, "Исследования");
+    EXPECT_EQ(first->getNextSibling(), f.card);
+    EXPECT_EQ(f.help->getPrevSibling(), f.ops);
+    EXPECT_EQ(places(), (std::vector<std::string>{"Первый:0:0", "Медицинская карта:1:1", "Дневниковые записи:2:2",
+                                                  "Амбулаторные осмотры:0:3", "2004:0:4", "2006:1:5",
+                                                  "Исследования:3:6", "Операции:4:7", "Справка:5:8"}));
+    f.diary->DeleteChildren();
+    first->Delete();
+    EXPECT_EQ(places(), (std::vector<std::string>{"Медицинская карта:0:0", "Дневниковые записи:1:1",
+                                                  "Исследования:2:2", "Операции:3:3", "Справка:4:4"}));
+}
+
 TEST(UiTree, LeftClickSelectsRightClickOnlyReportsTheButton) {
     ui::HeadlessHost host;
     TFormTree f;

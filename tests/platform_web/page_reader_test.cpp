@@ -92,6 +92,16 @@ TEST(WebHrefs, ResolveAsABrowserDoes) {
     };
     for (const auto& [href, resolved] : cases) EXPECT_EQ(web::ResolveHref(base, href), resolved) << href;
     EXPECT_EQ(web::UrlToPath("file:///r/Base/a.htm#x"), "/r\\Base\\a.htm");
+}
+
+TEST(WebHrefs, NumericEntitiesGiveTheirWindows1251Letters) {
+    EXPECT_EQ(web::PlainText("&#1025;лка, &#x451;ж &#8470;&#160;5 &#x44F;"), "Ёлка, ёж №\xA0" "5 я");
+    // Numbers without a Windows-1251 letter, or no number at all, stay as written.
+    EXPECT_EQ(web::PlainText("&#x4E2D; &#; &#12a;"), "&#x4E2D; &#; &#12a;");
+    auto links = web::ParseLinks("<a href=\"&#1103;^3^\">&#1025;</a>");
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links[0].href, "я^3^");
+    EXPECT_EQ(links[0].text, "Ё");
     EXPECT_EQ(web::UrlToPath("http://example.org/"), "");
 }
 

@@ -34,6 +34,29 @@ TEST(WebShell, OpensThroughTheHostAndRunsExecutables) {
     EXPECT_EQ(host.OpenedFiles(), (std::vector<std::string>{page, "http://example.org/"}));
 }
 
+TEST(WebShell, DocumentsWithAnExecuteBitAreOpenedNotRun) {
+    // Files brought over on a Windows disk all carry the execute bit.
+    TempFolder dir;
+    ui::HeadlessHost host;
+    const std::string page = dir.Path() + "\\index_main.htm";
+    const std::string manual = dir.Path() + "\\Руководство ВОП.doc";
+    const std::string program = dir.Path() + "\\prog";
+    sys::WriteFileBytes(page, "<htm></htm>");
+    sys::WriteFileBytes(manual, "\xD0\xCF\x11\xE0");
+    sys::WriteFileBytes(program, std::string("\x7F" "ELF\x02\x01", 6));
+    for (const std::string& f : {page, manual, program})
+        std::filesystem::permissions(sys::NativePath(f), std::filesystem::perms::owner_all);
+    EXPECT_FALSE(shell::IsProgramFile(page));
+    EXPECT_TRUE(shell::IsProgramFile(program));
+    EXPECT_FALSE(shell::IsProgramFile(dir.Path()));
+    shell::ShellOpen(page);
+    shell::ShellOpen(manual);
+    shell::ShellOpen(program);
+    ASSERT_EQ(host.ShellCalls().size(), 3u);
+    EXPECT_EQ(host.OpenedFiles(), (std::vector<std::string>{page, manual}));
+    EXPECT_EQ(host.ShellCalls()[2].verb, "run");
+}
+
 TEST(WebShell, SpawnPassesArgumentsWithoutAShell) {
     TempFolder dir;
     // Blanks and a ";" stay inside one argument: no shell ever sees them.
