@@ -261,5 +261,189 @@ TEST_F(DispatcherTest, WithoutAShownDocumentTheEditPageCarriesNoCommands) {
     EXPECT_TRUE(host.ModalForms().empty());
 }
 
+TEST_F(DispatcherTest, ReselectRowsReloadTheShownVisitAndNothingRowsChangeNothing) {
+    const auto follow = [&](int n) {
+        Visits().Memo9.SetText("не сохранено");
+        EXPECT_FALSE(Follow(Link("я", n))) << n << " was not cancelled";
+        EXPECT_EQ(Location(), EditPagePath()) << n << " moved the browser";
+        return Visits().Memo9.Text();
+    };
+    for (int n : {5, 8, 11, 14, 17, 18, 21, 22, 24, 26, 28})
+        EXPECT_EQ(follow(n), "вторая") << n << " did not reload the visit";
+    for (int n : {201, 203}) EXPECT_EQ(follow(n), "не сохранено") << n << " reloaded the visit";
+    EXPECT_TRUE(host.ModalForms().empty());
+
+    // The regime and diet popups open on the visit as saved.
+    for (const char* popup : {"TForm54", "TForm55"}) {
+        std::string shownWith;
+        host.OnModal(popup, [&](ui::TForm&) { shownWith = Visits().Memo9.Text(); });
+        follow(std::string(popup) == "TForm54" ? 20 : 23);
+        EXPECT_EQ(shownWith, "вторая") << popup;
+    }
+    EXPECT_EQ(host.ModalForms(), (Lines{"TForm54", "TForm55"}));
+    EXPECT_TRUE(host.Errors().empty()) << host.LastMessage();
+}
+
+// ---------------------------------------------------------------- editors stood in for
+
+// The shared editors whose slots sit in their own controls, reduced to those
+// controls; each records what its opener ran.
+struct FakeTemplates : ui::TForm {
+    FakeTemplates() : TForm("TForm19") {
+        for (int i = 0; i < 46; ++i) ComboBox1.Items().Add("группа " + std::to_string(i));
+        ComboBox1.OnClick = [this] { loaded = ComboBox1.ItemIndex(); };
+    }
+    ui::TCoolBar CoolBar4{this, "CoolBar4"};
+    ui::TComboBox ComboBox1{this, "ComboBox1"};
+    int loaded = -1;
+};
+struct FakeDiagnoses : ui::TForm {
+    FakeDiagnoses() : TForm("TForm16") {
+        for (int i = 0; i < 21; ++i) ComboBox1.Items().Add("поле " + std::to_string(i));
+        ActCaptionForm.OnExecute = [this] { captioned = ComboBox1.ItemIndex(); };
+    }
+    ui::TComboBox ComboBox1{this, "ComboBox1"};
+    ui::TAction ActCaptionForm{this, "ActCaptionForm"};
+    int captioned = -1;
+};
+struct FakeDoctors : ui::TForm {
+    FakeDoctors() : TForm("TForm12") {
+        for (int i = 0; i < 13; ++i) ComboBox1.Items().Add("роль " + std::to_string(i));
+    }
+    ui::TComboBox ComboBox1{this, "ComboBox1"};
+};
+struct FakeChoiceWithText : ui::TForm {
+    FakeChoiceWithText() : TForm("TForm37") {}
+    ui::TComboBox ComboBox1{this, "ComboBox1"};
+    ui::TEdit Edit1{this, "Edit1"};
+};
+struct FakeBooks : ui::TForm {
+    FakeBooks() : TForm("TForm14") {
+        Action1.OnExecute = [this] { built = PageControl1.ActivePageIndex(); };
+    }
+    ui::TPageControl PageControl1{this, "PageControl1"};
+    ui::TTabSheet TabSheet1{PageControl1, "TabSheet1", "Операции"};
+    ui::TTabSheet TabSheet2{PageControl1, "TabSheet2"};
+    ui::TTabSheet TabSheet3{PageControl1, "TabSheet3"};
+    ui::TTabSheet TabSheet4{PageControl1, "TabSheet4"};
+    ui::TTabSheet TabSheet5{PageControl1, "TabSheet5"};
+    ui::TTabSheet TabSheet6{PageControl1, "TabSheet6", "Лечебные учреждения"};
+    ui::TAction Action1{this, "Action1"};
+    int built = -2;
+};
+
+FakeTemplates* Templates = nullptr;
+FakeDiagnoses* Diagnoses = nullptr;
+FakeDoctors* Doctors = nullptr;
+FakeChoiceWithText* ChoiceWithText = nullptr;
+FakeBooks* Books = nullptr;
+
+class StandInEditorTest : public WorkspaceTest {
+protected:
+    void SetUp() override {
+        WorkspaceTest::SetUp();
+        auto& app = *ui::Application;
+        app.CreateForm(Templates);
+        app.CreateForm(Diagnoses);
+        app.CreateForm(Doctors);
+        app.CreateForm(ChoiceWithText);
+        app.CreateForm(Books);
+        for (const char* editor : {"TForm19", "TForm16", "TForm12", "TForm37"})
+            host.OnEveryModal(editor, [](ui::TForm&) {});
+    }
+};
+
+struct SlotRow {
+    const char* code;
+    std::vector<int> numbers;
+    std::vector<int> slots;
+};
+
+TEST_F(StandInEditorTest, TemplateRowsOpenTheGroupOfTheirSlotAndShowTheBandExceptOnOperations) {
+    const std::vector<SlotRow> rows = {
+        {"я", {4, 7, 10, 13, 16, 301}, {0, 1, 2, 3, 4, 5}},
+        {"аб", {6, 8, 11, 13, 15, 17, 19, 24, 26}, {31, 32, 33, 34, 35, 36, 37, 38, 39}},
+        {"ав", {6, 8, 10, 12, 14}, {26, 27, 28, 29, 30}},
+        {"аг", {6}, {7}},
+        {"y", {5, 11, 13, 15, 17, 19}, {40, 41, 42, 43, 44, 45}},
+    };
+    for (const SlotRow& row : rows)
+        for (size_t i = 0; i < row.numbers.size(); ++i) {
+            const std::string link = Link(row.code, row.numbers[i]);
+            Templates->CoolBar4.SetVisible(false);
+            Templates->ComboBox1.Tag = -1;
+            Templates->loaded = -1;
+            int shownOn = -1;
+            host.OnModal("TForm19", [&](ui::TForm&) { shownOn = Templates->ComboBox1.ItemIndex(); });
+            wardbook::PerformCommand(row.code, row.numbers[i]);
+            EXPECT_EQ(shownOn, row.slots[i]) << link;
+            EXPECT_EQ(Templates->loaded, row.slots[i]) << link << ": group not loaded";
+            EXPECT_EQ(Templates->ComboBox1.Tag, row.slots[i]) << link;
+            EXPECT_EQ(Templates->CoolBar4.Visible(), std::string(row.code) != "y") << link;
+        }
+}
+
+TEST_F(StandInEditorTest, DiagnosisDoctorAndChoiceWithTextRowsLeaveTheSlotOfTheirRow) {
+    const std::vector<SlotRow> diagnoses = {
+        {"я", {19}, {2}}, {"аб", {20, 21, 22}, {15, 16, 17}}, {"ав", {4}, {13}},
+        {"аг", {7, 9}, {4, 5}}, {"y", {7, 9}, {19, 20}},
+    };
+    Lines expected;  // the forms shown modally, in order
+    for (const SlotRow& row : diagnoses)
+        for (size_t i = 0; i < row.numbers.size(); ++i) {
+            expected.push_back("TForm16");
+            const std::string link = Link(row.code, row.numbers[i]);
+            const bool operation = std::string(row.code) == "y";
+            Diagnoses->Tag = -1;
+            Diagnoses->ComboBox1.SetItemIndex(-1);
+            Diagnoses->captioned = -1;
+            wardbook::PerformCommand(row.code, row.numbers[i]);
+            EXPECT_EQ(Diagnoses->Tag, row.slots[i]) << link;
+            // The operation page sets the form's Tag alone.
+            EXPECT_EQ(Diagnoses->ComboBox1.ItemIndex(), operation ? -1 : row.slots[i]) << link;
+            EXPECT_EQ(Diagnoses->captioned, operation ? -1 : row.slots[i]) << link;
+        }
+
+    const std::vector<SlotRow> doctors = {
+        {"я", {30}, {0}}, {"аб", {28, 29, 30, 31}, {9, 10, 11, 12}}, {"ав", {15}, {8}},
+        {"аг", {1, 13}, {3, 3}}, {"аз", {28}, {7}},
+    };
+    for (const SlotRow& row : doctors)
+        for (size_t i = 0; i < row.numbers.size(); ++i) {
+            expected.push_back("TForm12");
+            Doctors->ComboBox1.SetItemIndex(-1);
+            wardbook::PerformCommand(row.code, row.numbers[i]);
+            EXPECT_EQ(Doctors->ComboBox1.ItemIndex(), row.slots[i]) << Link(row.code, row.numbers[i]);
+        }
+
+    for (const auto& [n, slot] : std::vector<std::pair<int, int>>{{5, 0}, {18, 1}}) {
+        expected.push_back("TForm37");
+        ChoiceWithText->ComboBox1.Tag = -1;
+        wardbook::PerformCommand("аж", n);
+        EXPECT_EQ(ChoiceWithText->ComboBox1.Tag, slot) << n;
+    }
+    EXPECT_EQ(ChoiceWithText->Caption(), "Пол и возраст");
+
+    EXPECT_EQ(host.ModalForms(), expected);
+}
+
+TEST_F(StandInEditorTest, OperationNameLinkShowsOnlyTheOperationsTabWithoutWaiting) {
+    // As an institution opener leaves the picker: its own tab alone.
+    for (ui::TTabSheet* sheet : {&Books->TabSheet1, &Books->TabSheet2, &Books->TabSheet3, &Books->TabSheet4,
+                                 &Books->TabSheet5})
+        sheet->SetTabVisible(false);
+    Books->PageControl1.SetActivePageIndex(5);
+    wardbook::PerformCommand("y", 3);
+    EXPECT_EQ(Books->Tag, 2);
+    EXPECT_TRUE(Books->TabSheet1.TabVisible());
+    for (ui::TTabSheet* sheet : {&Books->TabSheet2, &Books->TabSheet3, &Books->TabSheet4, &Books->TabSheet5,
+                                 &Books->TabSheet6})
+        EXPECT_FALSE(sheet->TabVisible()) << sheet->Name;
+    EXPECT_EQ(Books->PageControl1.ActivePageIndex(), 0);
+    EXPECT_EQ(Books->built, 0) << "Action1 runs on the operations tab";
+    EXPECT_TRUE(host.ModalForms().empty());
+    EXPECT_EQ(host.ShownForms(), Lines{"TForm14"});
+}
+
 }  // namespace
 }  // namespace wstest

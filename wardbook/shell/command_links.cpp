@@ -518,9 +518,10 @@ std::map<Key, Row> BuildTable() {
     add("y", {8}, diagnosisLine(6, "Edit134", "Edit91"));
     add("y", {3}, [] {
         SetTag("TForm14", 2);
-        SetVisible("TForm14", "TabSheet1", true);
-        for (const char* page : {"TabSheet2", "TabSheet3", "TabSheet4", "TabSheet5", "TabSheet6"})
-            if (auto* sheet = Named<ui::TTabSheet>("TForm14", page)) sheet->SetTabVisible(false);
+        // The institution openers leave only their own tab: bring this one back.
+        const char* sheets[] = {"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4", "TabSheet5", "TabSheet6"};
+        for (const char* name : sheets)
+            if (auto* sheet = Named<ui::TTabSheet>("TForm14", name)) sheet->SetTabVisible(name == sheets[0]);
         if (auto* pages = Named<ui::TPageControl>("TForm14", "PageControl1")) pages->SetActivePageIndex(0);
         RunAction("TForm14", "Action1");
         RequireForm("TForm14").Show();
