@@ -3,7 +3,12 @@
 #include <vector>
 
 #include "shell_fixture.h"
+#include "tallyscope/forms/diary_db_window.h"
 #include "tallyscope/forms/form1_db_window.h"
+#include "tallyscope/forms/passport_db_window.h"
+#include "tallyscope/shell/district_data_dialog.h"
+#include "tallyscope/shell/immunization_settings.h"
+#include "tallyscope/shell/nosology_picker.h"
 #include "tallyscope/shell/run_state.h"
 
 using namespace tallyscope;
@@ -292,4 +297,127 @@ TEST_F(TallyscopeTest, DatabaseOfFormOneOffersEveryPeriod) {
     EXPECT_EQ(chosen, 1);
     EXPECT_EQ(Form10->ListBox1.ItemIndex(), 1);
     EXPECT_EQ(Items(Form10->ListBox2.Items()), (Lines{"31.03.07", "30.06.07"}));
+}
+
+// "Создать документы" runs the generator action of the editor's kind and no
+// other; a code the table does not hold runs nothing.
+TEST_F(TallyscopeTest, CreateDocumentsRunsTheKindsGeneratorAction) {
+    struct Case {
+        const char* node;
+        const char* action;
+    };
+    const Case cases[] = {
+        {"Дневники заполнения документации", "Act_vyborka_courrant"},
+        {"Дневники работы с пациентами", "Act_vyborka_pa"},
+        {"Дневники планирования работы", "Act_vyborka_plan"},
+        {"Дневник работы 0/39у-ВОП", "Act_vyborka_ik"},
+        {"Паспорт участка 0/30у - ВОП", "Act_vyborka_po_1"},
+        {"Форма №1 - ВОП", "Act_vyborka_vp"},
+        {"Диагностика", "Act_vyborka_nl_1"},
+        {"Льготные лекарства", "Act_vyborka_ll"},
+        {"Нозологии", "Act_vyborka_nz_1"},
+        {"Инструментальные исследования", "Act_Vyborka_ii"},
+        {"Иммунизация", "Act_vyborka_im"},
+        {"Диспансеризация", "Act_vyborka_dp"},
+        {"Профилактика", "Act_vyborka_pf"},
+        {"Амбулаторные осмотры", "Act_vyborka_ao"},
+        {"Домашние осмотры", "Act_vyborka_do"},
+        {"Инвалиды", "Act_vyborka_in"},
+        {"Льготники", "Act_vyborka_lg"},
+        {"Дети", "Act_vyborka_de"},
+        {"Группы риска", "Act_Vyborka_gr"},
+    };
+    Lines ran;
+    for (ui::TAction* action : Form2->ActionList1.Actions())
+        action->OnExecute = [&ran, action] { ran.push_back(action->Name); };
+    for (const Case& c : cases) {
+        ran.clear();
+        InEditor(c.node, [] { Form2->ToolButton1.UserClick(); });
+        EXPECT_EQ(ran, Lines{c.action}) << c.node;
+    }
+    for (const char* code : {"", "zz"}) {
+        ran.clear();
+        InEditor("Дети", [code] {
+            ReportCode = code;
+            Form2->ToolButton1.UserClick();
+        });
+        EXPECT_TRUE(ran.empty()) << code;
+    }
+    EXPECT_TRUE(host.Messages().empty());
+}
+
+// Each settings button loads its dialog first, then shows it modally.
+TEST_F(TallyscopeTest, SettingsButtonsLoadAndShowTheirDialogs) {
+    root.WriteLines(Own("Base\\nz\\3.txt"), {"A00-B99"});
+    Lines loaded;
+    Form4->ActLoad.OnExecute = [&] { loaded.push_back("district"); };
+    Form5->Action1.OnExecute = [&] {
+        EXPECT_EQ(Form5->CheckListBox1.Count(), 0);  // cleared before the tree is built
+        loaded.push_back("nosology tree");
+    };
+    Form7->ActLoad.OnExecute = [&] { loaded.push_back("immunization"); };
+    Lines nosologies;
+    host.OnModal("TForm5", [&](ui::TForm&) { nosologies = Items(Form5->CheckListBox1.Items()); });
+    for (const char* dialog : {"TForm4", "TForm6", "TForm7"}) host.OnModal(dialog, [](ui::TForm&) {});
+    InEditor("Профилактика", [] {
+        Form5->CheckListBox1.Items().Add("left from before");
+        Form2->ToolButton8.UserClick();
+        Form2->ToolButton9.UserClick();
+        Form2->ToolButton14.UserClick();
+    });
+    InEditor("Паспорт участка 0/30у - ВОП", [] { Form2->ToolButton2.UserClick(); });
+    EXPECT_EQ(loaded, (Lines{"nosology tree", "immunization", "district"}));
+    EXPECT_EQ(nosologies, Lines{"A00-B99"});
+    EXPECT_EQ(host.ModalForms(), (Lines{"TForm2", "TForm5", "TForm6", "TForm7", "TForm2", "TForm4"}));
+}
+
+// The passport and diary windows get the table's texts and its selected row.
+TEST_F(TallyscopeTest, DatabaseOfPassportAndDiaryTakesTheTable) {
+    struct Case {
+        const char* node;
+        const char* code;
+        const char* window;
+    };
+    for (const Case& c : {Case{"Паспорт участка 0/30у - ВОП", "po", "TForm8"},
+                          Case{"Дневник работы 0/39у-ВОП", "ik", "TForm9"}}) {
+        WritePeriods(c.code, {"01.01.07", "01.04.07"}, {"31.03.07", "30.06.07"});
+        bool opened = false;
+        ui::TAction& open = std::string(c.code) == "po" ? Form8->Action1 : Form9->Action1;
+        open.OnExecute = [&] { opened = true; };
+        Lines numbers, begins, ends;
+        int row = -2;
+        host.OnModal(c.window, [&](ui::TForm&) {
+            const bool po = std::string(c.code) == "po";
+            ui::TCheckListBox& n = po ? Form8->CheckListBox1 : Form9->CheckListBox1;
+            numbers = Items(n.Items());
+            begins = Items((po ? Form8->ListBox1 : Form9->ListBox1).Items());
+            ends = Items((po ? Form8->ListBox2 : Form9->ListBox2).Items());
+            row = n.ItemIndex();
+        });
+        InEditor(c.node, [] {
+            Form2->ListBox1.UserClickItem(1);
+            Form2->ToolButton18.UserClick();
+        });
+        EXPECT_TRUE(opened) << c.code;
+        EXPECT_EQ(numbers, (Lines{"1", "2"})) << c.code;
+        EXPECT_EQ(begins, (Lines{"01.01.07", "01.04.07"})) << c.code;
+        EXPECT_EQ(ends, (Lines{"31.03.07", "30.06.07"})) << c.code;
+        EXPECT_EQ(row, 1) << c.code;
+    }
+    EXPECT_TRUE(host.Errors().empty());
+}
+
+TEST_F(TallyscopeTest, AddWithTheMasksEmptyTextChangesNoFile) {
+    WritePeriods("de", {"01.01.07"}, {"31.03.07"});
+    const std::string begins = root.ReadFile(Own("Base\\de\\0.txt"));
+    const std::string ends = root.ReadFile(Own("Base\\de\\1.txt"));
+    InEditor("Дети", [] {
+        EXPECT_EQ(Form2->MaskEdit29.Text(), "  .  .  ");
+        Form2->MaskEdit1.UserSetText("31.12.07");
+        Form2->ToolButton15.UserClick();
+        EXPECT_EQ(Form2->ListBox1.Count(), 1);
+    });
+    EXPECT_EQ(host.MessageTexts(), Lines{"Вставьте даты"});
+    EXPECT_EQ(root.ReadFile(Own("Base\\de\\0.txt")), begins);
+    EXPECT_EQ(root.ReadFile(Own("Base\\de\\1.txt")), ends);
 }

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "common/page_fragments.h"
+#include "common/visit_blocks.h"
 #include "platform/files/files.h"
+#include "platform/text/text.h"
 #include "platform/web/page_reader.h"
 #include "tests/wardbook_documents/visit_fixture.h"
 #include "wardbook/pages/page_frame.h"
@@ -281,6 +284,9 @@ TEST_F(VisitPagesTest, SwitchedOffPartsLeaveTheirRowsEmptyOrOut) {
     EXPECT_EQ(std::count(hrefs.begin(), hrefs.end(), "я^301^"), 0);
     EXPECT_TRUE(Contains(edit, {"<table width=\"100%\">", "<tr>", "<td width=\"30%\" valign=\"top\">",
                                 "<a name=\"cont17\">"}));
+    EXPECT_TRUE(Contains(edit, {"<b>Рекомендации</b>", "</a>", "</td>", "<td valign=\"top\">", "</td>"}));
+    EXPECT_TRUE(Contains(edit, {"<b>", "Сопутствующие диагнозы", "</b>", "</a>", kRule}));
+    EXPECT_TRUE(Contains(edit, {"<b>Льготные рецепты</b>", "</b></a>", kRule}));
     EXPECT_TRUE(Contains(edit, {"<b>Дата явки</b></a> ", "</td>", "<td width=\"70%\">", "</td>"}));
     EXPECT_TRUE(Contains(edit, {"<b>Данные, необходимые для заполнения дневника (Форма 39/у-Воп)</b></a> ",
                                 "<table width=\"100%\">", "<tr>", "<td width=\"30%\">",
@@ -353,6 +359,388 @@ TEST_F(VisitPagesTest, SaveTriggerRewritesTheViewsAndThenTheEditPage) {
     EXPECT_TRUE(host.Errors().empty());
     EXPECT_TRUE(Contains(View(0, 0), {"<td>", "J20.9", "</td>"}));
     EXPECT_TRUE(Contains(ReadPage(wardbook::EditPagePath()), {"<td>", "J20.9", "</td>"}));
+}
+
+// Row forms and blocks as the visit pages are described, to spell out whole
+// pages below. The four prescription blocks are the shared visit blocks.
+Lines Block(void (*add)(const std::string&, sys::TStringList&), const std::string& line) {
+    sys::TStringList list;
+    add(line, list);
+    return Lines(list.begin(), list.end());
+}
+
+Lines SimpleRow(const std::string& label, const std::string& value, const std::string& link = "") {
+    Lines row = {"<tr>", "<td width=\"30%\" valign=\"top\">"};
+    if (!link.empty()) row.push_back("<a href=\"" + link + "\" target=\"_parent\">");
+    row.insert(row.end(), {"<b>", label, "</b>"});
+    if (!link.empty()) row.push_back("</a>");
+    row.insert(row.end(), {"</td>", "<td>", value, "</td>", "</tr>"});
+    return row;
+}
+
+Lines OneRowTable(const Lines& row) { return Concat({{"<table width=\"100%\">"}, row, {"</table>"}}); }
+
+Lines PairLinks(const std::string& n, const std::string& p, const std::string& edit,
+                const std::string& pick) {
+    return {"<a href=\"" + n + "\" target=\"_parent\"",
+            "onMouseOver=\"document." + edit + ".src='../../Chart/image/detail5.gif'\"",
+            "onMouseOut=\"document." + edit + ".src='../../Chart/image/detail.gif'\">",
+            "<img name=\"" + edit + "\" hspace=\"0\" border=\"0\"",
+            "src=\"../../Chart/image/detail.gif\" align=\"middle\" >", "</a>",
+            "<a href=\"" + p + "\" target=\"_parent\"",
+            "onMouseOver=\"document." + pick + ".src='../../Chart/image/choose.gif'\"",
+            "onMouseOut=\"document." + pick + ".src='../../Chart/image/detail_0.gif'\">",
+            "<img name=\"" + pick + "\" hspace=\"0\" border=\"0\"",
+            "src=\"../../Chart/image/detail_0.gif\" align=\"middle\" >", "</a>"};
+}
+
+Lines BorderedTable(const std::vector<std::string>& widths, const std::vector<Lines>& rows) {
+    Lines out = {"<table width=\"100%\" border=\"1\" cellspacing=\"1\" cellpadding=\"1\" bordercolor=\"#3399CC\">"};
+    for (const Lines& cells : rows) {
+        out.push_back("<tr>");
+        for (std::size_t c = 0; c < cells.size(); ++c)
+            out.insert(out.end(), {"<td width=\"" + widths[c] + "\" valign=\"top\">",
+                                   "<b>" + cells[c] + "</b>", "</td>"});
+        out.push_back("</tr>");
+    }
+    out.push_back("</table>");
+    return out;
+}
+
+Lines TickedRows() {
+    Lines out;
+    const std::pair<const char*, const char*> rows[] = {
+        {"<b>Манипуляции</b> ", "Инъекция<br> "},
+        {"<b>Наблюдения</b> ", "Наблюдение 2<br> "},
+        {"<b>Мероприятия</b> ", "Реабилитация<br> "},
+        {"<b>Домашние осмотры</b> ", "По поводу заболевания<br> "},
+        {"<b>Профилактические осмотры</b> ", "По поводу острых заболеваний<br> "}};
+    for (const auto& [label, item] : rows)
+        out.insert(out.end(), {"<tr>", "<td width=\"30%\" valign=\"top\">", label, "</td>",
+                               "<td width=\"70%\" valign=\"top\">", item, "</td>", "</tr>"});
+    return out;
+}
+
+// The parts both pages of the filled visit share.
+struct FilledParts {
+    Lines indicatorsTable = {
+        "<table width=\"100%\">", "<tr>", "<td width=\"30%\">", "Температура", "</td>",
+        "<td width=\"40%\">", "Артериальное давление", "</td>", "<td width=\"30%\">", "Пульс",
+        "</td>", "</tr>", "<tr>", "<td width=\"30%\">", "36,6", "</td>", "<td width=\"40%\">",
+        "120/80", "</td>", "<td width=\"30%\">", "72", "</td>", "</tr>", "</table>"};
+    Lines statusesHeading = {kRule, "<div align=\"center\"><b>", "<b>Статусы</b>", "</b></div>",
+                             "<table width=\"100%\">"};
+    std::vector<std::pair<std::string, std::string>> statuses = {
+        {"Анамнез", "Анамнез текст "},
+        {"Жалобы", "Жалобы <b>сильные</b> "},
+        {"Объективные данные", "Объективно норма "},
+        {"Органы и системы", "Системы без патологии "},
+        {"Другое", "Прочее "}};
+    Lines concomitant = BorderedTable({"3%", "17%", "80%"}, {{"№", "Код МКБ", "Диагноз"},
+                                                             {"1", "I10", "Гипертензия"},
+                                                             {"2", "E11", "Диабет"}});
+    Lines prescriptions = BorderedTable(
+        {"3%", "17%", "15%", "50%", "15%"},
+        {{"№", "Серия", "Номер", "Препарат", "Количество упаковок"}, {"1", "АБ", "123", "Эналаприл", "2"}});
+    Lines specialists = {kRule, "<table width=\"100%\">", "<tr>", "<td width=\"40%\" valign=\"top\"><b>",
+                         "Врачи специалисты", "</b></td>", "<td valign=\"top\">", "Кардиолог<br>",
+                         "Окулист<br>", "</td>", "</tr>", "</table>"};
+    Lines diet = Concat({{kRule}, Block(common::AddDietBlock, "2@1@36,6@120@80@72@ "), {kRule}});
+    Lines analyses = Concat({Block(common::AddAnalysesBlock, "ОАК@ОАМ@ "), {kRule}});
+    Lines studies = Concat({Block(common::AddStudiesBlock, "ЭКГ@ "), {kRule}});
+    Lines medicines =
+        Block(common::AddMedicinesBlock, "Парацетамол@500 мг@3@^Ибупрофен@200 мг@2@^ ");
+};
+
+TEST_F(VisitPagesTest, WholeViewPageOfAFilledVisitLineByLine) {
+    PutEntry(0, 0, "14.03.24", FilledVisit());
+    PutEntry(0, 1, "15.03.24", FilledVisit());
+    Select(0, 0);
+    wardbook::WriteVisitViews();
+
+    const FilledParts f;
+    Lines statusRows;
+    for (const auto& [label, value] : f.statuses)
+        statusRows.insert(statusRows.end(), {"<tr>", "<td width=\"30%\" valign=\"top\">", "<b>", label,
+                                             "</b>", "</td>", "<td>", value, "</td>", "</tr>"});
+    auto prescriptionRow = [](const std::string& caption, const Lines& content) {
+        return Concat({{"<tr>", "<td width=\"30%\" valign=\"top\">", "<b>" + caption + "</b>", "</td>",
+                        "<td>"},
+                       content, {"</td>", "</tr>"}});
+    };
+    const Lines expected = Concat({
+        Head(),
+        {"<div align=\"center\"><b>", "<a href=\"dnevnic_1_.htm\" target=\"_blank\">", "Поликлиника №1",
+         "</a></b></div>", kRule},
+        {"<h1><div align=\"center\">", "Запись от  15.03.24", "<br>(Заключительный диагноз)", "</div></h1>"},
+        {"<table width=\"100%\">",
+         "<tr>", "<td width=\"30%\">", "<b>Время начала осмотра</b> ", "</td>", "<td width=\"70%\">", "09:30",
+         "</td>", "</tr>",
+         "<tr>", "<td width=\"30%\">", "<b>Время окончания осмотра</b> ", "</td>", "<td width=\"70%\">",
+         "09:50", "</td>", "</tr>", "</table>"},
+        {"<br><div align=\"center\">", "<a name=\"cont1\">", "<b>Медицинские показатели больного</b>", "</div>"},
+        f.indicatorsTable,
+        f.statusesHeading, statusRows, {"</table>"},
+        {kRule, "<div align=\"center\"><b>", "Диагноз", "</b></div>"},
+        OneRowTable(SimpleRow("Диагноз", "ОРВИ ")), OneRowTable(SimpleRow("Шифр диагноза", "J06.9")),
+        {"<b>", "Сопутствующие диагнозы", "</b>"}, f.concomitant,
+        {kRule, "<div align=\"center\"><b>", "<b>Назначения</b>", "</b></div>", "<table width=\"100%\">"},
+        prescriptionRow("Диета", f.diet), prescriptionRow("Анализы", f.analyses),
+        prescriptionRow("Исследования", f.studies), prescriptionRow("Медикаменты", f.medicines),
+        {"</table>"},
+        {"<b>Льготные рецепты</b>"}, f.prescriptions,
+        {"<b>Назначение на осмотр врачей специалистов</b>"}, f.specialists,
+        {"<table width=\"100%\">", "<tr>", "<td width=\"30%\" valign=\"top\">", "<b>Рекомендации</b>", "</td>",
+         "<td valign=\"top\">", "Постельный режим ", "</td>", "</tr>", "</table>"},
+        {"<table width=\"100%\">", "<tr>", "<td width=\"30%\">", "<b>Дата явки</b> ", "</td>",
+         "<td width=\"70%\">", "22.03.24", "</td>", "</tr>", "</table>"},
+        {"<b>Мероприятия и типы осмотров</b>", "<br><table width=\"100%\">"}, TickedRows(), {"</table>"},
+        {kRule, "<table width=\"100%\">", "<tr>", "<td width=\"20%\">", "<b>Лечащий врач</b>", "</td>",
+         "<td width=\"20%\">", "______________________", "</td>", "<td>", "/Петров П.П./", "</td>", "</tr>",
+         "</table>"},
+        {"</body>", "</htm>"},
+    });
+    const Lines page = View(0, 1);
+    EXPECT_TRUE(StartsWith(page, expected));
+    EXPECT_EQ(page.size(), expected.size());
+}
+
+TEST_F(VisitPagesTest, WholeEditPageOfAFilledVisitLineByLine) {
+    PutEntry(0, 0, "14.03.24", FilledVisit());
+    PutEntry(0, 1, "15.03.24", FilledVisit());
+    Select(0, 1);
+    wardbook::WriteVisitEditPage();
+
+    const FilledParts f;
+    Lines statusRows;
+    for (int s = 0; s < 5; ++s) {
+        const std::string m = std::to_string(90 + s);
+        statusRows = Concat({statusRows,
+                             {"<tr>", "<td width=\"24\" valign=\"top\">", "<a name=\"cont" + std::to_string(2 + s) + "\">"},
+                             PairLinks("я^" + std::to_string(3 + 3 * s) + "^", "я^" + std::to_string(4 + 3 * s) + "^",
+                                       "img8_8_" + m, "img8_9_" + m),
+                             {"</td>", "<td width=\"30%\" valign=\"top\">", "<b>", f.statuses[s].first, "</b>",
+                              "</td>", "<td>", f.statuses[s].second, "</td>", "</tr>"}});
+    }
+    auto prescriptionRow = [](int anchor, int link, const std::string& caption, const Lines& content) {
+        return Concat({{"<tr>", "<td width=\"30%\" valign=\"top\">", "<a name=\"cont" + std::to_string(anchor) + "\">",
+                        "<a href=\"я^" + std::to_string(link) + "^\" target=\"_parent\"><b>",
+                        "<b>" + caption + "</b>", "</b></a>", "</td>", "<td>"},
+                       content, {"</td>", "</tr>"}});
+    };
+    const Lines expected = Concat({
+        Head(), {kRule},
+        {"<a href=\"я^0^\" target=\"_parent\">", "<b>Щелкнув здесь, Вы можете открыть редактор общих шаблонов</b>",
+         "</a><br><br>"},
+        {"<a name=\"cont1\">", "<a href=\"я^1^\" target=\"_parent\">",
+         "<b>Щелкнув здесь, Вы можете вставить данные за предыдущую дату</b>", "</a><br><br>"},
+        {"<h1><div align=\"center\">", "Запись от  15.03.24", "</div></h1>"},
+        {"<table width=\"100%\">",
+         "<tr>", "<td width=\"30%\">", "<a href=\"я^200^\" target=\"_parent\">", "<b>Время начала осмотра</b></a> ",
+         "</td>", "<td width=\"70%\">", "09:30", "</td>", "</tr>",
+         "<tr>", "<td width=\"30%\">", "<a href=\"я^300^\" target=\"_parent\">",
+         "<b>Время окончания осмотра</b></a> ", "</td>", "<td width=\"70%\">", "09:50", "</td>", "</tr>",
+         "</table>"},
+        {"<br><div align=\"center\">", "<a name=\"cont1\">", "<a href=\"я^2^\" target=\"_parent\">",
+         "<b>Медицинские показатели больного</b>", "</a>", "</div>"},
+        f.indicatorsTable,
+        f.statusesHeading, statusRows, {"</table>"},
+        {kRule, "<div align=\"center\"><b>", "Диагноз", "</b></div>"},
+        OneRowTable(SimpleRow("Диагноз", "ОРВИ ", "я^19^")), OneRowTable(SimpleRow("Шифр диагноза", "J06.9")),
+        OneRowTable(SimpleRow("Тип диагноза", "Заключительный диагноз", "я^390^")),
+        {"<a href=\"я^391^\" target=\"_parent\">", "<b>", "Сопутствующие диагнозы", "</b>", "</a>"}, f.concomitant,
+        {kRule, "<div align=\"center\"><b>", "<b>Назначения</b>", "</b></div>", "<table width=\"100%\">"},
+        prescriptionRow(8, 23, "Диета", f.diet), prescriptionRow(9, 25, "Анализы", f.analyses),
+        prescriptionRow(10, 27, "Исследования", f.studies), prescriptionRow(11, 29, "Медикаменты", f.medicines),
+        {"</table>"},
+        {"<a href=\"я^500^\" target=\"_parent\"><b>", "<b>Льготные рецепты</b>", "</b></a>"}, f.prescriptions,
+        {kRule, "<a name=\"cont16\">", "<a href=\"я^31^\" target=\"_parent\"><b>",
+         "<b>Назначение на осмотр врачей специалистов</b>", "</b></a>"},
+        f.specialists,
+        {"<table width=\"100%\">", "<tr>", "<td width=\"24\" valign=\"top\">"},
+        PairLinks("я^302^", "я^301^", "img8_8_90_1", "img8_9_990_1"),
+        {"</td>", "<td width=\"30%\" valign=\"top\">", "<a name=\"cont17\">", "<a href=\"я^202^\" target=\"_parent\">",
+         "<b>Рекомендации</b>", "</a>", "</td>", "<td valign=\"top\">", "Постельный режим ", "</td>", "</tr>",
+         "</table>"},
+        {"<a href=\"я^401^\" target=\"_parent\">",
+         "<b>Данные, необходимые для заполнения дневника (Форма 39/у-Воп)</b></a> ", "<table width=\"100%\">"},
+        TickedRows(), {"</table>"},
+        {"<table width=\"100%\">", "<tr>", "<td width=\"30%\">", "<a href=\"я^400^\" target=\"_parent\">",
+         "<b>Дата явки</b></a> ", "</td>", "<td width=\"70%\">", "22.03.24", "</td>", "</tr>", "</table>"},
+        {kRule, "<table width=\"100%\">", "<tr>", "<td width=\"20%\">", "<a href=\"я^30^\" target=\"_parent\"><b>",
+         "<b>Лечащий врач</b>", "</b></a>", "</td>", "<td width=\"20%\">", "______________________", "</td>",
+         "<td>", "/Петров П.П./", "</td>", "</tr>", "</table>"},
+        Footer(),
+    });
+    const Lines page = ReadPage(wardbook::EditPagePath());
+    EXPECT_TRUE(StartsWith(page, expected));
+    EXPECT_EQ(page.size(), expected.size());
+}
+
+struct UpgradeCase {
+    const char* name;
+    int length;        // lines of the stored record
+    bool byEditPage;   // run the edit writer instead of the view writer
+    std::size_t after; // lines stored afterwards
+};
+
+class RecordUpgradeTest : public VisitPagesTest, public ::testing::WithParamInterface<UpgradeCase> {};
+
+// The pages bring 21- and 31-line records up to 41 lines and write them back;
+// a 19-line record is padded only by the visit form, so a page that reads
+// line 19 fails on it and leaves it as it was.
+TEST_P(RecordUpgradeTest, PagesBringShortRecordsUpTo41Lines) {
+    const UpgradeCase c = GetParam();
+    const Lines filled = FilledVisit();
+    PutEntry(0, 0, "14.03.24", filled);
+    Select(0, 0);
+    wardbook::WriteVisitEditPage();  // a page of another record is on screen
+    PutEntry(3, 0, "14.03.24", Lines(filled.begin(), filled.begin() + c.length));
+    Select(3, 0);
+
+    if (c.after == static_cast<std::size_t>(c.length)) {
+        if (c.byEditPage) {
+            EXPECT_THROW(wardbook::WriteVisitEditPage(), sys::EListError);
+            EXPECT_TRUE(HasLine(ReadPage(wardbook::EditPagePath()), wardbook::kNoDocumentText));
+        } else {
+            EXPECT_THROW(wardbook::WriteVisitViews(), sys::EListError);
+            EXPECT_FALSE(root.FileExists("Basehtm\\2024\\3\\dnevnic_0_.htm"));
+        }
+    } else if (c.byEditPage) {
+        wardbook::WriteVisitEditPage();
+        EXPECT_TRUE(HasLine(ReadPage(wardbook::EditPagePath()), "<a href=\"я^401^\" target=\"_parent\">"));
+    } else {
+        wardbook::WriteVisitViews();
+        EXPECT_TRUE(root.FileExists("Basehtm\\2024\\3\\dnevnic_0_.htm"));
+    }
+
+    const Lines record = Record(3, 0);
+    ASSERT_EQ(record.size(), c.after);
+    EXPECT_EQ(Lines(record.begin(), record.begin() + std::min<int>(c.length, 21)),
+              Lines(filled.begin(), filled.begin() + std::min<int>(c.length, 21)));
+    if (c.after == 41u) {
+        const Lines added21 = {"0", "0", "", "00.00", "", "", "", "", "", "0"};
+        const Lines added31 = {"", "", "", "", "", "", "", "", "", "0"};
+        const Lines kept31(filled.begin() + 21, filled.begin() + 31);
+        EXPECT_EQ(Lines(record.begin() + 21, record.begin() + 31), c.length == 21 ? added21 : kept31);
+        EXPECT_EQ(Lines(record.begin() + 31, record.end()), added31);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, RecordUpgradeTest,
+    ::testing::Values(UpgradeCase{"TwentyOneByEditPage", 21, true, 41},
+                      UpgradeCase{"ThirtyOneByEditPage", 31, true, 41},
+                      UpgradeCase{"ThirtyOneByViews", 31, false, 41},
+                      UpgradeCase{"NineteenByEditPage", 19, true, 19},
+                      UpgradeCase{"NineteenByViews", 19, false, 19}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(VisitPagesTest, ViewPagesAreNamedByEntryNumberPastNine) {
+    for (int n = 0; n <= 10; ++n)
+        PutEntry(1, n, (n < 9 ? "0" : "") + std::to_string(n + 1) + ".03.24", FilledVisit());
+    Select(1, 10);
+
+    wardbook::WriteVisitViews();
+    wardbook::WriteVisitEditPage();
+
+    for (int n : {1, 9, 10}) {
+        const std::string date = (n < 9 ? "0" : "") + std::to_string(n + 1) + ".03.24";
+        const Lines page = View(1, n);
+        EXPECT_TRUE(HasLine(page, "<a href=\"dnevnic_" + std::to_string(n) + "_.htm\" target=\"_blank\">")) << n;
+        EXPECT_TRUE(HasLine(page, "Запись от  " + date)) << n;
+    }
+    EXPECT_TRUE(HasLine(ReadPage(wardbook::EditPagePath()), "Запись от  11.03.24"));
+}
+
+TEST_F(VisitPagesTest, AFailingViewRunKeepsThePagesWrittenBeforeIt) {
+    for (int n = 0; n < 3; ++n) PutEntry(0, n, "14.03.24", FilledVisit());
+    sys::DeleteFile(root.PathOf("Basehtm\\2024\\0\\1\\d.txt"));
+    Select(0, 0);
+    EXPECT_THROW(wardbook::WriteVisitViews(), sys::EFOpenError);
+    EXPECT_TRUE(root.FileExists("Basehtm\\2024\\0\\dnevnic_0_.htm"));
+    EXPECT_FALSE(root.FileExists("Basehtm\\2024\\0\\dnevnic_1_.htm"));
+    EXPECT_FALSE(root.FileExists("Basehtm\\2024\\0\\dnevnic_2_.htm"));
+
+    // Without the stylesheet the run stops before any page.
+    sys::DeleteFile(root.PathOf("Base\\main.css"));
+    PutEntry(2, 0, "14.03.24", FilledVisit());
+    Select(2, 0);
+    EXPECT_THROW(wardbook::WriteVisitViews(), sys::EFOpenError);
+    EXPECT_FALSE(root.FileExists("Basehtm\\2024\\2\\main.css"));
+    EXPECT_FALSE(root.FileExists("Basehtm\\2024\\2\\dnevnic_0_.htm"));
+}
+
+// The frame pieces the other document pages are built from.
+Lines ListOf(const std::function<void(sys::TStringList&)>& add) {
+    sys::TStringList list;
+    add(list);
+    return Lines(list.begin(), list.end());
+}
+
+TEST(PageFrame, RowsBannerAndAnchors) {
+    EXPECT_EQ(wardbook::CommandLink("аж", 12), "<a href=\"аж^12^\" target=\"_parent\">");
+    EXPECT_EQ(wardbook::SectionAnchor(3), "<a name=\"cont3\">");
+    EXPECT_EQ(ListOf([](sys::TStringList& l) { wardbook::AddViewRow(l, "Метка", "<i>v</i>"); }),
+              (Lines{"<tr>", "<td width=\"30%\" valign=\"top\">", "<b>Метка</b>", "</td>",
+                     "<td width=\"70%\" valign=\"top\">", "<i>v</i>", "</td>", "</tr>"}));
+    EXPECT_EQ(ListOf([](sys::TStringList& l) { wardbook::AddEditRow(l, "аг", 5, 4, "Метка", "v"); }),
+              (Lines{"<tr>", "<td width=\"30%\" valign=\"top\">", "<a name=\"cont4\">",
+                     "<a href=\"аг^5^\" target=\"_parent\">", "<b>Метка</b>", "</a>", "</td>",
+                     "<td width=\"70%\" valign=\"top\">", "v", "</td>", "</tr>"}));
+    EXPECT_EQ(ListOf([](sys::TStringList& l) { wardbook::AddEditRow(l, "аг", 5, -1, "Метка", "v"); }),
+              (Lines{"<tr>", "<td width=\"30%\" valign=\"top\">", "<a href=\"аг^5^\" target=\"_parent\">",
+                     "<b>Метка</b>", "</a>", "</td>", "<td width=\"70%\" valign=\"top\">", "v", "</td>",
+                     "</tr>"}));
+    EXPECT_EQ(ListOf([](sys::TStringList& l) {
+                  wardbook::AddIconPairRow(l, wardbook::IconRowForm{}, 7, "аж", 8, 9, "92", "Метка", "v");
+              }),
+              Concat({{"<tr>", "<td width=\"24\">", "<a name=\"cont7\">"},
+                      PairLinks("аж^8^", "аж^9^", "img8_8_92", "img8_9_92"),
+                      {"</td>", "<td width=\"30%\" valign=\"top\">", "<b>Метка</b>", "</td>",
+                       "<td width=\"70%\" valign=\"top\">", "v", "</td>", "</tr>"}}));
+    EXPECT_EQ(ListOf([](sys::TStringList& l) { wardbook::AddBannerRow(l, "ад", 1, "Подсказка"); }),
+              (Lines{"<table width=\"100%\">", "<tr>", "<td width=\"24\" valign=\"top\">",
+                     "<a href=\"ад^1^\" target=\"_parent\"",
+                     "onMouseOver=\"document.imgx8_8_90.src='../../Chart/image/detail5.gif'\"",
+                     "onMouseOut=\"document.imgx8_8_90.src='../../Chart/image/detail.gif'\">",
+                     "<img name=\"imgx8_8_90\" hspace=\"0\" border=\"0\" alt=\"\"",
+                     "src=\"../../Chart/image/detail.gif\" align=\"middle\" >", "</a>", "</td>",
+                     "<td valign=\"top\" width=\"98%\">", "<b>Внимание!", "</b><br>", "Подсказка", "</td>",
+                     "</tr>", "</table>", kRule}));
+}
+
+struct FormHeaderCase {
+    wardbook::TOfficialForm form;
+    const char* ministry;
+    const char* appendix;
+    const char* formLine;
+};
+
+TEST(PageFrame, OfficialFormHeadersAndInstitutionCell) {
+    const FormHeaderCase cases[] = {
+        {wardbook::ofTalon025, "и социального развития РФ<br>", "Приложение 3<br>", "Форма № 025-12/у<br>"},
+        {wardbook::ofControlCard030, "и социального развития РФ<br>", "Приложение 4<br>", "Форма № 030/у-04<br>"},
+        {wardbook::ofDirection057, "и социального развития<br>", "Приложение 5<br>", "Форма № 057/у-04<br>"}};
+    for (const FormHeaderCase& c : cases) {
+        EXPECT_EQ(ListOf([&](sys::TStringList& l) {
+                      wardbook::AddOfficialFormHeader(l, c.form, "ЛПУ", "Адрес", "123");
+                  }),
+                  (Lines{"<table width=\"100%\">", "<tr>", "<td width=\"50%\" valign=\"top\">",
+                         "<div align=\"center\">", "Министерство здравоохранения <br>", c.ministry, "</div>",
+                         "ЛПУ<br>", "Адрес<br>", "<b>Код ОГРН 123</b>", "</td>",
+                         "<td width=\"50%\" valign=\"top\">", "<div align=\"center\">", c.appendix,
+                         "к приказу Министерства<br>", "здравоохранения и социального развития<br>",
+                         "Российской Федерации<br>", "от 22.11.04 № 255<br>", "Медицинская документация<br>",
+                         c.formLine, "утверждена<br>", "приказом Минздравсоцразвития России<br>",
+                         "от 22.11.04 № 255<br>", "</div>", "</td>", "</tr>", "</table>"}))
+            << c.formLine;
+    }
+    EXPECT_EQ(ListOf([](sys::TStringList& l) { wardbook::AddInstitutionCell(l, "ЛПУ", "Адрес", "123"); }),
+              (Lines{"<table width=\"100%\">", "<tr>", "<td width=\"50%\" valign=\"top\">", "ЛПУ<br>",
+                     "Адрес<br>", "<b>Код ОГРН 123</b>", "</td>", "</tr>", "</table>"}));
+    EXPECT_EQ(ListOf([](sys::TStringList& l) { wardbook::AddOfficialTitle(l, "НАПРАВЛЕНИЕ 5"); }),
+              (Lines{"<div align=\"center\">", "<h1>НАПРАВЛЕНИЕ 5</h1>", "</div>"}));
 }
 
 }  // namespace
