@@ -1,5 +1,6 @@
 // The document tree: its build, the lazy entry nodes, what a choice selects
-// and shows, the right-button collapse, "Документ" and the close sequence.
+// and shows, the right-button collapse, "Документ", the toolbar and the close
+// sequence.
 #include "workspace_fixture.h"
 
 #include "platform/files/files.h"
@@ -188,6 +189,223 @@ TEST_F(TreeTest, CloseButtonWritesSummariesOperationsIndexesAndDayListInOrder) {
     host.OnModal("TForm4", [](ui::TForm& f) { f.UserCloseBox(); });
     W().ShowModal();
     EXPECT_TRUE(order.empty()) << "the title-bar box writes nothing";
+}
+
+// ---------------------------------------------------------------- the workspace beside stood-in forms
+
+class StoodInTreeTest : public WorkspaceTest {
+protected:
+    void SetUp() override {
+        WorkspaceTest::SetUp();
+        ui::Application->CreateForm(wardbook::Form4);
+    }
+    // A browser of a stood-in form that logs where it is sent.
+    static void LoggingBrowser(const std::string& form) {
+        StandIn::Of(form).Control<ui::TWebBrowser>("WebBrowser1").OnBeforeNavigate2 =
+            [form](const std::string& url, bool&) { StandIn::Log().push_back(form + " to " + url); };
+    }
+    void LogModal(const std::string& form) {
+        host.OnModal(form, [form](ui::TForm&) { StandIn::Log().push_back(form + " shown"); });
+    }
+};
+
+TEST_F(StoodInTreeTest, OperationNodesSelectTheOperationAndWriteThePageOfTheirPart) {
+    StandIn& operations = StandIn::Of("TForm65");
+    operations.Action("ActLoadBoxOperation");
+    ui::TListBox& dates = operations.Control<ui::TListBox>("ListBox36");
+    dates.Items().Assign(sys::TStringList{"01.02.24", "03.02.24"});
+    dates.OnClick = [&dates] { StandIn::Log().push_back("ListBox36 " + std::to_string(dates.ItemIndex())); };
+    wardbook::PageWriters.WritePreopEpicrisisEditPage = [] { StandIn::Log().push_back("preop page"); };
+    wardbook::PageWriters.WriteOperationEditPage = [] { StandIn::Log().push_back("operation page"); };
+    wardbook::PageWriters.WriteComplicationEditPage = [] { StandIn::Log().push_back("complication page"); };
+    root.WriteLines("Basehtm\\operation.txt", {"01.02.24^a^", "03.02.24^b^"});
+    W().ActLoadTW();
+    EXPECT_EQ(StandIn::Log(), Lines{"TForm65.ActLoadBoxOperation"});
+
+    StandIn::Log().clear();
+    Click({"Операции", "Операция №2"});
+    EXPECT_EQ(wardbook::SelectedOperationIndex, 1);
+    EXPECT_EQ(StandIn::Log(), Lines{"ListBox36 1"});
+    EXPECT_EQ(Location(), root.PathOf("help\\help_2.htm"));
+
+    const std::vector<std::pair<std::string, std::string>> parts = {
+        {"Предоперационный эпикриз", "preop page"},
+        {"Описание операции", "operation page"},
+        {"Послеоперационные осложнения", "complication page"}};
+    for (const auto& [part, page] : parts) {
+        StandIn::Log().clear();
+        Click({"Операции", "Операция №1", part});
+        EXPECT_EQ(wardbook::SelectedOperationIndex, 0) << part;
+        EXPECT_EQ(StandIn::Log(), (Lines{"ListBox36 0", page})) << part;
+        EXPECT_EQ(Location(), EditPagePath()) << part;
+        // The writers here write nothing: the page left is the empty one.
+        EXPECT_NE(EditPageText().find(wardbook::kNoDocumentText), std::string::npos) << part;
+    }
+}
+
+TEST_F(StoodInTreeTest, AnEntryPutsItsHolderOnItAndDocumentOpensItsViewPage) {
+    auto& P = wardbook::PageWriters;
+    const auto logAs = [](const char* name) { return [name] { StandIn::Log().push_back(name); }; };
+    P.WriteMseReferralEditPage = logAs("referral page");
+    P.WriteMseReferralViews = logAs("referral views");
+    P.WriteMseNoticeEditPage = logAs("notice page");
+    P.WriteMseNoticeViews = logAs("notice views");
+    P.WriteControlCardEditPage = logAs("control card page");
+    P.WriteControlCardViews = logAs("control card views");
+    P.WriteTalonEditPage = logAs("coupon page");
+    P.WriteTalonViews = logAs("coupon views");
+    P.WriteRegionalTalonEditPage = logAs("regional coupon page");
+    P.WriteRegionalTalonViews = logAs("regional coupon views");
+    P.WriteDirectionEditPage = logAs("direction page");
+    P.WriteDirectionViews = logAs("direction views");
+    P.WriteDispensaryEpicrisisEditPage = logAs("dispensary epicrisis page");
+    P.WriteDispensaryEpicrisisViews = logAs("dispensary epicrisis views");
+    P.WriteYearEpicrisisEditPage = logAs("year epicrisis page");
+    P.WriteYearEpicrisisViews = logAs("year epicrisis views");
+
+    struct Case {
+        int type;
+        Path node;
+        const char* holder;
+        const char* kind;  // the holder's kind combo, nullptr for holders of one type
+        int kindIndex;
+        const char* page;   // edit page writer, nullptr: none
+        const char* views;  // view page writer, nullptr: none
+    };
+    const std::vector<Case> cases = {
+        {4, {"Дневниковые записи", "справка КЭК"}, "TForm10", "ComboBox2", 0, nullptr, nullptr},
+        {5, {"Дневниковые записи", "ЦКЭК"}, "TForm10", "ComboBox2", 1, nullptr, nullptr},
+        {6, {"Дневниковые записи", "Направление на МСЭ"}, "TForm10", "ComboBox2", 2, "referral page",
+         "referral views"},
+        {7, {"Дневниковые записи", "МСЭ"}, "TForm10", "ComboBox2", 3, "notice page", "notice views"},
+        {8, {"Карты и талоны", "Диспансерного наблюдения"}, "TForm15", nullptr, -1, "control card page",
+         "control card views"},
+        {9, {"Карты и талоны", "Талон амбулаторного больного"}, "TForm24", nullptr, -1, "coupon page",
+         "coupon views"},
+        {10, {"Карты и талоны", "Талон амбулаторного больного Лен. обл"}, "TForm25", nullptr, -1,
+         "regional coupon page", "regional coupon views"},
+        {11, {"Направления", "Направление на госпитализацию"}, "TForm13", "ComboBox3", 0, "direction page",
+         "direction views"},
+        {12, {"Направления", "Направление на обследование"}, "TForm13", "ComboBox3", 1, "direction page",
+         "direction views"},
+        {13, {"Направления", "Направление на консультацию"}, "TForm13", "ComboBox3", 2, "direction page",
+         "direction views"},
+        {14, {"Эпикризы", "Эпикриз на диспансерный учет"}, "TForm27", nullptr, -1,
+         "dispensary epicrisis page", "dispensary epicrisis views"},
+        {15, {"Эпикризы", "Эпикриз за год"}, "TForm30", nullptr, -1, "year epicrisis page",
+         "year epicrisis views"},
+    };
+    const sys::TStringList kinds{"0", "1", "2", "3"};
+    for (const Case& c : cases) {
+        StandIn& holder = StandIn::Of(c.holder);
+        ui::TComboBox& years = holder.Control<ui::TComboBox>("ComboBox1");
+        years.Items().Assign(sys::TStringList{"2022", "2023", "2024"});
+        ui::TListBox& entries = holder.Control<ui::TListBox>("ListBox1");
+        entries.Items().Assign(sys::TStringList{"01.03.24", "02.03.24"});
+        ui::TComboBox* kind = c.kind ? &holder.Control<ui::TComboBox>(c.kind) : nullptr;
+        if (kind) kind->Items().Assign(kinds);
+        ui::TComboBox* mirror = nullptr;
+        ui::TGroupBox* box = nullptr;
+        if (c.type >= 11 && c.type <= 13) {
+            mirror = &holder.Control<ui::TComboBox>("ComboBox100");
+            mirror->Items().Assign(sys::TStringList{"2022", "2023", "2024"});
+            box = &holder.Control<ui::TGroupBox>("GroupBox2");
+        }
+        // The year list is clicked with everything else already set.
+        years.OnClick = [&years, kind, mirror, box] {
+            std::string line = "years " + std::to_string(years.ItemIndex());
+            if (kind) line += " kind " + std::to_string(kind->ItemIndex());
+            if (mirror) line += " mirror " + std::to_string(mirror->ItemIndex());
+            if (box) line += box->Enabled() ? " box on" : " box off";
+            StandIn::Log().push_back(line);
+        };
+        entries.OnClick = [&entries] { StandIn::Log().push_back("entry " + std::to_string(entries.ItemIndex())); };
+        for (int n = 0; n < 2; ++n) PutEntry(c.type, n, "0" + std::to_string(n + 1) + ".03.24");
+    }
+    W().ActLoadTW();
+    for (const Case& c : cases) {
+        SCOPED_TRACE("type " + std::to_string(c.type));
+        Path year = c.node;
+        year.push_back(kYear);
+        Click(year);
+        Path entry = year;
+        entry.push_back("Запись от 02.03.24");
+        StandIn::Log().clear();
+        Click(entry);
+        Lines log{"years 2"};
+        if (c.kind) log.back() += " kind " + std::to_string(c.kindIndex);
+        if (c.type >= 11 && c.type <= 13) log.back() += " mirror 2 box off";
+        log.push_back("entry 1");
+        if (c.page) log.push_back(c.page);
+        EXPECT_EQ(StandIn::Log(), log);
+        EXPECT_EQ(wardbook::SelectedYearText, kYear);
+        EXPECT_EQ(wardbook::SelectedEntryIndex, 1);
+        EXPECT_EQ(Location(), EditPagePath());
+
+        StandIn::Log().clear();
+        const size_t opened = host.OpenedFiles().size();
+        W().ToolButton507.UserClick();  // "Документ"
+        if (c.views) {
+            EXPECT_EQ(StandIn::Log(), Lines{c.views});
+            ASSERT_EQ(host.OpenedFiles().size(), opened + 1);
+            EXPECT_EQ(host.OpenedFiles().back(), root.PathOf("Basehtm\\2024\\" + std::to_string(c.type) +
+                                                             "\\dnevnic_1_.htm"));
+        } else {
+            EXPECT_TRUE(StandIn::Log().empty());
+            EXPECT_EQ(host.OpenedFiles().size(), opened);
+        }
+    }
+}
+
+TEST_F(StoodInTreeTest, StudiesAndImmunizationOpenTheirFormsOverTheHelpPage) {
+    ui::TListBox& studies = StandIn::Of("TForm77").Control<ui::TListBox>("ListBox1");
+    studies.Items().Assign(sys::TStringList{"ЭКГ", "ФЛГ"});
+    StandIn::Of("TForm78").Action("ActLoad");
+    W().ActLoadTW();
+    W().WebBrowser1.Navigate(EditPagePath());
+
+    host.OnModal("TForm77", [&](ui::TForm&) {
+        StandIn::Log().push_back("TForm77 shown at " + std::to_string(studies.ItemIndex()) + " over " +
+                                 Location());
+    });
+    Click({"Исследования"});
+    host.OnModal("TForm78", [&](ui::TForm&) { StandIn::Log().push_back("TForm78 shown over " + Location()); });
+    Click({"Иммунизация"});
+    const std::string help = root.PathOf("help\\help_2.htm");
+    EXPECT_EQ(StandIn::Log(), (Lines{"TForm77 shown at 0 over " + help, "TForm78.ActLoad",
+                                     "TForm78 shown over " + help}));
+}
+
+TEST_F(StoodInTreeTest, ToolbarButtonsOpenTheirFormsOnTheirPages) {
+    W().ToolButton159.UserClick();  // "Скрыть"
+    EXPECT_FALSE(W().TreeView1.Visible());
+    EXPECT_FALSE(W().Splitter1.Visible());
+    W().ToolButton159.UserClick();
+    EXPECT_TRUE(W().TreeView1.Visible());
+    EXPECT_TRUE(W().Splitter1.Visible());
+
+    StandIn::Of("TForm75");
+    for (const char* form : {"TForm76", "TForm53", "TForm31"}) LoggingBrowser(form);
+    StandIn::Of("TForm53").Action("ActLoadTW");
+    StandIn::Of("TForm31").Action("ActLoadTW");
+    for (const char* form : {"TForm75", "TForm76", "TForm53", "TForm31"}) LogModal(form);
+    W().ToolButton15.UserClick();  // "Планы"
+    W().ToolButton17.UserClick();  // "Исследования"
+    W().ToolButton13.UserClick();  // "Аналитика"
+    W().ToolButton12.UserClick();  // "Стационар"
+    EXPECT_EQ(StandIn::Log(),
+              (Lines{"TForm75 shown",
+                     "TForm76 to " + root.PathOf("help\\help_13.htm"), "TForm76 shown",
+                     "TForm53.ActLoadTW", "TForm53 to " + root.PathOf("help\\help_7.htm"), "TForm53 shown",
+                     "TForm31 to " + root.PathOf("help\\help_8.htm"), "TForm31.ActLoadTW", "TForm31 shown"}));
+
+    // "АК": the patient's index page, only when there is one.
+    sys::DeleteFile(root.PathOf("Basehtm\\index_main.htm"));
+    W().ToolButton4.UserClick();
+    EXPECT_TRUE(host.OpenedFiles().empty());
+    root.WriteLines("Basehtm\\index_main.htm", {"<html></html>"});
+    W().ToolButton4.UserClick();
+    EXPECT_EQ(host.OpenedFiles(), Lines{root.PathOf("Basehtm\\index_main.htm")});
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,64 @@ inline Path VisitYear(int type = 0) {
     return {"Дневниковые записи", kinds[type], kYear};
 }
 
+// A form of the program stood in for by a form of its class name whose
+// controls a test makes on demand; buttons and actions made here log their
+// names in Log(). Made only where the program did not create its own.
+class StandIn : public ui::TForm {
+public:
+    StandIn() : TForm(NextName()) {}
+    static std::string& NextName() {
+        static std::string name;
+        return name;
+    }
+    // The shared log of every stand-in.
+    static Lines& Log() {
+        static Lines log;
+        return log;
+    }
+    // The stand-in of that class, created the first time it is asked for.
+    static StandIn& Of(const std::string& className) {
+        static std::map<std::string, StandIn*> forms;
+        StandIn*& form = forms[className];
+        if (form == nullptr) {
+            NextName() = className;
+            ui::Application->CreateForm(form);
+        }
+        return *form;
+    }
+    // The control of that name, made with the extra constructor arguments
+    // the first time.
+    template <class C, class... A>
+    C& Control(const std::string& name, A&&... args) {
+        if (ui::TComponent* c = FindComponent(name)) return dynamic_cast<C&>(*c);
+        parts_.push_back(std::make_unique<C>(this, name.c_str(), std::forward<A>(args)...));
+        return static_cast<C&>(*parts_.back());
+    }
+    // A tool button that logs "<class>.<name>" when clicked, followed by
+    // what() where given (the value the button saves).
+    ui::TToolButton& Button(const std::string& name, std::function<std::string()> what = {}) {
+        if (ui::TComponent* c = FindComponent(name)) return dynamic_cast<ui::TToolButton&>(*c);
+        parts_.push_back(std::make_unique<ui::TToolButton>(ToolBar1, name.c_str(), name));
+        auto& button = static_cast<ui::TToolButton&>(*parts_.back());
+        const std::string tag = ClassName() + "." + name;
+        button.OnClick = [tag, what] { Log().push_back(what ? tag + " " + what() : tag); };
+        return button;
+    }
+    ui::TAction& Action(const std::string& name) {
+        if (ui::TComponent* c = FindComponent(name)) return dynamic_cast<ui::TAction&>(*c);
+        parts_.push_back(std::make_unique<ui::TAction>(this, name.c_str()));
+        auto& action = static_cast<ui::TAction&>(*parts_.back());
+        const std::string tag = ClassName() + "." + name;
+        action.OnExecute = [tag] { Log().push_back(tag); };
+        return action;
+    }
+
+    ui::TToolBar ToolBar1{this, "ToolBar1"};
+
+private:
+    std::vector<std::unique_ptr<ui::TComponent>> parts_;  // die before the bar they sit on
+};
+
 class WorkspaceTest : public ::testing::Test {
 protected:
     testsupport::DataRoot root;
@@ -62,6 +122,7 @@ protected:
         wardbook::SelectedEntryIndex = -1;
         wardbook::SelectedOperationIndex = -1;
         wardbook::PageWriters = {};
+        StandIn::Log().clear();
     }
     void TearDown() override {
         ui::Application->FreeForms();
