@@ -76,6 +76,24 @@ QtMask ToQtMask(const std::string& editMask) {
     return out;
 }
 
+QString MaskInput(const QtMask& mask, const std::string& text) {
+    QString out = ToQt(text);
+    static const QString placeholders = QStringLiteral("AaNnXx90Dd#HhBb");
+    int place = 0;
+    for (qsizetype i = 0; i < mask.mask.size() && place < out.size(); ++i) {
+        const QChar m = mask.mask[i];
+        if (m == QLatin1Char(';')) break;
+        if (m == QLatin1Char('>') || m == QLatin1Char('<') || m == QLatin1Char('!')) continue;
+        if (m == QLatin1Char('\\')) {
+            ++i;  // an escaped literal
+        } else if (placeholders.contains(m) && out[place] == QLatin1Char(' ')) {
+            out[place] = mask.blank;
+        }
+        ++place;
+    }
+    return out;
+}
+
 std::string MaskedText(const QString& displayText, QChar blank) {
     QString t = displayText;
     t.replace(blank, QLatin1Char(' '));

@@ -21,6 +21,10 @@ struct QtMask {
     QChar blank = QLatin1Char(' ');
 };
 QtMask ToQtMask(const std::string& editMask);
+// The model's text of a mask edit as the masked QLineEdit takes it: an
+// unfilled place (a space) becomes the blank, so the widget keeps it where it
+// is instead of moving the next digit into it (" 5.03.07" stays "_5.03.07").
+QString MaskInput(const QtMask& mask, const std::string& text);
 // The text a masked QLineEdit shows, with its blanks back as spaces, as the
 // model keeps a mask edit's text ("  .  .  " for an empty date).
 std::string MaskedText(const QString& displayText, QChar blank);

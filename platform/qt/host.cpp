@@ -22,6 +22,7 @@
 #include "platform/qt/bindings.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/qt_host.h"
+#include "platform/shell/shell.h"
 
 namespace qthost {
 
@@ -245,7 +246,8 @@ bool QtHost::ShellOpen(const std::string& target, const std::string& verb) {
     if (url.isLocalFile()) {
         const QFileInfo info(url.toLocalFile());
         if (!info.exists()) return false;
-        if (info.isFile() && info.isExecutable()) return StartProgram(target, {});
+        // Documents from a Windows disk often carry the execute bit: only real programs run.
+        if (info.isFile() && shell::IsProgramFile(target)) return StartProgram(target, {});
     }
     return OpenExternal(url);
 }

@@ -250,6 +250,11 @@ void WatchKeys(QtHost& host, Binding* b, QWidget* target) {
     }));
 }
 
+// The second press of a double click: its first press was the click already.
+void DoubleClick(ui::TControl& c) {
+    if (c.Reachable()) ui::Dispatch([&c] { c.DblClick(); });
+}
+
 // ---------------------------------------------------------------- edits
 
 class EditBinding : public Binding {
@@ -277,7 +282,7 @@ protected:
         line_->setMaxLength(edit_.MaxLength > 0 ? edit_.MaxLength : 32767);
         if (WidgetText() != edit_.Text()) {
             const int pos = line_->cursorPosition();
-            line_->setText(ToQt(edit_.Text()));
+            line_->setText(mask_.mask.isEmpty() ? ToQt(edit_.Text()) : MaskInput(mask_, edit_.Text()));
             if (line_->hasFocus()) line_->setCursorPosition(std::min(pos, static_cast<int>(line_->text().size())));
         }
     }
@@ -612,7 +617,7 @@ public:
                 const std::string name = row < dirs.Count() ? dirs.Items()[row] : std::string();
                 host.User(this, [&dirs, name] { dirs.UserOpen(name); });
             } else {
-                host.User(this, [this] { list_.UserDblClick(); });
+                host.User(this, [this] { DoubleClick(list_); });
             }
         });
         if (checks_) {
@@ -803,7 +808,7 @@ private:
                 pressing_ = true;
                 if (item) {
                     afterDouble_ = true;
-                    host.User(this, [this] { tree_.UserDblClick(); });
+                    host.User(this, [this] { DoubleClick(tree_); });
                 }
             } else {
                 pressing_ = false;
@@ -850,6 +855,9 @@ public:
     }
     void AddPage(ui::TTabSheet& sheet, QWidget* page) {
         sheets_.push_back(&sheet);
+        // The first tab added becomes current: that is not the user's choice,
+        // and the model's active page is shown by the refresh that follows.
+        QSignalBlocker block(q_);
         q_->addTab(page, ToQt(sheet.Caption()));
     }
 
@@ -1144,8 +1152,15 @@ public:
         q_->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
         q_->setFirstDayOfWeek(Qt::Monday);
         q_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+        // The day under the keyboard is the calendar's date, as the model
+        // reads it (an "Insert" button takes it); only a click is OnClick.
+        QObject::connect(q_, &QCalendarWidget::selectionChanged, [this] {
+            if (detached) return;
+            const sys::TDateTime date = DateOf(q_->selectedDate());
+            if (date != calendar_.Date()) calendar_.SetDate(date);
+        });
         QObject::connect(q_, &QCalendarWidget::clicked, [this](QDate d) {
-            const sys::TDateTime date = sys::EncodeDate(d.year(), d.month(), d.day());
+            const sys::TDateTime date = DateOf(d);
             host.User(this, [this, date] { calendar_.UserSelectDate(date); });
         });
     }
@@ -1159,6 +1174,7 @@ protected:
     }
 
 private:
+    static sys::TDateTime DateOf(QDate d) { return sys::EncodeDate(d.year(), d.month(), d.day()); }
     ui::TMonthCalendar& calendar_;
     QCalendarWidget* q_;
 };
@@ -1191,7 +1207,18 @@ public:
         q_->setEditTriggers(QAbstractItemView::NoEditTriggers);
         q_->setSelectionMode(QAbstractItemView::SingleSelection);
         q_->verticalHeader()->setDefaultSectionSize(22);
+        // A mouse press moves the cursor first; its click is the release.
+        q_->viewport()->installEventFilter(new EventFilter(q_, [this](QObject*, QEvent* e) {
+            if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) pressing_ = true;
+            else if (e->type() == QEvent::MouseButtonRelease) pressing_ = false;
+            return false;
+        }));
         QObject::connect(q_, &QTableWidget::cellClicked, [this](int row, int col) {
+            host.User(this, [this, col, row] { grid_.UserSelectCell(col, row); });
+        });
+        // The arrow keys move the grid's cell as a click does.
+        QObject::connect(q_, &QTableWidget::currentCellChanged, [this](int row, int col, int, int) {
+            if (pressing_ || detached || row < 0 || col < 0 || (row == grid_.Row() && col == grid_.Col())) return;
             host.User(this, [this, col, row] { grid_.UserSelectCell(col, row); });
         });
         WatchKeys(h, this, q_);
@@ -1223,6 +1250,7 @@ protected:
 private:
     ui::TStringGrid& grid_;
     QTableWidget* q_;
+    bool pressing_ = false;
 };
 
 // Controls shown by means the host does not have (a table grid): their name in a frame.
@@ -1726,6 +1754,9 @@ private:
                 auto* scroll = new QScrollArea(center);
                 scroll->setFrameShape(QFrame::NoFrame);
                 scroll->setWidgetResizable(true);
+                // Not the scroll bars' room either: a small window (the busy
+                // window's one bar) keeps its designed height.
+                scroll->setMinimumSize(1, 1);
                 scroll->setWidget(freeBlock);
                 scroll->viewport()->setAutoFillBackground(false);
                 freeBlock->setAutoFillBackground(false);

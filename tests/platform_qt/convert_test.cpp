@@ -33,6 +33,10 @@ TEST(QtConvert, MasksBecomeQtInputMasksThatKeepTheModelsText) {
         {"!99/99/00;1;_", "00.00.99;_", "12.03.07"},
         {"!90:00;1;_", "09:99;_", "  :  "},
         {"!90:00;1;_", "09:99;_", "12:30"},
+        // Unfilled places stay where they are, not taken by the next digit.
+        {"!99/99/00;1;_", "00.00.99;_", " 5.03.07"},
+        {"!99/99/00;1;_", "00.00.99;_", "1 .3 .07"},
+        {"!90:00;1;_", "09:99;_", " 9:30"},
     };
     qthost::TestApplication();
     for (const Case& c : cases) {
@@ -41,7 +45,7 @@ TEST(QtConvert, MasksBecomeQtInputMasksThatKeepTheModelsText) {
         EXPECT_EQ(m.mask, QString::fromLatin1(c.qtMask));
         QLineEdit edit;
         edit.setInputMask(m.mask);
-        edit.setText(ToQt(c.modelText));
+        edit.setText(qthost::MaskInput(m, c.modelText));
         // What the widget shows reads back as the text the model formatted.
         std::string back = qthost::MaskedText(edit.displayText(), m.blank);
         EXPECT_EQ(back, ui::FormatMaskText(c.mask, c.modelText));

@@ -3,6 +3,7 @@
 // status panel reaches the right edge, and a hidden control takes no room.
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
@@ -68,6 +69,17 @@ public:
     ui::TListBox ListBox1{this, "ListBox1"};
 };
 TFormHidden* FormHidden = nullptr;
+
+// The analytics busy window: one bar placed by its bounds in a small window.
+class TFormBusy : public ui::TForm {
+public:
+    TFormBusy() : TForm("TFormBusy", "Не мешать, я думаю", 196, 37) {
+        Position = ui::poDesktopCenter;
+        ProgressBar1.SetBounds(14, 10, 169, 17);
+    }
+    ui::TProgressBar ProgressBar1{this, "ProgressBar1"};
+};
+TFormBusy* FormBusy = nullptr;
 
 class QtLayout : public qttest::QtHostTest {
 protected:
@@ -187,6 +199,16 @@ TEST_F(QtLayout, AHiddenControlTakesNoRoom) {
 
     FormHidden->ListBox1.Hide();
     ASSERT_TRUE(WaitFor(fillsBelowBar));
+}
+
+TEST_F(QtLayout, ASmallWindowKeepsItsDesignedSize) {
+    ui::Application->CreateForm(FormBusy);
+    QWidget* window = ShowForm(*FormBusy);
+    EXPECT_EQ(window->size(), QSize(196, 37));
+    QWidget* bar = host->WidgetOf(FormBusy->ProgressBar1);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(window->rect().contains(In(bar, window)));
+    for (QScrollBar* s : window->findChildren<QScrollBar*>()) EXPECT_FALSE(s->isVisible());
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,6 +30,11 @@
 #include <QTreeWidget>
 #include <QWebEngineView>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -260,6 +266,103 @@ TEST_F(QtWindows, UserInputReachesTheModelAndRaisesItsEvents) {
     QCalendarWidget* cal = WidgetOf<QCalendarWidget>(f.MonthCalendar1);
     emit cal->clicked(QDate(2007, 3, 12));
     EXPECT_EQ(f.MonthCalendar1.Date(), sys::EncodeDate(2007, 3, 12));
+}
+
+// What the keyboard moves, and what code set before the window existed, is
+// what the model holds: no event the user did not cause, no stale value.
+TEST_F(QtWindows, KeyboardMovesAndStateSetBeforeShowingStayInStep) {
+    ui::Application->CreateForm(demo::FormDemo);
+    auto& f = *demo::FormDemo;
+    int pageChanges = 0, calendarClicks = 0, gridClicks = 0;
+    f.PageControl1.OnChange = [&] { ++pageChanges; };
+    f.MonthCalendar1.OnClick = [&] { ++calendarClicks; };
+    f.StringGrid1.OnClick = [&] { ++gridClicks; };
+    f.PageControl1.SetActivePageIndex(1);
+    f.MonthCalendar1.SetDate(sys::EncodeDate(2007, 3, 12));
+    f.MaskEdit1.SetText(" 5.03.07");
+    f.Show();
+    window = host->WindowOf(f, false);
+    ASSERT_TRUE(window && QTest::qWaitForWindowExposed(window));
+
+    // The page chosen in code is the page shown; building the tabs is no change.
+    EXPECT_EQ(f.PageControl1.ActivePageIndex(), 1);
+    EXPECT_EQ(WidgetOf<QTabWidget>(f.PageControl1)->currentIndex(), 1);
+    EXPECT_EQ(pageChanges, 0);
+
+    // The calendar's arrow keys move its date: the model reads the day the
+    // doctor sees (an "Insert" button takes it), and no click is reported.
+    auto* cal = WidgetOf<QCalendarWidget>(f.MonthCalendar1);
+    ASSERT_TRUE(WaitFor([&] { return cal->isVisible(); }));
+    auto* days = cal->findChild<QAbstractItemView*>();
+    ASSERT_NE(days, nullptr);
+    days->setFocus();
+    QTest::keyClick(days, Qt::Key_Right);
+    QTest::keyClick(days, Qt::Key_Down);
+    EXPECT_EQ(cal->selectedDate(), QDate(2007, 3, 20));
+    EXPECT_EQ(f.MonthCalendar1.Date(), sys::EncodeDate(2007, 3, 20));
+    EXPECT_EQ(calendarClicks, 0);
+    Settle(50);
+    EXPECT_EQ(cal->selectedDate(), QDate(2007, 3, 20));
+    // A click is the click, once.
+    emit cal->clicked(QDate(2007, 3, 21));
+    EXPECT_EQ(f.MonthCalendar1.Date(), sys::EncodeDate(2007, 3, 21));
+    EXPECT_EQ(calendarClicks, 1);
+
+    // The grid's arrow keys move its cell as a click does.
+    auto* grid = WidgetOf<QTableWidget>(f.StringGrid1);
+    grid->setFocus();
+    ASSERT_EQ(f.StringGrid1.Row(), 1);
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(f.StringGrid1.Row(), 2);
+    EXPECT_EQ(f.StringGrid1.Col(), grid->currentColumn());
+    EXPECT_EQ(gridClicks, 1);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(1, 2)).center());
+    EXPECT_EQ(f.StringGrid1.Row(), 1);
+    EXPECT_EQ(f.StringGrid1.Col(), 2);
+    EXPECT_EQ(gridClicks, 2);
+
+    // A date whose day has one digit keeps it in the second place, and the
+    // next key the doctor types does not move it.
+    f.PageControl1.SetActivePageIndex(0);
+    QLineEdit* date = WidgetOf<QLineEdit>(f.MaskEdit1);
+    ASSERT_TRUE(WaitFor([&] { return date->isVisible(); }));
+    EXPECT_EQ(date->displayText(), QStringLiteral("_5.03.07"));
+    date->setFocus();
+    date->setCursorPosition(7);
+    QTest::keyClick(date, Qt::Key_8);
+    EXPECT_EQ(f.MaskEdit1.Text(), " 5.03.08");
+    EXPECT_EQ(date->displayText(), QStringLiteral("_5.03.08"));
+}
+
+// A double click in a list or a tree is one click and one double click, as
+// the class library reported it: the row's page is not loaded twice.
+TEST_F(QtWindows, ADoubleClickIsOneClickThenTheDoubleClick) {
+    ShowDemo();
+    auto& f = *demo::FormDemo;
+    std::vector<std::string> events;
+    f.ListBox1.OnClick = [&] { events.push_back("click " + f.ListBox1.Items()[f.ListBox1.ItemIndex()]); };
+    f.ListBox1.OnDblClick = [&] { events.push_back("double"); };
+    f.TreeView1.OnClick = [&] { events.push_back("click " + f.TreeView1.Selected()->Text()); };
+    f.TreeView1.OnDblClick = [&] { events.push_back("double"); };
+    // As the windowing system delivers it: press, release, double-click press, release.
+    auto doubleClick = [](QWidget* viewport, QPoint at) {
+        QTest::mousePress(viewport, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
+    };
+    QListWidget* names = WidgetOf<QListWidget>(f.ListBox1);
+    doubleClick(names->viewport(), names->visualItemRect(names->item(2)).center());
+    EXPECT_EQ(events, (std::vector<std::string>{"click Сидоров", "double"}));
+
+    events.clear();
+    f.PageControl1.SetActivePageIndex(1);
+    QTreeWidget* tree = WidgetOf<QTreeWidget>(f.TreeView1);
+    ASSERT_TRUE(WaitFor([&] { return tree->isVisible(); }));
+    doubleClick(tree->viewport(), tree->visualItemRect(tree->topLevelItem(0)).center());
+    EXPECT_EQ(events, (std::vector<std::string>{"click Дневниковые записи", "double"}));
+    // The tree's own answer to the double click: the branch opens.
+    EXPECT_TRUE(f.TreeView1.Items().GetFirstNode()->Expanded());
 }
 
 TEST_F(QtWindows, PropertiesSetInCodeShowAtOnce) {
@@ -499,11 +602,40 @@ TEST_F(QtWindows, ClosingTheMainFormEndsTheLoopAndTheShellStartsPrograms) {
     };
     QFile doc(dir.filePath("index.htm"));
     ASSERT_TRUE(doc.open(QIODevice::WriteOnly));
+    doc.write("<html></html>");
     doc.close();
+    // A page copied from a Windows disk carries the execute bit; it is still a page.
+    doc.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_TRUE(host->ShellOpen(sys::ProgramPathOf(dir.filePath("index.htm").toStdString()), "open"));
     EXPECT_FALSE(host->ShellOpen(sys::ProgramPathOf(dir.filePath("missing.htm").toStdString()), "open"));
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], QUrl::fromLocalFile(dir.filePath("index.htm")));
+}
+
+// The browser engine's sandbox cannot run as root; every other user keeps it.
+TEST(QtStartUp, TheEngineSandboxIsSwitchedOffOnlyForRoot) {
+    // Run in a child, which may give up root, so this process keeps its environment.
+    auto startAs = [](bool giveUpRoot) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::unsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+            if (giveUpRoot && ::setresuid(65534, 65534, 65534) != 0) ::_exit(64);
+            char name[] = "wardbook";
+            char* argv[] = {name, nullptr};
+            const std::vector<std::string> args = qthost::EngineArguments(1, argv);
+            const bool off = std::getenv("QTWEBENGINE_DISABLE_SANDBOX") != nullptr;
+            const bool flag = std::find(args.begin(), args.end(), "--no-sandbox") != args.end();
+            ::_exit((args[0] == "wardbook" ? 0 : 32) | (off ? 1 : 0) | (flag ? 2 : 0) | (::geteuid() == 0 ? 4 : 0));
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    const int self = startAs(false);
+    EXPECT_EQ(self, ::geteuid() == 0 ? 4 | 2 | 1 : 0);
+    if (::geteuid() == 0) {
+        EXPECT_EQ(startAs(true), 0);
+    }
 }
 
 }  // namespace
