@@ -1,13 +1,20 @@
-// The per-year store: entry order, add, delete with renumbering.
+// The per-year store: entry order, add, delete with renumbering; and the
+// navigators adding and deleting through holders built on the shared piece.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/files/files.h"
 #include "platform/text/dates.h"
+#include "platform/ui/headless_host.h"
+#include "platform/ui/ui.h"
 #include "tests/support/data_root.h"
 #include "wardbook/documents/document_store.h"
+#include "wardbook/documents/holder_form.h"
+#include "wardbook/documents/navigators.h"
+#include "wardbook/shell/workspace_selection.h"
 
 namespace {
 
@@ -103,6 +110,17 @@ INSTANTIATE_TEST_SUITE_P(Positions, StoreDeleteTest,
                          ::testing::Values(DeleteCase{4, 1}, DeleteCase{11, 0}, DeleteCase{11, 9},
                                            DeleteCase{11, 10}));
 
+TEST_F(StoreTest, ADeleteThatCannotStageLosesNoEntry) {
+    MakeEntries(2, 3);
+    root.WriteFile("Tmp_1", "not a folder");
+
+    EXPECT_ANY_THROW(wardbook::DeleteEntry("2024", 2, 1));
+
+    ASSERT_EQ(wardbook::EntryCount("2024", 2), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(root.ReadLines(Dir(2, i) + "\\d.txt"), Lines{"record " + std::to_string(i)});
+}
+
 TEST_F(StoreTest, DeletingTheOnlyEntryRemovesTheTypeFolder) {
     MakeEntries(9, 1);
     wardbook::DeleteEntry("2024", 9, 0);
@@ -147,5 +165,272 @@ TEST_F(StoreTest, LineFormsOfHolderFields) {
     EXPECT_EQ(wardbook::ChoiceIndex(items, "КЛИНИЧЕСКИЙ диагноз"), 1);
     EXPECT_EQ(wardbook::ChoiceIndex(items, "иной"), -1);
 }
+
+// ---------------------------------------------------------------- navigators
+
+// A dated-entry holder with the names a navigator reaches: the shape of the
+// holders of the later document forms. Its year choice lists and loads the
+// last entry; its record is the one line of Edit1, which the clear sets to
+// "новый".
+class FakeHolder : public wardbook::TDocumentHolder {
+public:
+    FakeHolder(const char* cls, int firstType, int kinds, const char* kindName,
+               const char* dateName, const char* saveName, const char* deleteName)
+        : TDocumentHolder(cls), Kind(this, kindName), Date(this, dateName, "!99/99/00;1;_"),
+          SaveButton(ToolBar1, saveName), Delete(ActionList1, deleteName), firstType_(firstType) {
+        FillYearList();
+        for (int k = 0; k < kinds; ++k) Kind.Items().Add("вид " + std::to_string(k));
+        Kind.SetItemIndex(kinds > 0 ? 0 : -1);
+        ComboBox1.OnClick = [this] { YearChoice(); };
+        Kind.OnClick = [this] { YearChoice(); };
+        ListBox1.OnClick = [this] { EntryChoice(); };
+        SaveButton.OnClick = [this] { SaveTriggerClick(); };
+        Act_Add.OnExecute = [this] { AddEntryDated(Date.Text()); };
+        Delete.OnExecute = [this] { DeleteSelectedEntry(); };
+    }
+
+    ui::TEdit Edit1{this, "Edit1"};
+    ui::TToolBar ToolBar1{this, "ToolBar1"};
+    ui::TActionList ActionList1{this, "ActionList1"};
+    ui::TAction Act_Add{ActionList1, "Act_Add"};
+    ui::TComboBox Kind;
+    ui::TMaskEdit Date;
+    ui::TToolButton SaveButton;
+    ui::TAction Delete;
+
+    int DocumentType() const override { return firstType_ + std::max(0, Kind.ItemIndex()); }
+
+protected:
+    bool SaveRecord() override {
+        sys::TStringList record;
+        record.Add(Edit1.Text());
+        return WriteRecord(record);
+    }
+    void ClearFields() override { Edit1.SetText("новый"); }
+    void PressSaveTrigger() override { SaveButton.Click(); }
+    void YearChoice() override {
+        ListEntries();
+        if (ListBox1.Count() == 0) return;
+        ListBox1.SetItemIndex(ListBox1.Count() - 1);
+        EntryChoice();
+    }
+
+private:
+    void EntryChoice() {
+        if (!HasSelectedEntry()) return;
+        Date.SetText(ListBox1.Items()[SelectedEntry()]);
+        sys::TStringList record;
+        if (ReadRecord(1, record)) Edit1.SetText(record[0]);
+    }
+    int firstType_;
+};
+
+// The holders by the class names the navigators look up.
+struct Form10 : FakeHolder {
+    Form10() : FakeHolder("TForm10", 4, 4, "ComboBox2", "MaskEdit1", "ToolButton159", "Act_delete_record") {}
+};
+Form10* theForm10 = nullptr;
+struct Form13 : FakeHolder {
+    Form13() : FakeHolder("TForm13", 11, 3, "ComboBox3", "MaskEdit7", "ToolButton2", "Actdelete_record") {}
+};
+Form13* theForm13 = nullptr;
+struct Form15 : FakeHolder {
+    Form15() : FakeHolder("TForm15", 8, 0, "Kind", "MaskEdit7", "ToolButton2", "Actdelete_record") {}
+};
+Form15* theForm15 = nullptr;
+struct Form24 : FakeHolder {
+    Form24() : FakeHolder("TForm24", 9, 0, "Kind", "MaskEdit7", "ToolButton2", "Actdelete_record") {}
+};
+Form24* theForm24 = nullptr;
+struct Form25 : FakeHolder {
+    Form25() : FakeHolder("TForm25", 10, 0, "Kind", "MaskEdit7", "ToolButton2", "Actdelete_record") {}
+};
+Form25* theForm25 = nullptr;
+struct Form27 : FakeHolder {
+    Form27() : FakeHolder("TForm27", 14, 0, "Kind", "MaskEdit7", "ToolButton2", "Actdelete_record") {}
+};
+Form27* theForm27 = nullptr;
+struct Form30 : FakeHolder {
+    Form30() : FakeHolder("TForm30", 15, 0, "Kind", "MaskEdit7", "ToolButton2", "Actdelete_record") {}
+};
+Form30* theForm30 = nullptr;
+
+class HolderNavigatorTest : public StoreTest {
+protected:
+    ui::HeadlessHost host;
+    int reloads = 0;
+
+    void SetUp() override {
+        sys::SetTestClock(sys::EncodeDate(2026, 3, 20));
+        wardbook::ReloadDocumentTree = [this] { ++reloads; };
+        auto& app = *ui::Application;
+        app.CreateForm(theForm10);
+        app.CreateForm(theForm13);
+        app.CreateForm(theForm15);
+        app.CreateForm(theForm24);
+        app.CreateForm(theForm25);
+        app.CreateForm(theForm27);
+        app.CreateForm(theForm30);
+        app.CreateForm(wardbook::Form11);
+        app.CreateForm(wardbook::Form26);
+        app.CreateForm(wardbook::Form17);
+        app.CreateForm(wardbook::Form28);
+    }
+    void TearDown() override {
+        ui::Application->FreeForms();
+        wardbook::ReloadDocumentTree = nullptr;
+        sys::ClearTestClock();
+    }
+    void Put(const std::string& year, int type, int n, const std::string& date,
+             const std::string& record) {
+        const std::string dir = "Basehtm\\" + year + "\\" + std::to_string(type) + "\\" +
+                                std::to_string(n);
+        root.WriteLines(dir + "\\date.txt", {date});
+        root.WriteLines(dir + "\\d.txt", {record});
+    }
+    Lines Read(const std::string& year, int type, int n, const char* file) {
+        return root.ReadLines("Basehtm\\" + year + "\\" + std::to_string(type) + "\\" +
+                              std::to_string(n) + "\\" + file);
+    }
+    static Lines Items(const ui::TListBox& list) {
+        return Lines(list.Items().begin(), list.Items().end());
+    }
+    // The navigator shown modally with the doctor's steps, then closed.
+    void Show(wardbook::TRecordNavigator& navigator, const std::function<void()>& steps) {
+        host.OnModal(navigator.ClassName(), [&](ui::TForm&) {
+            steps();
+            navigator.ToolButton1.UserClick();
+        });
+        navigator.ShowModal();
+    }
+};
+
+TEST_F(HolderNavigatorTest, ControlCardAddedWithTheCalendarDayInTheNavigatorsYear) {
+    Put("2025", 8, 0, "10.01.25", "карта");
+    auto& nav = *wardbook::Form17;
+    nav.ComboBox2.SetItemIndex(0);
+    nav.ComboBox1.SetItemIndex(nav.ComboBox1.Items().IndexOf("2025"));
+    nav.ComboBox1Click();
+    ASSERT_EQ(theForm15->Edit1.Text(), "карта");  // the holder loaded its last entry
+
+    Show(nav, [&] {
+        nav.MonthCalendar1.UserSelectDate(sys::EncodeDate(2026, 3, 15));
+        nav.MaskEdit1.UserSetText("01.01.24");  // typing reaches no holder
+        nav.ToolButton2.UserClick();
+        EXPECT_EQ(Items(nav.ListBox1), (Lines{"10.01.25", "15.03.26"}));
+        EXPECT_EQ(nav.ListBox1.ItemIndex(), 1);
+    });
+
+    EXPECT_EQ(Read("2025", 8, 1, "date.txt"), Lines{"15.03.26"});
+    EXPECT_EQ(Read("2025", 8, 1, "d.txt"), Lines{"новый"});
+    EXPECT_EQ(Read("2025", 8, 0, "d.txt"), Lines{"карта"});
+    EXPECT_EQ(reloads, 1);
+    for (FakeHolder* h : std::vector<FakeHolder*>{theForm24, theForm25})
+        EXPECT_EQ(h->Date.Text(), "15.03.26");
+    EXPECT_TRUE(host.Errors().empty());
+}
+
+TEST_F(HolderNavigatorTest, CouponKindChosenAndClickedSelectsTheCouponHoldersEntry) {
+    for (int n = 0; n < 3; ++n)
+        Put("2026", 9, n, "0" + std::to_string(n + 1) + ".02.26", "т" + std::to_string(n));
+    Put("2026", 8, 0, "01.01.26", "карта");
+    auto& nav = *wardbook::Form17;
+    nav.ComboBox2.SetItemIndex(0);
+    nav.ComboBox1Click();
+
+    Show(nav, [&] {
+        EXPECT_EQ(Items(nav.ListBox1), Lines{"01.01.26"});
+        nav.ComboBox2.UserSelect(1);
+        EXPECT_EQ(Items(nav.ListBox1), (Lines{"01.02.26", "02.02.26", "03.02.26"}));
+        EXPECT_EQ(theForm24->Edit1.Text(), "т2");
+        nav.ListBox1.UserClickItem(1);
+        EXPECT_EQ(theForm24->ListBox1.ItemIndex(), 1);
+        EXPECT_EQ(theForm24->Edit1.Text(), "т2");  // the entry choice does not load
+        EXPECT_EQ(nav.MaskEdit1.Text(), "02.02.26");
+        nav.ToolButton4.UserClick();
+        EXPECT_EQ(Items(nav.ListBox1), (Lines{"01.02.26", "03.02.26"}));
+    });
+
+    EXPECT_EQ(Read("2026", 9, 1, "d.txt"), Lines{"т2"});
+    EXPECT_EQ(wardbook::EntryCount("2026", 9), 2);
+    EXPECT_EQ(wardbook::EntryCount("2026", 8), 1);
+    EXPECT_EQ(reloads, 1);
+    EXPECT_TRUE(host.Errors().empty());
+}
+
+TEST_F(HolderNavigatorTest, YearEpicrisisDeletedLeavesTheRemainingYearEpicrises) {
+    Put("2026", 14, 0, "05.01.26", "взятие");
+    for (int n = 0; n < 3; ++n)
+        Put("2026", 15, n, "1" + std::to_string(n) + ".01.26", "год " + std::to_string(n));
+    auto& nav = *wardbook::Form28;
+    nav.ComboBox2.SetItemIndex(0);
+    nav.ComboBox1Click();
+
+    Show(nav, [&] {
+        nav.ComboBox2.UserSelect(1);
+        nav.ListBox1.UserClickItem(0);
+        nav.ToolButton4.UserClick();
+        EXPECT_EQ(Items(nav.ListBox1), (Lines{"11.01.26", "12.01.26"}));
+        EXPECT_EQ(nav.ListBox1.ItemIndex(), 1);
+    });
+
+    EXPECT_EQ(Read("2026", 15, 0, "d.txt"), Lines{"год 1"});
+    EXPECT_EQ(Read("2026", 15, 1, "d.txt"), Lines{"год 2"});
+    EXPECT_EQ(Read("2026", 14, 0, "d.txt"), Lines{"взятие"});
+    EXPECT_EQ(theForm30->Edit1.Text(), "год 2");
+    EXPECT_TRUE(host.Errors().empty());
+}
+
+// The expert-commission and direction navigators drive one holder of
+// several kinds: the type is the kind plus the holder's first type.
+struct KindCase {
+    int kind;
+    int type;
+};
+
+class KindHolderNavigatorTest : public HolderNavigatorTest, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(KindHolderNavigatorTest, AddAndDeleteLandInTheTypeOfTheChosenKind) {
+    const auto [kind, type] = GetParam();
+    const bool directions = type >= 11;
+    Put("2026", type, 0, "02.03.26", "прежний");
+    Put("2026", directions ? 11 : 4, 0, "01.03.26", "иной вид");
+    wardbook::TRecordNavigator& nav =
+        directions ? static_cast<wardbook::TRecordNavigator&>(*wardbook::Form26) : *wardbook::Form11;
+    ui::TComboBox& kinds = directions ? wardbook::Form26->ComboBox3 : wardbook::Form11->ComboBox2;
+    ui::TComboBox& years = directions ? wardbook::Form26->ComboBox1 : wardbook::Form11->ComboBox1;
+    FakeHolder& holder = directions ? *static_cast<FakeHolder*>(theForm13) : *theForm10;
+    // What opening does: the holder's kinds and years.
+    if (!directions) kinds.Items().Assign(holder.Kind.Items());
+    kinds.SetItemIndex(0);
+    holder.Kind.SetItemIndex(0);
+    years.Items().Assign(holder.ComboBox1.Items());
+    years.SetItemIndex(holder.ComboBox1.ItemIndex());
+    nav.ComboBox1Click();
+
+    Show(nav, [&] {
+        kinds.UserSelect(kind);
+        EXPECT_EQ(Items(nav.ListBox1), Lines{"02.03.26"});
+        nav.MonthCalendar1.UserSelectDate(sys::EncodeDate(2026, 3, 15));
+        nav.ToolButton2.UserClick();
+        EXPECT_EQ(Items(nav.ListBox1), (Lines{"02.03.26", "15.03.26"}));
+        nav.ListBox1.UserClickItem(0);
+        nav.ToolButton4.UserClick();
+        EXPECT_EQ(Items(nav.ListBox1), Lines{"15.03.26"});
+    });
+
+    EXPECT_EQ(holder.Date.Text(), "15.03.26");
+    EXPECT_EQ(Read("2026", type, 0, "date.txt"), Lines{"15.03.26"});
+    EXPECT_EQ(Read("2026", type, 0, "d.txt"), Lines{"новый"});
+    EXPECT_EQ(wardbook::EntryCount("2026", type), 1);
+    EXPECT_EQ(Read("2026", directions ? 11 : 4, 0, "d.txt"), Lines{"иной вид"});
+    EXPECT_EQ(reloads, 2);
+    EXPECT_TRUE(host.Errors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, KindHolderNavigatorTest,
+                         ::testing::Values(KindCase{2, 6}, KindCase{3, 7}, KindCase{1, 12},
+                                           KindCase{2, 13}),
+                         [](const auto& info) { return "Type" + std::to_string(info.param.type); });
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <tuple>
 
+#include "platform/files/files.h"
 #include "tests/wardbook_documents/visit_fixture.h"
+#include "wardbook/pages/page_frame.h"
+#include "wardbook/pages/visit_pages.h"
 
 namespace {
 
@@ -272,7 +275,13 @@ TEST_F(VisitFixture, OddFieldsLeaveTheirControlsAsTheyWere) {
 }
 
 TEST_F(VisitFixture, AddedVisitCarriesTheDiagnosisAndStartsAFreshExamination) {
-    PutEntry(3, 0, "01.03.24", FilledVisit());
+    Lines source = FilledVisit();
+    source[14] = "0@3@1@1@1@8@20@1@1@1@1@1@1@ ";  // strict supervision, reason 3, every check
+    source[21] = "1";
+    source[35] = "прочие&";
+    source[38] = "Внезапное заболевание&";  // priv.txt and proc.txt are missing here
+    source[39] = "прочие&";
+    PutEntry(3, 0, "01.03.24", source);
     ChooseVisit(3, 0);
     int reloads = 0;
     wardbook::ReloadDocumentTree = [&] { ++reloads; };
@@ -285,18 +294,117 @@ TEST_F(VisitFixture, AddedVisitCarriesTheDiagnosisAndStartsAFreshExamination) {
     EXPECT_EQ(L(F().ListBox1.Items()), (Lines{"01.03.24", "16.03.24"}));
     EXPECT_EQ(F().ListBox1.ItemIndex(), 1);
     EXPECT_EQ(root.ReadLines("Basehtm\\2024\\3\\1\\date.txt"), Lines{"16.03.24"});
-    const Lines added = Record(3, 1);
-    ASSERT_EQ(added.size(), 41u);
-    for (int i : {7, 8, 9, 10, 11, 29, 31, 32, 33, 34, 35, 36, 37}) EXPECT_EQ(added[i], "") << i;
-    for (int i : {16, 17, 18}) EXPECT_EQ(added[i], " ") << i;
-    EXPECT_EQ(added[12], "ОРВИ  ");
-    EXPECT_EQ(added[13], "J06.9");
-    EXPECT_EQ(added[15], "2@1@@@@@ ");
-    EXPECT_EQ(added[19], "0^2^");
-    EXPECT_EQ(added[20], "Петров П.П.");
-    EXPECT_EQ(added[28], "22.03.24");
-    EXPECT_EQ(added[40], "1");
-    EXPECT_EQ(Record(3, 0), FilledVisit());
+    // Cleared: 7-11, the regime checks and measuring times, the indicators,
+    // the four lists, 29, 31 and the checks of 32-37. The rest is carried;
+    // loaded texts come back with one more blank.
+    const Lines expected = {
+        "Контролёр И.И.", "Заголовок 1", "Заголовок 2", "r3", "r4", "r5", "",
+        "", "", "", "", "", "ОРВИ  ", "J06.9",
+        "0@3@0@0@0@ @ @0@0@0@0@0@0@ ",
+        "2@1@@@@@ ",
+        " ", " ", " ",
+        "0^2^",
+        "Петров П.П.", "1", "1", "Сидоров С.С.", "09:30", "Постельный режим  ",
+        "Заключительный диагноз", "09:50", "22.03.24",
+        "", "1", "",
+        "", "", "", "", "", "",
+        "Внезапное заболевание&", "прочие&",
+        "1",
+    };
+    EXPECT_EQ(Record(3, 1), expected);
+    EXPECT_EQ(Record(3, 0), source);
+    EXPECT_TRUE(host.Errors().empty());
+}
+
+TEST_F(VisitFixture, AFolderMissingByHandNeitherHidesNorOverwritesAnEntry) {
+    for (int n : {0, 1, 2, 4}) {
+        Lines r = FilledVisit();
+        r[13] = "K" + std::to_string(n);
+        PutEntry(0, n, "0" + std::to_string(n + 1) + ".03.24", r);
+    }
+    const Lines fourth = Record(0, 4);
+    F().ComboBox1Click();
+    ASSERT_EQ(L(F().ListBox1.Items()), (Lines{"01.03.24", "02.03.24", "03.03.24", "05.03.24"}));
+
+    F().ListBox1.SetItemIndex(3);
+    F().ListBox1Click();
+    EXPECT_EQ(F().Edit5.Text(), "K4");  // the record of the date shown
+    // The edit page of the fourth item is the same entry's.
+    wardbook::SelectedYearText = visittest::kYear;
+    wardbook::SelectedEntryIndex = 3;
+    wardbook::WriteVisitEditPage();
+    const std::string page = sys::ReadFileBytes(wardbook::EditPagePath());
+    EXPECT_NE(page.find("05.03.24"), std::string::npos);
+    EXPECT_NE(page.find("K4"), std::string::npos);
+
+    F().MaskEdit1.SetText("20.03.24");
+    F().ActAdd_dn.Execute();
+
+    EXPECT_EQ(F().ListBox1.ItemIndex(), 4);
+    EXPECT_EQ(root.ReadLines(EntryDir(0, 5) + "\\date.txt"), Lines{"20.03.24"});
+    ASSERT_EQ(Record(0, 5).size(), 41u);
+    EXPECT_EQ(Record(0, 5)[13], "K4");
+    EXPECT_EQ(Record(0, 4), fourth);
+    EXPECT_FALSE(root.DirectoryExists(EntryDir(0, 3)));
+}
+
+TEST_F(VisitFixture, HolderListsAreTheInstalledFilesAndTheFixedTexts) {
+    const auto& f = F();
+    EXPECT_EQ(L(f.ComboBox2.Items()), (Lines{"Амбулаторный осмотр", "Домашний осмотр",
+                                             "Диспансерный осмотр", "Профилактический осмотр"}));
+    EXPECT_EQ(f.ComboBox2.ItemIndex(), 0);
+    EXPECT_EQ(f.ComboBox1.Text(), "2024");
+    EXPECT_EQ(L(f.ComboBox3.Items()),
+              (Lines{"Первичный диагноз", "Клинический диагноз", "Заключительный диагноз"}));
+    EXPECT_EQ(L(f.CheckListBox15.Items()), (Lines{"Кардиолог", "Невролог", "Окулист"}));
+    EXPECT_EQ(L(f.CheckListBox8.Items()), (Lines{"Инъекция", "Перевязка"}));
+    EXPECT_EQ(L(f.CheckListBox9.Items()), (Lines{"Наблюдение 1", "Наблюдение 2"}));
+    const Lines emergency = {"Несчастный случай, травма, отравление", "Внезапное заболевание",
+                             "Роды и патология береммености", "прочие"};
+    EXPECT_EQ(L(f.CheckListBox10.Items()), emergency);
+    EXPECT_EQ(L(f.CheckListBox13.Items()), (Lines{"Гигиеническое воспитание", "Реабилитация"}));
+    EXPECT_EQ(L(f.CheckListBox16.Items()), (Lines{"По поводу заболевания", "По профилактике"}));
+    EXPECT_EQ(L(f.CheckListBox17.Items()),
+              (Lines{"По поводу острых заболеваний", "По поводу обострений хронических"}));
+    EXPECT_EQ(L(f.CheckListBox18.Items()), emergency);  // no priv.txt
+    EXPECT_EQ(L(f.CheckListBox19.Items()), emergency);  // no proc.txt
+    EXPECT_EQ(L(f.RadioGroup5.Items()),
+              (Lines{"Строгий надзор", "Усиленное наблюдение", "Свободный режим внутри отделения",
+                     "Свободный выход за пределы отделения", "Трудовое участие внутри отделения",
+                     "Трудовое участие за пределами отделения", "Постельный режим"}));
+
+    root.WriteLines("Base\\priv.txt", {"Грипп", "Корь"});
+    root.WriteLines("Base\\proc.txt", {"Массаж"});
+    ui::Application->FreeForms();
+    ui::Application->CreateForm(wardbook::Form110);
+    EXPECT_EQ(L(F().CheckListBox18.Items()), (Lines{"Грипп", "Корь"}));
+    EXPECT_EQ(L(F().CheckListBox19.Items()), (Lines{"Массаж"}));
+}
+
+TEST_F(VisitFixture, RefinementAndTableListsFollowTheirChoice) {
+    const std::vector<std::tuple<int, int>> refinements = {{0, 7}, {1, 6}, {2, 0}, {6, 0}};
+    for (auto [regime, count] : refinements) {
+        F().RadioGroup5.SetItemIndex(regime);
+        F().RadioGroup5Click();
+        EXPECT_EQ(F().RadioGroup6.Count(), count) << regime;
+        EXPECT_EQ(F().RadioGroup6.ItemIndex(), count ? 0 : -1) << regime;
+    }
+    const std::vector<std::tuple<int, std::string, Lines>> diets = {
+        {0, "Основной вариант", {"2", "3", "4", "5", "6", "7", "12", "13", "14", "15"}},
+        {1, "Щадящая диета", {"1", "4"}},
+        {2, "Низкокалорийная диета", {"8", "9", "10"}},
+        {3, "Низкобелковая диета", {"7"}},
+        {4, "Высокобелковая диета", {"5п(Iвар)"}},
+    };
+    for (const auto& [variant, name, tables] : diets) {
+        F().RadioGroup8.SetItemIndex(variant);
+        F().RadioGroup8Click();
+        EXPECT_EQ(F().RadioGroup8.Items()[variant], name);
+        Lines expected;
+        for (const std::string& t : tables) expected.push_back(name + ". Стол " + t);
+        EXPECT_EQ(L(F().RadioGroup3.Items()), expected) << variant;
+        EXPECT_EQ(F().RadioGroup3.ItemIndex(), 0) << variant;
+    }
 }
 
 TEST_F(VisitFixture, ElevenEntriesListInNumberOrderAndDeleteRenumbers) {

@@ -69,6 +69,12 @@ int EntryCount(const std::string& year, int type) {
     return static_cast<int>(EntryNumbers(year, type).size());
 }
 
+int EntryAt(const std::string& year, int type, int position) {
+    const std::vector<int> numbers = EntryNumbers(year, type);
+    return position >= 0 && position < static_cast<int>(numbers.size()) ? numbers[static_cast<size_t>(position)]
+                                                                         : position;
+}
+
 void ListEntryDates(const std::string& year, int type, sys::TStringList& list) {
     for (int n : EntryNumbers(year, type)) {
         const std::string path = EntryDatePath(year, type, n);

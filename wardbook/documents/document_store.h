@@ -35,6 +35,10 @@ std::string EntryRecordPath(const std::string& year, int type, int entry);
 // number, ascending by value ("10" after "9"); other folders are not entries.
 std::vector<int> EntryNumbers(const std::string& year, int type);
 int EntryCount(const std::string& year, int type);
+// The entry number at a place of the entry list (and of the tree's entry
+// nodes): the same number unless a folder was removed by hand, when the
+// entries after the gap keep their own records.
+int EntryAt(const std::string& year, int type, int position);
 
 // Appends line 0 of every entry's date.txt in entry order. An entry without
 // one is listed as kNoDateText, so a list position stays its entry number.

@@ -14,7 +14,8 @@ TDocumentHolder::TDocumentHolder(const std::string& className, const std::string
 
 std::string TDocumentHolder::RecordPath() const {
     if (!HasSelectedEntry()) return {};
-    return EntryRecordPath(YearText(), DocumentType(), SelectedEntry());
+    // A folder missing by hand never makes an item read or overwrite its neighbour's record.
+    return EntryRecordPath(YearText(), DocumentType(), EntryAt(YearText(), DocumentType(), SelectedEntry()));
 }
 
 void TDocumentHolder::FillYearList() {

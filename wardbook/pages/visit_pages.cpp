@@ -425,7 +425,8 @@ void WriteVisitViews() {
 
 void WriteVisitEditPage() {
     if (Form110 == nullptr) return;
-    WriteVisitEditPageOf(SelectedYearText, Form110->ComboBox2.ItemIndex(), SelectedEntryIndex,
+    const int type = Form110->ComboBox2.ItemIndex();
+    WriteVisitEditPageOf(SelectedYearText, type, EntryAt(SelectedYearText, type, SelectedEntryIndex),
                          Form110->CheckListBox15.Items(), CaptionSetIndex);
 }
 

@@ -634,8 +634,8 @@ void CopyPreviousVisit() {
     if (e <= 0 || Form110 == nullptr) return;
     const int t = Form110->ComboBox2.ItemIndex();
     sys::TStringList record;
-    record.LoadFromFile(EntryRecordPath(SelectedYearText, t, e - 1));
-    record.SaveToFile(EntryRecordPath(SelectedYearText, t, e));
+    record.LoadFromFile(EntryRecordPath(SelectedYearText, t, EntryAt(SelectedYearText, t, e - 1)));
+    record.SaveToFile(EntryRecordPath(SelectedYearText, t, EntryAt(SelectedYearText, t, e)));
     Form110->ListBox1.SetItemIndex(e);
     Form110->ListBox1Click();
     Form110->ToolButton159Click();

@@ -428,7 +428,7 @@ void TForm4::ToolButton507Click() {
     if (type < 0 || type == 4 || type == 5) return;
     const std::string year = node->Parent()->Text();
     WriteEntryViews(type, year);
-    shell::ShellOpen(ViewPagePath(year, type, node->Index()));
+    shell::ShellOpen(ViewPagePath(year, type, EntryAt(year, type, node->Index())));
 }
 
 void TForm4::ToolButton13Click() {
