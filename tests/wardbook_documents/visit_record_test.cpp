@@ -348,6 +348,28 @@ TEST_F(VisitFixture, AFolderMissingByHandNeitherHidesNorOverwritesAnEntry) {
     EXPECT_FALSE(root.DirectoryExists(EntryDir(0, 3)));
 }
 
+TEST_F(VisitFixture, AFailedViewRunStillRewritesTheEditPageOfTheSavedVisit) {
+    // An old 19-line record elsewhere in the year makes the view run raise;
+    // the edit page must still show the visit just saved, not the one before.
+    const Lines filled = FilledVisit();
+    PutEntry(0, 0, "01.03.24", Lines(filled.begin(), filled.begin() + 19));
+    PutEntry(0, 1, "02.03.24", filled);
+    sys::ForceDirectories(sys::ExtractFilePath(wardbook::EditPagePath()));
+    sys::WriteFileBytes(wardbook::EditPagePath(), "<html>another visit</html>");
+    F().ComboBox1Click();
+    F().ListBox1.SetItemIndex(1);
+    F().ListBox1Click();
+    wardbook::SelectedYearText = visittest::kYear;
+    wardbook::SelectedEntryIndex = 1;
+    F().Edit5.SetText("J06.9");
+
+    EXPECT_ANY_THROW(F().ToolButton159Click());
+    EXPECT_EQ(Record(0, 1)[13], "J06.9");
+    const std::string page = sys::ReadFileBytes(wardbook::EditPagePath());
+    EXPECT_NE(page.find("J06.9"), std::string::npos);
+    EXPECT_NE(page.find("02.03.24"), std::string::npos);
+}
+
 TEST_F(VisitFixture, HolderListsAreTheInstalledFilesAndTheFixedTexts) {
     const auto& f = F();
     EXPECT_EQ(L(f.ComboBox2.Items()), (Lines{"Амбулаторный осмотр", "Домашний осмотр",

@@ -68,7 +68,17 @@ void TDocumentHolder::DeleteSelectedEntry() {
 
 void TDocumentHolder::SaveTriggerClick() {
     if (!SaveRecord()) return;
-    WriteViews();
+    try {
+        WriteViews();
+    } catch (...) {
+        // The record is saved: its edit page must not go on showing the
+        // document before it. The view run's fault is the one reported.
+        try {
+            WriteEditPage();
+        } catch (...) {
+        }
+        throw;
+    }
     WriteEditPage();
 }
 
