@@ -121,6 +121,28 @@ TEST_F(StoreTest, ADeleteThatCannotStageLosesNoEntry) {
         EXPECT_EQ(root.ReadLines(Dir(2, i) + "\\d.txt"), Lines{"record " + std::to_string(i)});
 }
 
+TEST_F(StoreTest, ADeleteThatFailsWhileRebuildingKeepsTheTypeFolder) {
+    MakeEntries(2, 4);
+    root.WriteFile("Basehtm\\2024\\2\\dnevnic_0_.htm", "<htm>");
+    // Staging the three kept entries takes six writes; the rebuild's first one fails.
+    sys::testing::FailWritesAfter(6);
+    EXPECT_ANY_THROW(wardbook::DeleteEntry("2024", 2, 1));
+    sys::testing::ClearWriteFaults();
+
+    ASSERT_EQ(wardbook::EntryCount("2024", 2), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(root.ReadLines(Dir(2, i) + "\\d.txt"), Lines{"record " + std::to_string(i)});
+    EXPECT_TRUE(root.FileExists("Basehtm\\2024\\2\\dnevnic_0_.htm"));
+    EXPECT_FALSE(root.DirectoryExists("Basehtm\\2024\\2_old"));
+
+    // Tried again, the delete empties Tmp_1 first and loses nothing.
+    wardbook::DeleteEntry("2024", 2, 1);
+    ASSERT_EQ(wardbook::EntryCount("2024", 2), 3);
+    for (int m = 0; m < 3; ++m)
+        EXPECT_EQ(root.ReadLines(Dir(2, m) + "\\d.txt"), Lines{"record " + std::to_string(m < 1 ? m : m + 1)});
+    EXPECT_FALSE(root.DirectoryExists("Basehtm\\2024\\2_old"));
+}
+
 TEST_F(StoreTest, DeletingTheOnlyEntryRemovesTheTypeFolder) {
     MakeEntries(9, 1);
     wardbook::DeleteEntry("2024", 9, 0);

@@ -21,7 +21,7 @@ std::string StagingFolder() { return common::ProgramFolder() + "\\Tmp_1"; }
 
 void MakeFolder(const std::string& path) {
     if (!sys::ForceDirectories(path))
-        throw sys::EFCreateError("Cannot create folder \"" + path + "\"");
+        throw sys::EFCreateError("Не удалось создать папку \"" + path + "\"");
 }
 
 // Copies date.txt and d.txt of one entry folder into another; a file the
@@ -116,13 +116,26 @@ void DeleteEntry(const std::string& year, int type, int k) {
         CopyEntryFiles(EntryFolder(year, type, numbers[i]), target);
     }
 
+    // The type folder is set aside, not deleted, until the rebuilt one is
+    // whole: a copy that fails (a full disk) puts it back, so the entries
+    // never live only in Tmp_1, which the next delete empties first.
     const std::string typeFolder = TypeFolder(year, type);
-    common::DeleteFolderTree(typeFolder);
-    for (int m = 0; m < count - 1; ++m) {
-        const std::string entry = EntryFolder(year, type, m);
-        MakeFolder(entry);
-        CopyEntryFiles(staging + "\\" + sys::IntToStr(m), entry);
+    const std::string aside = typeFolder + "_old";
+    common::DeleteFolderTree(aside);  // left by a delete that was cut off
+    if (!sys::RenameFile(typeFolder, aside))
+        throw sys::EFCreateError("Не удалось переместить папку \"" + typeFolder + "\"");
+    try {
+        for (int m = 0; m < count - 1; ++m) {
+            const std::string entry = EntryFolder(year, type, m);
+            MakeFolder(entry);
+            CopyEntryFiles(staging + "\\" + sys::IntToStr(m), entry);
+        }
+    } catch (...) {
+        common::DeleteFolderTree(typeFolder);
+        sys::RenameFile(aside, typeFolder);
+        throw;
     }
+    common::DeleteFolderTree(aside);
     common::DeleteFolderTree(staging);
 }
 
