@@ -15,8 +15,9 @@ std::vector<TForm*> g_modal;  // forms in a modal run, innermost last
 int g_depth = 0;              // dispatched events running now, nested ones included
 TApplication g_application;
 
-// OnShow and OnHide ran inside the class library's own guard: a fault is
-// shown and the form is shown (or hidden) all the same.
+// The class library's guard around every event: a fault is shown as a
+// message and the program goes on (OnShow and OnHide included, so the form
+// is shown or hidden all the same).
 void RunGuarded(const TNotifyEvent& event) {
     if (!event) return;
     try {
@@ -65,15 +66,7 @@ void Dispatch(const std::function<void()>& handler) {
         Depth() { ++g_depth; }
         ~Depth() { --g_depth; }
     } depth;
-    try {
-        handler();
-    } catch (const ETestScriptError&) {
-        throw;
-    } catch (const std::exception& e) {
-        Application->ShowException(e);
-    } catch (...) {
-        Application->ShowException(std::runtime_error("Unknown exception"));
-    }
+    RunGuarded(handler);
     // The modal loop looks at its form after every message it handled; an
     // event raised from inside a handler (a browser notification) is part of
     // that message.
