@@ -7,7 +7,7 @@ namespace db {
 TDBGridControl::TDBGridControl(ui::ParentRef parent, const char* name, TDataSource* source, ui::TAlign align,
                                int size)
     : ui::TCustomControl(parent, name, "TDBGrid", align, size), TDBGrid(source) {
-    // Column lists rebuilt or added to report through OnChange only.
+    // Every change the table reports, and column lists rebuilt, reach the view here.
     TDBGrid::OnChange = [this] { ui::TControl::Changed(); };
 }
 
@@ -28,27 +28,6 @@ bool TDBGridControl::UserSetCellText(int col, int row, const std::string& text) 
     return done;
 }
 
-void TDBGridControl::ActiveChanged() {
-    TDBGrid::ActiveChanged();
-    ui::TControl::Changed();
-}
-void TDBGridControl::DataSetChanged() {
-    TDBGrid::DataSetChanged();
-    ui::TControl::Changed();
-}
-void TDBGridControl::DataSetScrolled() {
-    TDBGrid::DataSetScrolled();
-    ui::TControl::Changed();
-}
-void TDBGridControl::RecordChanged(TField* field) {
-    TDBGrid::RecordChanged(field);
-    ui::TControl::Changed();
-}
-void TDBGridControl::EditingChanged() {
-    TDBGrid::EditingChanged();
-    ui::TControl::Changed();
-}
-
 // ---- TDBNavigatorControl --------------------------------------------------
 
 TDBNavigatorControl::TDBNavigatorControl(ui::ParentRef parent, const char* name, TDataSource* source,
@@ -65,23 +44,6 @@ bool TDBNavigatorControl::UserClickButton(TNavigateBtn button) {
     ui::Dispatch([this, button] { BtnClick(button); });
     ui::TControl::Changed();
     return true;
-}
-
-void TDBNavigatorControl::ActiveChanged() {
-    TDBNavigator::ActiveChanged();
-    ui::TControl::Changed();
-}
-void TDBNavigatorControl::DataSetChanged() {
-    TDBNavigator::DataSetChanged();
-    ui::TControl::Changed();
-}
-void TDBNavigatorControl::DataSetScrolled() {
-    TDBNavigator::DataSetScrolled();
-    ui::TControl::Changed();
-}
-void TDBNavigatorControl::EditingChanged() {
-    TDBNavigator::EditingChanged();
-    ui::TControl::Changed();
 }
 
 }  // namespace db

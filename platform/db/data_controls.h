@@ -27,13 +27,6 @@ public:
     // A cell typed in and left: false when the cell cannot be edited or the
     // text was refused (the dispatcher has shown why).
     bool UserSetCellText(int col, int row, const std::string& text);
-
-protected:
-    void ActiveChanged() override;
-    void DataSetChanged() override;
-    void DataSetScrolled() override;
-    void RecordChanged(TField* field) override;
-    void EditingChanged() override;
 };
 
 //   db::TDBNavigatorControl DBNavigator1{this, "DBNavigator1", &DataSource1, ui::alTop, 25};
@@ -49,12 +42,6 @@ public:
 
     // A press on a button; false when it is hidden or disabled.
     bool UserClickButton(TNavigateBtn button);
-
-protected:
-    void ActiveChanged() override;
-    void DataSetChanged() override;
-    void DataSetScrolled() override;
-    void EditingChanged() override;
 };
 
 }  // namespace db

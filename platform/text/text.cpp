@@ -137,6 +137,8 @@ std::string Utf8ToCp1251(const std::string& s) {
     return out;
 }
 
+char CodePointToCp1251(char32_t cp) { return static_cast<char>(FromUnicode(cp)); }
+
 char AnsiUpperChar(char c) {
     return static_cast<char>(Tables().upper[static_cast<unsigned char>(c)]);
 }

@@ -24,6 +24,8 @@ class EFCreateError : public Exception { using Exception::Exception; };  // "Can
 // counterpart become '?'.
 std::string Cp1251ToUtf8(const std::string& s);
 std::string Utf8ToCp1251(const std::string& s);
+// One character by its Unicode code point; '?' when the code page has none.
+char CodePointToCp1251(char32_t cp);
 
 // Windows-1251 case rules: Latin, Cyrillic А-Я/а-я and Ё/ё.
 char AnsiUpperChar(char c);

@@ -36,17 +36,8 @@ std::string CodePointByte(const std::string& name) {
         code = code * (hex ? 16 : 10) + static_cast<unsigned long>(std::isdigit(c) ? c - '0' : std::tolower(c) - 'a' + 10);
     }
     if (code == 0 || code > 0xFFFF || (code >= 0xD800 && code <= 0xDFFF)) return {};
-    if (code < 0x80) return std::string(1, static_cast<char>(code));
-    std::string utf8;
-    if (code < 0x800) {
-        utf8 += static_cast<char>(0xC0 | (code >> 6));
-    } else {
-        utf8 += static_cast<char>(0xE0 | (code >> 12));
-        utf8 += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    }
-    utf8 += static_cast<char>(0x80 | (code & 0x3F));
-    std::string byte = sys::Utf8ToCp1251(utf8);
-    return byte == "?" ? std::string() : byte;
+    const char byte = sys::CodePointToCp1251(static_cast<char32_t>(code));
+    return byte == '?' && code != '?' ? std::string() : std::string(1, byte);
 }
 
 std::string DecodeEntities(const std::string& s) {
