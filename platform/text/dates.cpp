@@ -185,7 +185,11 @@ std::string TimeToStr(TDateTime t) {
     return Two(h) + ":" + Two(m);
 }
 
-bool TryStrToDate(const std::string& s, TDateTime& out) {
+namespace {
+
+enum class YearRule { TwoDigit, Birth };
+
+bool ParseDate(const std::string& s, YearRule rule, TDateTime& out) {
     std::vector<std::string> parts;
     size_t start = 0;
     for (;;) {
@@ -204,10 +208,40 @@ bool TryStrToDate(const std::string& s, TDateTime& out) {
     int day = std::stoi(parts[0]);
     int month = std::stoi(parts[1]);
     int year = std::stoi(ys);
-    if (ys.size() <= 2) year = ExpandTwoDigitYear(year);
+    if (ys.size() <= 2) {
+        if (rule == YearRule::TwoDigit) {
+            year = ExpandTwoDigitYear(year);
+        } else {
+            const DateParts today = DecodeDate(Date());
+            year = today.year - ((today.year - year) % 100 + 100) % 100;
+            if (month > today.month || (month == today.month && day > today.day)) {
+                if (year == today.year) year -= 100;
+            }
+        }
+    }
     if (!IsValidDate(year, month, day)) return false;
     out = EncodeDate(year, month, day);
     return true;
+}
+
+}  // namespace
+
+bool TryStrToDate(const std::string& s, TDateTime& out) { return ParseDate(s, YearRule::TwoDigit, out); }
+
+bool TryStrToBirthDate(const std::string& s, TDateTime& out) { return ParseDate(s, YearRule::Birth, out); }
+
+TDateTime StrToBirthDate(const std::string& s) {
+    TDateTime d;
+    if (!TryStrToBirthDate(s, d)) throw EConvertError("'" + s + "' is not a valid date");
+    return d;
+}
+
+int AgeOn(TDateTime birth, TDateTime day) {
+    const DateParts b = DecodeDate(birth);
+    const DateParts d = DecodeDate(day);
+    int age = d.year - b.year;
+    if (d.month < b.month || (d.month == b.month && d.day < b.day)) --age;
+    return age;
 }
 
 TDateTime StrToDate(const std::string& s) {

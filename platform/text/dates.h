@@ -48,6 +48,15 @@ std::string TimeToStr(TDateTime t);
 TDateTime StrToDate(const std::string& s);
 bool TryStrToDate(const std::string& s, TDateTime& out);
 
+// Birth dates read their one- or two-digit year as the latest year ending
+// in it whose date is not after today ("15.03.50" is 1950, "03.07.24" is
+// 2024 in 2026), so a birth date never lies in the future. Four-digit years
+// stand as written. Every age and band reads birth dates through these.
+TDateTime StrToBirthDate(const std::string& s);
+bool TryStrToBirthDate(const std::string& s, TDateTime& out);
+// Full years of age on the given day of someone born on birth.
+int AgeOn(TDateTime birth, TDateTime day);
+
 // A few FormatDateTime patterns: d dd m mm yy yyyy h hh n nn s ss and literal
 // text; enough for the formats the pages write.
 std::string FormatDateTime(const std::string& format, TDateTime d);

@@ -65,6 +65,33 @@ TEST_F(DatesTest, TwoDigitYearWindowAroundThePivot) {
     }
 }
 
+TEST_F(DatesTest, BirthDatesNeverLieInTheFuture) {
+    SetClock(2026, 12, 26);
+    struct Case { const char* text; int year; };
+    const Case cases[] = {
+        {"15.03.50", 1950}, {"03.07.24", 2024}, {"01.01.25", 2025}, {"26.12.26", 2026},
+        {"27.12.26", 1926}, {"31.12.99", 1999}, {"29.02.24", 2024}, {"05.05.1930", 1930},
+    };
+    for (const auto& c : cases) {
+        sys::TDateTime d;
+        ASSERT_TRUE(sys::TryStrToBirthDate(c.text, d)) << c.text;
+        EXPECT_EQ(sys::DecodeDate(d).year, c.year) << c.text;
+    }
+    sys::TDateTime d;
+    EXPECT_FALSE(sys::TryStrToBirthDate("  .  .  ", d));
+    EXPECT_FALSE(sys::TryStrToBirthDate("30.02.50", d));
+    EXPECT_THROW(sys::StrToBirthDate("00.00.00"), sys::EConvertError);
+}
+
+TEST_F(DatesTest, AgeCountsWholeYearsUpToTheBirthday) {
+    const auto on = [](int y, int m, int d) { return sys::EncodeDate(y, m, d); };
+    EXPECT_EQ(sys::AgeOn(on(1950, 3, 15), on(2026, 3, 14)), 75);
+    EXPECT_EQ(sys::AgeOn(on(1950, 3, 15), on(2026, 3, 15)), 76);
+    EXPECT_EQ(sys::AgeOn(on(2024, 2, 29), on(2025, 2, 28)), 0);
+    EXPECT_EQ(sys::AgeOn(on(2024, 2, 29), on(2025, 3, 1)), 1);
+    EXPECT_EQ(sys::AgeOn(on(2026, 12, 26), on(2026, 12, 26)), 0);
+}
+
 TEST_F(DatesTest, StrToDateReadsDayMonthYear) {
     SetClock(2007, 12, 21);
     struct Case { const char* text; int y, m, d; };
