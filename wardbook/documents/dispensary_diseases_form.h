@@ -83,7 +83,7 @@ public:
     ui::TPanel Panel13{Panel4, "Panel13", ui::alLeft, 60};
     ui::TLabel Label23{Panel13, "Label23", "Код МКБ", ui::alTop, 16};
     ui::TListBox ListBox31{Panel13, "ListBox31", ui::alClient};
-    ui::TPanel Panel14{Panel4, "Panel14", ui::alLeft, 110};
+    ui::TPanel Panel14{Panel4, "Panel14", ui::alLeft, 130};
     ui::TLabel Label24{Panel14, "Label24", "Должность", ui::alTop, 16};
     ui::TListBox ListBox2{Panel14, "ListBox2", ui::alClient};
     ui::TPanel Panel15{Panel4, "Panel15", ui::alLeft, 140};
@@ -92,13 +92,13 @@ public:
     ui::TPanel Panel16{Panel4, "Panel16", ui::alLeft, 70};
     ui::TLabel Label26{Panel16, "Label26", "Снят", ui::alTop, 16};
     ui::TListBox ListBox3{Panel16, "ListBox3", ui::alClient};
-    ui::TPanel Panel17{Panel4, "Panel17", ui::alLeft, 130};
+    ui::TPanel Panel17{Panel4, "Panel17", ui::alLeft, 110};
     ui::TLabel Label27{Panel17, "Label27", "Заболевание", ui::alTop, 16};
     ui::TListBox ListBox5{Panel17, "ListBox5", ui::alClient};
     ui::TPanel Panel18{Panel4, "Panel18", ui::alLeft, 60};
     ui::TLabel Label28{Panel18, "Label28", "Код МКБ", ui::alTop, 16};
     ui::TListBox ListBox7{Panel18, "ListBox7", ui::alClient};
-    ui::TPanel Panel19{Panel4, "Panel19", ui::alLeft, 110};
+    ui::TPanel Panel19{Panel4, "Panel19", ui::alLeft, 130};
     ui::TLabel Label29{Panel19, "Label29", "Должность", ui::alTop, 16};
     ui::TListBox ListBox8{Panel19, "ListBox8", ui::alClient};
     ui::TPanel Panel20{Panel4, "Panel20", ui::alClient};

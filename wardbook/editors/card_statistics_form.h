@@ -35,6 +35,7 @@ public:
     ui::TLabel Label4{GroupBox2, "Label4", "Житель"};
     ui::TComboBox ComboBox2{GroupBox2, "ComboBox2"};
     ui::TGroupBox GroupBox3{Panel1, "GroupBox3", "Документ удостоверяющий личность", ui::alTop};
+    ui::TLabel Label10{GroupBox3, "Label10", "вид"};
     ui::TComboBox ComboBox100{GroupBox3, "ComboBox100"};
     ui::TLabel Label5{GroupBox3, "Label5", "серия"};
     ui::TEdit Edit102{GroupBox3, "Edit102"};
@@ -44,8 +45,9 @@ public:
     // The policy and the attachment to the district.
     ui::TPanel Panel2{this, "Panel2", ui::alLeft, 250};
     ui::TGroupBox GroupBox4{Panel2, "GroupBox4", "Страховой полис", ui::alTop};
-    ui::TLabel Label7{GroupBox4, "Label7", "серия"};
-    ui::TEdit Edit1{GroupBox4, "Edit1"};
+    ui::TPanel Panel5{GroupBox4, "Panel5", ui::alTop};
+    ui::TLabel Label7{Panel5, "Label7", "серия"};
+    ui::TEdit Edit1{Panel5, "Edit1"};
     ui::TGroupBox GroupBox5{GroupBox4, "GroupBox5", "Дата постановки", ui::alTop};
     ui::TToolBar ToolBar2{GroupBox5, "ToolBar2", ui::alTop, 30};
     ui::TToolButton ToolButton3{ToolBar2, "ToolButton3", "Календарь"};
@@ -90,12 +92,15 @@ public:
     ui::TPanel Panel4{this, "Panel4", ui::alClient};
     ui::TGroupBox GroupBox14{Panel4, "GroupBox14", "Алкоголь", ui::alTop};
     ui::TCheckBox CheckBox2{GroupBox14, "CheckBox2", "Употребляет"};
+    ui::TLabel Label11{GroupBox14, "Label11", "группа"};
     ui::TComboBox ComboBox7{GroupBox14, "ComboBox7"};
     ui::TGroupBox GroupBox15{Panel4, "GroupBox15", "Курение", ui::alTop};
     ui::TCheckBox CheckBox3{GroupBox15, "CheckBox3", "Курит"};
+    ui::TLabel Label12{GroupBox15, "Label12", "группа"};
     ui::TComboBox ComboBox8{GroupBox15, "ComboBox8"};
     ui::TGroupBox GroupBox16{Panel4, "GroupBox16", "Наркотики", ui::alTop};
     ui::TCheckBox CheckBox4{GroupBox16, "CheckBox4", "Зависит"};
+    ui::TLabel Label13{GroupBox16, "Label13", "группа"};
     ui::TComboBox ComboBox9{GroupBox16, "ComboBox9"};
     ui::TGroupBox GroupBox17{Panel4, "GroupBox17", "Группа риска", ui::alClient};
     ui::TCheckListBox CheckListBox1{GroupBox17, "CheckListBox1", ui::alClient};
