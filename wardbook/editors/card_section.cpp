@@ -1,8 +1,6 @@
 // Shared steps of the card's section editors.
 #include "wardbook/editors/card_section.h"
 
-#include <algorithm>
-
 #include "common/card_files.h"
 #include "platform/files/files.h"
 #include "platform/ui/ui.h"
@@ -48,12 +46,6 @@ void OpenPicker(const char* form, int slot) {
     if (picker == nullptr || !FormBuilt(*picker)) return;
     picker->Tag = slot;
     picker->ShowModal();
-}
-
-std::string ShownPath(const std::string& path) {
-    std::string shown = path;
-    std::replace(shown.begin(), shown.end(), '/', '\\');
-    return shown;
 }
 
 }  // namespace wardbook

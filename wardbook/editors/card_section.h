@@ -33,7 +33,4 @@ void RefreshCardPages(int anchor);
 // picker whose unit is not built yet opens nothing.
 void OpenPicker(const char* form, int slot);
 
-// A program path as the doctor reads it, with "\" between its parts.
-std::string ShownPath(const std::string& path);
-
 }  // namespace wardbook

@@ -1,6 +1,8 @@
 // The outpatient card pages: view, edit and new-card view.
 #include "wardbook/pages/card_pages.h"
 
+#include <algorithm>
+
 #include "common/card_files.h"
 #include "common/folders.h"
 #include "common/page_fragments.h"
@@ -262,10 +264,18 @@ sys::TStringList BuildDiseasesPage(const sys::TStringList& diseases) {
     return page;
 }
 
+std::string ShownPath(const std::string& path) {
+    std::string shown = path;
+    std::replace(shown.begin(), shown.end(), '/', '\\');
+    return shown;
+}
+
 void WriteCardView() {
     const std::string folder = WorkingFolder();
     if (!CardFilesExist(folder)) return;
-    sys::CopyFileWhole(common::ProgramFolder() + "\\Base\\main.css", folder + "\\main.css");
+    const std::string css = common::ProgramFolder() + "\\Base\\main.css";
+    if (!sys::FileExists(css)) throw sys::EFOpenError("Не найден файл " + ShownPath(css));
+    sys::CopyFileWhole(css, folder + "\\main.css");
     WritePagesOf(folder, TCardPage::View, folder + "\\main.htm");
 }
 

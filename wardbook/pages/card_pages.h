@@ -20,6 +20,9 @@ void WriteCardEditPage();
 // files of Box\0; the open card's pages are not touched.
 void WriteNewCardView();
 
+// A program path as the doctor reads it, with "\" between its parts.
+std::string ShownPath(const std::string& path);
+
 // The three kinds of card page over the same field map.
 enum class TCardPage { View, Edit, NewView };
 // The whole page of a card: its record line and the lines of its
