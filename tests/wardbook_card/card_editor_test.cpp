@@ -276,6 +276,17 @@ TEST_F(BulkImportTest, AFileThatCannotBeReadIsNamedAndTheCardsBeforeItStay) {
     ASSERT_EQ(host.MessageTexts().size(), 1u);
     EXPECT_NE(host.MessageTexts()[0].find("Нет файла "), std::string::npos);
     EXPECT_NE(host.MessageTexts()[0].find("dbf\\tel.txt"), std::string::npos);
+
+    // Without the template no card is started and the box stays.
+    PutTwoPatients();
+    PrepareBox();
+    host.ClearMessages();
+    sys::DeleteFile(root.PathOf("new_ak\\0\\ambcart.txt"));
+    E().ToolButton5.Click();
+    EXPECT_EQ(moved.size(), 1u);
+    ASSERT_EQ(host.MessageTexts().size(), 1u);
+    EXPECT_NE(host.MessageTexts()[0].find("new_ak\\0\\ambcart.txt"), std::string::npos);
+    EXPECT_TRUE(root.FileExists("Box\\0\\ambcart.txt"));
 }
 
 }  // namespace

@@ -235,6 +235,11 @@ void TForm2::ToolButton6Click() {
 
 void TForm2::ToolButton5Click() {
     const std::string folder = common::ProgramFolder() + "\\dbf\\";
+    // Every card starts from the template: without it nothing is touched.
+    if (const std::string tmpl = NewCardTemplateFolder() + "\\ambcart.txt"; !sys::FileExists(tmpl)) {
+        ui::ShowMessage("Нет файла " + ShownPath(tmpl) + "; карты не загружены");
+        return;
+    }
     std::vector<sys::TStringList> columns(icCount);
     for (int c = 0; c < icCount; ++c) {
         const std::string file = folder + kImportFiles[c];
