@@ -3,11 +3,6 @@
 
 namespace wardbook {
 
-TForm2* Form2 = nullptr;
-TForm3* Form3 = nullptr;
-TForm5* Form5 = nullptr;
-TForm6* Form6 = nullptr;
-TForm7* Form7 = nullptr;
 TForm20* Form20 = nullptr;
 TForm16* Form16 = nullptr;
 TForm72* Form72 = nullptr;
@@ -65,7 +60,6 @@ TForm67* Form67 = nullptr;
 TForm68* Form68 = nullptr;
 TForm69* Form69 = nullptr;
 TForm70* Form70 = nullptr;
-TForm74* Form74 = nullptr;
 TForm75* Form75 = nullptr;
 TForm76* Form76 = nullptr;
 TForm77* Form77 = nullptr;

@@ -4,27 +4,22 @@
 
 #include "platform/ui/ui.h"
 // Forms whose units are written, for the code that reaches every form here.
+#include "wardbook/documents/dispensary_diseases_form.h"
 #include "wardbook/documents/navigators.h"
 #include "wardbook/editors/calendar_form.h"
+#include "wardbook/editors/card_section_editors.h"
+#include "wardbook/editors/card_statistics_form.h"
 #include "wardbook/editors/choice_popup.h"
 #include "wardbook/editors/identity_document_popup.h"
 #include "wardbook/editors/next_visit_popup.h"
 #include "wardbook/editors/one_line_popup.h"
 #include "wardbook/editors/text_editor_form.h"
+#include "wardbook/shell/address_changes_form.h"
+#include "wardbook/shell/card_editor.h"
 #include "wardbook/shell/workspace_form.h"
 
 namespace wardbook {
 
-class TForm2 : public ui::TForm { public: TForm2() : TForm("TForm2") {} };
-extern TForm2* Form2;
-class TForm3 : public ui::TForm { public: TForm3() : TForm("TForm3") {} };
-extern TForm3* Form3;
-class TForm5 : public ui::TForm { public: TForm5() : TForm("TForm5") {} };
-extern TForm5* Form5;
-class TForm6 : public ui::TForm { public: TForm6() : TForm("TForm6") {} };
-extern TForm6* Form6;
-class TForm7 : public ui::TForm { public: TForm7() : TForm("TForm7") {} };
-extern TForm7* Form7;
 class TForm20 : public ui::TForm { public: TForm20() : TForm("TForm20") {} };
 extern TForm20* Form20;
 class TForm16 : public ui::TForm { public: TForm16() : TForm("TForm16") {} };
@@ -139,8 +134,6 @@ class TForm69 : public ui::TForm { public: TForm69() : TForm("TForm69") {} };
 extern TForm69* Form69;
 class TForm70 : public ui::TForm { public: TForm70() : TForm("TForm70") {} };
 extern TForm70* Form70;
-class TForm74 : public ui::TForm { public: TForm74() : TForm("TForm74") {} };
-extern TForm74* Form74;
 class TForm75 : public ui::TForm { public: TForm75() : TForm("TForm75") {} };
 extern TForm75* Form75;
 class TForm76 : public ui::TForm { public: TForm76() : TForm("TForm76") {} };

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/district.h"
+#include "common/card_files.h"
 #include "common/records.h"
 #include "platform/files/files.h"
 #include "platform/text/dates.h"
@@ -119,13 +120,13 @@ TEST_F(DistrictTest, EveryEntryHasItsTypesLayoutAndTheIndexPointsAtIt) {
         if (!card.is_directory() || card.path().filename() == "image") continue;
         sys::TStringList fields;
         common::SplitString("^", Lines(card.path() / "ambcart.txt").at(0), fields);
-        EXPECT_EQ(fields.Count(), 45) << card.path();
-        EXPECT_EQ(Lines(card.path() / "database.txt").size(), 9u);
-        EXPECT_EQ(Lines(card.path() / "ambcart2.txt").size(), 31u);
+        EXPECT_EQ(fields.Count(), common::medcart::kFieldCount) << card.path();
+        EXPECT_EQ(Lines(card.path() / "database.txt").size(), static_cast<size_t>(common::summary::kLineCount));
+        EXPECT_EQ(Lines(card.path() / "ambcart2.txt").size(), static_cast<size_t>(common::statextra::kLineCount));
         for (const std::string& disease : Lines(card.path() / "ambcart1.txt")) {
             sys::TStringList parts;
             common::SplitString("&", disease, parts);
-            EXPECT_EQ(parts.Count(), 8) << disease;
+            EXPECT_EQ(parts.Count(), common::dispensary::kFieldCount) << disease;
         }
         for (int t = 0; t < 18; ++t) {
             const std::vector<std::string> dates = Lines(card.path() / ("db_" + std::to_string(t) + "_.txt"));
@@ -287,8 +288,8 @@ TEST(DistrictDates, BirthDatesAreRealDaysFrom1925ToTheEnd) {
         for (const fs::path& card : cards) {
             sys::TStringList fields;
             common::SplitString("^", Lines(card / "ambcart.txt").at(0), fields);
-            const std::string birth = fields[26];
-            EXPECT_EQ(Lines(card / "database.txt").at(4), birth) << card;
+            const std::string birth = fields[common::medcart::kBirthDate];
+            EXPECT_EQ(Lines(card / "database.txt").at(common::summary::kBirthDate), birth) << card;
             const int key = DayKey(birth, c.y);
             EXPECT_GE(key, 19250101) << card << " " << birth;
             EXPECT_LE(key, c.y * 10000 + c.m * 100 + c.d) << card << " " << birth;

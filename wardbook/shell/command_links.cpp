@@ -302,7 +302,7 @@ std::map<Key, Row> BuildTable() {
     };
     add("аа", {1}, loadAndShow("TForm3"));
     add("аа", {2}, loadAndShow("TForm5"));
-    add("аа", {3}, [] { ShowModal("TForm6"); });
+    add("аа", {3}, loadAndShow("TForm6"));
     add("аа", {4}, loadAndShow("TForm7"));
     add("аа", {55}, loadAndShow("TForm74"));
 
