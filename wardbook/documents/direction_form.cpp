@@ -111,9 +111,9 @@ void TForm13::ComboBox1Click() {
         ListBox1Click();
     }
     // A loaded direction keeps the year it was issued in, even one of
-    // another year than its folder's; only where there is none to show does
-    // the year of issue follow the document year.
-    if (ListBox1.Count() == 0 || ComboBox100.Text().empty()) IssueYearFromDocumentYear();
+    // another year than its folder's; with none loaded the year of issue
+    // follows the document year.
+    if (ListBox1.Count() == 0) IssueYearFromDocumentYear();
 }
 
 void TForm13::ComboBox3Click() { ComboBox1Click(); }
@@ -200,7 +200,11 @@ void TForm13::Load() {
     // not move the next save into another type's folder.
     ComboBox2.SetItemIndex(ChoiceIndex(ComboBox2.Items(), r[1]));
     ComboBox42.SetItemIndex(ChoiceIndex(ComboBox42.Items(), r[2]));
-    ComboBox100.SetText(r[3]);
+    // A direction without a year of issue takes the year it is filed under.
+    if (r[3].empty())
+        IssueYearFromDocumentYear();
+    else
+        ComboBox100.SetText(r[3]);
     Edit128.SetText(r[4]);
     Edit129.SetText(r[5]);
     Edit41.SetText(r[6]);
