@@ -191,19 +191,11 @@ TEST_F(ControlCardTest, AddedThroughTheNavigatorItStartsAsAWholeEmptyRecordWithI
 TEST_F(ControlCardTest, EveryFieldFilledThroughItsLinkReachesTheRecordAndBothPages) {
     // The editors still to come, as stand-ins that report how they were
     // opened and write what their pick would.
-    StandIn& doctors = StandIn::Of("TForm12");
-    ui::TComboBox& role = doctors.Control<ui::TComboBox>("ComboBox1");
-    for (int i = 0; i < 15; ++i) role.Items().Add("роль " + std::to_string(i));
-    StandIn& icd = StandIn::Of("TForm16");
-    ui::TComboBox& icdList = icd.Control<ui::TComboBox>("ComboBox1");
-    for (int i = 0; i < 25; ++i) icdList.Items().Add("вид " + std::to_string(i));
-    icd.Action("ActCaptionForm");
-    StandIn& templates = StandIn::Of("TForm19");
-    ui::TComboBox& groups = templates.Control<ui::TComboBox>("ComboBox1");
-    for (int i = 0; i < 46; ++i) groups.Items().Add("группа " + std::to_string(i));
-    groups.OnClick = [&groups] { StandIn::Log().push_back("groups " + std::to_string(groups.ItemIndex())); };
-    ui::TPanel& band = templates.Control<ui::TPanel>("CoolBar4");
-    band.Hide();
+    const Pickers pickers = StandInPickers();
+    ui::TComboBox& role = pickers.role;
+    ui::TComboBox& icdList = pickers.diagnoses;
+    ui::TComboBox& groups = pickers.groups;
+    ui::TPanel& band = pickers.band;
     StandIn& earlier = StandIn::Of("TForm48");
     earlier.Action("ActIniForm");
 
@@ -304,7 +296,7 @@ TEST_F(ControlCardTest, EveryFieldFilledThroughItsLinkReachesTheRecordAndBothPag
         EXPECT_EQ(Form23->MaskEdit6.Text(), "  .  .  ");
         Form23->CheckBox3.UserClick();
         PickDate(20, 3, 2024);
-        Form23->ToolButton21.UserClick();
+        Form23->SpeedButton1.UserClick();
         Form23->ToolButton1.UserClick();
     });
     follow(14);

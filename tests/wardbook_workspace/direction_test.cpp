@@ -116,17 +116,10 @@ TEST_F(DirectionTest, EachKindAddedThroughTheNavigatorLandsInItsOwnFolder) {
 
 TEST_F(DirectionTest, TheHolderFillsEveryFieldAndItsInsertSavesRewritesThePagesAndCloses) {
     // The editors still to come.
-    StandIn& doctors = StandIn::Of("TForm12");
-    ui::TComboBox& role = doctors.Control<ui::TComboBox>("ComboBox1");
-    for (int i = 0; i < 15; ++i) role.Items().Add("роль " + std::to_string(i));
-    StandIn& icd = StandIn::Of("TForm16");
-    ui::TComboBox& icdList = icd.Control<ui::TComboBox>("ComboBox1");
-    for (int i = 0; i < 25; ++i) icdList.Items().Add("вид " + std::to_string(i));
-    icd.Action("ActCaptionForm");
-    StandIn& templates = StandIn::Of("TForm19");
-    ui::TComboBox& groups = templates.Control<ui::TComboBox>("ComboBox1");
-    for (int i = 0; i < 46; ++i) groups.Items().Add("группа " + std::to_string(i));
-    templates.Control<ui::TPanel>("CoolBar4").Hide();
+    const Pickers pickers = StandInPickers();
+    ui::TComboBox& role = pickers.role;
+    ui::TComboBox& icdList = pickers.diagnoses;
+    ui::TComboBox& groups = pickers.groups;
     StandIn& books = StandIn::Of("TForm14");
     ui::TPageControl& tabs = books.Control<ui::TPageControl>("PageControl1");
     ui::TTabSheet operations(tabs, "TabSheet1", "Операции");
@@ -169,7 +162,7 @@ TEST_F(DirectionTest, TheHolderFillsEveryFieldAndItsInsertSavesRewritesThePagesA
         host.OnModal("TForm19", [&](ui::TForm&) { EXPECT_EQ(groups.Tag, 6); });
         d.ToolButton10.UserClick();
         EXPECT_EQ(groups.ItemIndex(), 6);
-        EXPECT_TRUE(templates.FindComponent("CoolBar4") && static_cast<ui::TControl*>(templates.FindComponent("CoolBar4"))->Visible());
+        EXPECT_TRUE(pickers.band.Visible());
         const auto pick = [&](int slot, ui::TEdit& a, ui::TEdit& b, ui::TEdit& c, int from) {
             host.OnModal("TForm12", [&, slot, from](ui::TForm&) {
                 EXPECT_EQ(role.ItemIndex(), slot);

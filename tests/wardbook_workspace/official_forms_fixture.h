@@ -174,6 +174,31 @@ protected:
         app.CreateForm(wardbook::Form26);
     }
 
+    // The shared editors still to come, stood in: the doctor picker's role
+    // list, the ICD-10 picker's list and caption action, the templates'
+    // group list (its click logged) and their band, hidden.
+    struct Pickers {
+        ui::TComboBox& role;
+        ui::TComboBox& diagnoses;
+        ui::TComboBox& groups;
+        ui::TPanel& band;
+    };
+    static Pickers StandInPickers() {
+        const auto list = [](const char* form, const char* item, int count) -> ui::TComboBox& {
+            ui::TComboBox& combo = StandIn::Of(form).Control<ui::TComboBox>("ComboBox1");
+            for (int i = 0; i < count; ++i) combo.Items().Add(item + std::to_string(i));
+            return combo;
+        };
+        ui::TComboBox& role = list("TForm12", "роль ", 15);
+        ui::TComboBox& diagnoses = list("TForm16", "вид ", 25);
+        StandIn::Of("TForm16").Action("ActCaptionForm");
+        ui::TComboBox& groups = list("TForm19", "группа ", 46);
+        groups.OnClick = [&groups] { StandIn::Log().push_back("groups " + std::to_string(groups.ItemIndex())); };
+        ui::TPanel& band = StandIn::Of("TForm19").Control<ui::TPanel>("CoolBar4");
+        band.Hide();
+        return {role, diagnoses, groups, band};
+    }
+
     wardbook::TForm15& Card() { return *wardbook::Form15; }
     wardbook::TForm13& Direction() { return *wardbook::Form13; }
 

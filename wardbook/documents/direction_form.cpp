@@ -38,7 +38,7 @@ bool Ready(const char* form) {
 
 }  // namespace
 
-TForm13::TForm13() : TDocumentHolder("TForm13", "Направление на госпитализацию", 720, 700) {
+TForm13::TForm13() : TDocumentHolder("TForm13", "Направление на госпитализацию", 980, 600) {
     Position = ui::poScreenCenter;
     for (ui::TComboBox* c : {&ComboBox2, &ComboBox42, &ComboBox3}) c->SetStyle(ui::csDropDownList);
     // The year of issue is kept as stored, also a year outside the list.
@@ -47,7 +47,7 @@ TForm13::TForm13() : TDocumentHolder("TForm13", "Направление на г�
     ComboBox42.SetWidth(120);
     ComboBox100.SetWidth(80);
     Edit119.SetWidth(100);
-    Memo1.SetHeight(90);
+    Memo1.SetHeight(150);
     // The selection lives on the hidden second page.
     ComboBox1.Hide();
     ListBox1.Hide();

@@ -23,8 +23,12 @@ public:
     ui::TTabSheet TabSheet1{PageControl1, "TabSheet1", "Редактирование документа"};
     ui::TTabSheet TabSheet2{PageControl1, "TabSheet2", "Документы"};  // the hidden second page
 
+    // The fields in two columns: where from and where to on the left, why
+    // and who on the right.
+    ui::TPanel Panel1{TabSheet1, "Panel1", ui::alLeft, 470};
+    ui::TPanel Panel2{TabSheet1, "Panel2", ui::alClient};
     // Lines 1 to 3: the date of issue.
-    ui::TGroupBox GroupBox1{TabSheet1, "GroupBox1", "Дата выдачи"};
+    ui::TGroupBox GroupBox1{Panel1, "GroupBox1", "Дата выдачи"};
     ui::TLabel Label1{GroupBox1, "Label1", "Число"};
     ui::TComboBox ComboBox2{GroupBox1, "ComboBox2"};
     ui::TLabel Label2{GroupBox1, "Label2", "Месяц"};
@@ -32,7 +36,7 @@ public:
     ui::TLabel Label3{GroupBox1, "Label3", "Год"};
     ui::TComboBox ComboBox100{GroupBox1, "ComboBox100"};
     // Lines 4 and 5.
-    ui::TGroupBox GroupBox3{TabSheet1, "GroupBox3",
+    ui::TGroupBox GroupBox3{Panel1, "GroupBox3",
                             "Наименование медицинского учреждения, выдавшего направление"};
     ui::TToolBar ToolBar3{GroupBox3, "ToolBar3", ui::alNone};
     ui::TToolButton ToolButton211{ToolBar3, "ToolButton211", "Своё учреждение"};
@@ -41,7 +45,7 @@ public:
     ui::TLabel Label5{GroupBox3, "Label5", "Адрес"};
     ui::TEdit Edit129{GroupBox3, "Edit129"};
     // Lines 6 and 7; the group's caption is the label of the pages' first row.
-    ui::TGroupBox GroupBox150{TabSheet1, "GroupBox150",
+    ui::TGroupBox GroupBox150{Panel1, "GroupBox150",
                               "Наименование медицинского учреждения, куда направлен пациент "};
     ui::TToolBar ToolBar4{GroupBox150, "ToolBar4", ui::alNone};
     ui::TToolButton ToolButton430{ToolBar4, "ToolButton430", "Справочник учреждений"};
@@ -50,7 +54,7 @@ public:
     ui::TLabel Label7{GroupBox150, "Label7", "Адрес"};
     ui::TEdit Edit190{GroupBox150, "Edit190"};
     // Lines 8 and 9.
-    ui::TGroupBox GroupBox4{TabSheet1, "GroupBox4", "Диагноз"};
+    ui::TGroupBox GroupBox4{Panel1, "GroupBox4", "Диагноз"};
     ui::TToolBar ToolBar5{GroupBox4, "ToolBar5", ui::alNone};
     ui::TToolButton ToolButton148{ToolBar5, "ToolButton148", "МКБ 10"};
     ui::TLabel Label8{GroupBox4, "Label8", "Диагноз"};
@@ -58,13 +62,13 @@ public:
     ui::TLabel Label9{GroupBox4, "Label9", "МКБ 10"};
     ui::TEdit Edit119{GroupBox4, "Edit119"};
     // Line 10.
-    ui::TGroupBox GroupBox5{TabSheet1, "GroupBox5", "Обоснование направления"};
+    ui::TGroupBox GroupBox5{Panel2, "GroupBox5", "Обоснование направления"};
     ui::TToolBar ToolBar6{GroupBox5, "ToolBar6", ui::alNone};
     ui::TToolButton ToolButton9{ToolBar6, "ToolButton9", "Редактор"};
     ui::TToolButton ToolButton10{ToolBar6, "ToolButton10", "Шаблоны"};
     ui::TMemo Memo1{GroupBox5, "Memo1", ui::alClient};
     // Lines 11 to 13.
-    ui::TGroupBox GroupBox6{TabSheet1, "GroupBox6", "Врач"};
+    ui::TGroupBox GroupBox6{Panel2, "GroupBox6", "Врач"};
     ui::TToolBar ToolBar7{GroupBox6, "ToolBar7", ui::alNone};
     ui::TToolButton ToolButton254{ToolBar7, "ToolButton254", "Список врачей"};
     ui::TLabel Label10{GroupBox6, "Label10", "Фамилия"};
@@ -74,7 +78,7 @@ public:
     ui::TLabel Label12{GroupBox6, "Label12", "Отчество"};
     ui::TEdit Edit61{GroupBox6, "Edit61"};
     // Lines 14 to 17.
-    ui::TGroupBox GroupBox7{TabSheet1, "GroupBox7", "Заведующий отделением"};
+    ui::TGroupBox GroupBox7{Panel2, "GroupBox7", "Заведующий отделением"};
     ui::TToolBar ToolBar8{GroupBox7, "ToolBar8", ui::alNone};
     ui::TToolButton ToolButton5{ToolBar8, "ToolButton5", "Список врачей"};
     ui::TCheckBox CheckBox1{GroupBox7, "CheckBox1", "Заведующий отделением"};

@@ -19,10 +19,10 @@ TForm23::TForm23() : TForm("TForm23", "Дата составления") {
     BorderStyle = ui::bsDialog;
     ToolButton1.OnClick = [this] { ToolButton1Click(); };
     ToolButton2.OnClick = [this] { Close(); };
-    ToolButton21.OnClick = [this] { ToolButton21Click(); };
+    SpeedButton1.OnClick = [this] { SpeedButton1Click(); };
 }
 
-void TForm23::ToolButton21Click() {
+void TForm23::SpeedButton1Click() {
     if (Form29) Form29->Open(kCalendarSlot);
 }
 

@@ -15,12 +15,11 @@ public:
     ui::TToolButton ToolButton2{ToolBar1, "ToolButton2", "Закрыть"};
     ui::TGroupBox GroupBox1{this, "GroupBox1", "Дата составления", ui::alClient};
     ui::TMaskEdit MaskEdit6{GroupBox1, "MaskEdit6", "!99/99/00;1;_"};
-    ui::TToolBar ToolBar2{GroupBox1, "ToolBar2", ui::alNone};
-    ui::TToolButton ToolButton21{ToolBar2, "ToolButton21", "Календарь"};
-    ui::TCheckBox CheckBox3{GroupBox1, "CheckBox3"};
+    ui::TSpeedButton SpeedButton1{GroupBox1, "SpeedButton1", "Календарь"};
+    ui::TCheckBox CheckBox3{GroupBox1, "CheckBox3", "Печатать дату заполнения"};
 
     void ToolButton1Click();   // "Вставить"
-    void ToolButton21Click();  // calendar for MaskEdit6
+    void SpeedButton1Click();  // calendar for MaskEdit6
 };
 
 extern TForm23* Form23;
