@@ -244,6 +244,17 @@ TEST_F(DirectionTest, AStoredYearOfIssueIsKeptThroughTheRefreshAndTheSave) {
         EditOnHolder([] { Form13->ToolButton2.UserClick(); });
         EXPECT_EQ(stored(n), year);
     }
+    // A direction added after one of 2021 was shown is issued in the year
+    // it is filed under; its day and month are those shown before.
+    host.OnModal("TForm26", [](ui::TForm&) {
+        Form26->ComboBox1.UserSelect(Form26->ComboBox1.Items().IndexOf("2023"));
+        Form26->ToolButton2.UserClick();
+        Form26->ToolButton1.UserClick();
+    });
+    W().ToolButton6.UserClick();
+    const Lines added = root.ReadLines("Basehtm\\2023\\11\\3\\d.txt");
+    EXPECT_EQ(added[3], "2023");
+    EXPECT_EQ(added[1] + " " + added[2], "15 марта");
     EXPECT_TRUE(host.Errors().empty()) << host.LastMessage();
 }
 

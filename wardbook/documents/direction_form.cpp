@@ -24,17 +24,10 @@ constexpr int kJustificationSlot = 6;  // text editor and templates: Memo1
 constexpr int kDiagnosisSlot = 3;      // ICD-10 picker: Edit118, Edit119
 constexpr int kDoctorSlot = 1;         // doctor picker: Edit59 to Edit61
 constexpr int kHeadSlot = 2;           // doctor picker: Edit1 to Edit3
-const char* const kInstitutionsTab = "Лечебные учреждения";
+constexpr int kInstitutionsSlot = 0;   // reference book: Edit41, Edit190
 
 const char* const kMonths[] = {"января", "февраля", "марта",    "апреля",  "мая",    "июня",
                                "июля",   "августа", "сентября", "октября", "ноября", "декабря"};
-
-// Reached by name: a reference book not built yet is skipped rather than
-// shown as an empty window.
-bool Ready(const char* form) {
-    ui::TForm* f = ProgramForm(form);
-    return f != nullptr && FormBuilt(*f);
-}
 
 }  // namespace
 
@@ -139,21 +132,7 @@ void TForm13::ToolButton211Click() {
     Edit129.SetText(InstitutionAddressLine());
 }
 
-void TForm13::ToolButton430Click() {
-    if (!Ready("TForm14")) return;
-    ui::TForm& books = RequireForm("TForm14");
-    books.Tag = 0;
-    if (auto* pages = Named<ui::TPageControl>("TForm14", "PageControl1")) {
-        for (int i = 0; i < pages->PageCount(); ++i) {
-            ui::TTabSheet* sheet = pages->Pages(i);
-            const bool mine = sheet->Caption() == kInstitutionsTab;
-            sheet->SetTabVisible(mine);
-            if (mine) pages->SetActivePage(sheet);
-        }
-    }
-    RunAction("TForm14", "Action3");
-    books.Show();
-}
+void TForm13::ToolButton430Click() { OpenInstitutionsBook(kInstitutionsSlot); }
 
 void TForm13::ToolButton148Click() { OpenDiagnosisPicker(kDiagnosisSlot); }
 

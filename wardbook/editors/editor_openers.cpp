@@ -43,4 +43,20 @@ void OpenDoctorPicker(int slot) {
     picker->ShowModal();
 }
 
+void OpenInstitutionsBook(int slot) {
+    ui::TForm* books = Ready("TForm14");
+    if (books == nullptr) return;
+    books->Tag = slot;
+    if (auto* pages = Named<ui::TPageControl>("TForm14", "PageControl1")) {
+        for (int i = 0; i < pages->PageCount(); ++i) {
+            ui::TTabSheet* sheet = pages->Pages(i);
+            const bool institutions = sheet->Caption() == "Лечебные учреждения";
+            sheet->SetTabVisible(institutions);
+            if (institutions) pages->SetActivePage(sheet);
+        }
+    }
+    RunAction("TForm14", "Action3");
+    books->Show();
+}
+
 }  // namespace wardbook

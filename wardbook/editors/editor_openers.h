@@ -12,5 +12,8 @@ void OpenTemplates(int slot);
 void OpenDiagnosisPicker(int slot);
 // TForm12 with its role list at `slot`.
 void OpenDoctorPicker(int slot);
+// TForm14 with Tag `slot` on its institutions tab alone (its Action3 run),
+// shown without waiting, the one editor that is not modal.
+void OpenInstitutionsBook(int slot);
 
 }  // namespace wardbook
