@@ -5,11 +5,15 @@
 #include "platform/ui/ui.h"
 // Forms whose units are written, for the code that reaches every form here.
 #include "wardbook/documents/dispensary_diseases_form.h"
+#include "wardbook/documents/control_card_form.h"
+#include "wardbook/documents/direction_form.h"
 #include "wardbook/documents/navigators.h"
 #include "wardbook/editors/calendar_form.h"
 #include "wardbook/editors/card_section_editors.h"
 #include "wardbook/editors/card_statistics_form.h"
 #include "wardbook/editors/choice_popup.h"
+#include "wardbook/editors/compilation_date_popup.h"
+#include "wardbook/editors/control_card_tables.h"
 #include "wardbook/editors/identity_document_popup.h"
 #include "wardbook/editors/next_visit_popup.h"
 #include "wardbook/editors/one_line_popup.h"
@@ -60,18 +64,8 @@ class TForm200 : public ui::TForm { public: TForm200() : TForm("TForm200") {} };
 extern TForm200* Form200;
 class TForm10 : public ui::TForm { public: TForm10() : TForm("TForm10") {} };
 extern TForm10* Form10;
-class TForm13 : public ui::TForm { public: TForm13() : TForm("TForm13") {} };
-extern TForm13* Form13;
 class TForm14 : public ui::TForm { public: TForm14() : TForm("TForm14") {} };
 extern TForm14* Form14;
-class TForm15 : public ui::TForm { public: TForm15() : TForm("TForm15") {} };
-extern TForm15* Form15;
-class TForm18 : public ui::TForm { public: TForm18() : TForm("TForm18") {} };
-extern TForm18* Form18;
-class TForm22 : public ui::TForm { public: TForm22() : TForm("TForm22") {} };
-extern TForm22* Form22;
-class TForm23 : public ui::TForm { public: TForm23() : TForm("TForm23") {} };
-extern TForm23* Form23;
 class TForm24 : public ui::TForm { public: TForm24() : TForm("TForm24") {} };
 extern TForm24* Form24;
 class TForm25 : public ui::TForm { public: TForm25() : TForm("TForm25") {} };

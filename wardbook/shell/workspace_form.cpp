@@ -10,6 +10,8 @@
 #include "wardbook/documents/navigators.h"
 #include "wardbook/documents/visit_record_form.h"
 #include "wardbook/editors/editor_protocol.h"
+#include "wardbook/pages/control_card_pages.h"
+#include "wardbook/pages/direction_pages.h"
 #include "wardbook/pages/page_frame.h"
 #include "wardbook/pages/visit_pages.h"
 #include "wardbook/shell/command_links.h"
@@ -92,10 +94,10 @@ void WriteEntryEditPage(int type) {
         case 0: case 1: case 2: case 3: WriteVisitEditPage(); break;
         case 6: Run(PageWriters.WriteMseReferralEditPage); break;
         case 7: Run(PageWriters.WriteMseNoticeEditPage); break;
-        case 8: Run(PageWriters.WriteControlCardEditPage); break;
+        case 8: WriteControlCardEditPage(); break;
         case 9: Run(PageWriters.WriteTalonEditPage); break;
         case 10: Run(PageWriters.WriteRegionalTalonEditPage); break;
-        case 11: case 12: case 13: Run(PageWriters.WriteDirectionEditPage); break;
+        case 11: case 12: case 13: WriteDirectionEditPage(); break;
         case 14: Run(PageWriters.WriteDispensaryEpicrisisEditPage); break;
         case 15: Run(PageWriters.WriteYearEpicrisisEditPage); break;
         default: break;
@@ -110,10 +112,10 @@ void WriteEntryViews(int type, const std::string& year) {
             break;
         case 6: Run(PageWriters.WriteMseReferralViews); break;
         case 7: Run(PageWriters.WriteMseNoticeViews); break;
-        case 8: Run(PageWriters.WriteControlCardViews); break;
+        case 8: WriteControlCardViews(); break;
         case 9: Run(PageWriters.WriteTalonViews); break;
         case 10: Run(PageWriters.WriteRegionalTalonViews); break;
-        case 11: case 12: case 13: Run(PageWriters.WriteDirectionViews); break;
+        case 11: case 12: case 13: WriteDirectionViews(); break;
         case 14: Run(PageWriters.WriteDispensaryEpicrisisViews); break;
         case 15: Run(PageWriters.WriteYearEpicrisisViews); break;
         default: break;
