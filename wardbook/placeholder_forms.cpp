@@ -67,8 +67,5 @@ TForm69* Form69 = nullptr;
 TForm70* Form70 = nullptr;
 TForm74* Form74 = nullptr;
 TForm75* Form75 = nullptr;
-TForm76* Form76 = nullptr;
-TForm77* Form77 = nullptr;
-TForm78* Form78 = nullptr;
 
 }  // namespace wardbook

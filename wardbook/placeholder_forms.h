@@ -4,7 +4,9 @@
 
 #include "platform/ui/ui.h"
 // Forms whose units are written, for the code that reaches every form here.
+#include "wardbook/documents/immunization_form.h"
 #include "wardbook/documents/navigators.h"
+#include "wardbook/documents/studies_form.h"
 #include "wardbook/editors/calendar_form.h"
 #include "wardbook/editors/choice_popup.h"
 #include "wardbook/editors/identity_document_popup.h"
@@ -143,11 +145,5 @@ class TForm74 : public ui::TForm { public: TForm74() : TForm("TForm74") {} };
 extern TForm74* Form74;
 class TForm75 : public ui::TForm { public: TForm75() : TForm("TForm75") {} };
 extern TForm75* Form75;
-class TForm76 : public ui::TForm { public: TForm76() : TForm("TForm76") {} };
-extern TForm76* Form76;
-class TForm77 : public ui::TForm { public: TForm77() : TForm("TForm77") {} };
-extern TForm77* Form77;
-class TForm78 : public ui::TForm { public: TForm78() : TForm("TForm78") {} };
-extern TForm78* Form78;
 
 }  // namespace wardbook
