@@ -114,6 +114,37 @@ std::vector<std::string> EntryFolderNames(const std::string& typeFolder, bool* a
     return names;
 }
 
+std::vector<TYearFolder> ListYearFolders(const std::string& cardFolder) {
+    sys::TStringList paths;
+    common::ListSubfolders(cardFolder, paths);
+    std::vector<TYearFolder> years;
+    years.reserve(static_cast<size_t>(paths.Count()));
+    for (const std::string& path : paths) {
+        TYearFolder year;
+        year.name = sys::ExtractFileName(path);
+        year.path = path;
+        // One listing of the year tells which type folders there are, so a
+        // missing one is never looked for.
+        for (const sys::DirEntry& e : sys::ListDir(path)) {
+            if (!e.isDir) continue;
+            for (int t = 0; t < kIndexedTypes; ++t)
+                if (e.name == sys::IntToStr(t)) year.hasType[static_cast<size_t>(t)] = true;
+        }
+        years.push_back(std::move(year));
+    }
+    return years;
+}
+
+bool ReadFileIfPresent(const std::string& path, std::string& bytes) {
+    try {
+        bytes = sys::ReadFileBytes(path);
+        return true;
+    } catch (const sys::EFOpenError&) {
+        if (!sys::FileExists(path)) return false;
+        throw;
+    }
+}
+
 bool LineOfText(const std::string& text, int n, std::string& line) {
     size_t start = 0;
     for (int i = 0;; ++i) {
@@ -130,47 +161,40 @@ bool LineOfText(const std::string& text, int n, std::string& line) {
 }
 
 void WriteIfChanged(const std::string& path, const std::string& bytes) {
-    if (sys::FileExists(path)) {
-        try {
-            if (sys::ReadFileBytes(path) == bytes) return;
-        } catch (const sys::Exception&) {
-            // Unreadable: written anew below.
-        }
+    try {
+        std::string old;
+        if (ReadFileIfPresent(path, old) && old == bytes) return;
+    } catch (const sys::Exception&) {
+        // Unreadable: written anew below.
     }
     sys::WriteFileBytes(path, bytes);
 }
 
 void WriteDocumentIndexFiles(const std::string& cardFolder, sys::TStringList* skipped) {
-    sys::TStringList years;
-    common::ListSubfolders(cardFolder, years);
-    if (years.Count() == 0) return;
+    const std::vector<TYearFolder> years = ListYearFolders(cardFolder);
+    if (years.empty()) return;
 
     std::array<IndexPair, kIndexedTypes> dates;
     std::array<IndexPair, kNextVisitTypes> nextVisits;
-    for (const std::string& yearFolder : years) {
-        const std::string year = sys::ExtractFileName(yearFolder);
+    std::string bytes, line;
+    for (const TYearFolder& year : years) {
         for (int t = 0; t < kIndexedTypes; ++t) {
+            if (!year.hasType[static_cast<size_t>(t)]) continue;
             const std::string typeName = sys::IntToStr(t);
-            const std::string typeFolder = yearFolder + "\\" + typeName;
+            const std::string typeFolder = year.path + "\\" + typeName;
             for (const std::string& e : EntryFolderNames(typeFolder)) {
                 const std::string entry = typeFolder + "\\" + e;
-                const std::string path = year + "\\" + typeName + "\\" + e;
+                const std::string path = year.name + "\\" + typeName + "\\" + e;
                 // An entry without a line holds no value: it is indexed
                 // with an empty one, as an empty line is.
-                std::string line;
                 try {
-                    const std::string datePath = entry + "\\date.txt";
-                    if (sys::FileExists(datePath)) {
-                        if (!LineOfText(sys::ReadFileBytes(datePath), 0, line)) line.clear();
+                    if (ReadFileIfPresent(entry + "\\date.txt", bytes)) {
+                        if (!LineOfText(bytes, 0, line)) line.clear();
                         if (line != kNoDateText) dates[t].Add(line, path);
                     }
-                    if (t < kNextVisitTypes) {
-                        const std::string recordPath = entry + "\\d.txt";
-                        if (sys::FileExists(recordPath)) {
-                            if (!LineOfText(sys::ReadFileBytes(recordPath), kVisitNextVisitLine, line))
-                                line.clear();
-                            if (line != kNoDateText) nextVisits[t].Add(line, path);
-                        }
+                    if (t < kNextVisitTypes && ReadFileIfPresent(entry + "\\d.txt", bytes)) {
+                        if (!LineOfText(bytes, kVisitNextVisitLine, line)) line.clear();
+                        if (line != kNoDateText) nextVisits[t].Add(line, path);
                     }
                 } catch (const sys::Exception&) {
                     if (skipped) skipped->Add(path);

@@ -5,6 +5,7 @@
 // files' layout is read byte for byte by those walks.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,18 @@ std::string NextVisitPathIndexName(int type);
 // A missing folder has none; anySubfolder (when given) tells whether the
 // folder has any subfolder at all.
 std::vector<std::string> EntryFolderNames(const std::string& typeFolder, bool* anySubfolder = nullptr);
+
+// The year folders of a card folder: every subfolder, in listing order, with
+// the type folders it holds (subfolders named by a type number 0 to 17).
+struct TYearFolder {
+    std::string name, path;
+    std::array<bool, kIndexedTypes> hasType{};
+};
+std::vector<TYearFolder> ListYearFolders(const std::string& cardFolder);
+
+// A file's bytes; false when there is no such file. Raises sys::EFOpenError
+// when it is there but cannot be read.
+bool ReadFileIfPresent(const std::string& path, std::string& bytes);
 
 // Line n of a file's text (lines end at CR LF, LF or CR); false past the end.
 bool LineOfText(const std::string& text, int n, std::string& line);

@@ -100,11 +100,11 @@ void AddLines(sys::TStringList& page, std::initializer_list<const char*> lines) 
 // An installed file whole; a missing one stops the close with a message the
 // doctor can act on.
 std::string InstalledFile(const std::string& relative) {
-    const std::string path = common::ProgramFolder() + "\\" + relative;
-    if (!sys::FileExists(path))
+    std::string bytes;
+    if (!ReadFileIfPresent(common::ProgramFolder() + "\\" + relative, bytes))
         throw sys::EFOpenError("Не найден файл программы \\" + relative +
                                ": страницы карты, индексы документов и список дня не записаны");
-    return sys::ReadFileBytes(path);
+    return bytes;
 }
 
 // main.css beside the pages, the left menu and the frame page; the visits
@@ -147,14 +147,13 @@ void AddSectionHeading(sys::TStringList& page, int k, const std::string& caption
 // An entry's date and, where the section shows one, its text; false when the
 // entry lacks a file the section needs.
 bool ReadEntry(const std::string& entry, const Section& s, std::string& date, std::string& text) {
-    const std::string datePath = entry + "\\date.txt";
-    const std::string recordPath = entry + "\\d.txt";
-    if (!sys::FileExists(datePath) || (s.withRecord && !sys::FileExists(recordPath))) return false;
+    std::string bytes, record;
+    if (!ReadFileIfPresent(entry + "\\date.txt", bytes)) return false;
+    if (s.withRecord && !ReadFileIfPresent(entry + "\\d.txt", record)) return false;
     // A date file without a line, or a record shorter than the lines shown,
     // shows empty values.
-    if (!LineOfText(sys::ReadFileBytes(datePath), 0, date)) date.clear();
+    if (!LineOfText(bytes, 0, date)) date.clear();
     if (!s.withRecord) return true;
-    const std::string record = sys::ReadFileBytes(recordPath);
     auto line = [&record](int n) {
         std::string value;
         if (!LineOfText(record, n, value)) value.clear();
@@ -167,7 +166,7 @@ bool ReadEntry(const std::string& entry, const Section& s, std::string& date, st
     return true;
 }
 
-void AddSection(sys::TStringList& page, int k, const Section& s, const sys::TStringList& years,
+void AddSection(sys::TStringList& page, int k, const Section& s, const std::vector<TYearFolder>& years,
                 sys::TStringList* skipped) {
     AddSectionHeading(page, k, s.caption);
     page.Add("<table width=\"100%\">");
@@ -176,14 +175,15 @@ void AddSection(sys::TStringList& page, int k, const Section& s, const sys::TStr
     page.Add(std::string("<b>") + s.column + "</b>");
     AddLines(page, {"</td>", "</tr>"});
     const std::string type = sys::IntToStr(s.type);
-    for (const std::string& yearFolder : years) {
-        const std::string year = sys::ExtractFileName(yearFolder);
+    for (const TYearFolder& y : years) {
+        const std::string& year = y.name;
         page.Add("<tr>");
         page.Add("<td width=\"10%\" valign=\"top\" bgcolor=\"#CCCCCC\">");
         page.Add("<b>" + year + "</b>");
         page.Add("</td>");
         bool anySubfolder = false;
-        const std::vector<std::string> entries = EntryFolderNames(yearFolder + "\\" + type, &anySubfolder);
+        std::vector<std::string> entries;
+        if (y.hasType[static_cast<size_t>(s.type)]) entries = EntryFolderNames(y.path + "\\" + type, &anySubfolder);
         if (!anySubfolder) {
             if (s.closedRows)
                 AddLines(page, {"<td width=\"90%\" valign=\"top\">", "<div align=\"center\"><b>нет</b></div>",
@@ -193,7 +193,7 @@ void AddSection(sys::TStringList& page, int k, const Section& s, const sys::TStr
             for (const std::string& e : entries) {
                 std::string date, text;
                 try {
-                    if (!ReadEntry(yearFolder + "\\" + type + "\\" + e, s, date, text)) continue;
+                    if (!ReadEntry(y.path + "\\" + type + "\\" + e, s, date, text)) continue;
                 } catch (const sys::Exception&) {
                     if (skipped) skipped->Add(year + "\\" + type + "\\" + e);
                     continue;
@@ -214,8 +214,7 @@ template <size_t N>
 void WriteDocumentPage(const std::string& folder, const char* pageName, const Section (&sections)[N],
                        bool withTop, sys::TStringList* skipped) {
     WriteFrame(folder, withTop);
-    sys::TStringList years;
-    common::ListSubfolders(folder, years);
+    const std::vector<TYearFolder> years = ListYearFolders(folder);
     sys::TStringList page;
     AddSummaryPageTop(page, {"Лечащий врач"});
     page.Add("<b>Содержание</b>");
