@@ -8,7 +8,6 @@
 #include "common/card_files.h"
 #include "common/folders.h"
 #include "common/page_fragments.h"
-#include "common/settings.h"
 #include "platform/files/files.h"
 #include "platform/text/text.h"
 #include "wardbook/documents/document_store.h"
