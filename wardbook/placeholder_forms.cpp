@@ -56,8 +56,5 @@ TForm68* Form68 = nullptr;
 TForm69* Form69 = nullptr;
 TForm70* Form70 = nullptr;
 TForm75* Form75 = nullptr;
-TForm76* Form76 = nullptr;
-TForm77* Form77 = nullptr;
-TForm78* Form78 = nullptr;
 
 }  // namespace wardbook

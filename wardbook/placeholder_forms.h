@@ -7,7 +7,9 @@
 #include "wardbook/documents/dispensary_diseases_form.h"
 #include "wardbook/documents/control_card_form.h"
 #include "wardbook/documents/direction_form.h"
+#include "wardbook/documents/immunization_form.h"
 #include "wardbook/documents/navigators.h"
+#include "wardbook/documents/studies_form.h"
 #include "wardbook/editors/calendar_form.h"
 #include "wardbook/editors/card_section_editors.h"
 #include "wardbook/editors/card_statistics_form.h"
@@ -130,11 +132,5 @@ class TForm70 : public ui::TForm { public: TForm70() : TForm("TForm70") {} };
 extern TForm70* Form70;
 class TForm75 : public ui::TForm { public: TForm75() : TForm("TForm75") {} };
 extern TForm75* Form75;
-class TForm76 : public ui::TForm { public: TForm76() : TForm("TForm76") {} };
-extern TForm76* Form76;
-class TForm77 : public ui::TForm { public: TForm77() : TForm("TForm77") {} };
-extern TForm77* Form77;
-class TForm78 : public ui::TForm { public: TForm78() : TForm("TForm78") {} };
-extern TForm78* Form78;
 
 }  // namespace wardbook

@@ -15,7 +15,9 @@
 #include "wardbook/pages/page_frame.h"
 #include "wardbook/pages/visit_pages.h"
 #include "wardbook/shell/command_links.h"
+#include "wardbook/shell/index_files.h"
 #include "wardbook/shell/main_window.h"
+#include "wardbook/shell/summary_pages.h"
 #include "wardbook/shell/workspace_selection.h"
 
 namespace wardbook {
@@ -178,6 +180,16 @@ TForm4::TForm4() : TForm("TForm4", "Врач общей практики. Раз
     ToolButton9.OnClick = [this] { ToolButton9Click(); };
     ToolButton12.OnClick = [this] { ToolButton12Click(); };
     ToolButton1.OnClick = [this] { ToolButton1Click(); };
+    unreadable_.SetSorted(true);
+    Actdn_all_htm.OnExecute = [this] { WriteVisitsSummaryPage(WorkingFolder(), &unreadable_); };
+    Act_talon_htm.OnExecute = [this] { WriteCardsSummaryPage(WorkingFolder(), &unreadable_); };
+    Act_napr_all.OnExecute = [this] { WriteDirectionsSummaryPage(WorkingFolder(), &unreadable_); };
+    Actepi_all.OnExecute = [this] { WriteEpicrisesSummaryPage(WorkingFolder(), &unreadable_); };
+    Actstac_all.OnExecute = [this] { WriteDischargesSummaryPage(WorkingFolder(), &unreadable_); };
+    ActAnalitic_all.OnExecute = [] { WriteAnalyticsSummaryPage(WorkingFolder()); };
+    ActIndex_File.OnExecute = [this] { WriteDocumentIndexFiles(WorkingFolder(), &unreadable_); };
+    // The card worked on is the active one, whatever registry row is chosen now.
+    Act_aujour.OnExecute = [] { RecordWorkedCard(ActiveCardFolderName()); };
     OnCreate = [this] { FormCreate(); };
 }
 
@@ -500,6 +512,7 @@ void TForm4::ToolButton12Click() {
 }
 
 void TForm4::ToolButton1Click() {
+    unreadable_.Clear();
     Actdn_all_htm.Execute();
     Act_talon_htm.Execute();
     Act_napr_all.Execute();
@@ -512,6 +525,12 @@ void TForm4::ToolButton1Click() {
     Run(PageWriters.WritePreopEpicrisisViews);
     ActIndex_File.Execute();
     Act_aujour.Execute();
+    if (unreadable_.Count() > 0) {
+        std::string entries;
+        for (const std::string& entry : unreadable_) entries += (entries.empty() ? "" : ", ") + entry;
+        ui::ShowMessage("Не прочитаны записи карты " + entries +
+                        ": они не вошли в страницы карты и индексы документов.");
+    }
     Close();
 }
 
