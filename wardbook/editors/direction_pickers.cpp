@@ -26,7 +26,7 @@ const TDirectionBook kStudies = {
 }  // namespace
 
 TDirectionPicker::TDirectionPicker(const TDirectionBook& book)
-    : TForm(book.className, book.caption, 860, 500),
+    : TForm(book.className, book.caption, 920, 500),
       GroupList(GroupBoxGroups, book.groupList, ui::alClient),
       ItemList(GroupBoxItems, book.itemList),
       EntryList(GroupBoxEntries, book.entryList),

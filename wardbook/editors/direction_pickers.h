@@ -36,7 +36,7 @@ public:
 
     ui::TGroupBox GroupBoxGroups{this, "GroupBoxGroups", "Группы", ui::alLeft, 220};
     ui::TListBox GroupList;
-    ui::TGroupBox GroupBoxItems{this, "GroupBoxItems", "", ui::alLeft, 280};
+    ui::TGroupBox GroupBoxItems{this, "GroupBoxItems", "", ui::alLeft, 340};
     ui::TCheckListBox ItemList;
     ui::TSpeedButton SpeedButtonItemsAll{GroupBoxItems, "SpeedButtonItemsAll", "Выделить все"};
     ui::TSpeedButton SpeedButtonItemsInvert{GroupBoxItems, "SpeedButtonItemsInvert", "Инвертировать"};

@@ -40,10 +40,11 @@ public:
     ui::TCheckListBox CheckListBox12{GroupBox2, "CheckListBox12"};
     ui::TSpeedButton SpeedButton1{GroupBox2, "SpeedButton1", "Выделить все"};
     ui::TSpeedButton SpeedButton2{GroupBox2, "SpeedButton2", "Инвертировать"};
-    ui::TGroupBox GroupBox3{Panel3, "GroupBox3", "Дозировка", ui::alRight, 100};
-    ui::TListBox ListBox19{GroupBox3, "ListBox19", ui::alClient};
+    // Docked right, the first lies outermost: the intakes, then the dose.
     ui::TGroupBox GroupBox4{Panel3, "GroupBox4", "Кратность", ui::alRight, 100};
     ui::TListBox ListBox20{GroupBox4, "ListBox20", ui::alClient};
+    ui::TGroupBox GroupBox3{Panel3, "GroupBox3", "Дозировка", ui::alRight, 100};
+    ui::TListBox ListBox19{GroupBox3, "ListBox19", ui::alClient};
     ui::TGroupBox GroupBox5{Panel2, "GroupBox5", "Ввод записи", ui::alBottom, 150};
     ui::TLabel Label1{GroupBox5, "Label1", "Препарат"};
     ui::TEdit Edit67{GroupBox5, "Edit67"};

@@ -185,8 +185,8 @@ void TForm55::ToolButton1Click() {
 
 // ---------------------------------------------------------------- TForm71
 
-TForm71::TForm71() : TForm("TForm71") {
-    AutoSize = true;
+TForm71::TForm71() : TForm("TForm71", "", 340, 110) {
+    // Not sized to the first caption: the opener changes it.
     BorderStyle = ui::bsDialog;
     ToolButton1.OnClick = [this] { Close(); };
     OnClose = [this](ui::TCloseAction&) { FormClose(); };
@@ -261,7 +261,7 @@ void TForm35::FormClose() {
 
 // ---------------------------------------------------------------- TForm70
 
-TForm70::TForm70() : TForm("TForm70", "Данные для дневника", 1000, 560) {
+TForm70::TForm70() : TForm("TForm70", "Данные для дневника", 980, 620) {
     BorderStyle = ui::bsDialog;
     WireChecks(SpeedButton1, SpeedButton2, CheckListBox8);
     WireChecks(SpeedButton3, SpeedButton4, CheckListBox9);

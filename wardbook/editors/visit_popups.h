@@ -129,6 +129,7 @@ class TForm35 : public ui::TForm {
 public:
     TForm35();
 
+    ui::TLabel Label1{this, "Label1", "Время"};
     ui::TMaskEdit MaskEdit2{this, "MaskEdit2", "!90:00;1;_"};
 
     // Where slot n writes; a default row for a slot it does not list.
@@ -148,39 +149,42 @@ public:
     ui::TToolButton ToolButton2{ToolBar1, "ToolButton2", "Закрыть"};
     ui::TCheckBox CheckBox2{ToolBar1, "CheckBox2", "Печатать/не печатать"};
 
-    ui::TPanel Panel1{this, "Panel1", ui::alTop, 250};
-    ui::TGroupBox GroupBox1{Panel1, "GroupBox1", "Манипуляции", ui::alLeft, 250};
+    // Three rows of groups, so long items show whole on a small screen.
+    ui::TPanel Panel1{this, "Panel1", ui::alTop, 180};
+    ui::TGroupBox GroupBox1{Panel1, "GroupBox1", "Манипуляции", ui::alLeft, 320};
     ui::TCheckListBox CheckListBox8{GroupBox1, "CheckListBox8"};
     ui::TSpeedButton SpeedButton1{GroupBox1, "SpeedButton1", "Выделить все"};
     ui::TSpeedButton SpeedButton2{GroupBox1, "SpeedButton2", "Инвертировать"};
-    ui::TGroupBox GroupBox2{Panel1, "GroupBox2", "Наблюдения", ui::alLeft, 250};
+    ui::TGroupBox GroupBox2{Panel1, "GroupBox2", "Наблюдения", ui::alLeft, 320};
     ui::TCheckListBox CheckListBox9{GroupBox2, "CheckListBox9"};
     ui::TSpeedButton SpeedButton3{GroupBox2, "SpeedButton3", "Выделить все"};
     ui::TSpeedButton SpeedButton4{GroupBox2, "SpeedButton4", "Инвертировать"};
-    ui::TGroupBox GroupBox3{Panel1, "GroupBox3", "Мероприятия", ui::alLeft, 250};
+    ui::TGroupBox GroupBox3{Panel1, "GroupBox3", "Мероприятия", ui::alClient};
     ui::TCheckListBox CheckListBox13{GroupBox3, "CheckListBox13"};
     ui::TSpeedButton SpeedButton5{GroupBox3, "SpeedButton5", "Выделить все"};
     ui::TSpeedButton SpeedButton6{GroupBox3, "SpeedButton6", "Инвертировать"};
-    ui::TGroupBox GroupBox4{Panel1, "GroupBox4", "Скорая помощь", ui::alClient};
+
+    ui::TPanel Panel2{this, "Panel2", ui::alTop, 200};
+    ui::TGroupBox GroupBox4{Panel2, "GroupBox4", "Скорая помощь", ui::alLeft, 320};
     ui::TCheckListBox CheckListBox10{GroupBox4, "CheckListBox10"};
     ui::TSpeedButton SpeedButton7{GroupBox4, "SpeedButton7", "Выделить все"};
     ui::TSpeedButton SpeedButton8{GroupBox4, "SpeedButton8", "Инвертировать"};
     ui::TCheckBox CheckBox34{GroupBox4, "CheckBox34", "Отправлен в стационар"};
-
-    ui::TPanel Panel2{this, "Panel2", ui::alClient};
-    ui::TGroupBox GroupBox5{Panel2, "GroupBox5", "Домашние осмотры", ui::alLeft, 250};
+    ui::TGroupBox GroupBox5{Panel2, "GroupBox5", "Домашние осмотры", ui::alLeft, 320};
     ui::TCheckListBox CheckListBox16{GroupBox5, "CheckListBox16"};
     ui::TSpeedButton SpeedButton9{GroupBox5, "SpeedButton9", "Выделить все"};
     ui::TSpeedButton SpeedButton10{GroupBox5, "SpeedButton10", "Инвертировать"};
-    ui::TGroupBox GroupBox6{Panel2, "GroupBox6", "Вид заболевания", ui::alLeft, 250};
+    ui::TGroupBox GroupBox6{Panel2, "GroupBox6", "Вид заболевания", ui::alClient};
     ui::TCheckListBox CheckListBox17{GroupBox6, "CheckListBox17"};
     ui::TSpeedButton SpeedButton11{GroupBox6, "SpeedButton11", "Выделить все"};
     ui::TSpeedButton SpeedButton12{GroupBox6, "SpeedButton12", "Инвертировать"};
-    ui::TGroupBox GroupBox7{Panel2, "GroupBox7", "Прививки", ui::alLeft, 250};
+
+    ui::TPanel Panel3{this, "Panel3", ui::alClient};
+    ui::TGroupBox GroupBox7{Panel3, "GroupBox7", "Прививки", ui::alLeft, 320};
     ui::TCheckListBox CheckListBox18{GroupBox7, "CheckListBox18"};
     ui::TSpeedButton SpeedButton13{GroupBox7, "SpeedButton13", "Выделить все"};
     ui::TSpeedButton SpeedButton14{GroupBox7, "SpeedButton14", "Инвертировать"};
-    ui::TGroupBox GroupBox8{Panel2, "GroupBox8", "Процедуры", ui::alClient};
+    ui::TGroupBox GroupBox8{Panel3, "GroupBox8", "Процедуры", ui::alLeft, 320};
     ui::TCheckListBox CheckListBox19{GroupBox8, "CheckListBox19"};
     ui::TSpeedButton SpeedButton15{GroupBox8, "SpeedButton15", "Выделить все"};
     ui::TSpeedButton SpeedButton16{GroupBox8, "SpeedButton16", "Инвертировать"};
