@@ -159,10 +159,7 @@ class DispatcherTest : public WorkspaceTest {
 protected:
     void SetUp() override {
         WorkspaceTest::SetUp();
-        Start();
-        PutEntry(0, 0, "01.03.24", VisitRecord("первая"));
-        PutEntry(0, 1, "02.03.24", VisitRecord("вторая"));
-        ShowVisit(1);
+        StartOnTheSecondOfTwoVisits();
     }
 };
 

@@ -1,37 +1,25 @@
 // The visit field popups as real windows: each opened from the visit edit
 // page by a click on its link in the browser engine, grabbed, and played
 // to its insert; the two links the page leaves out are planted into it.
-#include <QWebEngineView>
-
 #include <functional>
 
-#include "platform/qt/convert.h"
 #include "platform/qt/qt_host.h"
-#include "tests/platform_qt/qt_test_support.h"
-#include "tests/support/data_root.h"
-#include "wardbook/documents/visit_record_form.h"
 #include "wardbook/editors/direction_pickers.h"
 #include "wardbook/editors/prescription_picker.h"
 #include "wardbook/editors/visit_popups.h"
 #include "wardbook/editors/visit_tables.h"
-#include "wardbook/forms.h"
-#include "wardbook/shell/workspace_form.h"
-#include "wardbook/shell/workspace_selection.h"
-#include "workspace_fixture.h"
+#include "workspace_window.h"
 
 namespace {
 
 using qthost::ToQt;
 using namespace wardbook;
 
-class VisitPopupWindows : public qttest::QtHostTest {
+class VisitPopupWindows : public wstest::WorkspaceWindowTest {
 protected:
-    void SetUp() override {
-        QtHostTest::SetUp();
-        sys::SetTestClock(sys::EncodeDate(2024, 3, 15) + 0.5);
-        SelectedYearText.clear();
-        SelectedEntryIndex = -1;
-        std::vector<std::string> record = wstest::VisitRecord("боль в горле");
+    // Filled fields, so every popup opens on values.
+    Lines VisitLines() const override {
+        Lines record = wstest::VisitRecord("боль в горле");
         record[14] = "0@2@1@1@0@8@20@0@1@0@1@0@0@ ";
         record[16] = "Общий анализ крови@ ";
         record[17] = "Парацетамол@500@3@^ ";
@@ -39,13 +27,7 @@ protected:
         record[29] = "АБ&123456&Метформин&2&@";
         record[31] = "J06.9&Острая инфекция верхних дыхательных путей&@";
         record[32] = "Внутримышечная инъекция&";
-        root.WriteLines("Basehtm\\2024\\0\\0\\date.txt", {"12.03.24"});
-        root.WriteLines("Basehtm\\2024\\0\\0\\d.txt", record);
-        CreateForms();
-    }
-    void TearDown() override {
-        QtHostTest::TearDown();
-        sys::ClearTestClock();
+        return record;
     }
 
     bool PageHas(const std::string& href) {
@@ -53,7 +35,7 @@ protected:
         return RunJs(view->page(), js).toBool();
     }
     // A click on the link in the engine; a link the page does not carry is
-    // first planted into it, as another page's script could.
+    // first planted into it: the page leaves the regime and the second flag out.
     void ClickLink(const std::string& href, bool planted) {
         if (planted) {
             RunJs(view->page(), ToQt("var a = document.createElement('a'); a.href = '" + href +
@@ -62,9 +44,6 @@ protected:
         ASSERT_TRUE(WaitFor([&] { return PageHas(href); })) << href;
         RunJs(view->page(), ToQt("document.querySelector('a[href=\"" + href + "\"]').click()"));
     }
-
-    testsupport::DataRoot root;
-    QWebEngineView* view = nullptr;
 };
 
 struct Popup {
@@ -75,15 +54,7 @@ struct Popup {
 };
 
 TEST_F(VisitPopupWindows, EachPopupOpensFromItsLinkOnScreenAndInserts) {
-    TForm4& w = *Form4;
-    w.ActLoadTW();
-    w.Show();
-    QWidget* window = host->WindowOf(w);
-    ASSERT_TRUE(WaitFor([&] { return window->isVisible(); }));
-    w.TreeView1.UserClickNode(w.TreeView1.FindPath({"Дневниковые записи", "Амбулаторные осмотры", "2024"}));
-    w.TreeView1.UserClickNode(
-        w.TreeView1.FindPath({"Дневниковые записи", "Амбулаторные осмотры", "2024", "Запись от 12.03.24"}));
-    view = WidgetOf<QWebEngineView>(w.WebBrowser1);
+    ShowVisitPage();
     ASSERT_NE(view, nullptr);
 
     const std::vector<Popup> popups = {
@@ -157,7 +128,7 @@ TEST_F(VisitPopupWindows, EachPopupOpensFromItsLinkOnScreenAndInserts) {
     EXPECT_EQ(record[22], "1");
     EXPECT_EQ(record[40], "1");
     EXPECT_EQ(record[16], "Общий анализ крови@ ") << "a clicked group adds nothing by itself";
-    w.Hide();
+    Form4->Hide();
 }
 
 }  // namespace

@@ -169,10 +169,7 @@ class VisitPopupTest : public WorkspaceTest {
 protected:
     void SetUp() override {
         WorkspaceTest::SetUp();
-        Start();
-        PutEntry(0, 0, "01.03.24", VisitRecord("первая"));
-        PutEntry(0, 1, "02.03.24", VisitRecord("вторая"));
-        ShowVisit(1);
+        StartOnTheSecondOfTwoVisits();
     }
     std::string ViewText() const { return web::PlainText(root.ReadFile("Basehtm\\2024\\0\\dnevnic_1_.htm")); }
     static bool Has(const std::string& text, const std::string& part) {
@@ -623,6 +620,7 @@ protected:
         app.CreateForm(Form58);
         app.CreateForm(Form62);
         app.CreateForm(Form35);
+        app.CreateForm(Form64);
     }
 };
 
@@ -683,6 +681,20 @@ TEST_F(OtherHolderTest, OperationTimesGoToTheOperationAndItsEditPage) {
     }
     EXPECT_EQ(StandIn::Log(), (Lines{"TForm65.ToolButton1 09:10-  :  ", "operation page",
                                      "TForm65.ToolButton1 09:10-10:25", "operation page"}));
+}
+
+TEST_F(OtherHolderTest, ConcomitantDiagnosisButtonOpensTheIcdPickerOnItsSlot) {
+    // Without the picker's unit the button does nothing.
+    Form64->ToolButton37.UserClick();
+    EXPECT_TRUE(host.ModalForms().empty());
+
+    StandIn& picker = StandIn::Of("TForm16");
+    picker.Control<ui::TComboBox>("ComboBox1");
+    picker.Action("ActCaptionForm");
+    host.OnModal("TForm16", [](ui::TForm& f) { EXPECT_EQ(f.Tag, 18); });
+    Form64->ToolButton37.UserClick();
+    EXPECT_EQ(host.ModalForms(), Lines{"TForm16"});
+    EXPECT_EQ(StandIn::Log(), Lines{"TForm16.ActCaptionForm"});
 }
 
 }  // namespace
