@@ -21,7 +21,7 @@ std::string Field(const sys::TStringList& fields, int i) {
 
 }  // namespace
 
-TForm58::TForm58() : TForm("TForm58", "Медикаменты", 900, 560) {
+TForm58::TForm58() : TForm("TForm58", "Назначение медикаментов", 900, 560) {
     BorderStyle = ui::bsDialog;
     TreeView1.ReadOnly = true;
     CheckListBox11.SetCaption("Список медикаментов");
@@ -81,12 +81,13 @@ void TForm58::TreeView1Click() {
     ui::TTreeNode* node = TreeView1.Selected();
     if (node == nullptr) return;
     const std::string folder = LocalSchemeTreeFolder();
-    if (SchemeTreeFilesExist(folder)) ExpandSchemeGroup(folder, node);
+    const bool book = SchemeTreeFilesExist(folder);
+    if (book) ExpandSchemeGroup(folder, node);
     ClearEntries();
     CheckListBox11.Items().Clear();
     schemeLines_.Clear();
     Label187.SetCaption(node->Text());
-    const int line = SchemeTreeFilesExist(folder) ? SchemeLineOf(folder, node->Text()) : -1;
+    const int line = book ? SchemeLineOf(folder, node->Text()) : -1;
     if (line < 0 || !sys::FileExists(SchemeFilePath(line))) return;
     sys::TStringList scheme;
     scheme.LoadFromFile(SchemeFilePath(line));
