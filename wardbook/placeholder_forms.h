@@ -16,12 +16,16 @@
 #include "wardbook/editors/choice_popup.h"
 #include "wardbook/editors/compilation_date_popup.h"
 #include "wardbook/editors/control_card_tables.h"
+#include "wardbook/editors/direction_pickers.h"
 #include "wardbook/editors/identity_document_popup.h"
 #include "wardbook/editors/next_visit_popup.h"
 #include "wardbook/editors/one_line_popup.h"
+#include "wardbook/editors/prescription_picker.h"
 #include "wardbook/editors/text_editor_form.h"
 #include "wardbook/shell/address_changes_form.h"
 #include "wardbook/shell/card_editor.h"
+#include "wardbook/editors/visit_popups.h"
+#include "wardbook/editors/visit_tables.h"
 #include "wardbook/shell/workspace_form.h"
 
 namespace wardbook {
@@ -36,26 +40,8 @@ class TForm73 : public ui::TForm { public: TForm73() : TForm("TForm73") {} };
 extern TForm73* Form73;
 class TForm19 : public ui::TForm { public: TForm19() : TForm("TForm19") {} };
 extern TForm19* Form19;
-class TForm61 : public ui::TForm { public: TForm61() : TForm("TForm61") {} };
-extern TForm61* Form61;
-class TForm54 : public ui::TForm { public: TForm54() : TForm("TForm54") {} };
-extern TForm54* Form54;
-class TForm55 : public ui::TForm { public: TForm55() : TForm("TForm55") {} };
-extern TForm55* Form55;
-class TForm56 : public ui::TForm { public: TForm56() : TForm("TForm56") {} };
-extern TForm56* Form56;
 class TForm600 : public ui::TForm { public: TForm600() : TForm("TForm600") {} };
 extern TForm600* Form600;
-class TForm57 : public ui::TForm { public: TForm57() : TForm("TForm57") {} };
-extern TForm57* Form57;
-class TForm58 : public ui::TForm { public: TForm58() : TForm("TForm58") {} };
-extern TForm58* Form58;
-class TForm62 : public ui::TForm { public: TForm62() : TForm("TForm62") {} };
-extern TForm62* Form62;
-class TForm35 : public ui::TForm { public: TForm35() : TForm("TForm35") {} };
-extern TForm35* Form35;
-class TForm71 : public ui::TForm { public: TForm71() : TForm("TForm71") {} };
-extern TForm71* Form71;
 class TForm700 : public ui::TForm { public: TForm700() : TForm("TForm700") {} };
 extern TForm700* Form700;
 class TForm800 : public ui::TForm { public: TForm800() : TForm("TForm800") {} };
@@ -108,8 +94,6 @@ class TForm49 : public ui::TForm { public: TForm49() : TForm("TForm49") {} };
 extern TForm49* Form49;
 class TForm50 : public ui::TForm { public: TForm50() : TForm("TForm50") {} };
 extern TForm50* Form50;
-class TForm52 : public ui::TForm { public: TForm52() : TForm("TForm52") {} };
-extern TForm52* Form52;
 class TForm53 : public ui::TForm { public: TForm53() : TForm("TForm53") {} };
 extern TForm53* Form53;
 class TForm59 : public ui::TForm { public: TForm59() : TForm("TForm59") {} };
@@ -118,8 +102,6 @@ class TForm60 : public ui::TForm { public: TForm60() : TForm("TForm60") {} };
 extern TForm60* Form60;
 class TForm63 : public ui::TForm { public: TForm63() : TForm("TForm63") {} };
 extern TForm63* Form63;
-class TForm64 : public ui::TForm { public: TForm64() : TForm("TForm64") {} };
-extern TForm64* Form64;
 class TForm65 : public ui::TForm { public: TForm65() : TForm("TForm65") {} };
 extern TForm65* Form65;
 class TForm67 : public ui::TForm { public: TForm67() : TForm("TForm67") {} };
@@ -128,8 +110,6 @@ class TForm68 : public ui::TForm { public: TForm68() : TForm("TForm68") {} };
 extern TForm68* Form68;
 class TForm69 : public ui::TForm { public: TForm69() : TForm("TForm69") {} };
 extern TForm69* Form69;
-class TForm70 : public ui::TForm { public: TForm70() : TForm("TForm70") {} };
-extern TForm70* Form70;
 class TForm75 : public ui::TForm { public: TForm75() : TForm("TForm75") {} };
 extern TForm75* Form75;
 
