@@ -5,8 +5,12 @@
 #include "platform/ui/ui.h"
 // Forms whose units are written, for the code that reaches every form here.
 #include "wardbook/documents/navigators.h"
+#include "wardbook/documents/regional_talon_form.h"
+#include "wardbook/documents/talon_form.h"
 #include "wardbook/editors/calendar_form.h"
 #include "wardbook/editors/choice_popup.h"
+#include "wardbook/editors/coupon_popups.h"
+#include "wardbook/editors/coupon_table_editors.h"
 #include "wardbook/editors/identity_document_popup.h"
 #include "wardbook/editors/next_visit_popup.h"
 #include "wardbook/editors/one_line_popup.h"
@@ -77,10 +81,6 @@ class TForm22 : public ui::TForm { public: TForm22() : TForm("TForm22") {} };
 extern TForm22* Form22;
 class TForm23 : public ui::TForm { public: TForm23() : TForm("TForm23") {} };
 extern TForm23* Form23;
-class TForm24 : public ui::TForm { public: TForm24() : TForm("TForm24") {} };
-extern TForm24* Form24;
-class TForm25 : public ui::TForm { public: TForm25() : TForm("TForm25") {} };
-extern TForm25* Form25;
 class TForm27 : public ui::TForm { public: TForm27() : TForm("TForm27") {} };
 extern TForm27* Form27;
 class TForm30 : public ui::TForm { public: TForm30() : TForm("TForm30") {} };
@@ -89,28 +89,6 @@ class TForm31 : public ui::TForm { public: TForm31() : TForm("TForm31") {} };
 extern TForm31* Form31;
 class TForm32 : public ui::TForm { public: TForm32() : TForm("TForm32") {} };
 extern TForm32* Form32;
-class TForm37 : public ui::TForm { public: TForm37() : TForm("TForm37") {} };
-extern TForm37* Form37;
-class TForm38 : public ui::TForm { public: TForm38() : TForm("TForm38") {} };
-extern TForm38* Form38;
-class TForm39 : public ui::TForm { public: TForm39() : TForm("TForm39") {} };
-extern TForm39* Form39;
-class TForm40 : public ui::TForm { public: TForm40() : TForm("TForm40") {} };
-extern TForm40* Form40;
-class TForm41 : public ui::TForm { public: TForm41() : TForm("TForm41") {} };
-extern TForm41* Form41;
-class TForm42 : public ui::TForm { public: TForm42() : TForm("TForm42") {} };
-extern TForm42* Form42;
-class TForm43 : public ui::TForm { public: TForm43() : TForm("TForm43") {} };
-extern TForm43* Form43;
-class TForm44 : public ui::TForm { public: TForm44() : TForm("TForm44") {} };
-extern TForm44* Form44;
-class TForm45 : public ui::TForm { public: TForm45() : TForm("TForm45") {} };
-extern TForm45* Form45;
-class TForm46 : public ui::TForm { public: TForm46() : TForm("TForm46") {} };
-extern TForm46* Form46;
-class TForm47 : public ui::TForm { public: TForm47() : TForm("TForm47") {} };
-extern TForm47* Form47;
 class TForm48 : public ui::TForm { public: TForm48() : TForm("TForm48") {} };
 extern TForm48* Form48;
 class TForm49 : public ui::TForm { public: TForm49() : TForm("TForm49") {} };

@@ -252,10 +252,6 @@ TEST_F(StoodInTreeTest, AnEntryPutsItsHolderOnItAndDocumentOpensItsViewPage) {
     P.WriteMseNoticeViews = logAs("notice views");
     P.WriteControlCardEditPage = logAs("control card page");
     P.WriteControlCardViews = logAs("control card views");
-    P.WriteTalonEditPage = logAs("coupon page");
-    P.WriteTalonViews = logAs("coupon views");
-    P.WriteRegionalTalonEditPage = logAs("regional coupon page");
-    P.WriteRegionalTalonViews = logAs("regional coupon views");
     P.WriteDirectionEditPage = logAs("direction page");
     P.WriteDirectionViews = logAs("direction views");
     P.WriteDispensaryEpicrisisEditPage = logAs("dispensary epicrisis page");
@@ -280,10 +276,6 @@ TEST_F(StoodInTreeTest, AnEntryPutsItsHolderOnItAndDocumentOpensItsViewPage) {
         {7, {"Дневниковые записи", "МСЭ"}, "TForm10", "ComboBox2", 3, "notice page", "notice views"},
         {8, {"Карты и талоны", "Диспансерного наблюдения"}, "TForm15", nullptr, -1, "control card page",
          "control card views"},
-        {9, {"Карты и талоны", "Талон амбулаторного больного"}, "TForm24", nullptr, -1, "coupon page",
-         "coupon views"},
-        {10, {"Карты и талоны", "Талон амбулаторного больного Лен. обл"}, "TForm25", nullptr, -1,
-         "regional coupon page", "regional coupon views"},
         {11, {"Направления", "Направление на госпитализацию"}, "TForm13", "ComboBox3", 0, "direction page",
          "direction views"},
         {12, {"Направления", "Направление на обследование"}, "TForm13", "ComboBox3", 1, "direction page",

@@ -20,8 +20,6 @@ struct TPageWriters {
     std::function<void()> WriteMseReferralViews, WriteMseReferralEditPage;
     std::function<void()> WriteMseNoticeViews, WriteMseNoticeEditPage;
     std::function<void()> WriteControlCardViews, WriteControlCardEditPage;
-    std::function<void()> WriteTalonViews, WriteTalonEditPage;
-    std::function<void()> WriteRegionalTalonViews, WriteRegionalTalonEditPage;
     std::function<void()> WriteDirectionViews, WriteDirectionEditPage;
     std::function<void()> WriteDispensaryEpicrisisViews, WriteDispensaryEpicrisisEditPage;
     std::function<void()> WriteYearEpicrisisViews, WriteYearEpicrisisEditPage;
