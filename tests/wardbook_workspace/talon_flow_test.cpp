@@ -295,6 +295,23 @@ TEST_F(TalonFlowTest, ViewPageShowsTheNurseAndTheCareOnlyWhenGiven) {
     EXPECT_TRUE(Has(view, "12. Специалист"));
 }
 
+TEST_F(TalonFlowTest, ARecordWithoutItsReservedTailLoadsWholeAndSavesIn49Lines) {
+    Lines shortRecord(41);
+    shortRecord[0] = "П-7";
+    shortRecord[26] = "ДТП ";
+    shortRecord[40] = "11.03.24";
+    PutEntry(9, 0, "11.03.24", shortRecord);
+    ShowCoupon(9, 0);
+    EXPECT_EQ(Talon().Edit100.Text(), "П-7");
+    EXPECT_EQ(Talon().ComboBox10.ItemIndex(), 2) << "the work traffic accident, not the other one";
+    Talon().ToolButton2.Click();
+    const Lines saved = Record(9, 0);
+    ASSERT_EQ(saved.size(), 49u);
+    EXPECT_EQ(saved[26], "ДТП ");
+    EXPECT_EQ(saved[40], "11.03.24");
+    EXPECT_EQ(saved[48], "0");
+}
+
 TEST_F(TalonFlowTest, WithoutAnOpenCardTheSaveMakesTheFoldersAndWritesNothing) {
     AddCoupon(1, 12);
     const Lines before = Record(9, 0);

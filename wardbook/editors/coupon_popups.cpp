@@ -69,8 +69,10 @@ const ChoiceWithText kChoicesWithText[] = {
 
 TForm37::TForm37() : TCouponPopup("TForm37", "") {
     ComboBox1.SetStyle(ui::csDropDownList);
-    // The opener sets the slot; the edit is labelled for it.
+    // The opener sets the slot and the caption; the choice and the edit are
+    // labelled for them.
     OnShow = [this] {
+        GroupBox1.SetCaption(Caption());
         if (const ChoiceWithText* row = SlotRow(kChoicesWithText, ComboBox1.Tag))
             Label1.SetCaption(row->editLabel);
     };
@@ -95,6 +97,9 @@ constexpr int kSpecialistDoctorRole = 6;
 }  // namespace
 
 TForm38::TForm38() : TCouponPopup("TForm38", "Специалист") {
+    AutoSize = false;
+    SetWidth(360);
+    SetHeight(260);
     ToolButton254.OnClick = [this] { ToolButton254Click(); };
 }
 
@@ -121,6 +126,9 @@ const char* const kDiagnosisCaptions[] = {"Диагноз основного з�
 }  // namespace
 
 TForm39::TForm39() : TCouponPopup("TForm39", "") {
+    AutoSize = false;
+    SetWidth(460);
+    SetHeight(470);
     ComboBox8.SetStyle(ui::csDropDownList);
     ComboBox9.SetStyle(ui::csDropDownList);
     ComboBox10.SetStyle(ui::csDropDownList);
@@ -163,6 +171,9 @@ constexpr int kPolicyEndSlot = 30;
 }  // namespace
 
 TForm42::TForm42() : TCouponPopup("TForm42", "Страховой полис") {
+    AutoSize = false;
+    SetWidth(360);
+    SetHeight(190);
     ToolButton3.OnClick = [] {
         if (Form29) Form29->Open(kPolicyStartSlot);
     };

@@ -41,6 +41,9 @@ class TForm38 : public TCouponPopup {
 public:
     TForm38();
     ui::TGroupBox GroupBox1{this, "GroupBox1", "Специалист", ui::alClient};
+    ui::TPanel Panel1{GroupBox1, "Panel1", ui::alTop, 30};
+    ui::TToolBar ToolBar2{Panel1, "ToolBar2", ui::alLeft, 100};
+    ui::TToolButton ToolButton254{ToolBar2, "ToolButton254", "Врачи"};
     ui::TCheckBox CheckBox1{GroupBox1, "CheckBox1", "медсестра"};
     ui::TLabel Label1{GroupBox1, "Label1", "Фамилия"};
     ui::TEdit Edit59{GroupBox1, "Edit59"};
@@ -48,8 +51,6 @@ public:
     ui::TEdit Edit60{GroupBox1, "Edit60"};
     ui::TLabel Label3{GroupBox1, "Label3", "Отчество"};
     ui::TEdit Edit61{GroupBox1, "Edit61"};
-    ui::TToolBar ToolBar2{GroupBox1, "ToolBar2", ui::alNone};
-    ui::TToolButton ToolButton254{ToolBar2, "ToolButton254", "Врачи"};
     ui::TLabel Label4{GroupBox1, "Label4", "Код"};
     ui::TEdit Edit3{GroupBox1, "Edit3"};
     void ToolButton1Click() override;
@@ -62,12 +63,13 @@ public:
     TForm39();
     ui::TCheckBox CheckBox4{this, "CheckBox4", "Наличие сопутствующего заболевания"};
     ui::TGroupBox GroupBox1{this, "GroupBox1", "Диагноз"};
+    ui::TPanel Panel1{GroupBox1, "Panel1", ui::alTop, 30};
+    ui::TLabel Label2{Panel1, "Label2", "Код МКБ", ui::alLeft, 100};
+    ui::TEdit Edit119{Panel1, "Edit119", ui::alLeft, 80};
+    ui::TToolBar ToolBar2{Panel1, "ToolBar2", ui::alLeft, 100};
+    ui::TToolButton ToolButton4{ToolBar2, "ToolButton4", "МКБ-10"};
     ui::TLabel Label1{GroupBox1, "Label1", "Наименование"};
     ui::TEdit Edit118{GroupBox1, "Edit118"};
-    ui::TLabel Label2{GroupBox1, "Label2", "Код МКБ"};
-    ui::TEdit Edit119{GroupBox1, "Edit119"};
-    ui::TToolBar ToolBar2{GroupBox1, "ToolBar2", ui::alNone};
-    ui::TToolButton ToolButton4{ToolBar2, "ToolButton4", "МКБ-10"};
     ui::TGroupBox GroupBox2{this, "GroupBox2", "Код медицинской услуги"};
     ui::TEdit Edit7{GroupBox2, "Edit7"};
     ui::TGroupBox GroupBox3{this, "GroupBox3", "Характер заболевания"};
@@ -86,15 +88,18 @@ class TForm42 : public TCouponPopup {
 public:
     TForm42();
     ui::TGroupBox GroupBox1{this, "GroupBox1", "Страховой полис", ui::alClient};
-    ui::TLabel Label1{GroupBox1, "Label1", "серия"};
-    ui::TEdit Edit1{GroupBox1, "Edit1"};
-    ui::TLabel Label2{GroupBox1, "Label2", "Дата начала"};
-    ui::TMaskEdit MaskEdit1{GroupBox1, "MaskEdit1", "!99/99/00;1;_"};
-    ui::TToolBar ToolBar2{GroupBox1, "ToolBar2", ui::alNone};
+    ui::TPanel Panel1{GroupBox1, "Panel1", ui::alTop, 30};
+    ui::TLabel Label1{Panel1, "Label1", "серия", ui::alLeft, 100};
+    ui::TEdit Edit1{Panel1, "Edit1", ui::alLeft, 120};
+    ui::TPanel Panel2{GroupBox1, "Panel2", ui::alTop, 30};
+    ui::TLabel Label2{Panel2, "Label2", "Дата начала", ui::alLeft, 100};
+    ui::TMaskEdit MaskEdit1{Panel2, "MaskEdit1", "!99/99/00;1;_", ui::alLeft, 80};
+    ui::TToolBar ToolBar2{Panel2, "ToolBar2", ui::alLeft, 100};
     ui::TToolButton ToolButton3{ToolBar2, "ToolButton3", "Календарь"};
-    ui::TLabel Label3{GroupBox1, "Label3", "Дата конца"};
-    ui::TMaskEdit MaskEdit3{GroupBox1, "MaskEdit3", "!99/99/00;1;_"};
-    ui::TToolBar ToolBar3{GroupBox1, "ToolBar3", ui::alNone};
+    ui::TPanel Panel3{GroupBox1, "Panel3", ui::alTop, 30};
+    ui::TLabel Label3{Panel3, "Label3", "Дата конца", ui::alLeft, 100};
+    ui::TMaskEdit MaskEdit3{Panel3, "MaskEdit3", "!99/99/00;1;_", ui::alLeft, 80};
+    ui::TToolBar ToolBar3{Panel3, "ToolBar3", ui::alLeft, 100};
     ui::TToolButton ToolButton4{ToolBar3, "ToolButton4", "Календарь"};
     void ToolButton1Click() override;
 };
