@@ -10,6 +10,8 @@
 #include "wardbook/documents/immunization_form.h"
 #include "wardbook/documents/navigators.h"
 #include "wardbook/documents/studies_form.h"
+#include "wardbook/documents/regional_talon_form.h"
+#include "wardbook/documents/talon_form.h"
 #include "wardbook/editors/calendar_form.h"
 #include "wardbook/editors/card_section_editors.h"
 #include "wardbook/editors/card_statistics_form.h"
@@ -17,6 +19,8 @@
 #include "wardbook/editors/compilation_date_popup.h"
 #include "wardbook/editors/control_card_tables.h"
 #include "wardbook/editors/direction_pickers.h"
+#include "wardbook/editors/coupon_popups.h"
+#include "wardbook/editors/coupon_table_editors.h"
 #include "wardbook/editors/identity_document_popup.h"
 #include "wardbook/editors/next_visit_popup.h"
 #include "wardbook/editors/one_line_popup.h"
@@ -54,10 +58,6 @@ class TForm10 : public ui::TForm { public: TForm10() : TForm("TForm10") {} };
 extern TForm10* Form10;
 class TForm14 : public ui::TForm { public: TForm14() : TForm("TForm14") {} };
 extern TForm14* Form14;
-class TForm24 : public ui::TForm { public: TForm24() : TForm("TForm24") {} };
-extern TForm24* Form24;
-class TForm25 : public ui::TForm { public: TForm25() : TForm("TForm25") {} };
-extern TForm25* Form25;
 class TForm27 : public ui::TForm { public: TForm27() : TForm("TForm27") {} };
 extern TForm27* Form27;
 class TForm30 : public ui::TForm { public: TForm30() : TForm("TForm30") {} };
@@ -66,28 +66,6 @@ class TForm31 : public ui::TForm { public: TForm31() : TForm("TForm31") {} };
 extern TForm31* Form31;
 class TForm32 : public ui::TForm { public: TForm32() : TForm("TForm32") {} };
 extern TForm32* Form32;
-class TForm37 : public ui::TForm { public: TForm37() : TForm("TForm37") {} };
-extern TForm37* Form37;
-class TForm38 : public ui::TForm { public: TForm38() : TForm("TForm38") {} };
-extern TForm38* Form38;
-class TForm39 : public ui::TForm { public: TForm39() : TForm("TForm39") {} };
-extern TForm39* Form39;
-class TForm40 : public ui::TForm { public: TForm40() : TForm("TForm40") {} };
-extern TForm40* Form40;
-class TForm41 : public ui::TForm { public: TForm41() : TForm("TForm41") {} };
-extern TForm41* Form41;
-class TForm42 : public ui::TForm { public: TForm42() : TForm("TForm42") {} };
-extern TForm42* Form42;
-class TForm43 : public ui::TForm { public: TForm43() : TForm("TForm43") {} };
-extern TForm43* Form43;
-class TForm44 : public ui::TForm { public: TForm44() : TForm("TForm44") {} };
-extern TForm44* Form44;
-class TForm45 : public ui::TForm { public: TForm45() : TForm("TForm45") {} };
-extern TForm45* Form45;
-class TForm46 : public ui::TForm { public: TForm46() : TForm("TForm46") {} };
-extern TForm46* Form46;
-class TForm47 : public ui::TForm { public: TForm47() : TForm("TForm47") {} };
-extern TForm47* Form47;
 class TForm48 : public ui::TForm { public: TForm48() : TForm("TForm48") {} };
 extern TForm48* Form48;
 class TForm49 : public ui::TForm { public: TForm49() : TForm("TForm49") {} };

@@ -250,10 +250,6 @@ TEST_F(StoodInTreeTest, AnEntryPutsItsHolderOnItAndDocumentOpensItsViewPage) {
     P.WriteMseReferralViews = logAs("referral views");
     P.WriteMseNoticeEditPage = logAs("notice page");
     P.WriteMseNoticeViews = logAs("notice views");
-    P.WriteTalonEditPage = logAs("coupon page");
-    P.WriteTalonViews = logAs("coupon views");
-    P.WriteRegionalTalonEditPage = logAs("regional coupon page");
-    P.WriteRegionalTalonViews = logAs("regional coupon views");
     P.WriteDispensaryEpicrisisEditPage = logAs("dispensary epicrisis page");
     P.WriteDispensaryEpicrisisViews = logAs("dispensary epicrisis views");
     P.WriteYearEpicrisisEditPage = logAs("year epicrisis page");
@@ -274,10 +270,6 @@ TEST_F(StoodInTreeTest, AnEntryPutsItsHolderOnItAndDocumentOpensItsViewPage) {
         {6, {"Дневниковые записи", "Направление на МСЭ"}, "TForm10", "ComboBox2", 2, "referral page",
          "referral views"},
         {7, {"Дневниковые записи", "МСЭ"}, "TForm10", "ComboBox2", 3, "notice page", "notice views"},
-        {9, {"Карты и талоны", "Талон амбулаторного больного"}, "TForm24", nullptr, -1, "coupon page",
-         "coupon views"},
-        {10, {"Карты и талоны", "Талон амбулаторного больного Лен. обл"}, "TForm25", nullptr, -1,
-         "regional coupon page", "regional coupon views"},
         {14, {"Эпикризы", "Эпикриз на диспансерный учет"}, "TForm27", nullptr, -1,
          "dispensary epicrisis page", "dispensary epicrisis views"},
         {15, {"Эпикризы", "Эпикриз за год"}, "TForm30", nullptr, -1, "year epicrisis page",

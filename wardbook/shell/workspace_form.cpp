@@ -13,6 +13,8 @@
 #include "wardbook/pages/control_card_pages.h"
 #include "wardbook/pages/direction_pages.h"
 #include "wardbook/pages/page_frame.h"
+#include "wardbook/pages/regional_talon_pages.h"
+#include "wardbook/pages/talon_pages.h"
 #include "wardbook/pages/visit_pages.h"
 #include "wardbook/shell/command_links.h"
 #include "wardbook/shell/index_files.h"
@@ -97,8 +99,8 @@ void WriteEntryEditPage(int type) {
         case 6: Run(PageWriters.WriteMseReferralEditPage); break;
         case 7: Run(PageWriters.WriteMseNoticeEditPage); break;
         case 8: WriteControlCardEditPage(); break;
-        case 9: Run(PageWriters.WriteTalonEditPage); break;
-        case 10: Run(PageWriters.WriteRegionalTalonEditPage); break;
+        case 9: WriteTalonEditPage(); break;
+        case 10: WriteRegionalTalonEditPage(); break;
         case 11: case 12: case 13: WriteDirectionEditPage(); break;
         case 14: Run(PageWriters.WriteDispensaryEpicrisisEditPage); break;
         case 15: Run(PageWriters.WriteYearEpicrisisEditPage); break;
@@ -115,8 +117,8 @@ void WriteEntryViews(int type, const std::string& year) {
         case 6: Run(PageWriters.WriteMseReferralViews); break;
         case 7: Run(PageWriters.WriteMseNoticeViews); break;
         case 8: WriteControlCardViews(); break;
-        case 9: Run(PageWriters.WriteTalonViews); break;
-        case 10: Run(PageWriters.WriteRegionalTalonViews); break;
+        case 9: WriteTalonViews(); break;
+        case 10: WriteRegionalTalonViews(); break;
         case 11: case 12: case 13: WriteDirectionViews(); break;
         case 14: Run(PageWriters.WriteDispensaryEpicrisisViews); break;
         case 15: Run(PageWriters.WriteYearEpicrisisViews); break;

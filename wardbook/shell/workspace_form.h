@@ -19,8 +19,6 @@ struct TPageWriters {
     std::function<void()> WriteCardView, WriteCardEditPage;
     std::function<void()> WriteMseReferralViews, WriteMseReferralEditPage;
     std::function<void()> WriteMseNoticeViews, WriteMseNoticeEditPage;
-    std::function<void()> WriteTalonViews, WriteTalonEditPage;
-    std::function<void()> WriteRegionalTalonViews, WriteRegionalTalonEditPage;
     std::function<void()> WriteDispensaryEpicrisisViews, WriteDispensaryEpicrisisEditPage;
     std::function<void()> WriteYearEpicrisisViews, WriteYearEpicrisisEditPage;
     std::function<void()> WriteOperationListPage, WriteComplicationViews, WriteOperationViews,
