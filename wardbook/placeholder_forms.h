@@ -4,12 +4,17 @@
 
 #include "platform/ui/ui.h"
 // Forms whose units are written, for the code that reaches every form here.
+#include "wardbook/documents/dispensary_epicrisis_form.h"
+#include "wardbook/documents/expert_commission_form.h"
 #include "wardbook/documents/navigators.h"
+#include "wardbook/documents/year_epicrisis_form.h"
 #include "wardbook/editors/calendar_form.h"
 #include "wardbook/editors/choice_popup.h"
+#include "wardbook/editors/disability_table_editor.h"
 #include "wardbook/editors/identity_document_popup.h"
 #include "wardbook/editors/next_visit_popup.h"
 #include "wardbook/editors/one_line_popup.h"
+#include "wardbook/editors/signature_date_popup.h"
 #include "wardbook/editors/text_editor_form.h"
 #include "wardbook/shell/workspace_form.h"
 
@@ -63,8 +68,6 @@ class TForm12 : public ui::TForm { public: TForm12() : TForm("TForm12") {} };
 extern TForm12* Form12;
 class TForm200 : public ui::TForm { public: TForm200() : TForm("TForm200") {} };
 extern TForm200* Form200;
-class TForm10 : public ui::TForm { public: TForm10() : TForm("TForm10") {} };
-extern TForm10* Form10;
 class TForm13 : public ui::TForm { public: TForm13() : TForm("TForm13") {} };
 extern TForm13* Form13;
 class TForm14 : public ui::TForm { public: TForm14() : TForm("TForm14") {} };
@@ -81,10 +84,6 @@ class TForm24 : public ui::TForm { public: TForm24() : TForm("TForm24") {} };
 extern TForm24* Form24;
 class TForm25 : public ui::TForm { public: TForm25() : TForm("TForm25") {} };
 extern TForm25* Form25;
-class TForm27 : public ui::TForm { public: TForm27() : TForm("TForm27") {} };
-extern TForm27* Form27;
-class TForm30 : public ui::TForm { public: TForm30() : TForm("TForm30") {} };
-extern TForm30* Form30;
 class TForm31 : public ui::TForm { public: TForm31() : TForm("TForm31") {} };
 extern TForm31* Form31;
 class TForm32 : public ui::TForm { public: TForm32() : TForm("TForm32") {} };
@@ -113,10 +112,6 @@ class TForm47 : public ui::TForm { public: TForm47() : TForm("TForm47") {} };
 extern TForm47* Form47;
 class TForm48 : public ui::TForm { public: TForm48() : TForm("TForm48") {} };
 extern TForm48* Form48;
-class TForm49 : public ui::TForm { public: TForm49() : TForm("TForm49") {} };
-extern TForm49* Form49;
-class TForm50 : public ui::TForm { public: TForm50() : TForm("TForm50") {} };
-extern TForm50* Form50;
 class TForm52 : public ui::TForm { public: TForm52() : TForm("TForm52") {} };
 extern TForm52* Form52;
 class TForm53 : public ui::TForm { public: TForm53() : TForm("TForm53") {} };

@@ -10,6 +10,8 @@
 #include "wardbook/documents/navigators.h"
 #include "wardbook/documents/visit_record_form.h"
 #include "wardbook/editors/editor_protocol.h"
+#include "wardbook/pages/epicrisis_pages.h"
+#include "wardbook/pages/expert_commission_pages.h"
 #include "wardbook/pages/page_frame.h"
 #include "wardbook/pages/visit_pages.h"
 #include "wardbook/shell/command_links.h"
@@ -90,14 +92,14 @@ void WriteEntryEditPage(int type) {
     WriteNoDocumentEditPage();
     switch (type) {
         case 0: case 1: case 2: case 3: WriteVisitEditPage(); break;
-        case 6: Run(PageWriters.WriteMseReferralEditPage); break;
-        case 7: Run(PageWriters.WriteMseNoticeEditPage); break;
+        case 6: WriteMseReferralEditPage(); break;
+        case 7: WriteMseNoticeEditPage(); break;
         case 8: Run(PageWriters.WriteControlCardEditPage); break;
         case 9: Run(PageWriters.WriteTalonEditPage); break;
         case 10: Run(PageWriters.WriteRegionalTalonEditPage); break;
         case 11: case 12: case 13: Run(PageWriters.WriteDirectionEditPage); break;
-        case 14: Run(PageWriters.WriteDispensaryEpicrisisEditPage); break;
-        case 15: Run(PageWriters.WriteYearEpicrisisEditPage); break;
+        case 14: WriteDispensaryEpicrisisEditPage(); break;
+        case 15: WriteYearEpicrisisEditPage(); break;
         default: break;
     }
 }
@@ -108,14 +110,14 @@ void WriteEntryViews(int type, const std::string& year) {
             if (Form110)
                 WriteVisitViewsOf(year, type, Form110->CheckListBox15.Items(), CaptionSetIndex);
             break;
-        case 6: Run(PageWriters.WriteMseReferralViews); break;
-        case 7: Run(PageWriters.WriteMseNoticeViews); break;
+        case 6: WriteMseReferralViews(); break;
+        case 7: WriteMseNoticeViews(); break;
         case 8: Run(PageWriters.WriteControlCardViews); break;
         case 9: Run(PageWriters.WriteTalonViews); break;
         case 10: Run(PageWriters.WriteRegionalTalonViews); break;
         case 11: case 12: case 13: Run(PageWriters.WriteDirectionViews); break;
-        case 14: Run(PageWriters.WriteDispensaryEpicrisisViews); break;
-        case 15: Run(PageWriters.WriteYearEpicrisisViews); break;
+        case 14: WriteDispensaryEpicrisisViews(); break;
+        case 15: WriteYearEpicrisisViews(); break;
         default: break;
     }
 }

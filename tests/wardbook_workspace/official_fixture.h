@@ -1,0 +1,149 @@
+// The started workstation with a card whose every field the expert-commission
+// and epicrisis pages print is filled, the institution named in the
+// settings, and helpers that read pages line by line and spell out the page
+// frame as the pages must write it.
+#pragma once
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+
+#include "common/page_fragments.h"
+#include "platform/files/files.h"
+#include "wardbook/documents/dispensary_epicrisis_form.h"
+#include "wardbook/documents/expert_commission_form.h"
+#include "wardbook/documents/year_epicrisis_form.h"
+#include "workspace_fixture.h"
+
+namespace wstest {
+
+inline const char* const kInstitution = "Поликлиника №1";
+inline const char* const kInstitutionAddress = "ул. Садовая, 5";
+inline const std::string kRule = "<hr align=\"center\" width=\"100%\" size=\"1\" noshade>";
+inline const std::string kBordered =
+    "<table width=\"100%\" border=\"1\" cellspacing=\"1\" cellpadding=\"1\" bordercolor=\"#3399CC\">";
+
+// The 45 fields of the card (ambcart.txt) the pages read.
+inline std::string CardLine() {
+    Lines f(45);
+    f[0] = "Поликлиника карты";
+    f[3] = "1024700000000";
+    f[8] = "Ленинградская область";
+    f[9] = "Гатчинский";
+    f[10] = "Гатчина";
+    f[11] = "Советская";
+    f[12] = "5";
+    f[13] = "2";
+    f[14] = "17";
+    f[22] = "Иванов";
+    f[23] = "Иван";
+    f[24] = "Иванович";
+    f[25] = "Мужской";
+    f[26] = "15.03.50";
+    f[32] = "Завод";
+    f[37] = "Слесарь";
+    f[38] = "Мастер";
+    f[44] = "0";
+    std::string line;
+    for (const std::string& s : f) line += s + "^";
+    return line;
+}
+
+inline Lines Concat(std::initializer_list<Lines> parts) {
+    Lines out;
+    for (const Lines& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+inline Lines HtmlHead() {
+    sys::TStringList head;
+    common::AddHtmlHead(head);
+    return Lines(head.begin(), head.end());
+}
+
+inline Lines HtmlFooter() {
+    sys::TStringList footer;
+    common::AddPageFooter(footer);
+    return Lines(footer.begin(), footer.end());
+}
+
+// The two pages compared line by line, the first difference named.
+inline ::testing::AssertionResult SamePage(const Lines& page, const Lines& expected) {
+    const size_t n = std::min(page.size(), expected.size());
+    for (size_t i = 0; i < n; ++i)
+        if (page[i] != expected[i])
+            return ::testing::AssertionFailure()
+                   << "line " << i << ": \"" << page[i] << "\", expected \"" << expected[i] << "\"";
+    if (page.size() != expected.size())
+        return ::testing::AssertionFailure() << "the page has " << page.size() << " lines, expected "
+                                             << expected.size();
+    return ::testing::AssertionSuccess();
+}
+
+// The twelve lines of an icon pair: the edit icon (link n, image
+// img8_8_<m>), then the pick icon (link p, image img8_9_<pm>).
+inline Lines IconPair(const std::string& code, int n, int p, int m, int pm) {
+    const std::string e = "img8_8_" + std::to_string(m), k = "img8_9_" + std::to_string(pm);
+    return {"<a href=\"" + code + "^" + std::to_string(n) + "^\" target=\"_parent\"",
+            "onMouseOver=\"document." + e + ".src='../../Chart/image/detail5.gif'\"",
+            "onMouseOut=\"document." + e + ".src='../../Chart/image/detail.gif'\">",
+            "<img name=\"" + e + "\" hspace=\"0\" border=\"0\"",
+            "src=\"../../Chart/image/detail.gif\" align=\"middle\" >",
+            "</a>",
+            "<a href=\"" + code + "^" + std::to_string(p) + "^\" target=\"_parent\"",
+            "onMouseOver=\"document." + k + ".src='../../Chart/image/choose.gif'\"",
+            "onMouseOut=\"document." + k + ".src='../../Chart/image/detail_0.gif'\">",
+            "<img name=\"" + k + "\" hspace=\"0\" border=\"0\"",
+            "src=\"../../Chart/image/detail_0.gif\" align=\"middle\" >",
+            "</a>"};
+}
+
+inline std::string AnchoredLink(int anchor, const std::string& code, int n) {
+    return "<a name=\"cont" + std::to_string(anchor) + "\"><a href=\"" + code + "^" + std::to_string(n) +
+           "^\" target=\"_parent\">";
+}
+
+class OfficialFormTest : public WorkspaceTest {
+protected:
+    void SetUp() override {
+        WorkspaceTest::SetUp();
+        root.WriteLines("Base\\settings.txt", {std::string("institution_name=") + kInstitution,
+                                               std::string("institution_address=") + kInstitutionAddress});
+        root.WriteLines("Basehtm\\ambcart.txt", {CardLine()});
+        Start();
+    }
+
+    wardbook::TForm10& Commission() { return *wardbook::Form10; }
+    wardbook::TForm27& Dispensary() { return *wardbook::Form27; }
+    wardbook::TForm30& Yearly() { return *wardbook::Form30; }
+
+    Lines PageLines(const std::string& relative) const { return sys::SplitLines(root.ReadFile(relative)); }
+    Lines View(int type, int n) const {
+        return PageLines("Basehtm\\2024\\" + std::to_string(type) + "\\dnevnic_" + std::to_string(n) + "_.htm");
+    }
+    Lines EditPageLines() const { return PageLines("Base\\sh_all\\tmp_1.htm"); }
+
+    // The tree rebuilt and entry n of the type node chosen as the doctor does.
+    void ShowEntry(const Path& typeNode, int n) {
+        W().ActLoadTW();
+        Path year = typeNode;
+        year.push_back(kYear);
+        Click(year);
+        ui::TTreeNode* node = Node(year);
+        ASSERT_NE(node, nullptr);
+        ASSERT_LT(n, node->Count());
+        year.push_back(node->Item(n)->Text());
+        Click(year);
+    }
+    // The modal form's steps, then its close if they left it open.
+    void OnModal(const std::string& form, std::function<void()> steps) {
+        host.OnModal(form, [steps](ui::TForm&) { steps(); });
+    }
+};
+
+inline const Path kReferralNode = {"Дневниковые записи", "Направление на МСЭ"};
+inline const Path kNoticeNode = {"Дневниковые записи", "МСЭ"};
+inline const Path kDispensaryNode = {"Эпикризы", "Эпикриз на диспансерный учет"};
+inline const Path kYearNode = {"Эпикризы", "Эпикриз за год"};
+
+}  // namespace wstest
