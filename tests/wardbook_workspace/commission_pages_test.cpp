@@ -300,7 +300,7 @@ TEST_F(CommissionPagesTest, ViewsSkipEntriesWithoutRecordsAndEditPageNeedsTheCar
     EXPECT_TRUE(root.FileExists("Basehtm\\2024\\6\\main.css"));
 }
 
-TEST_F(CommissionPagesTest, AMissingCaptionFileWritesNoPageAndSaysSo) {
+TEST_F(CommissionPagesTest, AMissingCaptionFileWritesNoPage) {
     PutEntry(7, 0, "06.03.24", Notice());
     Choose(3, 0);
     wardbook::WriteNoDocumentEditPage();

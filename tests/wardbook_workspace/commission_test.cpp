@@ -196,6 +196,53 @@ TEST_F(CommissionTest, ANewNoticeAfterAFilledOneStartsEmptyButKeepsTheMonth) {
     EXPECT_EQ(Record(7, 0), notice);
 }
 
+TEST_F(CommissionTest, TypedSeparatorsNeverSplitAStoredRow) {
+    AddThroughNavigator(2, 3);
+    TForm10& f = Commission();
+    f.CheckListBox13.Items().Assign(sys::TStringList{"01.02.24"});
+    f.ListBox21.Items().Assign(sys::TStringList{"09.02.24"});
+    f.ListBox24.Items().Assign(sys::TStringList{"ОРВИ^грипп@"});
+    f.ToolButton159.Click();
+    EXPECT_EQ(Record(6, 0)[12], "01.02.24@09.02.24@ОРВИгрипп@^");
+
+    root.WriteLines(EntryDir(14, 0) + "\\date.txt", {"01.03.24"});
+    root.WriteLines(EntryDir(15, 0) + "\\date.txt", {"01.03.24"});
+    ShowEntry(kDispensaryNode, 0);
+    Dispensary().ListBox2.Items().Assign(sys::TStringList{"Эналаприл@10 мг"});
+    Dispensary().ActSave.Execute();
+    EXPECT_EQ(Record(14, 0)[21], "Эналаприл10 мг@");
+    ShowEntry(kYearNode, 0);
+    TForm30& y = Yearly();
+    y.ListBox4.Items().Assign(sys::TStringList{"01.02.24"});
+    y.ListBox6.Items().Assign(sys::TStringList{"Кардиолог@"});
+    y.ListBox31.Items().Assign(sys::TStringList{"Больница Петра & Павла"});
+    y.ActSave.Execute();
+    EXPECT_EQ(Record(15, 0)[20], "01.02.24&Кардиолог&Больница Петра  Павла&@");
+}
+
+TEST_F(CommissionTest, TheDatePopupOfASlotItDoesNotKnowWritesNothing) {
+    AddThroughNavigator(3, 4);
+    ShowEntry(kNoticeNode, 0);
+    const Lines before = Record(7, 0);
+    for (int slot : {3, -1}) {
+        Form49->Tag = slot;
+        host.OnModal("TForm49", [](ui::TForm&) {
+            Form49->Edit72.UserSetText("31");
+            Form49->ToolButton1.UserClick();
+        });
+        Form49->ShowModal();
+        EXPECT_FALSE(Form49->Visible());
+    }
+    // "Закрыть" writes nothing either.
+    host.OnModal("TForm49", [](ui::TForm&) {
+        Form49->Edit72.UserSetText("30");
+        Form49->ToolButton2.UserClick();
+    });
+    EXPECT_FALSE(Follow("ав^16^"));
+    EXPECT_EQ(Record(7, 0), before);
+    EXPECT_EQ(Commission().Edit72.Text(), "");
+}
+
 // ---------------------------------------------------------------- every link
 
 // One link of a page: the popup it opens, the doctor's steps in it, and

@@ -135,10 +135,6 @@ protected:
         year.push_back(node->Item(n)->Text());
         Click(year);
     }
-    // The modal form's steps, then its close if they left it open.
-    void OnModal(const std::string& form, std::function<void()> steps) {
-        host.OnModal(form, [steps](ui::TForm&) { steps(); });
-    }
 };
 
 inline const Path kReferralNode = {"Дневниковые записи", "Направление на МСЭ"};

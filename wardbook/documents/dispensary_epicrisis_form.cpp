@@ -66,7 +66,9 @@ void TForm27::BuildRecord(sys::TStringList& r) const {
     r.Add(FlagLine(CheckBox9.Checked()));
     r.Add(FlagLine(CheckBox10.Checked()));
     r.Add(FlagLine(CheckBox11.Checked()));
-    r.Add(common::JoinStrings("@", ListBox2.Items()));  // 21
+    std::string medicines;
+    for (const std::string& name : ListBox2.Items()) medicines += WithoutSeparators(name, "@") + "@";
+    r.Add(medicines);  // 21
     r.Add(FlagLine(CheckBox8.Checked()));
     r.Add(SqueezedMemoLine(Memo8));
     r.Add(FlagLine(CheckBox13.Checked()));

@@ -16,7 +16,10 @@ namespace wardbook {
 
 // A section of the document: the flag that puts it on the page, its memo
 // and the two buttons that fill the memo (the free-text editor and the
-// personal templates on their slots).
+// personal templates on their slots). On screen a section is a band of the
+// flag with its buttons over the memo.
+inline constexpr int kSectionHeight = 118;
+inline constexpr int kSectionHeadHeight = 26;
 struct TEpicrisisSection {
     ui::TCheckBox* flag;
     ui::TMemo* memo;
@@ -55,36 +58,32 @@ public:
     ui::TButton Button2{Panel1, "Button2", "Удалить"};
 
     // The date of drawing up and the doctor, below the document.
-    ui::TPanel Panel2{this, "Panel2", ui::alBottom, 96};
+    ui::TPanel Panel2{this, "Panel2", ui::alBottom, 60};
     ui::TGroupBox GroupBox20{Panel2, "GroupBox20", "Дата составления", ui::alLeft, 200};
-    ui::TMaskEdit MaskEdit1{GroupBox20, "MaskEdit1", "!99/99/00;1;_"};
-    ui::TToolBar ToolBar3{GroupBox20, "ToolBar3", ui::alNone};
+    ui::TMaskEdit MaskEdit1{GroupBox20, "MaskEdit1", "!99/99/00;1;_", ui::alLeft, 80};
+    ui::TToolBar ToolBar3{GroupBox20, "ToolBar3", ui::alClient};
     ui::TToolButton ToolButton26{ToolBar3, "ToolButton26", "Календарь"};
-    ui::TGroupBox GroupBox21{Panel2, "GroupBox21", "Врач", ui::alClient};
-    ui::TLabel Label59{GroupBox21, "Label59", "Фамилия"};
-    ui::TEdit Edit59{GroupBox21, "Edit59"};
-    ui::TLabel Label60{GroupBox21, "Label60", "Имя"};
-    ui::TEdit Edit60{GroupBox21, "Edit60"};
-    ui::TLabel Label61{GroupBox21, "Label61", "Отчество"};
-    ui::TEdit Edit61{GroupBox21, "Edit61"};
-    ui::TToolBar ToolBar4{GroupBox21, "ToolBar4", ui::alNone};
+    ui::TGroupBox GroupBox21{Panel2, "GroupBox21", "Врач (фамилия, имя, отчество)", ui::alClient};
+    ui::TEdit Edit59{GroupBox21, "Edit59", ui::alLeft, 140};
+    ui::TEdit Edit60{GroupBox21, "Edit60", ui::alLeft, 120};
+    ui::TEdit Edit61{GroupBox21, "Edit61", ui::alLeft, 140};
+    ui::TToolBar ToolBar4{GroupBox21, "ToolBar4", ui::alClient};
     ui::TToolButton ToolButton254{ToolBar4, "ToolButton254", "Выбрать врача"};
 
-    // The document, on pages.
+    // The document, on pages: the diagnoses first.
     ui::TPageControl PageControl1{this, "PageControl1", ui::alClient};
     ui::TTabSheet TabSheet1{PageControl1, "TabSheet1", "Эпикриз"};
-    ui::TGroupBox GroupBox1{TabSheet1, "GroupBox1", "Диагноз"};
-    ui::TLabel Label1{GroupBox1, "Label1", "МКБ 10"};
-    ui::TEdit Edit5{GroupBox1, "Edit5"};
-    ui::TEdit Edit4{GroupBox1, "Edit4"};
-    ui::TToolBar ToolBar5{GroupBox1, "ToolBar5", ui::alNone};
+    ui::TGroupBox GroupBox1{TabSheet1, "GroupBox1", "Диагноз (код МКБ 10, наименование)", ui::alTop, 52};
+    ui::TEdit Edit5{GroupBox1, "Edit5", ui::alLeft, 80};
+    ui::TToolBar ToolBar5{GroupBox1, "ToolBar5", ui::alRight, 150};
     ui::TToolButton ToolButton3{ToolBar5, "ToolButton3", "Диагноз по МКБ 10"};
-    ui::TGroupBox GroupBox2{TabSheet1, "GroupBox2", "Диагноз сопутствующий"};
-    ui::TLabel Label2{GroupBox2, "Label2", "МКБ 10"};
-    ui::TEdit Edit2{GroupBox2, "Edit2"};
-    ui::TEdit Edit1{GroupBox2, "Edit1"};
-    ui::TToolBar ToolBar6{GroupBox2, "ToolBar6", ui::alNone};
+    ui::TEdit Edit4{GroupBox1, "Edit4", ui::alClient};
+    ui::TGroupBox GroupBox2{TabSheet1, "GroupBox2", "Диагноз сопутствующий (код МКБ 10, наименование)", ui::alTop,
+                            52};
+    ui::TEdit Edit2{GroupBox2, "Edit2", ui::alLeft, 80};
+    ui::TToolBar ToolBar6{GroupBox2, "ToolBar6", ui::alRight, 150};
     ui::TToolButton ToolButton8{ToolBar6, "ToolButton8", "Диагноз по МКБ 10"};
+    ui::TEdit Edit1{GroupBox2, "Edit1", ui::alClient};
 
     ui::TActionList ActionList1{this, "ActionList1"};
     ui::TAction ActIniForm{ActionList1, "ActIniForm"};

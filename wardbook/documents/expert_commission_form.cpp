@@ -149,8 +149,8 @@ bool TForm10::SaveReferral() {
     r.Add(SqueezedMemoLine(Memo46));
     std::string periods;
     for (int i = 0; i < CheckListBox13.Count(); ++i)
-        periods += CellOf(CheckListBox13, i) + "@" + CellOf(ListBox21, i) + "@" + CellOf(ListBox24, i) +
-                   "@" + "^";
+        for (const ui::TListBox* column : std::initializer_list<const ui::TListBox*>{&CheckListBox13, &ListBox21, &ListBox24})
+            periods += WithoutSeparators(CellOf(*column, i), "@^") + (column == &ListBox24 ? "@^" : "@");
     r.Add(periods);  // 12
     for (ui::TMemo* m : {&Memo47, &Memo48, &Memo49, &Memo50, &Memo51, &Memo52, &Memo53, &Memo54,
                          &Memo55, &Memo56})

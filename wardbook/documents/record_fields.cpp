@@ -18,6 +18,13 @@ std::string CellOf(const ui::TCustomListControl& list, int row) {
     return row >= 0 && row < list.Count() ? list.Items()[row] : std::string();
 }
 
+std::string WithoutSeparators(const std::string& text, const std::string& separators) {
+    std::string out;
+    for (char c : text)
+        if (separators.find(c) == std::string::npos) out += c;
+    return out;
+}
+
 std::string FieldOf(const sys::TStringList& fields, int i) {
     return i >= 0 && i < fields.Count() ? fields[i] : std::string();
 }

@@ -19,6 +19,9 @@ std::string SqueezedMemoLine(const ui::TMemo& memo);
 void SetMemoLine(ui::TMemo& memo, const std::string& line);
 // Item row of a list, "" past its end (parallel lists of unequal length).
 std::string CellOf(const ui::TCustomListControl& list, int row);
+// The text without any of the separator characters of the record it goes
+// into: a typed "&" or "@" would otherwise split its row on the next load.
+std::string WithoutSeparators(const std::string& text, const std::string& separators);
 // Field i of a split record, "" past its end.
 std::string FieldOf(const sys::TStringList& fields, int i);
 // The fields of every non-empty sep-ended item of the line, each item split

@@ -77,7 +77,8 @@ void TForm30::BuildRecord(sys::TStringList& r) const {
     }
     std::string consultations;
     for (int i = 0; i < ListBox4.Count(); ++i)
-        consultations += CellOf(ListBox4, i) + "&" + CellOf(ListBox6, i) + "&" + CellOf(ListBox31, i) + "&" + "@";
+        for (const ui::TListBox* column : {&ListBox4, &ListBox6, &ListBox31})
+            consultations += WithoutSeparators(CellOf(*column, i), "&@") + (column == &ListBox31 ? "&@" : "&");
     r.Add(consultations);  // 20
     r.Add(MaskEdit1.Text());
     for (const ui::TEdit* e : {&Edit59, &Edit60, &Edit61}) r.Add(e->Text());

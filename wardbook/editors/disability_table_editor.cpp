@@ -23,7 +23,7 @@ void OpenCalendar(int slot) {
 }  // namespace
 
 TForm50::TForm50() : TTableEditor("TForm50", "Частота и длительность временной нетрудоспособности") {
-    SetWidth(560);
+    SetWidth(720);
     SetHeight(420);
     Position = ui::poScreenCenter;
     DefineTable(nullptr, nullptr,
