@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "bench/district_vocabulary.h"
+#include "common/card_files.h"
 #include "platform/files/files.h"
 #include "platform/text/dates.h"
 
@@ -368,25 +369,56 @@ Person MakePerson(std::uint64_t seed, int id, Registry registry, int folder, Day
 
 // ---- the card files -------------------------------------------------------
 
-std::string Medcart(const Person& p) {
-    std::vector<std::string> f = {
-        "Городская поликлиника №1", "Ленинградская обл., г. Всеволожск, ул. Центральная, д. 1", p.cardNumber,
-        "1024701234567", p.snils, p.insurer, p.policy, p.benefitCode};
-    f.insert(f.end(), p.address.begin(), p.address.end());
-    f.insert(f.end(), 7, "");  // temporary registration
-    f.insert(f.end(), {p.surname, p.name, p.patronymic, p.male ? "Мужской" : "Женский", ShortDate(p.birth)});
-    f.insert(f.end(), {p.privileged ? "Удостоверение" : "", p.benefitDocNumber, p.benefitDocSeries,
-                       p.privileged ? ShortDate(p.benefitDocDate) : kNoDate, p.privileged ? "УСЗН района" : ""});
-    f.insert(f.end(), {p.workplace, p.production, p.phoneHome, p.phoneWork, p.disabilityGroup, p.profession,
-                       p.position, "", p.changes, p.intolerance, p.blood, p.rhesus, p.disabled ? "1" : "0"});
-    return Join(f, "^") + "\r\n";
+namespace mc = common::medcart;
+namespace dd = common::dispensary;
+namespace sx = common::statextra;
+
+std::vector<std::string> MedcartFields(const Person& p) {
+    std::vector<std::string> f(mc::kFieldCount);
+    f[mc::kInstitutionName] = "Городская поликлиника №1";
+    f[mc::kInstitutionAddress] = "Ленинградская обл., г. Всеволожск, ул. Центральная, д. 1";
+    f[mc::kCardNumber] = p.cardNumber;
+    f[mc::kOgrn] = "1024701234567";
+    f[mc::kSnils] = p.snils;
+    f[mc::kInsurer] = p.insurer;
+    f[mc::kPolicyNumber] = p.policy;
+    f[mc::kBenefitCode] = p.benefitCode;
+    for (int i = 0; i < mc::kAddressParts; ++i) f[mc::kPermanentAddress + i] = p.address[i];
+    // No temporary registration.
+    f[mc::kSurname] = p.surname;
+    f[mc::kFirstName] = p.name;
+    f[mc::kPatronymic] = p.patronymic;
+    f[mc::kSex] = p.male ? "Мужской" : "Женский";
+    f[mc::kBirthDate] = ShortDate(p.birth);
+    f[mc::kBenefitDocName] = p.privileged ? "Удостоверение" : "";
+    f[mc::kBenefitDocNumber] = p.benefitDocNumber;
+    f[mc::kBenefitDocSeries] = p.benefitDocSeries;
+    f[mc::kBenefitDocDate] = p.privileged ? ShortDate(p.benefitDocDate) : kNoDate;
+    f[mc::kBenefitDocIssuer] = p.privileged ? "УСЗН района" : "";
+    f[mc::kWorkplace] = p.workplace;
+    f[mc::kProduction] = p.production;
+    f[mc::kHomePhone] = p.phoneHome;
+    f[mc::kWorkPhone] = p.phoneWork;
+    f[mc::kDisabilityGroup] = p.disabilityGroup;
+    f[mc::kProfession] = p.profession;
+    f[mc::kPosition] = p.position;
+    f[mc::kChanges] = p.changes;
+    f[mc::kIntolerance] = p.intolerance;
+    f[mc::kBloodGroup] = p.blood;
+    f[mc::kRhesus] = p.rhesus;
+    f[mc::kDisabled] = p.disabled ? "1" : "0";
+    return f;
 }
 
+std::string Medcart(const Person& p) { return Join(MedcartFields(p), "^") + "\r\n"; }
+
 std::string Summary(const Person& p) {
-    std::string address = Join(std::vector<std::string>(p.address.begin(), p.address.end()), "&") + "^" + std::string(7, '&') + "^";
+    sys::TStringList fields, lines;
+    for (const std::string& f : MedcartFields(p)) fields.Add(f);
+    common::BuildPatientSummary(fields, common::CardCreationDate(sys::EncodeDate(p.start.y, p.start.m, p.start.d)),
+                                lines);
     Rec r;
-    r << p.NameLine() << (p.benefitDocNumber + " " + p.benefitDocSeries + " ") << (p.policy + " " + p.benefitCode + " ")
-      << NoZerosDate(p.start) << ShortDate(p.birth) << address << p.workplace << p.cardNumber << NoZerosDate(p.start);
+    for (const std::string& line : lines) r << line;
     return r.Text();
 }
 
@@ -395,11 +427,16 @@ std::string DispensaryDiseases(const Person& p, const Installed& in) {
     const std::string doctor = in.doctor[0] + " " + in.doctor[1] + " " + in.doctor[2] + " ";
     for (std::size_t i = 0; i < p.chronic.size(); ++i) {
         const bool off = p.died && i == 0;
-        text += Join({ShortDate(p.chronicSince[i]), p.chronic[i]->name, p.chronic[i]->code, "Врач общей практики",
-                      doctor, off ? ShortDate(p.end) : kNoDate, off ? "Врач общей практики" : "",
-                      off ? doctor : "   "},
-                     "&") +
-                "\r\n";
+        std::vector<std::string> f(dd::kFieldCount);
+        f[dd::kTakenOn] = ShortDate(p.chronicSince[i]);
+        f[dd::kDisease] = p.chronic[i]->name;
+        f[dd::kCode] = p.chronic[i]->code;
+        f[dd::kOnPosition] = "Врач общей практики";
+        f[dd::kOnDoctor] = doctor;
+        f[dd::kTakenOff] = off ? ShortDate(p.end) : kNoDate;
+        f[dd::kOffPosition] = off ? "Врач общей практики" : "";
+        f[dd::kOffDoctor] = off ? doctor : "   ";
+        text += Join(f, "&") + "\r\n";
     }
     return text;
 }
@@ -409,17 +446,37 @@ std::string StatExtra(const Person& p) {
     if (p.smoker) risks += "Курение&";
     if (p.drinker) risks += "Алкоголь&";
     if (!p.smoker && !p.drinker && p.AgeOn(p.end) >= 40 && p.id % 7 == 0) risks += "Гиподинамия&";
+    const bool disabilityDiagnosis = p.disabled && !p.chronic.empty();
+    std::vector<std::string> l(sx::kLineCount);
+    l[sx::kBenefitFlag] = p.privileged ? "1" : "0";
+    l[sx::kBenefitLevel] = p.benefitLevel;
+    l[sx::kInhabitant] = p.rural ? "Села" : "Города";
+    l[sx::kBenefitCategory] = p.benefitCategory;
+    l[sx::kPatientCode] = p.patientCode;
+    l[sx::kPolicySeries] = p.policySeries;
+    l[sx::kPolicyStart] = ShortDate(p.start);
+    l[sx::kPolicyEnd] = kNoDate;
+    l[sx::kIdentityKind] = p.AgeOn(p.end) < 14 ? "Свидетельство о рождении" : "Паспорт";
+    l[sx::kIdentitySeries] = p.passportSeries;
+    l[sx::kIdentityNumber] = p.passportNumber;
+    l[sx::kAttached] = ShortDate(p.start);
+    l[sx::kDetached] = p.registry == rgArchive ? ShortDate(p.end) : kNoDate;
+    l[sx::kDeath] = p.died ? ShortDate(p.end) : kNoDate;
+    l[sx::kDisablement] = p.disabled ? ShortDate(p.disabilityDate) : kNoDate;
+    l[sx::kAlcohol] = p.drinker ? "1" : "0";
+    l[sx::kAlcoholGroup] = "группа риска";
+    l[sx::kSmoking] = p.smoker ? "1" : "0";
+    l[sx::kSmokingGroup] = "группа риска";
+    l[sx::kDrugs] = "0";
+    l[sx::kDrugsGroup] = "группа риска";
+    l[sx::kDiedAtHome] = p.diedAtHome ? "1" : "0";
+    l[sx::kPensioner] = p.pensioner ? "1" : "0";
+    l[sx::kDisabilityCode] = disabilityDiagnosis ? p.chronic[0]->code : "";
+    l[sx::kDisabilityName] = disabilityDiagnosis ? p.chronic[0]->name : "";
+    l[sx::kHazard] = "0";
+    l[sx::kRiskGroups] = risks;
     Rec r;
-    r << (p.privileged ? "1" : "0") << p.benefitLevel << (p.rural ? "Села" : "Города") << p.benefitCategory
-      << p.patientCode << p.policySeries << ShortDate(p.start) << kNoDate
-      << (p.AgeOn(p.end) < 14 ? "Свидетельство о рождении" : "Паспорт") << p.passportSeries << p.passportNumber
-      << ShortDate(p.start) << (p.registry == rgArchive ? ShortDate(p.end) : kNoDate)
-      << (p.died ? ShortDate(p.end) : kNoDate) << (p.disabled ? ShortDate(p.disabilityDate) : kNoDate)
-      << (p.drinker ? "1" : "0") << "группа риска" << (p.smoker ? "1" : "0") << "группа риска" << "0"
-      << "группа риска" << (p.diedAtHome ? "1" : "0") << (p.pensioner ? "1" : "0")
-      << (p.disabled && !p.chronic.empty() ? p.chronic[0]->code : "")
-      << (p.disabled && !p.chronic.empty() ? p.chronic[0]->name : "") << "0" << risks;
-    r.Repeat("", 4);
+    for (const std::string& line : l) r << line;
     return r.Text();
 }
 

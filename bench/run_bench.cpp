@@ -32,11 +32,14 @@
 #include "common/settings.h"
 #include "platform/files/files.h"
 #include "platform/files/string_list.h"
+#include "platform/text/dates.h"
 #include "platform/text/text.h"
 #include "wardbook/documents/document_store.h"
 #include "wardbook/pages/visit_pages.h"
 #include "wardbook/shell/checkout.h"
+#include "wardbook/shell/index_files.h"
 #include "wardbook/shell/registry.h"
+#include "wardbook/shell/summary_pages.h"
 
 #ifndef WB_DIST_DIR
 #define WB_DIST_DIR ""
@@ -320,6 +323,66 @@ void BM_VisitEditPage(benchmark::State& state, const District* d) {
     }
 }
 
+// ---- the workspace's close ---------------------------------------------------
+
+// The floor of the close: every file of the working copy (the busiest card)
+// read once.
+void BM_ReadBusiestCard(benchmark::State& state, const District* d) {
+    std::vector<char> buffer(1 << 16);
+    ReadTotals totals;
+    ReadTree(d->root + "/Basehtm", buffer, totals);  // warm
+    for (auto _ : state) {
+        totals = {};
+        ReadTree(d->root + "/Basehtm", buffer, totals);
+        benchmark::DoNotOptimize(totals.bytes);
+    }
+    state.counters["files"] = static_cast<double>(totals.files);
+}
+
+// What the workspace's "Закрыть" writes: the summary pages, the index files
+// and the day list (the operation pages have no writer yet).
+void CloseSequence() {
+    const std::string card = wardbook::WorkingFolder();
+    wardbook::WriteVisitsSummaryPage(card);
+    wardbook::WriteCardsSummaryPage(card);
+    wardbook::WriteDirectionsSummaryPage(card);
+    wardbook::WriteEpicrisesSummaryPage(card);
+    wardbook::WriteDischargesSummaryPage(card);
+    wardbook::WriteAnalyticsSummaryPage(card);
+    wardbook::WriteDocumentIndexFiles(card);
+    wardbook::RecordWorkedCard(wardbook::ActiveCardFolderName());
+}
+
+void BM_CloseSequence(benchmark::State& state, const District* d) {
+    UseRoot(*d);
+    // The day list as the start leaves it; put back as it was afterwards.
+    const fs::path dayList = fs::path(d->root) / "Base" / "aujour.txt";
+    const fs::path dayPage = fs::path(d->root) / "Base" / "aujour.htm";
+    std::error_code ec;
+    const bool hadList = fs::exists(dayList, ec), hadPage = fs::exists(dayPage, ec);
+    auto bytesOf = [](const fs::path& path) {
+        std::ifstream file(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    };
+    const std::string list = hadList ? bytesOf(dayList) : std::string();
+    const std::string page = hadPage ? bytesOf(dayPage) : std::string();
+    std::ofstream(dayList, std::ios::binary) << sys::DateToStr(sys::Date()) << "\r\n";
+    if (Guard(state, CloseSequence)) {  // warm-up: the pages and indexes as a close leaves them
+        for (auto _ : state)
+            if (!Guard(state, CloseSequence)) break;
+    }
+    if (hadList) std::ofstream(dayList, std::ios::binary) << list;
+    else fs::remove(dayList, ec);
+    if (hadPage) std::ofstream(dayPage, std::ios::binary) << page;
+    else fs::remove(dayPage, ec);
+}
+
+// Rows measured against another floor than reading the whole district.
+std::map<std::string, std::string>& FloorOfRow() {
+    static std::map<std::string, std::string> floors;
+    return floors;
+}
+
 // ---- the report: each figure beside the floor --------------------------------
 
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -341,18 +404,25 @@ public:
         std::printf("\nDistrict of %d cards (%d patients, %d archived, %d recycled; %lld entries, %lld files):\n",
                     d.cards, d.summary.patients, d.summary.archived, d.summary.recycled, d.summary.entries,
                     d.summary.files);
-        const auto floor = figures_.find(floorName);
-        const double base = floor == figures_.end() ? 0 : floor->second.seconds / floor->second.runs;
+        const auto perRun = [this](const std::string& name) {
+            const auto floor = figures_.find(name);
+            return floor == figures_.end() ? 0 : floor->second.seconds / floor->second.runs;
+        };
         std::printf("  %-48s %14s %12s\n", "walk", "time per run", "to the floor");
         for (const std::string& name : order_) {
             const Figure& f = figures_[name];
             const double t = f.seconds / f.runs;
+            const auto own = FloorOfRow().find(name);
+            const double base = perRun(own == FloorOfRow().end() ? floorName : own->second);
             std::string shown = name.substr(name.find('/') + 1);
+            if (own != FloorOfRow().end()) shown += " (*)";
             if (base > 0)
                 std::printf("  %-48s %11.3f ms %12.3g\n", shown.c_str(), t * 1e3, t / base);
             else
                 std::printf("  %-48s %11.3f ms %12s\n", shown.c_str(), t * 1e3, "-");
         }
+        if (!FloorOfRow().empty())
+            std::printf("  (*) beside read_busiest_card_once, the working copy's files read once\n");
         std::fflush(stdout);
         figures_.clear();
         order_.clear();
@@ -389,6 +459,10 @@ void Register(const District& d, std::string& floorName) {
     slow(benchmark::RegisterBenchmark((prefix + "checkout_between_two_largest_cards").c_str(), BM_Checkout, &d));
     slow(benchmark::RegisterBenchmark((prefix + "visit_view_pages_of_busiest_year").c_str(), BM_VisitViews, &d));
     slow(benchmark::RegisterBenchmark((prefix + "visit_edit_page").c_str(), BM_VisitEditPage, &d));
+    const std::string cardFloor = prefix + "read_busiest_card_once";
+    slow(benchmark::RegisterBenchmark(cardFloor.c_str(), BM_ReadBusiestCard, &d));
+    slow(benchmark::RegisterBenchmark((prefix + "close_sequence_of_busiest_card").c_str(), BM_CloseSequence, &d));
+    FloorOfRow()[prefix + "close_sequence_of_busiest_card"] = cardFloor;
 }
 
 bool ParseCards(const std::string& text, std::vector<int>& out) {

@@ -7,8 +7,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/files/string_list.h"
+#include "platform/text/dates.h"
 
 namespace common {
 
@@ -51,7 +53,13 @@ inline constexpr int kIntolerance = 41;  // drug&reaction&@ ...
 inline constexpr int kBloodGroup = 42;   // "0", "A", "A(II)", "B", "AB"
 inline constexpr int kRhesus = 43;       // "Rh(+)", "Rh(-)"
 inline constexpr int kDisabled = 44;     // "1" / "0"
+// Parts of one entry of the lists in fields 40 and 41.
+inline constexpr int kChangeParts = 3;       // date, new address, new workplace
+inline constexpr int kIntoleranceParts = 2;  // drug, kind of reaction
 }  // namespace medcart
+
+// The text of a short date field that holds no date.
+inline constexpr const char* kNoShortDate = "  .  .  ";
 
 // ---------------------------------------------------------------- database.txt
 namespace summary {
@@ -121,5 +129,28 @@ void SplitPadded(const std::string& sep, const std::string& text, int minFields,
 
 // Line 0 of an ambcart.txt's lines split at "^", padded to 45 fields.
 void SplitMedcart(const sys::TStringList& fileLines, sys::TStringList& fields);
+// The record line of the fields: every field followed by "^", at least 45
+// of them (missing ones empty), so a writer always writes a whole record.
+std::string JoinMedcart(const sys::TStringList& fields);
+
+// The entries of a list field (40 or 41): none for an empty field, else
+// one per "@"-item, each split at "&" and padded to parts.
+std::vector<sys::TStringList> SplitEntries(const std::string& field, int parts);
+// The list field of the entries: each part followed by "&", each entry by
+// "@"; "" without entries.
+std::string JoinEntries(const std::vector<sys::TStringList>& entries);
+
+// One line of ambcart1.txt split at "&", padded to eight fields.
+void SplitDispensaryLine(const std::string& line, sys::TStringList& fields);
+
+// The creation date of a card: day and month without leading zeros and the
+// year's last two digits ("5.3.07").
+std::string CardCreationDate(sys::TDateTime day);
+// database.txt of a card from its record fields and its creation date.
+void BuildPatientSummary(const sys::TStringList& medcart, const std::string& created,
+                         sys::TStringList& lines);
+// The one registry line of a new card in Box\bpa.txt: "0", "0", lines 8,
+// 7, 0 and 3 of its database.txt and "0", each followed by "|".
+std::string NewCardIndexLine(const sys::TStringList& summary);
 
 }  // namespace common

@@ -146,6 +146,14 @@ void TForm::EndModal() {
 }
 
 bool TForm::CloseModal() {
+    // A close handler that raises an event (a save that sends the browser
+    // back) would have the dispatcher's check close the form once more.
+    if (closing_) return false;
+    closing_ = true;
+    struct Closing {
+        bool& flag;
+        ~Closing() { flag = false; }
+    } closing{closing_};
     try {
         bool canClose = true;
         if (OnCloseQuery) OnCloseQuery(canClose);

@@ -72,6 +72,7 @@ private:
     void EndModal();
     std::string className_;
     bool inModal_ = false;
+    bool closing_ = false;  // inside CloseModal's close handlers
     int modalDepth_ = 0;
     friend void Dispatch(const std::function<void()>& handler);
 };

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/district.h"
+#include "common/card_files.h"
 #include "common/records.h"
 #include "platform/files/files.h"
 #include "platform/text/dates.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/ui.h"
 #include "tests/support/data_root.h"
 #include "wardbook/documents/visit_record_form.h"
+#include "wardbook/shell/index_files.h"
 #include "wardbook/shell/registry.h"
 #include "wardbook/shell/workspace_selection.h"
 
@@ -119,13 +121,13 @@ TEST_F(DistrictTest, EveryEntryHasItsTypesLayoutAndTheIndexPointsAtIt) {
         if (!card.is_directory() || card.path().filename() == "image") continue;
         sys::TStringList fields;
         common::SplitString("^", Lines(card.path() / "ambcart.txt").at(0), fields);
-        EXPECT_EQ(fields.Count(), 45) << card.path();
-        EXPECT_EQ(Lines(card.path() / "database.txt").size(), 9u);
-        EXPECT_EQ(Lines(card.path() / "ambcart2.txt").size(), 31u);
+        EXPECT_EQ(fields.Count(), common::medcart::kFieldCount) << card.path();
+        EXPECT_EQ(Lines(card.path() / "database.txt").size(), static_cast<size_t>(common::summary::kLineCount));
+        EXPECT_EQ(Lines(card.path() / "ambcart2.txt").size(), static_cast<size_t>(common::statextra::kLineCount));
         for (const std::string& disease : Lines(card.path() / "ambcart1.txt")) {
             sys::TStringList parts;
             common::SplitString("&", disease, parts);
-            EXPECT_EQ(parts.Count(), 8) << disease;
+            EXPECT_EQ(parts.Count(), common::dispensary::kFieldCount) << disease;
         }
         for (int t = 0; t < 18; ++t) {
             const std::vector<std::string> dates = Lines(card.path() / ("db_" + std::to_string(t) + "_.txt"));
@@ -180,72 +182,29 @@ std::vector<fs::path> CardFolders(const fs::path& root, bool withWorkingCopy = f
     return cards;
 }
 
-// The 44 index files of a card folder as the workspace's close writes them:
-// the year folders in listing order, in each the entries in ascending
-// number, CR LF after every line. Nothing when the folder has no subfolder.
-std::map<std::string, std::string> ExpectedIndexFiles(const fs::path& card) {
-    const std::string noDate = "  .  .  ";
-    std::array<std::string, 18> dates, paths;
-    std::array<std::string, 4> next, nextPaths;
-    bool anyFolder = false;
-    for (const sys::DirEntry& year : sys::ListDir(card.string())) {
-        if (!year.isDir) continue;
-        anyFolder = true;
-        for (int t = 0; t < 18; ++t) {
-            const fs::path typeFolder = card / year.name / std::to_string(t);
-            std::vector<int> entries;
-            if (fs::is_directory(typeFolder))
-                for (const auto& e : fs::directory_iterator(typeFolder))
-                    if (e.is_directory()) entries.push_back(std::stoi(e.path().filename().string()));
-            std::sort(entries.begin(), entries.end());
-            for (int n : entries) {
-                const fs::path entry = typeFolder / std::to_string(n);
-                const std::string path = year.name + "\\" + std::to_string(t) + "\\" + std::to_string(n);
-                if (fs::exists(entry / "date.txt")) {
-                    const std::vector<std::string> date = Lines(entry / "date.txt");
-                    const std::string line = date.empty() ? "" : date[0];
-                    if (line != noDate) {
-                        dates[t] += line + "\r\n";
-                        paths[t] += path + "\r\n";
-                    }
-                }
-                if (t < 4 && fs::exists(entry / "d.txt")) {
-                    const std::vector<std::string> record = Lines(entry / "d.txt");
-                    const std::string line = record.size() > 28 ? record[28] : "";
-                    if (line != noDate) {
-                        next[t] += line + "\r\n";
-                        nextPaths[t] += path + "\r\n";
-                    }
-                }
-            }
-        }
-    }
+// The index files a card folder holds, by name.
+std::map<std::string, std::string> IndexFilesOf(const fs::path& card) {
     std::map<std::string, std::string> files;
-    if (!anyFolder) return files;
-    for (int t = 0; t < 18; ++t) {
-        files["db_" + std::to_string(t) + "_.txt"] = dates[t];
-        files["d_b_" + std::to_string(t) + "_.txt"] = paths[t];
-    }
-    for (int t = 0; t < 4; ++t) {
-        files["bd_" + std::to_string(t) + "_.txt"] = next[t];
-        files["b_d_" + std::to_string(t) + "_.txt"] = nextPaths[t];
-    }
+    for (int t = 0; t < wardbook::kIndexedTypes; ++t)
+        for (const std::string& name : {wardbook::DateIndexName(t), wardbook::DatePathIndexName(t)})
+            if (fs::exists(card / name)) files[name] = Bytes(card / name);
+    for (int t = 0; t < wardbook::kNextVisitTypes; ++t)
+        for (const std::string& name : {wardbook::NextVisitIndexName(t), wardbook::NextVisitPathIndexName(t)})
+            if (fs::exists(card / name)) files[name] = Bytes(card / name);
     return files;
 }
 
-TEST_F(DistrictTest, IndexFilesAreTheWalkOfEachCardsStore) {
+// The generator's index files of every card are the ones the workspace's
+// close writes over the same store.
+TEST_F(DistrictTest, IndexFilesAreWhatTheWorkstationWritesForTheSameCards) {
     int indexed = 0;
     for (const fs::path& card : CardFolders(native, true)) {
         SCOPED_TRACE(card.string());
-        const std::map<std::string, std::string> expected = ExpectedIndexFiles(card);
-        if (expected.empty()) {
-            EXPECT_FALSE(fs::exists(card / "db_0_.txt"));
-            continue;
-        }
-        for (const auto& [name, bytes] : expected) {
-            ASSERT_TRUE(fs::exists(card / name)) << name;
-            EXPECT_EQ(Bytes(card / name), bytes) << name;
-        }
+        const std::map<std::string, std::string> generated = IndexFilesOf(card);
+        wardbook::WriteDocumentIndexFiles(sys::ProgramPathOf(card.string()));
+        EXPECT_EQ(IndexFilesOf(card), generated);
+        if (generated.empty()) continue;
+        EXPECT_EQ(generated.size(), static_cast<size_t>(wardbook::kIndexFileCount));
         ++indexed;
     }
     EXPECT_EQ(indexed, summary.patients + summary.archived + summary.recycled + 1);
@@ -287,8 +246,8 @@ TEST(DistrictDates, BirthDatesAreRealDaysFrom1925ToTheEnd) {
         for (const fs::path& card : cards) {
             sys::TStringList fields;
             common::SplitString("^", Lines(card / "ambcart.txt").at(0), fields);
-            const std::string birth = fields[26];
-            EXPECT_EQ(Lines(card / "database.txt").at(4), birth) << card;
+            const std::string birth = fields[common::medcart::kBirthDate];
+            EXPECT_EQ(Lines(card / "database.txt").at(common::summary::kBirthDate), birth) << card;
             const int key = DayKey(birth, c.y);
             EXPECT_GE(key, 19250101) << card << " " << birth;
             EXPECT_LE(key, c.y * 10000 + c.m * 100 + c.d) << card << " " << birth;

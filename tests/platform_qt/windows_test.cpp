@@ -344,6 +344,12 @@ TEST_F(QtWindows, ADoubleClickIsOneClickThenTheDoubleClick) {
     f.ListBox1.OnDblClick = [&] { events.push_back("double"); };
     f.TreeView1.OnClick = [&] { events.push_back("click " + f.TreeView1.Selected()->Text()); };
     f.TreeView1.OnDblClick = [&] { events.push_back("double"); };
+    // The handlers hold this test's list: none may run once it is gone, when
+    // the window still delivers late events while the forms are freed.
+    struct Unhook {
+        demo::TFormDemo& f;
+        ~Unhook() { f.ListBox1.OnClick = f.ListBox1.OnDblClick = f.TreeView1.OnClick = f.TreeView1.OnDblClick = nullptr; }
+    } unhook{f};
     // As the windowing system delivers it: press, release, double-click press, release.
     auto doubleClick = [](QWidget* viewport, QPoint at) {
         QTest::mousePress(viewport, Qt::LeftButton, {}, at);

@@ -64,6 +64,22 @@ TEST(UiModal, ScriptedFormIsFilledAndItsButtonEndsTheRun) {
     EXPECT_TRUE(host.UnusedScripts().empty());
 }
 
+TEST(UiModal, AnEventRaisedByTheCloseHandlerClosesNothingTwice) {
+    ui::HeadlessHost host;
+    TFormOpener f;
+    // What a popup that saves when it closes does: its save raises an event.
+    f.popup.OnClose = [&f](ui::TCloseAction&) {
+        ++f.popup.closes;
+        ui::Dispatch([] {});
+    };
+    host.OnModal("TFormPopup", [](ui::TForm&) {});
+    f.Button1.UserClick();
+    host.OnModal("TFormPopup", [](ui::TForm& form) { static_cast<TFormPopup&>(form).ToolButton2.UserClick(); });
+    f.popup.ShowModal();
+    EXPECT_EQ(f.popup.closes, 2) << "one close handler run for each of the two runs";
+    EXPECT_FALSE(f.popup.InModal());
+}
+
 TEST(UiModal, FaultInsideTheRunKeepsTheFormOpenUntilClosed) {
     ui::HeadlessHost host;
     TFormOpener f;

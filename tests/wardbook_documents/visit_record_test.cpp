@@ -243,19 +243,24 @@ TEST_F(VisitFixture, PrintFlagIsTheLoadedVisitsOwn) {
     EXPECT_EQ(Record(1, 0)[40], "1");
 }
 
-TEST_F(VisitFixture, OddFieldsLeaveTheirControlsAsTheyWere) {
+TEST_F(VisitFixture, OddFieldsLoadAsNoChoiceAndNeverBreakTheSave) {
     Lines odd = FilledVisit();
     odd[14] = "x@-1@0@0@0@ @ @0@0@0@0@0@0@ ";  // regime not a number
+    odd[15] = "9@0@36,6@120@80@72@ ";          // a diet group the list has not
     odd[19] = "1^7^z^";                        // index outside the list, not a number
     odd[26] = "клинический ДИАГНОЗ";
     odd[32] = "Инъекция&Нет такой&";
     PutEntry(0, 0, "01.03.24", odd);
-    F().RadioGroup5.SetItemIndex(4);
+    F().RadioGroup5.SetItemIndex(4);  // left from the visit shown before
+    F().RadioGroup8.SetItemIndex(1);
 
     ChooseVisit(0, 0);
 
     EXPECT_TRUE(host.Errors().empty());
-    EXPECT_EQ(F().RadioGroup5.ItemIndex(), 4);
+    EXPECT_EQ(F().RadioGroup5.ItemIndex(), -1) << "no other visit's regime";
+    EXPECT_EQ(F().RadioGroup6.Count(), 0);
+    EXPECT_EQ(F().RadioGroup8.ItemIndex(), -1);
+    EXPECT_EQ(F().RadioGroup3.Count(), 0);
     EXPECT_FALSE(F().CheckListBox15.Checked(0));
     EXPECT_TRUE(F().CheckListBox15.Checked(1));
     EXPECT_EQ(F().ComboBox3.Text(), "Клинический диагноз");
@@ -263,6 +268,9 @@ TEST_F(VisitFixture, OddFieldsLeaveTheirControlsAsTheyWere) {
     EXPECT_FALSE(F().CheckListBox8.Checked(1));
 
     F().ToolButton159.Click();
+    EXPECT_TRUE(host.Errors().empty());
+    EXPECT_EQ(Record(0, 0)[14].substr(0, 6), "-1@-1@");
+    EXPECT_EQ(Record(0, 0)[15], "-1@-1@36,6@120@80@72@ ");
     EXPECT_EQ(Record(0, 0)[19], "1^");
     EXPECT_EQ(Record(0, 0)[26], "Клинический диагноз");
     EXPECT_EQ(Record(0, 0)[32], "Инъекция&");

@@ -159,10 +159,7 @@ class DispatcherTest : public WorkspaceTest {
 protected:
     void SetUp() override {
         WorkspaceTest::SetUp();
-        Start();
-        PutEntry(0, 0, "01.03.24", VisitRecord("первая"));
-        PutEntry(0, 1, "02.03.24", VisitRecord("вторая"));
-        ShowVisit(1);
+        StartOnTheSecondOfTwoVisits();
     }
 };
 
@@ -190,7 +187,11 @@ TEST_F(DispatcherTest, EveryListedLinkOpensTheEditorAndSlotOfItsRow) {
             if (row.carrier != Carrier::None) {
                 EXPECT_EQ(SlotOf(row), row.slots[i]) << link;
             }
-            EXPECT_EQ(Location(), EditPagePath()) << link << " moved the browser";
+            // The signature flag popup writes whenever it closes, and goes back.
+            if (!row.form || std::string(row.form) != "TForm71") {
+                EXPECT_EQ(Location(), EditPagePath()) << link << " moved the browser";
+            }
+            W().WebBrowser1.Navigate(EditPagePath());
         }
     }
     const auto listed = wardbook::ListedCommands();

@@ -8,7 +8,10 @@
 #include "common/records.h"
 #include "wardbook/documents/navigators.h"
 #include "wardbook/editors/calendar_form.h"
+#include "wardbook/editors/disability_table_editor.h"
+#include "wardbook/editors/prescription_picker.h"
 #include "wardbook/editors/text_editor_form.h"
+#include "wardbook/editors/visit_popups.h"
 
 namespace wstest {
 namespace {
@@ -106,21 +109,25 @@ TEST_F(EpicrisisTest, DispensaryEpicrisisIsFilledInItsDialogAndSavedByInsert) {
         EXPECT_EQ(f.Memo2.Lines().List().Items(), Lines{"болеет с детства наследственность "});
         EXPECT_EQ(Record(14, 0)[5], "");
 
-        // The pickers of later issues: the slot each is given.
-        const std::vector<std::tuple<ui::TToolButton*, const char*, int>> pickers = {
-            {&f.ToolButton3, "TForm16", 6}, {&f.ToolButton8, "TForm16", 7}, {&f.ToolButton23, "TForm58", 1}};
-        for (const auto& [button, picker, slot] : pickers) {
-            int tag = -1;
-            host.OnModal(picker, [&tag, picker = picker](ui::TForm&) { tag = RequireForm(picker).Tag; });
-            button->UserClick();
-            EXPECT_EQ(tag, slot) << picker;
-        }
-        for (ui::TToolButton* b : {&f.ToolButton5, &f.ToolButton254}) {
+        // The medicines picker on the permanent medicines, each ticked with
+        // dose and times "1"; its insert gives back the names.
+        f.ListBox2.Items().Assign(sys::TStringList{"Эналаприл"});
+        host.OnModal("TForm58", [](ui::TForm&) {
+            EXPECT_EQ(Form58->Tag, 1);
+            EXPECT_EQ(Form58->CheckListBox12.Items().List().Items(), Lines{"Эналаприл"});
+            EXPECT_TRUE(Form58->CheckListBox12.Checked(0));
+            EXPECT_EQ(Form58->ListBox19.Items().List().Items(), Lines{"1"});
+            Form58->Edit67.UserSetText("Аспирин");
+            Form58->Button1.UserClick();  // "Добавить"
+            Form58->ToolButton1.UserClick();  // "Вставить"
+        });
+        f.ToolButton23.UserClick();
+        EXPECT_EQ(f.ListBox2.Items().List().Items(), (Lines{"Эналаприл", "Аспирин"}));
+        // The pickers of later issues are not built: their buttons open nothing.
+        for (ui::TToolButton* b : {&f.ToolButton3, &f.ToolButton8, &f.ToolButton5, &f.ToolButton254}) {
             const size_t modals = host.ModalForms().size();
-            host.OnModal("TForm19", [](ui::TForm&) {});
-            host.OnModal("TForm12", [](ui::TForm&) {});
             b->UserClick();
-            EXPECT_EQ(host.ModalForms().size(), modals + 1);
+            EXPECT_EQ(host.ModalForms().size(), modals) << b->Name;
         }
         host.OnModal("TForm29", [](ui::TForm&) {
             EXPECT_EQ(Form29->ActDate.Tag, 21);
@@ -130,10 +137,9 @@ TEST_F(EpicrisisTest, DispensaryEpicrisisIsFilledInItsDialogAndSavedByInsert) {
         f.ToolButton26.UserClick();
         EXPECT_EQ(f.MaskEdit1.Text(), "11.03.24");
 
-        // What those pickers would have written.
+        // What those pickers would write, typed.
         f.Edit5.UserSetText("I10");
         f.Edit4.UserSetText("Гипертоническая болезнь");
-        f.ListBox2.Items().Assign(sys::TStringList{"Эналаприл", "Аспирин"});
         f.Edit59.UserSetText("Петров");
         f.Memo9.UserSetText("диета");
 
@@ -253,15 +259,20 @@ TEST_F(EpicrisisTest, YearEpicrisisConsultationTableAndDates) {
         EXPECT_EQ(f.ListBox6.Items().List().Items(), (Lines{"Кардиолог", "Окулист"}));
         EXPECT_EQ(f.CheckListBox4.Items().List().Items(), (Lines{"0", "1"}));
 
-        // What the specialists popup and the institutions book receive.
-        int specialistSlot = -1;
-        host.OnModal("TForm62", [&](ui::TForm& form) { specialistSlot = form.Tag; });
+        // The specialists popup on the visit's list, nothing ticked; its
+        // first ticked specialist fills the entry row.
+        host.OnModal("TForm62", [](ui::TForm&) {
+            EXPECT_EQ(Form62->Tag, 1);
+            EXPECT_EQ(Form62->CheckListBox15.Items().List().Items(), Form110->CheckListBox15.Items().List().Items());
+            ASSERT_GT(Form62->CheckListBox15.Count(), 1);
+            EXPECT_FALSE(Form62->CheckListBox15.Checked(0));
+            Form62->CheckListBox15.UserToggle(1);
+            Form62->ToolButton1.UserClick();
+        });
         f.ToolButton17.UserClick();
-        EXPECT_EQ(specialistSlot, 1);
-        f.ToolButton18.UserClick();
-        EXPECT_EQ(host.ShownForms().back(), "TForm14");
-        EXPECT_EQ(RequireForm("TForm14").Tag, 1);
-        RequireForm("TForm14").Hide();
+        EXPECT_EQ(f.Edit34.Text(), Visits().CheckListBox15.Items()[1]);
+        f.ToolButton18.UserClick();  // the institutions book is not built: nothing opens
+        EXPECT_TRUE(std::find(host.ShownForms().begin(), host.ShownForms().end(), "TForm14") == host.ShownForms().end());
 
         host.OnModal("TForm29", [](ui::TForm&) {
             EXPECT_EQ(Form29->ActDate.Tag, 23);
@@ -330,6 +341,86 @@ TEST_F(EpicrisisTest, EveryStoredLineGoesBackIntoItsControl) {
     EXPECT_EQ(Yearly().Memo1.Lines().List().Items(), Lines{"г7 "});  // the oral sanitation
     EditInDialog("ае^0^", "TForm30", [&] { Yearly().ToolButton2.UserClick(); });
     EXPECT_EQ(Record(15, 0), year);
+}
+
+
+// The pickers of later issues stood in by forms of their class names: the
+// slot each button of the dialogs hands them.
+class EpicrisisPickersTest : public WorkspaceTest {
+protected:
+    void SetUp() override {
+        WorkspaceTest::SetUp();
+        const auto list = [](const char* form, int count) -> ui::TComboBox& {
+            ui::TComboBox& combo = StandIn::Of(form).Control<ui::TComboBox>("ComboBox1");
+            for (int i = 0; i < count; ++i) combo.Items().Add(std::to_string(i));
+            return combo;
+        };
+        diagnoses = &list("TForm16", 25);
+        StandIn::Of("TForm16").Action("ActCaptionForm");
+        groups = &list("TForm19", 46);
+        band = &StandIn::Of("TForm19").Control<ui::TPanel>("CoolBar4");
+        band->Hide();
+        roles = &list("TForm12", 15);
+        auto& app = *ui::Application;
+        app.CreateForm(Form4);
+        app.CreateForm(Form29);
+        app.CreateForm(Form21);
+        app.CreateForm(Form27);
+        app.CreateForm(Form30);
+        app.CreateForm(Form50);
+    }
+    ui::TComboBox* diagnoses = nullptr;
+    ui::TComboBox* groups = nullptr;
+    ui::TComboBox* roles = nullptr;
+    ui::TPanel* band = nullptr;
+};
+
+TEST_F(EpicrisisPickersTest, TheButtonsHandTheirSlotsToThePickers) {
+    struct Row {
+        ui::TToolButton* button;
+        const char* picker;
+        int slot;
+    };
+    const std::vector<Row> rows = {
+        {&Form27->ToolButton3, "TForm16", 6},   {&Form27->ToolButton8, "TForm16", 7},
+        {&Form27->ToolButton5, "TForm19", 9},   {&Form27->ToolButton25, "TForm19", 17},
+        {&Form27->ToolButton254, "TForm12", 4}, {&Form30->ToolButton3, "TForm16", 8},
+        {&Form30->ToolButton8, "TForm16", 9},   {&Form30->ToolButton5, "TForm19", 18},
+        {&Form30->ToolButton23, "TForm19", 25}, {&Form30->ToolButton254, "TForm12", 5},
+        {&Form50->ToolButton3, "TForm16", 14},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.button->Owner()->Name + "." + r.button->Name);
+        band->Hide();
+        int tag = -1, index = -1;
+        host.OnModal(r.picker, [&](ui::TForm& f) {
+            const std::string picker = r.picker;
+            tag = picker == "TForm19" ? groups->Tag : picker == "TForm12" ? -2 : f.Tag;
+            index = (picker == "TForm16" ? diagnoses : picker == "TForm19" ? groups : roles)->ItemIndex();
+        });
+        StandIn::Log().clear();
+        r.button->UserClick();
+        EXPECT_EQ(index, r.slot);
+        // The diagnosis picker's caption names the slot's field.
+        if (std::string(r.picker) == "TForm16") EXPECT_EQ(StandIn::Log(), Lines{"TForm16.ActCaptionForm"});
+        if (std::string(r.picker) != "TForm12") EXPECT_EQ(tag, r.slot);
+        if (std::string(r.picker) == "TForm19") EXPECT_TRUE(band->Visible());
+    }
+
+    // The institutions book, shown without waiting on its institutions tab alone.
+    StandIn& books = StandIn::Of("TForm14");
+    ui::TPageControl& tabs = books.Control<ui::TPageControl>("PageControl1");
+    ui::TTabSheet operations(tabs, "TabSheet1", "Операции");
+    ui::TTabSheet institutions(tabs, "TabSheet3", "Лечебные учреждения");
+    books.Action("Action3");
+    StandIn::Log().clear();
+    Form30->ToolButton18.UserClick();
+    EXPECT_EQ(books.Tag, 1);
+    EXPECT_TRUE(books.Visible());
+    EXPECT_FALSE(operations.TabVisible());
+    EXPECT_EQ(tabs.ActivePage(), &institutions);
+    EXPECT_EQ(StandIn::Log(), Lines{"TForm14.Action3"});
+    books.Hide();
 }
 
 }  // namespace

@@ -246,14 +246,10 @@ TEST_F(StoodInTreeTest, OperationNodesSelectTheOperationAndWriteThePageOfTheirPa
 TEST_F(StoodInTreeTest, AnEntryPutsItsHolderOnItAndDocumentOpensItsViewPage) {
     auto& P = wardbook::PageWriters;
     const auto logAs = [](const char* name) { return [name] { StandIn::Log().push_back(name); }; };
-    P.WriteControlCardEditPage = logAs("control card page");
-    P.WriteControlCardViews = logAs("control card views");
     P.WriteTalonEditPage = logAs("coupon page");
     P.WriteTalonViews = logAs("coupon views");
     P.WriteRegionalTalonEditPage = logAs("regional coupon page");
     P.WriteRegionalTalonViews = logAs("regional coupon views");
-    P.WriteDirectionEditPage = logAs("direction page");
-    P.WriteDirectionViews = logAs("direction views");
 
     struct Case {
         int type;
@@ -261,28 +257,16 @@ TEST_F(StoodInTreeTest, AnEntryPutsItsHolderOnItAndDocumentOpensItsViewPage) {
         const char* holder;
         const char* kind;  // the holder's kind combo, nullptr for holders of one type
         int kindIndex;
-        const char* page;   // edit page writer stood in for, nullptr: none or a built one
-        const char* views;  // view page writer stood in for, nullptr: none or a built one
+        const char* page;   // edit page writer, nullptr: none
+        const char* views;  // view page writer, nullptr: none
     };
     const std::vector<Case> cases = {
         {4, {"Дневниковые записи", "справка КЭК"}, "TForm10", "ComboBox2", 0, nullptr, nullptr},
         {5, {"Дневниковые записи", "ЦКЭК"}, "TForm10", "ComboBox2", 1, nullptr, nullptr},
-        {6, {"Дневниковые записи", "Направление на МСЭ"}, "TForm10", "ComboBox2", 2, nullptr, nullptr},
-        {7, {"Дневниковые записи", "МСЭ"}, "TForm10", "ComboBox2", 3, nullptr, nullptr},
-        {8, {"Карты и талоны", "Диспансерного наблюдения"}, "TForm15", nullptr, -1, "control card page",
-         "control card views"},
         {9, {"Карты и талоны", "Талон амбулаторного больного"}, "TForm24", nullptr, -1, "coupon page",
          "coupon views"},
         {10, {"Карты и талоны", "Талон амбулаторного больного Лен. обл"}, "TForm25", nullptr, -1,
          "regional coupon page", "regional coupon views"},
-        {11, {"Направления", "Направление на госпитализацию"}, "TForm13", "ComboBox3", 0, "direction page",
-         "direction views"},
-        {12, {"Направления", "Направление на обследование"}, "TForm13", "ComboBox3", 1, "direction page",
-         "direction views"},
-        {13, {"Направления", "Направление на консультацию"}, "TForm13", "ComboBox3", 2, "direction page",
-         "direction views"},
-        {14, {"Эпикризы", "Эпикриз на диспансерный учет"}, "TForm27", nullptr, -1, nullptr, nullptr},
-        {15, {"Эпикризы", "Эпикриз за год"}, "TForm30", nullptr, -1, nullptr, nullptr},
     };
     const sys::TStringList kinds{"0", "1", "2", "3"};
     for (const Case& c : cases) {
@@ -334,12 +318,13 @@ TEST_F(StoodInTreeTest, AnEntryPutsItsHolderOnItAndDocumentOpensItsViewPage) {
         StandIn::Log().clear();
         const size_t opened = host.OpenedFiles().size();
         W().ToolButton507.UserClick();  // "Документ"
-        EXPECT_EQ(StandIn::Log(), c.views ? Lines{c.views} : Lines{});
-        if (c.type != 4 && c.type != 5) {
+        if (c.views) {
+            EXPECT_EQ(StandIn::Log(), Lines{c.views});
             ASSERT_EQ(host.OpenedFiles().size(), opened + 1);
             EXPECT_EQ(host.OpenedFiles().back(), root.PathOf("Basehtm\\2024\\" + std::to_string(c.type) +
                                                              "\\dnevnic_1_.htm"));
         } else {
+            EXPECT_TRUE(StandIn::Log().empty());
             EXPECT_EQ(host.OpenedFiles().size(), opened);
         }
     }

@@ -164,6 +164,13 @@ protected:
         Click(VisitYear(type));
         Click(Entry(n, type));
     }
+    // The workstation started on two ambulatory visits, the second shown.
+    void StartOnTheSecondOfTwoVisits() {
+        Start();
+        PutEntry(0, 0, "01.03.24", VisitRecord("первая"));
+        PutEntry(0, 1, "02.03.24", VisitRecord("вторая"));
+        ShowVisit(1);
+    }
 
     std::string EditPagePath() const { return root.PathOf("Base\\sh_all\\tmp_1.htm"); }
     std::string EditUrl(int anchor) const {

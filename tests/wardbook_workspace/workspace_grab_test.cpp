@@ -5,43 +5,18 @@
 
 #include <set>
 
-#include "platform/qt/convert.h"
 #include "platform/qt/qt_host.h"
-#include "tests/platform_qt/qt_test_support.h"
-#include "tests/support/data_root.h"
 #include "wardbook/documents/visit_record_form.h"
 #include "wardbook/editors/text_editor_form.h"
-#include "wardbook/forms.h"
-#include "wardbook/shell/workspace_form.h"
-#include "wardbook/shell/workspace_selection.h"
-#include "workspace_fixture.h"
+#include "workspace_window.h"
 
 namespace {
 
 using qthost::ToQt;
 using namespace wardbook;
 
-class WorkspaceWindow : public qttest::QtHostTest {
+class WorkspaceWindow : public wstest::WorkspaceWindowTest {
 protected:
-    void SetUp() override {
-        QtHostTest::SetUp();
-        sys::SetTestClock(sys::EncodeDate(2024, 3, 15) + 0.5);
-        SelectedYearText.clear();
-        SelectedEntryIndex = -1;
-        Lines record = wstest::VisitRecord("боль в горле");
-        root.WriteLines("Basehtm\\2024\\0\\0\\date.txt", {"12.03.24"});
-        root.WriteLines("Basehtm\\2024\\0\\0\\d.txt", record);
-        CreateForms();
-    }
-    void TearDown() override {
-        QtHostTest::TearDown();
-        sys::ClearTestClock();
-    }
-    using Lines = std::vector<std::string>;
-
-    QString PageText() {
-        return RunJs(view->page(), QStringLiteral("document.body ? document.body.innerText : ''")).toString();
-    }
     // Non-blank: many colours and enough dark pixels of text.
     static void ExpectDrawn(const std::string& path, const QSize& size) {
         QImage img(QString::fromStdString(path));
@@ -57,21 +32,11 @@ protected:
         EXPECT_GT(colours.size(), 20u) << path;
         EXPECT_GT(dark, 500) << path;
     }
-
-    testsupport::DataRoot root;
-    QWebEngineView* view = nullptr;
 };
 
 TEST_F(WorkspaceWindow, ShowsAVisitEditPageAndAFieldLinkOpensItsEditor) {
     TForm4& w = *Form4;
-    w.ActLoadTW();
-    w.Show();
-    QWidget* window = host->WindowOf(w);
-    ASSERT_TRUE(WaitFor([&] { return window->isVisible(); }));
-    w.TreeView1.UserClickNode(w.TreeView1.FindPath({"Дневниковые записи", "Амбулаторные осмотры", "2024"}));
-    w.TreeView1.UserClickNode(
-        w.TreeView1.FindPath({"Дневниковые записи", "Амбулаторные осмотры", "2024", "Запись от 12.03.24"}));
-    view = WidgetOf<QWebEngineView>(w.WebBrowser1);
+    QWidget* window = ShowVisitPage();
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(WaitFor([&] { return PageText().contains(ToQt("боль в горле")); }));
     Settle(300);

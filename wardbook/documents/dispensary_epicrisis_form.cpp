@@ -4,19 +4,12 @@
 #include "common/records.h"
 #include "wardbook/documents/document_store.h"
 #include "wardbook/documents/record_fields.h"
-#include "wardbook/editors/editor_protocol.h"
+#include "wardbook/editors/prescription_picker.h"
 #include "wardbook/pages/epicrisis_pages.h"
 
 namespace wardbook {
 
 TForm27* Form27 = nullptr;
-
-namespace {
-
-// The medicines picker's slot of the permanent medicines.
-constexpr int kMedicinesSlot = 1;
-
-}  // namespace
 
 TForm27::TForm27()
     : TEpicrisisHolder("TForm27", "Эпикризы взятия на диспансерный учет",
@@ -41,19 +34,7 @@ TForm27::TForm27()
 int TForm27::DocumentType() const { return dtDispensaryEpicrisis; }
 
 void TForm27::ToolButton23Click() {
-    RequireForm("TForm58").Tag = kMedicinesSlot;
-    auto* names = Named<ui::TCheckListBox>("TForm58", "CheckListBox12");
-    auto* doses = Named<ui::TListBox>("TForm58", "ListBox19");
-    auto* times = Named<ui::TListBox>("TForm58", "ListBox20");
-    if (names && doses && times) {
-        ClearLists({names, doses, times});
-        for (const std::string& name : ListBox2.Items()) {
-            names->SetChecked(names->Items().Add(name), true);
-            doses->Items().Add("1");
-            times->Items().Add("1");
-        }
-    }
-    RequireForm("TForm58").ShowModal();
+    if (Form58) Form58->OpenForDispensaryEpicrisis();
 }
 
 void TForm27::BuildRecord(sys::TStringList& r) const {

@@ -1,11 +1,13 @@
 // What the two epicrisis holders share.
 #include "wardbook/documents/epicrisis_form.h"
 
+#include "common/records.h"
 #include "platform/files/files.h"
 #include "wardbook/documents/document_store.h"
 #include "wardbook/editors/calendar_form.h"
 #include "wardbook/editors/editor_openers.h"
 #include "wardbook/editors/editor_protocol.h"
+#include "wardbook/editors/text_editor_form.h"
 
 namespace wardbook {
 
@@ -61,8 +63,12 @@ void TEpicrisisHolder::DefineSections(std::vector<TEpicrisisSection> sections,
     sections_ = std::move(sections);
     flags_ = std::move(flags);
     for (const TEpicrisisSection& s : sections_) {
-        s.textButton->OnClick = [s] { OpenTextEditor(s.textSlot, *s.memo); };
-        s.templateButton->OnClick = [s] { OpenTemplatePicker(s.templateSlot); };
+        s.textButton->OnClick = [s] {
+            sys::TStringList line;
+            common::MemoToOneLine(s.memo->Lines(), line);
+            if (Form21) Form21->Open(s.textSlot, line.Count() ? line[0] : std::string());
+        };
+        s.templateButton->OnClick = [s] { OpenTemplates(s.templateSlot); };
     }
 }
 

@@ -32,6 +32,23 @@ void SetIndex(const std::string& form, const std::string& control, int index) {
     if (auto* list = Named<ui::TCustomListControl>(form, control)) list->SetItemIndex(index);
 }
 
+// FirstDocumentYear to now, the current year chosen.
+void FillYears(ui::TComboBox& years) {
+    sys::TStringList texts;
+    const int current = AddYearTexts(texts);
+    years.Items().Assign(texts);
+    years.SetItemIndex(current);
+}
+
+// A navigator's creation with its year list filled after its own steps.
+void FillYearsOnCreate(ui::TForm& form, ui::TComboBox& years) {
+    const auto own = form.OnCreate;
+    form.OnCreate = [own, &years] {
+        if (own) own();
+        FillYears(years);
+    };
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- TRecordNavigator
@@ -130,6 +147,9 @@ TForm26::TForm26() : TRecordNavigator("TForm26", "Направления") {
         sys::TStringList{"НА ГОСПИТАЛИЗАЦИЮ", "НА ОБСЛЕДОВАНИЕ", "НА КОНСУЛЬТАЦИЮ"});
     ComboBox3.OnClick = [this] { ComboBox3Click(); };
     ComboBox1.OnClick = [this] { ComboBox1Click(); };
+    // The years are those of the directions holder, which opening copies
+    // again; filled here as well, the list is never empty.
+    FillYearsOnCreate(*this, ComboBox1);
 }
 
 const TNavigatedHolder& TForm26::Driving() const { return kDirections; }
@@ -149,14 +169,7 @@ TMultiHolderNavigator::TMultiHolderNavigator(const std::string& className,
     ComboBox2.OnClick = [this] { ComboBox2Click(); };
     ComboBox1.OnClick = [this] { ComboBox1Click(); };
     // The years are the navigator's own, FirstDocumentYear to now.
-    const auto fillYears = OnCreate;
-    OnCreate = [this, fillYears] {
-        if (fillYears) fillYears();
-        sys::TStringList years;
-        const int current = AddYearTexts(years);
-        ComboBox1.Items().Assign(years);
-        ComboBox1.SetItemIndex(current);
-    };
+    FillYearsOnCreate(*this, ComboBox1);
 }
 
 const TNavigatedHolder& TMultiHolderNavigator::Driving() const {

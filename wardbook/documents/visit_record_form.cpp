@@ -39,6 +39,15 @@ std::string At(const sys::TStringList& fields, int i) {
     return i < fields.Count() ? fields[i] : std::string();
 }
 
+// A stored choice index; -1 (nothing chosen) for a field that is no number
+// or names no item, so a damaged line shows no other choice and the next
+// save writes none instead of the choice of the visit loaded before.
+int StoredIndex(const std::string& field, int count) {
+    int v = -1;
+    if (!sys::TryStrToInt(field, v) || v < 0 || v >= count) return -1;
+    return v;
+}
+
 std::string BaseFile(const std::string& name) {
     return common::ProgramFolder() + "\\Base\\" + name;
 }
@@ -159,8 +168,9 @@ void TForm110::IniForm() {
     RadioGroup5.Items().Assign(regimes);
     RadioGroup5.SetItemIndex(2);  // a free regime, which has no refinement list
     RadioGroup5Click();
-    SetItems(RadioGroup8, {kDietNames[0], kDietNames[1], kDietNames[2], kDietNames[3],
-                           kDietNames[4]});
+    sys::TStringList diets;
+    AddDietGroupNames(diets);
+    RadioGroup8.Items().Assign(diets);
     SetItems(CheckListBox4, {"Артериального давления", "Пульса", "Температуры"});
     SetItems(CheckListBox6, {"Индивидуальный уход", "Постоянное наблюдение", "Кормление"});
     SetItems(CheckListBox5, {"Питанием", "Стулом", "Диурезом"});
@@ -199,25 +209,33 @@ void TForm110::SpeedButton276Click() {
     if (Form29) Form29->Open(kNewEntryDateSlot);
 }
 
-void TForm110::RadioGroup5Click() {
-    RadioGroup6.Items().Clear();
-    sys::TStringList refinements;
-    if (RadioGroup5.ItemIndex() == 0) common::AddStrictRegimeReasons(refinements);
-    if (RadioGroup5.ItemIndex() == 1) common::AddEnhancedRegimeGroups(refinements);
-    if (refinements.Count() == 0) return;
-    RadioGroup6.Items().Assign(refinements);
-    RadioGroup6.SetItemIndex(0);
+void FillRegimeRefinements(int regime, ui::TRadioGroup& refinements) {
+    refinements.Items().Clear();
+    sys::TStringList items;
+    if (regime == 0) common::AddStrictRegimeReasons(items);
+    if (regime == 1) common::AddEnhancedRegimeGroups(items);
+    if (items.Count() == 0) return;
+    refinements.Items().Assign(items);
+    refinements.SetItemIndex(0);
 }
 
-void TForm110::RadioGroup8Click() {
-    RadioGroup3.Items().Clear();
-    const int v = RadioGroup8.ItemIndex();
-    if (v < 0 || v >= static_cast<int>(kDietTables.size())) return;
-    sys::TStringList tables;
-    for (const char* t : kDietTables[v]) tables.Add(std::string(kDietNames[v]) + ". Стол " + t);
-    RadioGroup3.Items().Assign(tables);
-    RadioGroup3.SetItemIndex(0);
+void AddDietGroupNames(sys::TStringList& list) {
+    for (const char* name : kDietNames) list.Add(name);
 }
+
+void FillDietTables(const ui::TRadioGroup& groups, ui::TRadioGroup& tables) {
+    tables.Items().Clear();
+    const int v = groups.ItemIndex();
+    if (v < 0 || v >= static_cast<int>(kDietTables.size())) return;
+    sys::TStringList items;
+    for (const char* t : kDietTables[v]) items.Add(groups.Items()[v] + ". Стол " + t);
+    tables.Items().Assign(items);
+    tables.SetItemIndex(0);
+}
+
+void TForm110::RadioGroup5Click() { FillRegimeRefinements(RadioGroup5.ItemIndex(), RadioGroup6); }
+
+void TForm110::RadioGroup8Click() { FillDietTables(RadioGroup8, RadioGroup3); }
 
 void TForm110::CheckListBox25Click() {
     const int i = CheckListBox25.ItemIndex();
@@ -348,12 +366,9 @@ void TForm110::LoadControl() {
 void TForm110::ParseRegime(const std::string& line) {
     sys::TStringList f;
     common::SplitString("@", line, f);
-    int v = 0;
-    if (sys::TryStrToInt(At(f, 0), v)) {
-        RadioGroup5.SetItemIndex(v);
-        RadioGroup5Click();
-    }
-    if (At(f, 1) != "-1" && sys::TryStrToInt(At(f, 1), v)) RadioGroup6.SetItemIndex(v);
+    RadioGroup5.SetItemIndex(StoredIndex(At(f, 0), RadioGroup5.Count()));
+    RadioGroup5Click();
+    if (At(f, 1) != "-1") RadioGroup6.SetItemIndex(StoredIndex(At(f, 1), RadioGroup6.Count()));
     for (int i = 0; i < 3; ++i) {
         if (i < CheckListBox4.Count()) CheckListBox4.SetChecked(i, FlagOn(At(f, 2 + i)));
         if (i < CheckListBox6.Count()) CheckListBox6.SetChecked(i, FlagOn(At(f, 7 + i)));
@@ -366,12 +381,9 @@ void TForm110::ParseRegime(const std::string& line) {
 void TForm110::ParseDiet(const std::string& line) {
     sys::TStringList f;
     common::SplitString("@", line, f);
-    int v = 0;
-    if (sys::TryStrToInt(At(f, 0), v)) {
-        RadioGroup8.SetItemIndex(v);
-        RadioGroup8Click();
-    }
-    if (sys::TryStrToInt(At(f, 1), v)) RadioGroup3.SetItemIndex(v);
+    RadioGroup8.SetItemIndex(StoredIndex(At(f, 0), RadioGroup8.Count()));
+    RadioGroup8Click();
+    RadioGroup3.SetItemIndex(StoredIndex(At(f, 1), RadioGroup3.Count()));
     Edit103.SetText(At(f, 2));
     Edit104.SetText(At(f, 3));
     Edit105.SetText(At(f, 4));

@@ -165,4 +165,11 @@ private:
 
 extern TForm110* Form110;
 
+// The lists that follow a choice, shared by the holder and the regime and
+// diet popups: the refinements of a regime and the tables of a diet group,
+// item 0 chosen; empty where the choice has none.
+void FillRegimeRefinements(int regime, ui::TRadioGroup& refinements);
+void AddDietGroupNames(sys::TStringList& list);
+void FillDietTables(const ui::TRadioGroup& groups, ui::TRadioGroup& tables);
+
 }  // namespace wardbook

@@ -5,7 +5,7 @@
 #include "wardbook/documents/record_fields.h"
 #include "wardbook/editors/calendar_form.h"
 #include "wardbook/editors/editor_openers.h"
-#include "wardbook/editors/editor_protocol.h"
+#include "wardbook/editors/visit_popups.h"
 #include "wardbook/pages/epicrisis_pages.h"
 
 namespace wardbook {
@@ -17,7 +17,6 @@ namespace {
 // The slots of the consultation row's helpers.
 constexpr int kRegistrationDateSlot = 23;
 constexpr int kConsultationDateSlot = 24;
-constexpr int kSpecialistSlot = 1;
 constexpr int kInstitutionSlot = 1;
 
 void OpenCalendar(int slot) {
@@ -51,7 +50,7 @@ TForm30::TForm30()
     ToolButton24.OnClick = [] { OpenCalendar(kRegistrationDateSlot); };
     ToolButton156.OnClick = [] { OpenCalendar(kConsultationDateSlot); };
     ToolButton17.OnClick = [this] { ToolButton17Click(); };
-    ToolButton18.OnClick = [] { OpenInstitutionPicker(kInstitutionSlot); };
+    ToolButton18.OnClick = [] { OpenInstitutionsBook(kInstitutionSlot); };
     ToolButton151.OnClick = [this] { AddRow(); };
     ToolButton152.OnClick = [this] { UpdateRow(); };
     ToolButton153.OnClick = [this] { DeleteCheckedRows(); };
@@ -62,11 +61,7 @@ TForm30::TForm30()
 int TForm30::DocumentType() const { return dtYearEpicrisis; }
 
 void TForm30::ToolButton17Click() {
-    RequireForm("TForm62").Tag = kSpecialistSlot;
-    CopyItems("TForm62", "CheckListBox15", "TForm110", "CheckListBox15", false, false);
-    if (auto* specialists = Named<ui::TCheckListBox>("TForm62", "CheckListBox15"))
-        for (int i = 0; i < specialists->Count(); ++i) specialists->SetChecked(i, false);
-    RequireForm("TForm62").ShowModal();
+    if (Form62) Form62->OpenForYearEpicrisis();
 }
 
 void TForm30::BuildRecord(sys::TStringList& r) const {

@@ -1,25 +1,19 @@
-// wardbook/editors/editor_openers.h: how the shared pickers are opened on a
-// slot, the same from a command link as from a button of a holder on
-// screen. Pickers whose units come later are reached by name, so their
-// steps are skipped until they are built (editor_protocol.h).
+// Openers of shared editors whose units come later (templates, ICD-10
+// picker, doctor picker), as the buttons of forms on screen use them: the
+// slot set, the editor shown modally. A form not built yet is skipped
+// rather than shown as an empty window.
 #pragma once
-
-#include "platform/ui/ui.h"
 
 namespace wardbook {
 
-// TForm16, the diagnosis picker: the slot in its Tag; with caption also its
-// ComboBox1 on the slot and its ActCaptionForm run; shown modally.
-void OpenDiagnosisPicker(int slot, bool caption = true);
-// TForm19, the personal templates: the tool band shown (unless showBand is
-// false), template group and slot set, the group loaded; shown modally.
-void OpenTemplatePicker(int slot, bool showBand = true);
-// TForm12, the doctor picker, on its item slot; shown modally.
+// TForm19 on template group `slot` (its band shown, its group click run).
+void OpenTemplates(int slot);
+// TForm16 with its Tag and list at `slot` and its caption action run.
+void OpenDiagnosisPicker(int slot);
+// TForm12 with its role list at `slot`.
 void OpenDoctorPicker(int slot);
-// TForm21, the free-text editor, on the memo's text made one line.
-void OpenTextEditor(int slot, const ui::TMemo& memo);
-// TForm14 with only its page "Лечебные учреждения", that page's tree built
-// (Action3); shown without waiting.
-void OpenInstitutionPicker(int slot);
+// TForm14 with Tag `slot` on its institutions tab alone (its Action3 run),
+// shown without waiting, the one editor that is not modal.
+void OpenInstitutionsBook(int slot);
 
 }  // namespace wardbook

@@ -12,7 +12,6 @@
 #include "wardbook/documents/visit_record_form.h"
 #include "wardbook/editors/calendar_form.h"
 #include "wardbook/editors/choice_popup.h"
-#include "wardbook/editors/editor_openers.h"
 #include "wardbook/editors/editor_protocol.h"
 #include "wardbook/editors/identity_document_popup.h"
 #include "wardbook/editors/next_visit_popup.h"
@@ -84,7 +83,13 @@ Row Text(int slot, const char* holder, const char* memo) {
 }
 
 Row Template(int slot, bool showBand = true) {
-    return [=] { OpenTemplatePicker(slot, showBand); };
+    return [=] {
+        if (showBand) SetVisible("TForm19", "CoolBar4", true);
+        SetIndex("TForm19", "ComboBox1", slot);
+        SetComponentTag("TForm19", "ComboBox1", slot);
+        RunClick("TForm19", "ComboBox1");
+        ShowModal("TForm19");
+    };
 }
 
 Row Choice(int slot, const char* holder, const char* combo, const char* captionOf = nullptr) {
@@ -97,11 +102,21 @@ Row Choice(int slot, const char* holder, const char* combo, const char* captionO
 }
 
 Row Diagnosis(int slot, bool caption = true) {
-    return [=] { OpenDiagnosisPicker(slot, caption); };
+    return [=] {
+        SetTag("TForm16", slot);
+        if (caption) {
+            SetIndex("TForm16", "ComboBox1", slot);
+            RunAction("TForm16", "ActCaptionForm");
+        }
+        ShowModal("TForm16");
+    };
 }
 
 Row Doctor(int slot) {
-    return [slot] { OpenDoctorPicker(slot); };
+    return [slot] {
+        SetIndex("TForm12", "ComboBox1", slot);
+        ShowModal("TForm12");
+    };
 }
 
 // Lists copied from the holder, pairs of (editor list, holder list).
@@ -287,7 +302,7 @@ std::map<Key, Row> BuildTable() {
     };
     add("аа", {1}, loadAndShow("TForm3"));
     add("аа", {2}, loadAndShow("TForm5"));
-    add("аа", {3}, [] { ShowModal("TForm6"); });
+    add("аа", {3}, loadAndShow("TForm6"));
     add("аа", {4}, loadAndShow("TForm7"));
     add("аа", {55}, loadAndShow("TForm74"));
 
@@ -297,12 +312,12 @@ std::map<Key, Row> BuildTable() {
     add("аб", {27}, Choice(25, E, "ComboBox46"));
     add("аб", {1}, OneLine(3, E, "Edit81"));
     add("аб", {2, 3}, Nothing());
-    const auto signatureDate = [E](int tag, const char* day, const char* year, const char* month) {
+    const auto signatureDate = [E](int tag, const char* day, const char* month, const char* year) {
         return [=] {
             SetTag("TForm49", tag);
             CopyText("TForm49", "Edit72", E, day);
-            CopyText("TForm49", "Edit73", E, year);
-            CopyItemIndex("TForm49", "ComboBox41", E, month);
+            CopyText("TForm49", "Edit73", E, month);
+            CopyItemIndex("TForm49", "ComboBox41", E, year);
             ShowModal("TForm49");
         };
     };

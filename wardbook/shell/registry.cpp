@@ -1,5 +1,6 @@
 #include "wardbook/shell/registry.h"
 
+#include "common/card_files.h"
 #include "common/folders.h"
 #include "common/records.h"
 #include "platform/files/files.h"
@@ -60,8 +61,9 @@ void RebuildRegistry(const std::string& registry, bool firstOnly) {
         sys::TStringList summary;
         summary.LoadFromFile(summaryFile);
         const std::string name = sys::ExtractFileName(folder);
-        sys::TStringList fields{sys::IntToStr(i), name, summary[8], summary[7], summary[0], summary[3],
-                                name == activeName ? "1" : "0"};
+        namespace sm = common::summary;
+        sys::TStringList fields{sys::IntToStr(i), name, summary[sm::kCreatedAgain], summary[sm::kCardNumber],
+                                summary[sm::kName], summary[sm::kCreated], name == activeName ? "1" : "0"};
         lines.Add(common::JoinStrings("|", fields));
     }
     lines.SaveToFile(indexFile);

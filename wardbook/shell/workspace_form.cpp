@@ -10,12 +10,16 @@
 #include "wardbook/documents/navigators.h"
 #include "wardbook/documents/visit_record_form.h"
 #include "wardbook/editors/editor_protocol.h"
+#include "wardbook/pages/control_card_pages.h"
+#include "wardbook/pages/direction_pages.h"
 #include "wardbook/pages/epicrisis_pages.h"
 #include "wardbook/pages/expert_commission_pages.h"
 #include "wardbook/pages/page_frame.h"
 #include "wardbook/pages/visit_pages.h"
 #include "wardbook/shell/command_links.h"
+#include "wardbook/shell/index_files.h"
 #include "wardbook/shell/main_window.h"
+#include "wardbook/shell/summary_pages.h"
 #include "wardbook/shell/workspace_selection.h"
 
 namespace wardbook {
@@ -94,10 +98,10 @@ void WriteEntryEditPage(int type) {
         case 0: case 1: case 2: case 3: WriteVisitEditPage(); break;
         case 6: WriteMseReferralEditPage(); break;
         case 7: WriteMseNoticeEditPage(); break;
-        case 8: Run(PageWriters.WriteControlCardEditPage); break;
+        case 8: WriteControlCardEditPage(); break;
         case 9: Run(PageWriters.WriteTalonEditPage); break;
         case 10: Run(PageWriters.WriteRegionalTalonEditPage); break;
-        case 11: case 12: case 13: Run(PageWriters.WriteDirectionEditPage); break;
+        case 11: case 12: case 13: WriteDirectionEditPage(); break;
         case 14: WriteDispensaryEpicrisisEditPage(); break;
         case 15: WriteYearEpicrisisEditPage(); break;
         default: break;
@@ -112,10 +116,10 @@ void WriteEntryViews(int type, const std::string& year) {
             break;
         case 6: WriteMseReferralViews(); break;
         case 7: WriteMseNoticeViews(); break;
-        case 8: Run(PageWriters.WriteControlCardViews); break;
+        case 8: WriteControlCardViews(); break;
         case 9: Run(PageWriters.WriteTalonViews); break;
         case 10: Run(PageWriters.WriteRegionalTalonViews); break;
-        case 11: case 12: case 13: Run(PageWriters.WriteDirectionViews); break;
+        case 11: case 12: case 13: WriteDirectionViews(); break;
         case 14: WriteDispensaryEpicrisisViews(); break;
         case 15: WriteYearEpicrisisViews(); break;
         default: break;
@@ -178,6 +182,16 @@ TForm4::TForm4() : TForm("TForm4", "Врач общей практики. Раз
     ToolButton9.OnClick = [this] { ToolButton9Click(); };
     ToolButton12.OnClick = [this] { ToolButton12Click(); };
     ToolButton1.OnClick = [this] { ToolButton1Click(); };
+    unreadable_.SetSorted(true);
+    Actdn_all_htm.OnExecute = [this] { WriteVisitsSummaryPage(WorkingFolder(), &unreadable_); };
+    Act_talon_htm.OnExecute = [this] { WriteCardsSummaryPage(WorkingFolder(), &unreadable_); };
+    Act_napr_all.OnExecute = [this] { WriteDirectionsSummaryPage(WorkingFolder(), &unreadable_); };
+    Actepi_all.OnExecute = [this] { WriteEpicrisesSummaryPage(WorkingFolder(), &unreadable_); };
+    Actstac_all.OnExecute = [this] { WriteDischargesSummaryPage(WorkingFolder(), &unreadable_); };
+    ActAnalitic_all.OnExecute = [] { WriteAnalyticsSummaryPage(WorkingFolder()); };
+    ActIndex_File.OnExecute = [this] { WriteDocumentIndexFiles(WorkingFolder(), &unreadable_); };
+    // The card worked on is the active one, whatever registry row is chosen now.
+    Act_aujour.OnExecute = [] { RecordWorkedCard(ActiveCardFolderName()); };
     OnCreate = [this] { FormCreate(); };
 }
 
@@ -500,6 +514,7 @@ void TForm4::ToolButton12Click() {
 }
 
 void TForm4::ToolButton1Click() {
+    unreadable_.Clear();
     Actdn_all_htm.Execute();
     Act_talon_htm.Execute();
     Act_napr_all.Execute();
@@ -512,6 +527,12 @@ void TForm4::ToolButton1Click() {
     Run(PageWriters.WritePreopEpicrisisViews);
     ActIndex_File.Execute();
     Act_aujour.Execute();
+    if (unreadable_.Count() > 0) {
+        std::string entries;
+        for (const std::string& entry : unreadable_) entries += (entries.empty() ? "" : ", ") + entry;
+        ui::ShowMessage("Не прочитаны записи карты " + entries +
+                        ": они не вошли в страницы карты и индексы документов.");
+    }
     Close();
 }
 

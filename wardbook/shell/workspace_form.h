@@ -17,10 +17,8 @@ namespace wardbook {
 // have written is replaced by the page that says there is no document.
 struct TPageWriters {
     std::function<void()> WriteCardView, WriteCardEditPage;
-    std::function<void()> WriteControlCardViews, WriteControlCardEditPage;
     std::function<void()> WriteTalonViews, WriteTalonEditPage;
     std::function<void()> WriteRegionalTalonViews, WriteRegionalTalonEditPage;
-    std::function<void()> WriteDirectionViews, WriteDirectionEditPage;
     std::function<void()> WriteOperationListPage, WriteComplicationViews, WriteOperationViews,
         WritePreopEpicrisisViews;
     std::function<void()> WriteOperationEditPage, WritePreopEpicrisisEditPage,
@@ -66,8 +64,8 @@ public:
     ui::TWebBrowser WebBrowser1{this, "WebBrowser1", ui::alClient};
     ui::TListBox ListBox1{this, "ListBox1", ui::alRight};  // "Операция №<n>" per operation node, never shown
 
-    // The close's summary pages, index files and day list; their units bind
-    // OnExecute.
+    // The close's summary pages, index files and day list (bound to their
+    // writers at creation; the operation pages come through PageWriters).
     ui::TActionList ActionList1{this, "ActionList1"};
     ui::TAction Actdn_all_htm{ActionList1, "Actdn_all_htm"};
     ui::TAction Act_talon_htm{ActionList1, "Act_talon_htm"};
@@ -123,6 +121,7 @@ private:
     void ChooseOperationPart(ui::TTreeNode* node);
     void ShowNavigator(const std::string& className);
     TShownDocument shown_;
+    sys::TStringList unreadable_;  // entries the close's writers could not read
 };
 
 extern TForm4* Form4;

@@ -1,0 +1,64 @@
+// The workstation in the Qt host on one ambulatory visit of 12.03.24 (the
+// clock on 15.03.2024), with the workspace shown on that visit's edit page.
+#pragma once
+
+#include <QWebEngineView>
+
+#include <string>
+#include <vector>
+
+#include "platform/qt/convert.h"
+#include "tests/platform_qt/qt_test_support.h"
+#include "tests/support/data_root.h"
+#include "wardbook/forms.h"
+#include "wardbook/shell/workspace_form.h"
+#include "wardbook/shell/workspace_selection.h"
+#include "workspace_fixture.h"
+
+namespace wstest {
+
+class WorkspaceWindowTest : public qttest::QtHostTest {
+protected:
+    using Lines = std::vector<std::string>;
+
+    // The visit's record: the complaints only, unless a test gives more.
+    virtual Lines VisitLines() const { return VisitRecord("боль в горле"); }
+
+    void SetUp() override {
+        QtHostTest::SetUp();
+        sys::SetTestClock(sys::EncodeDate(2024, 3, 15) + 0.5);
+        wardbook::SelectedYearText.clear();
+        wardbook::SelectedEntryIndex = -1;
+        root.WriteLines("Basehtm\\2024\\0\\0\\date.txt", {"12.03.24"});
+        root.WriteLines("Basehtm\\2024\\0\\0\\d.txt", VisitLines());
+        wardbook::CreateForms();
+    }
+    void TearDown() override {
+        QtHostTest::TearDown();
+        sys::ClearTestClock();
+    }
+
+    // The workspace on screen, the visit chosen in its tree; view is the
+    // browser engine that shows the edit page.
+    QWidget* ShowVisitPage() {
+        wardbook::TForm4& w = *wardbook::Form4;
+        w.ActLoadTW();
+        w.Show();
+        QWidget* window = host->WindowOf(w);
+        EXPECT_TRUE(WaitFor([&] { return window->isVisible(); }));
+        w.TreeView1.UserClickNode(w.TreeView1.FindPath({"Дневниковые записи", "Амбулаторные осмотры", "2024"}));
+        w.TreeView1.UserClickNode(
+            w.TreeView1.FindPath({"Дневниковые записи", "Амбулаторные осмотры", "2024", "Запись от 12.03.24"}));
+        view = WidgetOf<QWebEngineView>(w.WebBrowser1);
+        EXPECT_NE(view, nullptr);
+        return window;
+    }
+    QString PageText() {
+        return RunJs(view->page(), QStringLiteral("document.body ? document.body.innerText : ''")).toString();
+    }
+
+    testsupport::DataRoot root;
+    QWebEngineView* view = nullptr;
+};
+
+}  // namespace wstest

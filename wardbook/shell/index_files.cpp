@@ -1,0 +1,241 @@
+// The card's index files and the day's list of cards worked on.
+#include "wardbook/shell/index_files.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "common/card_files.h"
+#include "common/folders.h"
+#include "common/page_fragments.h"
+#include "platform/files/files.h"
+#include "platform/text/text.h"
+#include "wardbook/documents/document_store.h"
+#include "wardbook/shell/registry.h"
+#include "wardbook/shell/summary_pages.h"
+
+namespace wardbook {
+
+namespace {
+
+bool IsEntryName(const std::string& name) {
+    if (name.empty() || name.size() > 9) return false;
+    return std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// One index list: the values and the entry paths, line for line.
+struct IndexPair {
+    std::string values, paths;
+    void Add(const std::string& value, const std::string& path) {
+        values += value;
+        values += "\r\n";
+        paths += path;
+        paths += "\r\n";
+    }
+};
+
+// Both files of a pair, or neither: a reader takes line i of one with line
+// i of the other, so a pair half rewritten would point dates at the wrong
+// entries.
+void WritePair(const std::string& folder, const std::string& valuesName, const std::string& pathsName,
+               const IndexPair& pair) {
+    try {
+        WriteIfChanged(folder + "\\" + valuesName, pair.values);
+        WriteIfChanged(folder + "\\" + pathsName, pair.paths);
+    } catch (...) {
+        sys::DeleteFile(folder + "\\" + valuesName);
+        sys::DeleteFile(folder + "\\" + pathsName);
+        throw;
+    }
+}
+
+std::string DayListPath() { return common::ProgramFolder() + "\\Base\\aujour.txt"; }
+
+// Surname, first name and patronymic of a card's ambcart.txt, by single
+// blanks; false without a readable card.
+bool CardName(const std::string& folderName, std::string& name) {
+    const std::string path = PatientRegistry() + "\\" + folderName + "\\ambcart.txt";
+    if (!sys::FileExists(path)) return false;
+    sys::TStringList lines, fields;
+    lines.LoadFromFile(path);
+    common::SplitMedcart(lines, fields);
+    name = fields[common::medcart::kSurname] + " " + fields[common::medcart::kFirstName] + " " +
+           fields[common::medcart::kPatronymic];
+    return true;
+}
+
+void WriteDayListPage(const std::string& date, const sys::TStringList& folders) {
+    sys::TStringList page;
+    AddSummaryPageTop(page, {"Сегодня была проведена работа со следующими амбулаторными картами<br>", date});
+    page.Add("<table width=\"100%\">");
+    for (const char* line : {"<tr bgcolor=\"#EEEEEE\">", "<td width=\"10%\">", "<b>№</b>", "</td>",
+                             "<td width=\"90%\">", "<b>ФИО</b>", "</td>", "</tr>"})
+        page.Add(line);
+    int n = 0;
+    for (const std::string& folder : folders) {
+        // A name that is no plain folder would lead the link out of the registry.
+        std::string name;
+        if (!IsPlainFolderName(folder) || !CardName(folder, name)) continue;
+        page.Add("<tr>");
+        page.Add("<td width=\"10%\"  bgcolor=\"#EEEEEE\">");
+        page.Add("<b>" + sys::IntToStr(++n) + "</b>");
+        page.Add("</td>");
+        page.Add("<td width=\"90%\">");
+        page.Add("<a href=\"../Client/Patient/" + folder + "/index_main.htm\" target=\"_blank\"><b>" + name +
+                 "</b>");
+        page.Add("</td>");
+        page.Add("</tr>");
+    }
+    page.Add("</table>");
+    common::AddPageFooter(page);
+    WriteIfChanged(common::ProgramFolder() + "\\Base\\aujour.htm", page.Text());
+}
+
+}  // namespace
+
+std::string DateIndexName(int type) { return "db_" + sys::IntToStr(type) + "_.txt"; }
+std::string DatePathIndexName(int type) { return "d_b_" + sys::IntToStr(type) + "_.txt"; }
+std::string NextVisitIndexName(int type) { return "bd_" + sys::IntToStr(type) + "_.txt"; }
+std::string NextVisitPathIndexName(int type) { return "b_d_" + sys::IntToStr(type) + "_.txt"; }
+
+std::vector<std::string> EntryFolderNames(const std::string& typeFolder, bool* anySubfolder) {
+    std::vector<std::pair<int, std::string>> entries;
+    if (anySubfolder) *anySubfolder = false;
+    for (const sys::DirEntry& e : sys::ListDir(typeFolder)) {
+        if (!e.isDir) continue;
+        if (anySubfolder) *anySubfolder = true;
+        if (IsEntryName(e.name)) entries.emplace_back(sys::StrToInt(e.name), e.name);
+    }
+    std::sort(entries.begin(), entries.end());
+    std::vector<std::string> names;
+    names.reserve(entries.size());
+    for (auto& e : entries) names.push_back(std::move(e.second));
+    return names;
+}
+
+std::vector<TYearFolder> ListYearFolders(const std::string& cardFolder) {
+    sys::TStringList paths;
+    common::ListSubfolders(cardFolder, paths);
+    std::vector<TYearFolder> years;
+    years.reserve(static_cast<size_t>(paths.Count()));
+    for (const std::string& path : paths) {
+        TYearFolder year;
+        year.name = sys::ExtractFileName(path);
+        year.path = path;
+        // One listing of the year tells which type folders there are, so a
+        // missing one is never looked for.
+        for (const sys::DirEntry& e : sys::ListDir(path)) {
+            if (!e.isDir) continue;
+            for (int t = 0; t < kIndexedTypes; ++t)
+                if (e.name == sys::IntToStr(t)) year.hasType[static_cast<size_t>(t)] = true;
+        }
+        years.push_back(std::move(year));
+    }
+    return years;
+}
+
+bool ReadFileIfPresent(const std::string& path, std::string& bytes) {
+    try {
+        bytes = sys::ReadFileBytes(path);
+        return true;
+    } catch (const sys::EFOpenError&) {
+        if (!sys::FileExists(path)) return false;
+        throw;
+    }
+}
+
+bool LineOfText(const std::string& text, int n, std::string& line) {
+    size_t start = 0;
+    for (int i = 0;; ++i) {
+        if (start >= text.size()) return false;
+        size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string::npos) end = text.size();
+        if (i == n) {
+            line.assign(text, start, end - start);
+            return true;
+        }
+        start = end + 1;
+        if (end < text.size() && text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
+    }
+}
+
+void WriteIfChanged(const std::string& path, const std::string& bytes) {
+    try {
+        std::string old;
+        if (ReadFileIfPresent(path, old) && old == bytes) return;
+    } catch (const sys::Exception&) {
+        // Unreadable: written anew below.
+    }
+    sys::WriteFileBytes(path, bytes);
+}
+
+void WriteDocumentIndexFiles(const std::string& cardFolder, sys::TStringList* skipped) {
+    const std::vector<TYearFolder> years = ListYearFolders(cardFolder);
+    if (years.empty()) return;
+
+    std::array<IndexPair, kIndexedTypes> dates;
+    std::array<IndexPair, kNextVisitTypes> nextVisits;
+    std::string bytes, line;
+    for (const TYearFolder& year : years) {
+        for (int t = 0; t < kIndexedTypes; ++t) {
+            if (!year.hasType[static_cast<size_t>(t)]) continue;
+            const std::string typeName = sys::IntToStr(t);
+            const std::string typeFolder = year.path + "\\" + typeName;
+            for (const std::string& e : EntryFolderNames(typeFolder)) {
+                const std::string entry = typeFolder + "\\" + e;
+                const std::string path = year.name + "\\" + typeName + "\\" + e;
+                // An entry without a line holds no value: it is indexed
+                // with an empty one, as an empty line is.
+                try {
+                    if (ReadFileIfPresent(entry + "\\date.txt", bytes)) {
+                        if (!LineOfText(bytes, 0, line)) line.clear();
+                        if (line != kNoDateText) dates[t].Add(line, path);
+                    }
+                    if (t < kNextVisitTypes && ReadFileIfPresent(entry + "\\d.txt", bytes)) {
+                        if (!LineOfText(bytes, kVisitNextVisitLine, line)) line.clear();
+                        if (line != kNoDateText) nextVisits[t].Add(line, path);
+                    }
+                } catch (const sys::Exception&) {
+                    if (skipped) skipped->Add(path);
+                }
+            }
+        }
+    }
+    for (int t = 0; t < kIndexedTypes; ++t)
+        WritePair(cardFolder, DateIndexName(t), DatePathIndexName(t), dates[t]);
+    for (int t = 0; t < kNextVisitTypes; ++t)
+        WritePair(cardFolder, NextVisitIndexName(t), NextVisitPathIndexName(t), nextVisits[t]);
+}
+
+std::string ActiveCardFolderName() {
+    const std::string indexFile = RegistryFile(PatientRegistry());
+    if (!sys::FileExists(indexFile)) return {};
+    sys::TStringList lines;
+    lines.LoadFromFile(indexFile);
+    const int active = FindActiveLine(lines);
+    if (active < 0) return {};
+    try {
+        return CardFolderOfLine(lines, active);
+    } catch (const sys::Exception&) {
+        return {};  // a line too short to name its folder
+    }
+}
+
+void RecordWorkedCard(const std::string& folderName) {
+    const std::string path = DayListPath();
+    if (!sys::FileExists(path)) return;
+    sys::TStringList lines;
+    lines.LoadFromFile(path);
+    if (!folderName.empty()) {
+        lines.Add(folderName);
+        lines.SaveToFile(path);
+    }
+    const std::string date = lines.Count() > 0 ? lines[0] : std::string();
+    sys::TStringList folders;
+    folders.SetSorted(true);
+    folders.SetDuplicates(sys::dupIgnore);
+    for (int i = 1; i < lines.Count(); ++i) folders.Add(lines[i]);
+    WriteDayListPage(date, folders);
+}
+
+}  // namespace wardbook
