@@ -77,8 +77,7 @@ Lines PeriodTable() {
             "</table><br>"};
 }
 
-const std::string kAddress =
-    "Ленинградская область; район Гатчинский; населенный пункт Гатчина; улица Советская; дом 5; кор. 2; кв. 17";
+const std::string kAddress = markup::Address(CardFields());
 
 Lines Signatures(bool edit) {
     const auto cell = [](const std::string& text) { return Lines{"<tr>", "<td>", text, "</td>", "</tr>"}; };
@@ -119,22 +118,22 @@ TEST_F(CommissionPagesTest, ReferralViewAndEditPagesWhole) {
 
     const auto row = [](const std::string& label, const std::string& value) { return Row("<b>" + label + "</b>", value); };
     const Lines view = Concat({
-        HtmlHead(),
+        HeadLines(),
         {std::string("<div align=\"center\"><a href=\"dnevnic_0_.htm\" target=\"_blank\"><b>") + kInstitution +
              "</b></a></div>",
          kRule},
         Header(),
         {"<div align=\"center\"><h1>", "НАПРАВЛЕНИЕ НА МЕДИКО-СОЦИАЛЬНУЮ ЭКСПЕРТИЗУ</h1>", "</div>",
          "Дата выдачи \"05\" марта 2007 г.", kRule, "<table width=\"100%\">"},
-        row("1. Фамилия, имя, отчество", "Иванов Иван Иванович "),
-        row("2. Дата рождения", "15.03.50"),
+        row("1. Фамилия, имя, отчество", "Иванов Пётр Сидорович "),
+        row("2. Дата рождения", "12.04.56"),
         row("Пол", "Мужской"),
         row("3. Адрес больного", kAddress),
         Row("<b>4. Инвалид </b> 2<b> группы </b> ", ""),
         row("5. Место работы", "Завод"),
         row("6. Адрес места работы", "ул. Заводская, 1"),
-        row("7. Профессия", "Слесарь"),
-        row("8. Должность", "Мастер"),
+        row("7. Профессия", "слесарь"),
+        row("8. Должность", "мастер"),
         row("9. Под наблюдением лечебно-профилактического учреждения с", "\"01\" января 2005 г."),
         row(kHistory, "История "),
         row("11. Результаты проведенных реабилитационных мероприятий", "Реабилитация "),
@@ -156,27 +155,27 @@ TEST_F(CommissionPagesTest, ReferralViewAndEditPagesWhole) {
         row("19. Основание для направления на МСЭ:", "окончание сроков инвалидности"),
         {"</table><br>"},
         Signatures(false),
-        HtmlFooter(),
+        FooterLines(),
     });
     EXPECT_TRUE(SamePage(View(6, 0), view));
     EXPECT_EQ(root.ReadFile("Basehtm\\2024\\6\\main.css"), root.ReadFile("Base\\main.css"));
 
     const std::string C = "аб";
     const Lines edit = Concat({
-        HtmlHead(),
+        HeadLines(),
         {std::string("<a name=\"cont0\"><div align=\"center\"><b>") + kInstitution + "</b></div>", kRule},
         Header(),
         {"<div align=\"center\"><h1>", "НАПРАВЛЕНИЕ НА МЕДИКО-СОЦИАЛЬНУЮ ЭКСПЕРТИЗУ</h1>", "</div>",
          AnchoredLink(32, C, 32), "Дата выдачи \"05\" марта 07 г.", "</a>", kRule, "<table width=\"100%\">"},
-        row("1. Фамилия, имя, отчество", "Иванов Иван Иванович "),
-        row("2. Дата рождения", "15.03.50"),
+        row("1. Фамилия, имя, отчество", "Иванов Пётр Сидорович "),
+        row("2. Дата рождения", "12.04.56"),
         row("Пол", "Мужской"),
         row("3. Адрес больного", kAddress),
         LinkRow(1, C, 0, "<b>4. Инвалид </b>", "", " 2<b> группы </b> "),
         row("5. Место работы", "Завод"),
         LinkRow(2, C, 1, "<b>6. Адрес места работы</b>", "ул. Заводская, 1"),
-        row("7. Профессия", "Слесарь"),
-        row("8. Должность", "Мастер"),
+        row("7. Профессия", "слесарь"),
+        row("8. Должность", "мастер"),
         LinkRow(5, C, 4, "<b>9. Под наблюдением лечебно-профилактического учреждения с</b>", "\"01\" января 05 г."),
         {"</table>", "<table width=\"100%\">"},
         IconRow(6, C, 5, 6, 90, 90, kHistory, "История "),
@@ -202,7 +201,7 @@ TEST_F(CommissionPagesTest, ReferralViewAndEditPagesWhole) {
         LinkRow(19, C, 27, "<b>19. Основание для направления на МСЭ:</b>", "окончание сроков инвалидности"),
         {"</table><br>"},
         Signatures(true),
-        HtmlFooter(),
+        FooterLines(),
     });
     EXPECT_TRUE(SamePage(EditPageLines(), edit));
 }
@@ -227,14 +226,14 @@ TEST_F(CommissionPagesTest, NoticeViewAndEditPagesWhole) {
                                          "ИЗВЕЩЕНИЕ ЛЕЧЕБНО-ПРОФИЛАКТИЧЕСКОГО УЧРЕЖДЕНИЯ О ЗАКЛЮЧЕНИИ УЧРЕЖДЕНИЯ "
                                          "ГОСУДАРСТВЕННОЙ СЛУЖБЫ МЕДИКО-СОЦИАЛЬНОЙ ЭКСПЕРТИЗЫ</h1></div>",
                                          "<table width=\"100%\">"},
-                              row("1. Фамилия, имя, отчество больного", "Иванов Иван Иванович ")});
+                              row("1. Фамилия, имя, отчество больного", "Иванов Пётр Сидорович ")});
     const auto signature = [](const Lines& title) {
         return Concat({{"<table width=\"100%\">", "<tr>", "<td width=\"50%\">"}, title,
                        {"</td>", "<td width=\"50%\">", "_____________________/Петров Петр Петрович/", "</td>", "</tr>",
                         "</table>", "<div align=\"center\">"}});
     };
 
-    Lines view = Concat({HtmlHead(),
+    Lines view = Concat({HeadLines(),
                          {std::string("<div align=\"center\"><a href=\"dnevnic_0_.htm\" target=\"_blank\"><b>") +
                               kInstitution + "</b></a></div>",
                           kRule},
@@ -242,11 +241,11 @@ TEST_F(CommissionPagesTest, NoticeViewAndEditPagesWhole) {
                          row("4. Диагноз учреждения государственной службы МСЭ", "Гипертоническая болезнь <br>I11")});
     for (const auto& [label, value] : texts) view = Concat({view, row(label, value)});
     view = Concat({view, {"</table><br>"}, signature({"<b>Руководитель учреждения Государственной службы МСЭ</b>"}),
-                   {"\"12\" апреля 2007 г.", "</div>"}, HtmlFooter()});
+                   {"\"12\" апреля 2007 г.", "</div>"}, FooterLines()});
     EXPECT_TRUE(SamePage(View(7, 0), view));
 
     const std::string C = "ав";
-    Lines edit = Concat({HtmlHead(),
+    Lines edit = Concat({HeadLines(),
                          {std::string("<a name=\"cont0\"><div align=\"center\"><b>") + kInstitution + "</b></div>",
                           kRule},
                          top, LinkRow(1, C, 0, "<b>2. Дата</b>", "  .  .  "),
@@ -263,7 +262,7 @@ TEST_F(CommissionPagesTest, NoticeViewAndEditPagesWhole) {
         edit = Concat({edit, IconRow(4 + i, C, 5 + 2 * i, 6 + 2 * i, 91 + i, 91 + i, texts[i].first, texts[i].second)});
     edit = Concat({edit, {"</table><br>"},
                    signature({AnchoredLink(9, C, 15), "<b>Руководитель учреждения Государственной службы МСЭ</b>", "</a>"}),
-                   {AnchoredLink(10, C, 16), "<b>Дата</b>", "</a>", "\"12\" апреля 07 г.", "</div>"}, HtmlFooter()});
+                   {AnchoredLink(10, C, 16), "<b>Дата</b>", "</a>", "\"12\" апреля 07 г.", "</div>"}, FooterLines()});
     EXPECT_TRUE(SamePage(EditPageLines(), edit));
     EXPECT_EQ(root.ReadFile("Basehtm\\2024\\7\\main.css"), root.ReadFile("Base\\main.css"));
 }

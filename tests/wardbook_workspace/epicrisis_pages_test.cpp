@@ -17,53 +17,32 @@ Lines Row(const std::string& label, const Lines& value, const char* w1 = "30%", 
 }
 Lines Half(const std::string& label, const std::string& value) { return Row(label, {value}, "50%", "50%"); }
 
-Lines Banner(const std::string& code, int n, const std::string& hint) {
-    return {"<table width=\"100%\">",
-            "<tr>",
-            "<td width=\"24\" valign=\"top\">",
-            "<a href=\"" + code + "^" + std::to_string(n) + "^\" target=\"_parent\"",
-            "onMouseOver=\"document.imgx8_8_90.src='../../Chart/image/detail5.gif'\"",
-            "onMouseOut=\"document.imgx8_8_90.src='../../Chart/image/detail.gif'\">",
-            "<img name=\"imgx8_8_90\" hspace=\"0\" border=\"0\" alt=\"\"",
-            "src=\"../../Chart/image/detail.gif\" align=\"middle\" >",
-            "</a>",
-            "</td>",
-            "<td valign=\"top\" width=\"98%\">",
-            "<b>Внимание!",
-            "</b><br>",
-            hint,
-            "</td>",
-            "</tr>",
-            "</table>",
-            kRule};
-}
-
 // Head, institution line (linking the page on a view), banners on the edit
 // page, the institution cell and the title.
 Lines Top(bool edit, const std::string& code, const std::string& title) {
-    return Concat({HtmlHead(),
+    return Concat({HeadLines(),
                    {edit ? std::string("<div align=\"center\"><b>") + kInstitution + "</b></div>"
                          : std::string("<div align=\"center\"><a href=\"dnevnic_0_.htm\" target=\"_blank\"><b>") +
                                kInstitution + "</b></a></div>",
                     kRule},
-                   edit ? Concat({Banner(code, 0, "Щелкнув на кнопке слева, Вы можете вызвать редактор заполнения "
+                   edit ? Concat({markup::Banner(code, 0, "Щелкнув на кнопке слева, Вы можете вызвать редактор заполнения "
                                                   "всех полей эпикриза."),
-                                  Banner(code, 1, "Щелкнув на кнопке слева, Вы можете вызвать для просмотра и "
+                                  markup::Banner(code, 1, "Щелкнув на кнопке слева, Вы можете вызвать для просмотра и "
                                                   "последующей вставки все эпикризы этого пациента.")})
                         : Lines{},
                    {"<table width=\"100%\">", "<tr>", "<td width=\"50%\" valign=\"top\">",
                     std::string(kInstitution) + "<br>", std::string(kInstitutionAddress) + "<br>",
-                    "<b>Код ОГРН 1024700000000</b>", "</td>", "</tr>", "</table>", "<div align=\"center\">",
+                    "<b>Код ОГРН 1027700132195</b>", "</td>", "</tr>", "</table>", "<div align=\"center\">",
                     "<h1>" + title + "</h1>", "</div>", "<table width=\"100%\">"},
-                   Row("Фамилия, имя, отчество", {"Иванов Иван Иванович "}),
-                   Row("Дата рождения", {"15.03.50"})});
+                   Row("Фамилия, имя, отчество", {"Иванов Пётр Сидорович "}),
+                   Row("Дата рождения", {"12.04.56"})});
 }
 
 Lines Doctor(const std::string& names) {
     return Concat({{"<br><table width=\"100%\" >", "<tr>", "<td width=\"20%\" valign=\"top\">", "<b>Врач</b>",
                     "</td>", "<td width=\"20%\" valign=\"top\">", "</td>", "<td width=\"60%\" valign=\"top\">", names,
                     "</td>", "</tr>", "</table>"},
-                   HtmlFooter()});
+                   FooterLines()});
 }
 
 Lines DispensaryRecord() {

@@ -1,83 +1,27 @@
-// The started workstation with a card whose every field the expert-commission
-// and epicrisis pages print is filled, the institution named in the
-// settings, and helpers that read pages line by line and spell out the page
-// frame as the pages must write it.
+// The started workstation with the official forms' card and institution
+// (official_forms_fixture.h), and what the expert-commission and epicrisis
+// pages add to the page frame's markup written out.
 #pragma once
 
 #include <algorithm>
 #include <initializer_list>
 #include <string>
 
-#include "common/page_fragments.h"
-#include "platform/files/files.h"
 #include "wardbook/documents/dispensary_epicrisis_form.h"
 #include "wardbook/documents/expert_commission_form.h"
 #include "wardbook/documents/year_epicrisis_form.h"
-#include "workspace_fixture.h"
+#include "official_forms_fixture.h"
 
 namespace wstest {
 
-inline const char* const kInstitution = "Поликлиника №1";
-inline const char* const kInstitutionAddress = "ул. Садовая, 5";
-inline const std::string kRule = "<hr align=\"center\" width=\"100%\" size=\"1\" noshade>";
+inline const std::string kRule = kRuleLine;
 inline const std::string kBordered =
     "<table width=\"100%\" border=\"1\" cellspacing=\"1\" cellpadding=\"1\" bordercolor=\"#3399CC\">";
 
-// The 45 fields of the card (ambcart.txt) the pages read.
-inline std::string CardLine() {
-    Lines f(45);
-    f[0] = "Поликлиника карты";
-    f[3] = "1024700000000";
-    f[8] = "Ленинградская область";
-    f[9] = "Гатчинский";
-    f[10] = "Гатчина";
-    f[11] = "Советская";
-    f[12] = "5";
-    f[13] = "2";
-    f[14] = "17";
-    f[22] = "Иванов";
-    f[23] = "Иван";
-    f[24] = "Иванович";
-    f[25] = "Мужской";
-    f[26] = "15.03.50";
-    f[32] = "Завод";
-    f[37] = "Слесарь";
-    f[38] = "Мастер";
-    f[44] = "0";
-    std::string line;
-    for (const std::string& s : f) line += s + "^";
-    return line;
-}
-
 inline Lines Concat(std::initializer_list<Lines> parts) {
     Lines out;
-    for (const Lines& p : parts) out.insert(out.end(), p.begin(), p.end());
+    for (const Lines& p : parts) markup::Append(out, p);
     return out;
-}
-
-inline Lines HtmlHead() {
-    sys::TStringList head;
-    common::AddHtmlHead(head);
-    return Lines(head.begin(), head.end());
-}
-
-inline Lines HtmlFooter() {
-    sys::TStringList footer;
-    common::AddPageFooter(footer);
-    return Lines(footer.begin(), footer.end());
-}
-
-// The two pages compared line by line, the first difference named.
-inline ::testing::AssertionResult SamePage(const Lines& page, const Lines& expected) {
-    const size_t n = std::min(page.size(), expected.size());
-    for (size_t i = 0; i < n; ++i)
-        if (page[i] != expected[i])
-            return ::testing::AssertionFailure()
-                   << "line " << i << ": \"" << page[i] << "\", expected \"" << expected[i] << "\"";
-    if (page.size() != expected.size())
-        return ::testing::AssertionFailure() << "the page has " << page.size() << " lines, expected "
-                                             << expected.size();
-    return ::testing::AssertionSuccess();
 }
 
 // The twelve lines of an icon pair: the edit icon (link n, image
@@ -109,7 +53,7 @@ protected:
         WorkspaceTest::SetUp();
         root.WriteLines("Base\\settings.txt", {std::string("institution_name=") + kInstitution,
                                                std::string("institution_address=") + kInstitutionAddress});
-        root.WriteLines("Basehtm\\ambcart.txt", {CardLine()});
+        root.WriteLines("Basehtm\\ambcart.txt", {Joined(CardFields(), "^")});
         Start();
     }
 

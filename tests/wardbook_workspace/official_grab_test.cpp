@@ -34,8 +34,8 @@ protected:
         sys::SetTestClock(sys::EncodeDate(2024, 3, 15) + 0.5);
         SelectedYearText.clear();
         SelectedEntryIndex = -1;
-        root.WriteLines("Base\\settings.txt", {"institution_name=Поликлиника №1", "institution_address=ул. Садовая, 5"});
-        root.WriteLines("Basehtm\\ambcart.txt", {wstest::CardLine()});
+        root.WriteLines("Base\\settings.txt", {std::string("institution_name=") + wstest::kInstitution, std::string("institution_address=") + wstest::kInstitutionAddress});
+        root.WriteLines("Basehtm\\ambcart.txt", {wstest::Joined(wstest::CardFields(), "^")});
         Put(6, {"05", "марта", "24", "2", "ул. Заводская, 1", "", "", "01", "января", "19", "Болеет с 2019 года ",
                 "Без улучшения ", "01.02.24@10.02.24@ОРВИ@^", "Слесарь, вредные условия ", "Удовлетворительное ",
                 "Без патологии ", "ОАК в норме ", "ЭКГ: ритм синусовый ", "Ишемическая болезнь сердца ", "", "",

@@ -12,7 +12,7 @@
 #include "wardbook/documents/document_store.h"
 #include "wardbook/documents/record_fields.h"
 #include "wardbook/documents/year_epicrisis_form.h"
-#include "wardbook/pages/official_pages.h"
+#include "wardbook/pages/official_form_entry.h"
 #include "wardbook/pages/page_frame.h"
 
 namespace wardbook {
@@ -36,7 +36,7 @@ constexpr Widths kHalf{"50%", "50%"};
 
 class TEpicrisisPage {
 public:
-    TEpicrisisPage(const TOfficialInputs& in, sys::TStringList& page) : in_(in), page_(page) {}
+    TEpicrisisPage(const TOfficialFormInput& in, sys::TStringList& page) : in_(in), page_(page) {}
 
     const std::string& Line(int i) const { return in_.record[i]; }
     bool On(int flagLine) const { return FlagOn(Line(flagLine)); }
@@ -44,7 +44,7 @@ public:
 
     void Start(bool edit, const char* code, const std::string& title) {
         common::AddHtmlHead(page_);
-        page_.Add(edit ? EditInstitutionLine() : ViewInstitutionLine(in_.entry));
+        page_.Add(edit ? PlainInstitutionLine() : LinkedInstitutionLine(ViewPageName(in_.entry)));
         page_.Add(kRuleLine);
         if (edit) {
             AddBannerRow(page_, code, 0, kHolderHint);
@@ -96,11 +96,11 @@ public:
     }
 
 private:
-    const TOfficialInputs& in_;
+    const TOfficialFormInput& in_;
     sys::TStringList& page_;
 };
 
-void BuildDispensaryEpicrisis(const TOfficialInputs& in, sys::TStringList& page, bool edit) {
+void BuildDispensaryEpicrisis(const TOfficialFormInput& in, bool edit, sys::TStringList& page) {
     TEpicrisisPage p(in, page);
     p.Start(edit, "ад", "ЭПИКРИЗ ВЗЯТИЯ НА ДИСПАНСЕРНЫЙ УЧЕТ");
     p.Row(kNarrow, "Дата рождения", {p.Card(mc::kBirthDate)});
@@ -134,9 +134,10 @@ void BuildDispensaryEpicrisis(const TOfficialInputs& in, sys::TStringList& page,
     p.Finish(27);
 }
 
-void BuildYearEpicrisis(const TOfficialInputs& in, sys::TStringList& page, bool edit) {
+void BuildYearEpicrisis(const TOfficialFormInput& in, bool edit, sys::TStringList& page) {
     TEpicrisisPage p(in, page);
-    p.Start(edit, "ае", "ЭПИКРИЗ ЗА " + in.year + " ГОД");
+    // The year of the holder, which names the folder the page lies in.
+    p.Start(edit, "ае", "ЭПИКРИЗ ЗА " + Form30->YearText() + " ГОД");
     p.Row(kNarrow, "Дата рождения", {p.Card(mc::kBirthDate)});
     p.Row(kNarrow, "Находится на диспансерном учете с", {p.Line(25)});
     p.Diagnoses();
@@ -157,7 +158,7 @@ void BuildYearEpicrisis(const TOfficialInputs& in, sys::TStringList& page, bool 
         for (const auto& [width, head] : columns) cell(width, std::string("<b>") + head + "</b>");
         p.Add("</tr>");
         int number = 0;
-        for (const sys::TStringList& row : SplitRows(p.Line(20), "@", "&")) {
+        for (const sys::TStringList& row : ListItems(p.Line(20), 3)) {
             p.Add("<tr>");
             cell(columns[0].first, sys::IntToStr(++number));
             for (int c = 0; c < 3; ++c) cell(columns[c + 1].first, FieldOf(row, c));
@@ -180,20 +181,29 @@ void BuildYearEpicrisis(const TOfficialInputs& in, sys::TStringList& page, bool 
     p.Finish(22);
 }
 
+std::string YearOf(const TEpicrisisHolder* holder) { return holder ? holder->YearText() : std::string(); }
+int Listed(const TEpicrisisHolder* holder) { return holder ? holder->ListBox1.Count() : 0; }
+int Selected(const TEpicrisisHolder* holder) { return holder ? holder->SelectedEntry() : -1; }
+
 }  // namespace
 
 void WriteDispensaryEpicrisisViews() {
-    WriteOfficialViews(Form27, dtDispensaryEpicrisis, kDispensaryEpicrisisLines, BuildDispensaryEpicrisis);
+    WriteOfficialFormViews(YearOf(Form27), dtDispensaryEpicrisis, Listed(Form27), kDispensaryEpicrisisLines,
+                           BuildDispensaryEpicrisis);
 }
 
 void WriteDispensaryEpicrisisEditPage() {
-    WriteOfficialEditPage(Form27, dtDispensaryEpicrisis, kDispensaryEpicrisisLines, BuildDispensaryEpicrisis);
+    WriteOfficialFormEditPage(YearOf(Form27), dtDispensaryEpicrisis, Selected(Form27), kDispensaryEpicrisisLines,
+                              BuildDispensaryEpicrisis);
 }
 
-void WriteYearEpicrisisViews() { WriteOfficialViews(Form30, dtYearEpicrisis, kYearEpicrisisLines, BuildYearEpicrisis); }
+void WriteYearEpicrisisViews() {
+    WriteOfficialFormViews(YearOf(Form30), dtYearEpicrisis, Listed(Form30), kYearEpicrisisLines, BuildYearEpicrisis);
+}
 
 void WriteYearEpicrisisEditPage() {
-    WriteOfficialEditPage(Form30, dtYearEpicrisis, kYearEpicrisisLines, BuildYearEpicrisis);
+    WriteOfficialFormEditPage(YearOf(Form30), dtYearEpicrisis, Selected(Form30), kYearEpicrisisLines,
+                              BuildYearEpicrisis);
 }
 
 }  // namespace wardbook

@@ -10,7 +10,7 @@
 #include "wardbook/documents/document_store.h"
 #include "wardbook/documents/expert_commission_form.h"
 #include "wardbook/documents/record_fields.h"
-#include "wardbook/pages/official_pages.h"
+#include "wardbook/pages/official_form_entry.h"
 #include "wardbook/pages/page_frame.h"
 #include "wardbook/shell/main_window.h"
 
@@ -33,7 +33,7 @@ constexpr int kNoticeTitle = 239;
 // The writers and the parts of a page as a page is being built.
 class TCommissionPage {
 public:
-    TCommissionPage(const TOfficialInputs& in, sys::TStringList& page, bool edit, const char* code)
+    TCommissionPage(const TOfficialFormInput& in, sys::TStringList& page, bool edit, const char* code)
         : in_(in), page_(page), edit_(edit), code_(code) {
         common::AddInpatientCaptions(CaptionSetIndex, captions_);
     }
@@ -52,7 +52,7 @@ public:
 
     void Start() {
         common::AddHtmlHead(page_);
-        Add(edit_ ? SectionAnchor(0) + EditInstitutionLine() : ViewInstitutionLine(in_.entry));
+        Add(edit_ ? SectionAnchor(0) + PlainInstitutionLine() : LinkedInstitutionLine(ViewPageName(in_.entry)));
         Add(kRuleLine);
         Add(kBorderedTable);
         HeaderRow({Caption(kMinistry), "__________", Caption(kFormNote)});
@@ -144,7 +144,7 @@ private:
         Add("</tr>");
     }
 
-    const TOfficialInputs& in_;
+    const TOfficialFormInput& in_;
     sys::TStringList& page_;
     bool edit_;
     const char* code_;
@@ -169,7 +169,7 @@ void SignatureTitle(TCommissionPage& p, int anchor, int n, const std::string& ti
     p.Add("</tr>");
 }
 
-void BuildReferral(const TOfficialInputs& in, sys::TStringList& page, bool edit) {
+void BuildReferral(const TOfficialFormInput& in, bool edit, sys::TStringList& page) {
     TCommissionPage p(in, page, edit, kReferralCode);
     p.Start();
     p.Add("<div align=\"center\"><h1>");
@@ -182,10 +182,7 @@ void BuildReferral(const TOfficialInputs& in, sys::TStringList& page, bool edit)
     p.Row("1. Фамилия, имя, отчество", p.Name());
     p.Row("2. Дата рождения", p.Card(mc::kBirthDate));
     p.Row("Пол", p.Card(mc::kSex));
-    const int a = mc::kPermanentAddress;
-    p.Row("3. Адрес больного", p.Card(a) + "; район " + p.Card(a + 1) + "; населенный пункт " +
-                                   p.Card(a + 2) + "; улица " + p.Card(a + 3) + "; дом " + p.Card(a + 4) +
-                                   "; кор. " + p.Card(a + 5) + "; кв. " + p.Card(a + 6));
+    p.Row("3. Адрес больного", PermanentAddressText(in.card));
     // The group stands between the two bold parts of the label.
     const std::string group = " " + p.Line(3) + "<b> группы </b> ";
     p.LinkRow(1, 0, "4. Инвалид ", group, "");
@@ -277,7 +274,7 @@ void BuildReferral(const TOfficialInputs& in, sys::TStringList& page, bool edit)
     common::AddPageFooter(page);
 }
 
-void BuildNotice(const TOfficialInputs& in, sys::TStringList& page, bool edit) {
+void BuildNotice(const TOfficialFormInput& in, bool edit, sys::TStringList& page) {
     TCommissionPage p(in, page, edit, kNoticeCode);
     p.Start();
     p.Add("<div align=\"center\"><h1>");
@@ -316,20 +313,27 @@ void BuildNotice(const TOfficialInputs& in, sys::TStringList& page, bool edit) {
     common::AddPageFooter(page);
 }
 
+// The holder's year, its list and its selected entry.
+std::string Year() { return Form10 ? Form10->YearText() : std::string(); }
+int Listed() { return Form10 ? Form10->ListBox1.Count() : 0; }
+int Selected() { return Form10 ? Form10->SelectedEntry() : -1; }
+
 }  // namespace
 
-void WriteMseReferralViews() { WriteOfficialViews(Form10, dtMseReferral, kMseReferralLines, BuildReferral); }
+void WriteMseReferralViews() { WriteOfficialFormViews(Year(), dtMseReferral, Listed(), kMseReferralLines, BuildReferral); }
 
-void WriteMseReferralEditPage() { WriteOfficialEditPage(Form10, dtMseReferral, kMseReferralLines, BuildReferral); }
+void WriteMseReferralEditPage() {
+    WriteOfficialFormEditPage(Year(), dtMseReferral, Selected(), kMseReferralLines, BuildReferral);
+}
 
-void WriteMseNoticeViews() { WriteOfficialViews(Form10, dtMseNotice, kMseNoticeLines, BuildNotice); }
+void WriteMseNoticeViews() { WriteOfficialFormViews(Year(), dtMseNotice, Listed(), kMseNoticeLines, BuildNotice); }
 
 void WriteMseNoticeEditPage() {
-    if (Form10 == nullptr || Form10->YearText().empty()) return;
+    if (Year().empty()) return;
     // The notice's edit page takes its stylesheet along, as its views do.
-    sys::ForceDirectories(TypeFolder(Form10->YearText(), dtMseNotice));
-    CopyStyleSheet(Form10->YearText(), dtMseNotice);
-    WriteOfficialEditPage(Form10, dtMseNotice, kMseNoticeLines, BuildNotice);
+    sys::ForceDirectories(TypeFolder(Year(), dtMseNotice));
+    CopyStyleSheet(Year(), dtMseNotice);
+    WriteOfficialFormEditPage(Year(), dtMseNotice, Selected(), kMseNoticeLines, BuildNotice);
 }
 
 }  // namespace wardbook
