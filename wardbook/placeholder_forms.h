@@ -7,11 +7,14 @@
 #include "wardbook/documents/dispensary_diseases_form.h"
 #include "wardbook/documents/control_card_form.h"
 #include "wardbook/documents/direction_form.h"
+#include "wardbook/documents/dispensary_epicrisis_form.h"
+#include "wardbook/documents/expert_commission_form.h"
 #include "wardbook/documents/immunization_form.h"
 #include "wardbook/documents/navigators.h"
 #include "wardbook/documents/studies_form.h"
 #include "wardbook/documents/regional_talon_form.h"
 #include "wardbook/documents/talon_form.h"
+#include "wardbook/documents/year_epicrisis_form.h"
 #include "wardbook/editors/calendar_form.h"
 #include "wardbook/editors/card_section_editors.h"
 #include "wardbook/editors/card_statistics_form.h"
@@ -21,10 +24,12 @@
 #include "wardbook/editors/direction_pickers.h"
 #include "wardbook/editors/coupon_popups.h"
 #include "wardbook/editors/coupon_table_editors.h"
+#include "wardbook/editors/disability_table_editor.h"
 #include "wardbook/editors/identity_document_popup.h"
 #include "wardbook/editors/next_visit_popup.h"
 #include "wardbook/editors/one_line_popup.h"
 #include "wardbook/editors/prescription_picker.h"
+#include "wardbook/editors/signature_date_popup.h"
 #include "wardbook/editors/text_editor_form.h"
 #include "wardbook/shell/address_changes_form.h"
 #include "wardbook/shell/card_editor.h"
@@ -54,24 +59,14 @@ class TForm12 : public ui::TForm { public: TForm12() : TForm("TForm12") {} };
 extern TForm12* Form12;
 class TForm200 : public ui::TForm { public: TForm200() : TForm("TForm200") {} };
 extern TForm200* Form200;
-class TForm10 : public ui::TForm { public: TForm10() : TForm("TForm10") {} };
-extern TForm10* Form10;
 class TForm14 : public ui::TForm { public: TForm14() : TForm("TForm14") {} };
 extern TForm14* Form14;
-class TForm27 : public ui::TForm { public: TForm27() : TForm("TForm27") {} };
-extern TForm27* Form27;
-class TForm30 : public ui::TForm { public: TForm30() : TForm("TForm30") {} };
-extern TForm30* Form30;
 class TForm31 : public ui::TForm { public: TForm31() : TForm("TForm31") {} };
 extern TForm31* Form31;
 class TForm32 : public ui::TForm { public: TForm32() : TForm("TForm32") {} };
 extern TForm32* Form32;
 class TForm48 : public ui::TForm { public: TForm48() : TForm("TForm48") {} };
 extern TForm48* Form48;
-class TForm49 : public ui::TForm { public: TForm49() : TForm("TForm49") {} };
-extern TForm49* Form49;
-class TForm50 : public ui::TForm { public: TForm50() : TForm("TForm50") {} };
-extern TForm50* Form50;
 class TForm53 : public ui::TForm { public: TForm53() : TForm("TForm53") {} };
 extern TForm53* Form53;
 class TForm59 : public ui::TForm { public: TForm59() : TForm("TForm59") {} };

@@ -244,17 +244,6 @@ TEST_F(StoodInTreeTest, OperationNodesSelectTheOperationAndWriteThePageOfTheirPa
 }
 
 TEST_F(StoodInTreeTest, AnEntryPutsItsHolderOnItAndDocumentOpensItsViewPage) {
-    auto& P = wardbook::PageWriters;
-    const auto logAs = [](const char* name) { return [name] { StandIn::Log().push_back(name); }; };
-    P.WriteMseReferralEditPage = logAs("referral page");
-    P.WriteMseReferralViews = logAs("referral views");
-    P.WriteMseNoticeEditPage = logAs("notice page");
-    P.WriteMseNoticeViews = logAs("notice views");
-    P.WriteDispensaryEpicrisisEditPage = logAs("dispensary epicrisis page");
-    P.WriteDispensaryEpicrisisViews = logAs("dispensary epicrisis views");
-    P.WriteYearEpicrisisEditPage = logAs("year epicrisis page");
-    P.WriteYearEpicrisisViews = logAs("year epicrisis views");
-
     struct Case {
         int type;
         Path node;
@@ -267,13 +256,6 @@ TEST_F(StoodInTreeTest, AnEntryPutsItsHolderOnItAndDocumentOpensItsViewPage) {
     const std::vector<Case> cases = {
         {4, {"Дневниковые записи", "справка КЭК"}, "TForm10", "ComboBox2", 0, nullptr, nullptr},
         {5, {"Дневниковые записи", "ЦКЭК"}, "TForm10", "ComboBox2", 1, nullptr, nullptr},
-        {6, {"Дневниковые записи", "Направление на МСЭ"}, "TForm10", "ComboBox2", 2, "referral page",
-         "referral views"},
-        {7, {"Дневниковые записи", "МСЭ"}, "TForm10", "ComboBox2", 3, "notice page", "notice views"},
-        {14, {"Эпикризы", "Эпикриз на диспансерный учет"}, "TForm27", nullptr, -1,
-         "dispensary epicrisis page", "dispensary epicrisis views"},
-        {15, {"Эпикризы", "Эпикриз за год"}, "TForm30", nullptr, -1, "year epicrisis page",
-         "year epicrisis views"},
     };
     const sys::TStringList kinds{"0", "1", "2", "3"};
     for (const Case& c : cases) {

@@ -12,6 +12,8 @@
 #include "wardbook/editors/editor_protocol.h"
 #include "wardbook/pages/control_card_pages.h"
 #include "wardbook/pages/direction_pages.h"
+#include "wardbook/pages/epicrisis_pages.h"
+#include "wardbook/pages/expert_commission_pages.h"
 #include "wardbook/pages/page_frame.h"
 #include "wardbook/pages/regional_talon_pages.h"
 #include "wardbook/pages/talon_pages.h"
@@ -96,14 +98,14 @@ void WriteEntryEditPage(int type) {
     WriteNoDocumentEditPage();
     switch (type) {
         case 0: case 1: case 2: case 3: WriteVisitEditPage(); break;
-        case 6: Run(PageWriters.WriteMseReferralEditPage); break;
-        case 7: Run(PageWriters.WriteMseNoticeEditPage); break;
+        case 6: WriteMseReferralEditPage(); break;
+        case 7: WriteMseNoticeEditPage(); break;
         case 8: WriteControlCardEditPage(); break;
         case 9: WriteTalonEditPage(); break;
         case 10: WriteRegionalTalonEditPage(); break;
         case 11: case 12: case 13: WriteDirectionEditPage(); break;
-        case 14: Run(PageWriters.WriteDispensaryEpicrisisEditPage); break;
-        case 15: Run(PageWriters.WriteYearEpicrisisEditPage); break;
+        case 14: WriteDispensaryEpicrisisEditPage(); break;
+        case 15: WriteYearEpicrisisEditPage(); break;
         default: break;
     }
 }
@@ -114,14 +116,14 @@ void WriteEntryViews(int type, const std::string& year) {
             if (Form110)
                 WriteVisitViewsOf(year, type, Form110->CheckListBox15.Items(), CaptionSetIndex);
             break;
-        case 6: Run(PageWriters.WriteMseReferralViews); break;
-        case 7: Run(PageWriters.WriteMseNoticeViews); break;
+        case 6: WriteMseReferralViews(); break;
+        case 7: WriteMseNoticeViews(); break;
         case 8: WriteControlCardViews(); break;
         case 9: WriteTalonViews(); break;
         case 10: WriteRegionalTalonViews(); break;
         case 11: case 12: case 13: WriteDirectionViews(); break;
-        case 14: Run(PageWriters.WriteDispensaryEpicrisisViews); break;
-        case 15: Run(PageWriters.WriteYearEpicrisisViews); break;
+        case 14: WriteDispensaryEpicrisisViews(); break;
+        case 15: WriteYearEpicrisisViews(); break;
         default: break;
     }
 }
