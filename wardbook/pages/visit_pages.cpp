@@ -48,11 +48,11 @@ std::string At(const sys::TStringList& fields, int i) {
 // Brings the record up to date from every older layout, as the holder's
 // load does (written back at once), and reads the entry. A record that is
 // still shorter than its layout cannot be shown and raises.
-VisitInput ReadEntry(const std::string& year, int type, int entry,
+VisitInput ReadEntry(const std::string& year, int type, int entry, int position,
                      const sys::TStringList& specialists, int captionSet) {
     VisitInput in;
     in.entry = entry;
-    in.position = std::max(0, PositionOf(year, type, entry));
+    in.position = position;
     in.specialists = &specialists;
     const std::string recordPath = EntryRecordPath(year, type, entry);
     in.rec.LoadFromFile(recordPath);
@@ -413,10 +413,10 @@ std::string EntryName(const std::string& year, int type, int entry) {
 // The entry's page, built from a record that is damaged or of an unknown
 // layout, raises in Russian, naming the entry.
 template <class Build>
-sys::TStringList BuildEntryPage(const std::string& year, int type, int entry,
+sys::TStringList BuildEntryPage(const std::string& year, int type, int entry, int position,
                                 const sys::TStringList& specialists, int captionSet, Build build) {
     try {
-        return build(ReadEntry(year, type, entry, specialists, captionSet));
+        return build(ReadEntry(year, type, entry, position, specialists, captionSet));
     } catch (const std::exception&) {
         throw sys::Exception(EntryName(year, type, entry) +
                              " не показана: запись повреждена или записана в неизвестном виде");
@@ -434,10 +434,11 @@ std::vector<int> WriteVisitViewsOf(const std::string& year, int type, const sys:
     sys::TStringList card;
     card.LoadFromFile(WorkingFolder() + "\\ambcart.txt");
     std::string told;
-    for (int n : entries) {
+    for (std::size_t place = 0; place < entries.size(); ++place) {
+        const int n = entries[place];
         sys::TStringList page;
         try {
-            page = BuildEntryPage(year, type, n, specialists, captionSet, BuildViewPage);
+            page = BuildEntryPage(year, type, n, static_cast<int>(place), specialists, captionSet, BuildViewPage);
         } catch (const sys::Exception& e) {
             // One damaged record never stops the pages of the others.
             skipped.push_back(n);
@@ -452,12 +453,13 @@ std::vector<int> WriteVisitViewsOf(const std::string& year, int type, const sys:
 
 void WriteVisitEditPageOf(const std::string& year, int type, int entry,
                           const sys::TStringList& specialists, int captionSet) {
-    if (PositionOf(year, type, entry) < 0 || !EntryFilesExist(year, type, entry)) {
+    const int place = PositionOf(year, type, entry);
+    if (place < 0 || !EntryFilesExist(year, type, entry)) {
         WriteNoDocumentEditPage();
         return;
     }
     try {
-        WritePage(EditPagePath(), BuildEntryPage(year, type, entry, specialists, captionSet, BuildEditPage));
+        WritePage(EditPagePath(), BuildEntryPage(year, type, entry, place, specialists, captionSet, BuildEditPage));
     } catch (...) {
         // The fault is shown by the caller's handler; the browser must not
         // keep showing the document that was there before.
