@@ -78,9 +78,21 @@ QtHost* CurrentQtHost() {
 
 // ---------------------------------------------------------------- FormWindow
 
+// The title-bar buttons of a border style: tool windows and dialogs have the
+// close box alone, a window without border none at all.
+Qt::WindowFlags FlagsOf(ui::TFormBorderStyle style) {
+    const Qt::WindowFlags titled = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    switch (style) {
+        case ui::bsNone: return Qt::Window | Qt::FramelessWindowHint;
+        case ui::bsToolWindow:
+        case ui::bsSizeToolWin: return Qt::Tool | titled;
+        case ui::bsDialog: return Qt::Dialog | titled;
+        default: return Qt::Window | titled | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint;
+    }
+}
+
 FormWindow::FormWindow(QtHost& host, ui::TForm& f) : QDialog(nullptr), form(f), host_(host) {
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(FlagsOf(form.BorderStyle));
     setSizeGripEnabled(false);
     BuildFormContents(host, *this);
 }
@@ -122,6 +134,13 @@ void FormWindow::Place() {
         default:
             if (form.Left() != 0 || form.Top() != 0) move(form.Left(), form.Top());
     }
+}
+
+void FormWindow::MakeReachable() {
+    // A window of (nearly) no size cannot be seen, moved or closed.
+    if (width() >= 60 && height() >= 20) return;
+    adjustSize();
+    resize(std::max(width(), 240), std::max(height(), 80));
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
@@ -189,11 +208,24 @@ QWidget* QtHost::WidgetOf(const ui::TControl& control) const {
     return b ? b->widget : nullptr;
 }
 
+namespace {
+
+// A form with nothing on it is one whose unit is still to come: its window
+// would be an empty box, too small to find and to close.
+bool HasSomethingToShow(const ui::TForm& form) {
+    for (const ui::TControl* c : form.Controls())
+        if (c->Visible()) return true;
+    return false;
+}
+
+}  // namespace
+
 void QtHost::FormShown(ui::TForm& form) {
     FormWindow* w = WindowOf(form);
     Flush();
     if (!w->isVisible()) w->Place();
     w->show();
+    w->MakeReachable();
     w->raise();
     w->activateWindow();
 }
@@ -203,9 +235,21 @@ void QtHost::FormHidden(ui::TForm& form) {
 }
 
 void QtHost::RunModal(ui::TForm& form) {
+    if (!HasSomethingToShow(form)) {
+        // No run is entered that the doctor could not end.
+        ui::MessageRequest r;
+        r.type = ui::mtInformation;
+        r.caption = ui::Application->Title;
+        r.text = form.Caption().empty() ? std::string("Это окно программы ещё не готово.")
+                                        : "Окно «" + form.Caption() + "» ещё не готово.";
+        MessageBox(r);
+        form.AbandonModalRun();
+        return;
+    }
     FormWindow* w = WindowOf(form);
     Flush();
     if (!form.InModal()) return;
+    w->MakeReachable();
     w->Place();
     w->setWindowModality(Qt::ApplicationModal);
     if (QWidget* active = QApplication::activeWindow(); active && active != w) {
@@ -214,6 +258,13 @@ void QtHost::RunModal(ui::TForm& form) {
     }
     // Returns when the model ends the run (ModalEnded) or the program quits.
     w->exec();
+}
+
+void QtHost::ActivateForm(ui::TForm& form) {
+    if (FormWindow* w = WindowOf(form, false); w && w->isVisible()) {
+        w->raise();
+        w->activateWindow();
+    }
 }
 
 void QtHost::ModalEnded(ui::TForm& form) {

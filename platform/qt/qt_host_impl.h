@@ -90,6 +90,8 @@ public:
     // Leaves the model alone on destruction (its forms are gone already).
     void Detach();
     void Place();
+    // Gives a window of (nearly) no size one that can be seen and closed.
+    void MakeReachable();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -112,6 +114,7 @@ public:
     void FormHidden(ui::TForm& form) override;
     void RunModal(ui::TForm& form) override;
     void ModalEnded(ui::TForm& form) override;
+    void ActivateForm(ui::TForm& form) override;
     bool RunDialog(ui::TCommonDialog& dialog) override;
     void Navigated(ui::TWebBrowser& browser) override;
     void PrintPage(ui::TWebBrowser& browser) override;

@@ -118,8 +118,11 @@ void TForm::SetVisible(bool on) {
 }
 
 int TForm::ShowModal() {
-    if (Visible() || inModal_) throw sys::Exception("Cannot make a visible window modal");
     Host& host = CurrentHost();
+    if (Visible() || inModal_) {
+        host.ActivateForm(*this);
+        return mrCancel;
+    }
     ModalResult = mrNone;
     inModal_ = true;
     modalDepth_ = g_depth;
@@ -207,6 +210,25 @@ void TForm::FinishModalRun() {
         EndModal();
         throw ETestScriptError(className_ +
                                " refused to close after its test script (OnCloseQuery or OnClose kept it open)");
+    }
+}
+
+void TForm::AbandonModalRun() {
+    if (!inModal_) return;
+    if (ModalResult == mrNone) ModalResult = mrCancel;
+    const int result = ModalResult;
+    bool closed = false;
+    try {
+        closed = CloseModal();
+    } catch (const ETestScriptError&) {
+        throw;
+    } catch (const std::exception& e) {
+        Application->ShowException(e);
+        closed = !inModal_;
+    }
+    if (!closed && inModal_) {
+        ModalResult = result;  // a refusal cleared it
+        EndModal();
     }
 }
 
