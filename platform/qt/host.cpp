@@ -23,6 +23,7 @@
 #include "platform/qt/convert.h"
 #include "platform/qt/qt_host.h"
 #include "platform/shell/shell.h"
+#include "platform/text/text.h"
 
 namespace qthost {
 
@@ -431,14 +432,69 @@ QWebEngineProfile* QtHost::Profile() {
 
 // ---------------------------------------------------------------- entry
 
+namespace {
+
+std::string g_programName;  // UTF-8, for the line said without a display
+std::vector<std::pair<QtMsgType, std::string>> g_startMessages;
+
+// Without a display the program says so in one Russian line and ends with
+// status 1, instead of Qt's English advice and an abort.
+[[noreturn]] void NoDisplay(const std::string& why) {
+    const std::string line =
+        g_programName + ": " +
+        sys::Cp1251ToUtf8(why + ". Запустите программу в графическом сеансе рабочего стола или укажите экран, "
+                                "например: DISPLAY=:0 ") +
+        g_programName + "\n";
+    const ssize_t written = ::write(STDERR_FILENO, line.data(), line.size());
+    (void)written;
+    std::_Exit(1);
+}
+
+bool Empty(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value == nullptr || *value == '\0';
+}
+
+// While the application starts, Qt's own words wait: they are said after a
+// start that succeeded and dropped when no display could be reached.
+void StartMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtFatalMsg) {
+        const char* display = std::getenv("DISPLAY");
+        NoDisplay(Empty("DISPLAY") ? std::string("нет графического экрана")
+                                   : "нет графического экрана: экран " + sys::Utf8ToCp1251(display) +
+                                         " не отвечает");
+    }
+    g_startMessages.emplace_back(type, text.toStdString());
+}
+
+void CheckDisplayBeforeStart(int argc, char** argv) {
+    const std::string path = argc > 0 && argv[0] ? argv[0] : "wardbook";
+    const size_t slash = path.rfind('/');
+    g_programName = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::string platform = Empty("QT_QPA_PLATFORM") ? std::string() : std::getenv("QT_QPA_PLATFORM");
+    const bool desktop = platform.empty() || platform.rfind("xcb", 0) == 0 || platform.rfind("wayland", 0) == 0;
+    if (desktop && Empty("DISPLAY") && Empty("WAYLAND_DISPLAY")) NoDisplay("нет графического экрана (DISPLAY не задан)");
+}
+
+}  // namespace
+
 int RunProgram(int argc, char** argv, const std::function<void()>& createForms) {
+    CheckDisplayBeforeStart(argc, argv);
     std::vector<std::string> args = EngineArguments(argc, argv);
     std::vector<char*> av;
     for (std::string& s : args) av.push_back(s.data());
     av.push_back(nullptr);
     int ac = static_cast<int>(args.size());
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    const QtMessageHandler previous = qInstallMessageHandler(StartMessages);
     QApplication app(ac, av.data());
+    qInstallMessageHandler(previous);
+    for (const auto& [type, text] : g_startMessages) {
+        const std::string line = text + "\n";
+        const ssize_t written = ::write(STDERR_FILENO, line.data(), line.size());
+        (void)written;
+    }
+    g_startMessages.clear();
     StyleApplication(app);
     int code = 0;
     {
