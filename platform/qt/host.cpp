@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QLocale>
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
@@ -33,6 +34,9 @@ std::vector<std::string> EngineArguments(int argc, char** argv) {
     std::vector<std::string> args;
     for (int i = 0; i < argc; ++i) args.emplace_back(argv[i] ? argv[i] : "");
     if (args.empty()) args.emplace_back("wardbook");
+    // The engine's own texts (its error pages, its dialogs) in Russian.
+    if (std::none_of(args.begin(), args.end(), [](const std::string& a) { return a.rfind("--lang=", 0) == 0; }))
+        args.emplace_back("--lang=ru");
     // The engine's sandbox cannot run as root; a normal user keeps it.
     if (::geteuid() == 0) {
         ::setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
@@ -46,6 +50,8 @@ namespace {
 // The forms were designed around an 8-point system font; the same size keeps
 // their captions inside the widths they give.
 void StyleApplication(QApplication& app) {
+    // Before the browser engine starts, which takes its language from it.
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     QFont font = QApplication::font();
     font.setPointSize(8);
     app.setFont(font);
@@ -178,6 +184,9 @@ QtHost::~QtHost() {
 }
 
 void QtHost::CloseAll() {
+    for (const QPointer<QWidget>& w : pageWindows_)
+        if (w) delete w.data();
+    pageWindows_.clear();
     const auto& alive = ui::Application->Forms();
     for (auto& [form, window] : windows_) {
         if (std::find(alive.begin(), alive.end(), form) == alive.end()) window->Detach();
@@ -288,6 +297,56 @@ bool QtHost::OpenExternal(const QUrl& url) {
     return QDesktopServices::openUrl(url);
 }
 
+namespace {
+
+// What the program's own browser can show when the desktop cannot.
+bool ShowsInOwnBrowser(const QUrl& url) {
+    static const QStringList kinds = {QStringLiteral("htm"), QStringLiteral("html"), QStringLiteral("txt"),
+                                      QStringLiteral("gif"), QStringLiteral("jpg"),  QStringLiteral("jpeg"),
+                                      QStringLiteral("png"), QStringLiteral("bmp")};
+    return url.isLocalFile() && kinds.contains(QFileInfo(url.toLocalFile()).suffix().toLower());
+}
+
+// A file as the doctor is shown it: a program path with "\\" throughout.
+std::string ShownFile(const QUrl& url) {
+    std::string path = sys::ProgramPathOf(url.toLocalFile().toStdString());
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+}
+
+}  // namespace
+
+void QtHost::Tell(const std::string& text) {
+    ui::MessageRequest r;
+    r.type = ui::mtWarning;
+    r.caption = ui::Application->Title;
+    r.text = text;
+    MessageBox(r);
+}
+
+bool QtHost::OpenOutside(const QUrl& url) {
+    if (OpenExternal(url)) return true;
+    // No desktop handler took it (a machine without a desktop).
+    if (ShowsInOwnBrowser(url)) {
+        pageWindows_.push_back(OpenPageWindow(*this, url));
+        return true;
+    }
+    if (url.isLocalFile())
+        Tell("Не удалось открыть файл " + ShownFile(url) +
+             ": на этом компьютере нет программы, которая открывает такие файлы.");
+    else
+        Tell("Не удалось открыть адрес " + FromQt(url.toString()) +
+             ": на этом компьютере нет браузера для страниц Интернета.");
+    return false;
+}
+
+std::vector<QWidget*> QtHost::PageWindows() const {
+    std::vector<QWidget*> open;
+    for (const QPointer<QWidget>& w : pageWindows_)
+        if (w) open.push_back(w);
+    return open;
+}
+
 bool QtHost::ShellOpen(const std::string& target, const std::string& verb) {
     const QUrl url = EngineUrl(target);
     if (verb == "print") {
@@ -297,11 +356,14 @@ bool QtHost::ShellOpen(const std::string& target, const std::string& verb) {
     }
     if (url.isLocalFile()) {
         const QFileInfo info(url.toLocalFile());
-        if (!info.exists()) return false;
+        if (!info.exists()) {
+            Tell("Файл " + ShownFile(url) + " не найден.");
+            return false;
+        }
         // Documents from a Windows disk often carry the execute bit: only real programs run.
         if (info.isFile() && shell::IsProgramFile(target)) return StartProgram(target, {});
     }
-    return OpenExternal(url);
+    return OpenOutside(url);
 }
 
 bool QtHost::StartProgram(const std::string& path, const std::vector<std::string>& args) {
