@@ -144,6 +144,14 @@ void FormWindow::Place() {
 }
 
 void FormWindow::MakeReachable() {
+    // A form that gives no size of its own (an auto-sized popup) opens at
+    // the size of its contents the first time, never narrower than a popup
+    // needs to show its texts and title at ease.
+    if (!sized_ && (form.Width() <= 0 || form.Height() <= 0)) {
+        sized_ = true;
+        adjustSize();
+        resize(std::max(width(), 320), height());
+    }
     // A window of (nearly) no size cannot be seen, moved or closed.
     if (width() >= 60 && height() >= 20) return;
     adjustSize();
@@ -233,7 +241,10 @@ bool HasSomethingToShow(const ui::TForm& form) {
 void QtHost::FormShown(ui::TForm& form) {
     FormWindow* w = WindowOf(form);
     Flush();
-    if (!w->isVisible()) w->Place();
+    if (!w->isVisible()) {
+        w->MakeReachable();
+        w->Place();
+    }
     w->show();
     w->MakeReachable();
     w->raise();

@@ -91,7 +91,9 @@ public:
     // Leaves the model alone on destruction (its forms are gone already).
     void Detach();
     void Place();
-    // Gives a window of (nearly) no size one that can be seen and closed.
+    // Sizes a form without a designed size to its contents (at least a
+    // popup's width) and gives a window of (nearly) no size one that can be
+    // seen and closed.
     void MakeReachable();
 
 protected:
@@ -100,6 +102,7 @@ protected:
 
 private:
     QtHost& host_;
+    bool sized_ = false;
 };
 
 class QtHost : public ui::Host {
