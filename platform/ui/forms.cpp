@@ -298,11 +298,30 @@ int TApplication::MessageBox(const std::string& text, const std::string& caption
     return CurrentHost().MessageBox(r);
 }
 
+namespace {
+
+// The program folder comes from the system with "/": a quoted path of a
+// message is shown with "\\" throughout, as the doctor knows paths.
+std::string BackslashedPaths(std::string text) {
+    size_t open = 0;
+    while ((open = text.find('"', open)) != std::string::npos) {
+        const size_t close = text.find('"', open + 1);
+        if (close == std::string::npos) break;
+        if (close > open + 1 && text[open + 1] == '/')
+            for (size_t i = open + 1; i < close; ++i)
+                if (text[i] == '/') text[i] = '\\';
+        open = close + 1;
+    }
+    return text;
+}
+
+}  // namespace
+
 void TApplication::ShowException(const std::exception& e) {
     MessageRequest r;
     r.type = mtError;
     r.exceptionMessage = e.what();
-    r.text = r.exceptionMessage;
+    r.text = BackslashedPaths(r.exceptionMessage);
     // The class library's handler ended the message with a full stop.
     if (!r.text.empty() && static_cast<unsigned char>(r.text.back()) > '.') r.text += '.';
     r.caption = Title;
