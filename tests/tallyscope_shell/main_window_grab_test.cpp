@@ -7,10 +7,13 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 
 #include <gtest/gtest.h>
 
 #include "platform/files/files.h"
+#include "platform/qt/convert.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_host_impl.h"
 #include "tallyscope/shell/busy_window.h"
@@ -82,6 +85,28 @@ TEST(TallyscopeWindow, MainWindowIsShownAndGrabbed) {
         const std::string editor = "tallyscope_selection_editor.png";
         ASSERT_TRUE(qthost::Grab(*tallyscope::Form2, editor));
         EXPECT_FALSE(QImage(QString::fromLocal8Bit(editor.c_str())).isNull());
+
+        // A kind never run has no index page yet: the browser names the
+        // page in Russian instead of the engine's error page.
+        tallyscope::TForm1& main = *tallyscope::Form1;
+        for (int i = 0; i < main.TreeView1.Items().Count(); ++i)
+            if (main.TreeView1.Items()[i]->Text() == "Дети") main.TreeView1.UserClickNode(main.TreeView1.Items()[i]);
+        auto* view = qobject_cast<QWebEngineView*>(host.WidgetOf(main.WebBrowser1));
+        ASSERT_NE(view, nullptr);
+        QString text;
+        QElapsedTimer clock;
+        clock.start();
+        while (!text.startsWith(qthost::ToQt("Страница не найдена")) && clock.elapsed() < 15000) {
+            bool done = false;
+            view->page()->runJavaScript(QStringLiteral("document.body ? document.body.innerText : ''"),
+                                        [&](const QVariant& v) {
+                                            text = v.toString();
+                                            done = true;
+                                        });
+            while (!done && clock.elapsed() < 15000) Pump(50);
+        }
+        EXPECT_TRUE(text.startsWith(qthost::ToQt("Страница не найдена"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("anal_report_de_.htm"))) << text.toStdString();
 
         // The busy window is a tool window: its title bar has the close box alone.
         tallyscope::BusyShow();
