@@ -195,18 +195,21 @@ bool TForm::UserCloseBox() {
     return true;
 }
 
-void TForm::FinishModalRun() {
-    if (!inModal_) return;
+bool TForm::CloseModalAsByBox() {
     if (ModalResult == mrNone) ModalResult = mrCancel;  // as by the close box
-    bool closed = true;
     try {
-        closed = CloseModal();
+        return CloseModal();
     } catch (const ETestScriptError&) {
         throw;
     } catch (const std::exception& e) {
-        Application->ShowException(e);
+        Application->ShowException(e);  // the failing handler ended the run
+        return true;
     }
-    if (!closed) {
+}
+
+void TForm::FinishModalRun() {
+    if (!inModal_) return;
+    if (!CloseModalAsByBox()) {
         EndModal();
         throw ETestScriptError(className_ +
                                " refused to close after its test script (OnCloseQuery or OnClose kept it open)");
@@ -217,17 +220,8 @@ void TForm::AbandonModalRun() {
     if (!inModal_) return;
     if (ModalResult == mrNone) ModalResult = mrCancel;
     const int result = ModalResult;
-    bool closed = false;
-    try {
-        closed = CloseModal();
-    } catch (const ETestScriptError&) {
-        throw;
-    } catch (const std::exception& e) {
-        Application->ShowException(e);
-        closed = !inModal_;
-    }
-    if (!closed && inModal_) {
-        ModalResult = result;  // a refusal cleared it
+    if (!CloseModalAsByBox() && inModal_) {
+        ModalResult = result;  // the refusal cleared it
         EndModal();
     }
 }

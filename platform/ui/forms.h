@@ -74,6 +74,9 @@ public:
 
 private:
     bool CloseModal();
+    // CloseModal with mrCancel unless a result is set; a fault of the close
+    // handlers is shown (and ended the run). False when they kept it open.
+    bool CloseModalAsByBox();
     void EndModal();
     std::string className_;
     bool inModal_ = false;
