@@ -1,7 +1,10 @@
 // The embedded browser: a QWebEngineView whose every navigation goes to the
 // model first, with local pages only and no windows opened by scripts.
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QMenu>
+#include <QTimer>
+#include <QVBoxLayout>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QWebEngineContextMenuRequest>
@@ -12,6 +15,7 @@
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 
+#include "platform/files/files.h"
 #include "platform/qt/bindings.h"
 #include "platform/qt/convert.h"
 
@@ -40,6 +44,10 @@ QUrl WithoutFragment(const QUrl& url) {
     return u;
 }
 
+bool IsMissingLocalFile(const QUrl& url) {
+    return url.isLocalFile() && !QFileInfo(url.toLocalFile()).isFile();
+}
+
 // The page of a link with target="_blank": its address goes to the desktop's
 // default handler and the page goes away.
 class ExternalPage : public QWebEnginePage {
@@ -48,7 +56,8 @@ public:
     bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override {
         if (!done_) {
             done_ = true;
-            host_.OpenExternal(url);
+            // Posted: the fallback may tell the doctor why, in a message box.
+            QTimer::singleShot(0, &host_.Context(), [host = &host_, url] { host->OpenOutside(url); });
             deleteLater();
         }
         return false;
@@ -78,10 +87,14 @@ public:
     BrowserBinding(QtHost& h, ui::TWebBrowser& b, QWidget* parent)
         : Binding(h, b, new QWebEngineView(parent)), browser(b), view(static_cast<QWebEngineView*>(widget)) {
         page = new BrowserPage(h.Profile(), *this, view);
+        page->setBackgroundColor(Qt::white);
         view->setPage(page);
         view->setContextMenuPolicy(Qt::CustomContextMenu);
         QObject::connect(view, &QWidget::customContextMenuRequested, view, [this](const QPoint& pos) { Menu(pos); });
-        QObject::connect(page, &QWebEnginePage::loadFinished, view, [this](bool) { ScrollToAnchor(); });
+        QObject::connect(page, &QWebEnginePage::loadFinished, view, [this](bool) {
+            ScrollToAnchor();
+            NameMissingFrames();
+        });
         if (!browser.LocationURL().empty()) Show();
     }
 
@@ -90,7 +103,14 @@ public:
     void Show() {
         const QUrl url = EngineUrl(browser.LocationURL());
         anchor_ = url.fragment();
-        page->load(WithoutFragment(url));
+        const QUrl file = WithoutFragment(url);
+        // A page the program expected and cannot find: a short Russian
+        // page naming it, not the engine's own error page.
+        if (IsMissingLocalFile(file)) {
+            page->setHtml(MissingPageHtml(file));
+            return;
+        }
+        page->load(file);
     }
 
     bool Accept(const QUrl& url, QWebEnginePage::NavigationType type, bool isMainFrame) {
@@ -172,6 +192,24 @@ private:
         page->runJavaScript(js);
     }
 
+    // A frame of the page whose file is not there shows the same Russian
+    // page as a missing page, in place of the engine's error.
+    void NameMissingFrames() {
+        const QString frames = QStringLiteral("document.querySelectorAll('frame,iframe')");
+        page->runJavaScript(QStringLiteral("Array.prototype.map.call(%1, function(f){return f.src;})").arg(frames),
+                            [this, frames](const QVariant& result) {
+                                const QStringList sources = result.toStringList();
+                                for (int i = 0; i < sources.size(); ++i) {
+                                    const QUrl file = WithoutFragment(QUrl(sources[i]));
+                                    if (!IsMissingLocalFile(file)) continue;
+                                    const QString data = QStringLiteral("data:text/html;charset=utf-8;base64,") +
+                                                         QString::fromLatin1(MissingPageHtml(file).toUtf8().toBase64());
+                                    page->runJavaScript(
+                                        QStringLiteral("%1[%2].src=%3").arg(frames).arg(i).arg(JsString(data)));
+                                }
+                            });
+    }
+
     // Only what stays on the page: copying and selecting.
     void Menu(const QPoint& pos) {
         QMenu menu(view);
@@ -196,7 +234,59 @@ QWebEnginePage* BrowserPage::createWindow(WebWindowType) {
     return new ExternalPage(profile(), binding_.host);
 }
 
+// A window of the program's own browser: a page the desktop has no handler
+// for. Its links are the engine's own; pages it cannot find say so.
+class PageWindowPage : public QWebEnginePage {
+public:
+    PageWindowPage(QWebEngineProfile* profile, QtHost& host, QObject* parent)
+        : QWebEnginePage(profile, parent), host_(host) {}
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override {
+        if (isMainFrame && IsMissingLocalFile(WithoutFragment(url))) {
+            const QUrl file = WithoutFragment(url);
+            QTimer::singleShot(0, this, [this, file] { setHtml(MissingPageHtml(file)); });
+            return false;
+        }
+        return true;
+    }
+    QWebEnginePage* createWindow(WebWindowType) override { return new ExternalPage(profile(), host_); }
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&) override {}
+
+private:
+    QtHost& host_;
+};
+
 }  // namespace
+
+QString MissingPageHtml(const QUrl& file) {
+    std::string shown = sys::ProgramPathOf(file.toLocalFile().toStdString());
+    for (char& c : shown)
+        if (c == '/') c = '\\';
+    const QString path = ToQt(shown).toHtmlEscaped();
+    return ToQt("<html><head><title>Страница не найдена</title></head><body><h3>Страница не найдена</h3><p>Файл ") +
+           path + ToQt(" не найден.</p></body></html>");
+}
+
+QWidget* OpenPageWindow(QtHost& host, const QUrl& url) {
+    auto* window = new QWidget(nullptr, Qt::Window);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->resize(900, 680);
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* view = new QWebEngineView(window);
+    auto* page = new PageWindowPage(host.Profile(), host, view);
+    view->setPage(page);
+    layout->addWidget(view);
+    QObject::connect(page, &QWebEnginePage::titleChanged, window, [window](const QString& title) {
+        if (!title.isEmpty()) window->setWindowTitle(title);
+    });
+    window->setWindowTitle(url.fileName());
+    if (IsMissingLocalFile(WithoutFragment(url)))
+        page->setHtml(MissingPageHtml(WithoutFragment(url)));
+    else
+        page->load(url);
+    window->show();
+    return window;
+}
 
 QWebEngineProfile* MakeProfile(QObject* parent) {
     // Off the record: nothing of the pages is kept on disk.
@@ -212,6 +302,7 @@ QWebEngineProfile* MakeProfile(QObject* parent) {
     s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
     s->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
     s->setDefaultTextEncoding(QStringLiteral("windows-1251"));
+    profile->setHttpAcceptLanguage(QStringLiteral("ru-RU,ru"));
     return profile;
 }
 

@@ -135,6 +135,9 @@ private:
     void ToolButton12Click();
     void ToolButton13Click();
     void MoveSelected(bool up);
+    // The pages and the index page follow a change of the rows (Order and
+    // OldCount as for MovePeriodPages).
+    void RowsMoved(const std::vector<int>& order, int oldCount);
     void ToolButton4Click();
     void ToolButton2Click();
     void ToolButton9Click();
