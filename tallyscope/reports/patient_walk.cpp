@@ -156,9 +156,8 @@ const sys::TStringList* TPatient::StatExtra() {
                 auto lines = std::make_unique<sys::TStringList>();
                 lines->SetText(*text);
                 if (lines->Count() < common::statextra::kLoadedLines)
-                    SkipRecord(Shown("ambcart2.txt") + ": " + sys::IntToStr(lines->Count()) +
-                               " строк вместо " + sys::IntToStr(common::statextra::kLoadedLines) +
-                               " (старый формат)");
+                    SkipRecord(Shown("ambcart2.txt") + ": строк " + sys::IntToStr(lines->Count()) + " вместо " +
+                               sys::IntToStr(common::statextra::kLoadedLines) + " (старый формат)");
                 else
                     stat_ = std::move(lines);
             }
@@ -261,7 +260,7 @@ const sys::TStringList* TPatient::EntryRecord(const std::string& path, int minLi
     }
     const sys::TStringList* lines = found->second.get();
     if (lines && lines->Count() < minLines) {
-        SkipRecord(Shown(path + "\\d.txt") + ": " + sys::IntToStr(lines->Count()) + " строк (старый формат)");
+        SkipRecord(Shown(path + "\\d.txt") + ": строк " + sys::IntToStr(lines->Count()) + " (старый формат)");
         return nullptr;
     }
     return lines;
@@ -290,8 +289,8 @@ const std::vector<sys::TStringList>& TPatient::Operations(int minFields) {
         sys::TStringList fields;
         common::SplitString("^", lines[i], fields);
         if (fields.Count() < minFields) {
-            SkipRecord(Shown(kName) + ", строка " + sys::IntToStr(i + 1) + ": " + sys::IntToStr(fields.Count()) +
-                       " полей вместо " + sys::IntToStr(minFields));
+            SkipRecord(Shown(kName) + ", строка " + sys::IntToStr(i + 1) + ": полей " + sys::IntToStr(fields.Count()) + " вместо " +
+                       sys::IntToStr(minFields));
             continue;
         }
         operations_.push_back(std::move(fields));

@@ -29,7 +29,8 @@ public:
     ui::TToolButton ToolSeparator2{ToolBar2, "ToolSeparator2", ui::tbsSeparator};
     ui::TToolButton ToolButton6{ToolBar2, "ToolButton6", "Выделить"};
     ui::TToolButton ToolButton9{ToolBar2, "ToolButton9", "Инвертировать"};
-    ui::TPanel Panel4{this, "Panel4", ui::alRight, 52};
+    // Wider than the designed 52 pixels so that its caption is not cut.
+    ui::TPanel Panel4{this, "Panel4", ui::alRight, 64};
     ui::TLabel Label5{Panel4, "Label5", "Взрослые", ui::alTop, 16};
     ui::TListBox ListBox2{Panel4, "ListBox2", ui::alClient};
     ui::TPanel Panel3{this, "Panel3", ui::alRight, 46};
