@@ -1,5 +1,13 @@
 #include "tallyscope/reports/patient_walk.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
 #include "common/card_files.h"
 #include "common/records.h"
 #include "platform/files/files.h"
@@ -15,11 +23,69 @@ namespace {
 // it is a plain name, so that no line leads out of the patient folder.
 bool IsPlainRelativePath(const std::string& path) {
     if (path.empty()) return false;
-    sys::TStringList parts;
-    common::SplitString("\\", sys::ReplaceAll(path, "/", "\\") + "\\", parts);
-    for (const std::string& part : parts)
-        if (part.empty() || part == "." || part == "..") return false;
+    size_t start = 0;
+    for (size_t i = 0; i <= path.size(); ++i) {
+        if (i < path.size() && path[i] != '\\' && path[i] != '/') continue;
+        const size_t n = i - start;
+        if (n == 0 || (n == 1 && path[start] == '.') || (n == 2 && path[start] == '.' && path[start + 1] == '.'))
+            return false;
+        start = i + 1;
+    }
     return true;
+}
+
+// The whole file at a native path; false when it cannot be opened or read.
+// The walk names the files it found in the folder's one listing, so it
+// reads them without resolving each path again.
+bool ReadNative(const std::string& native, std::string& out, int& error) {
+    const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = errno;
+        return false;
+    }
+    out.clear();
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = errno;
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        out.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return true;
+}
+
+// The two-digit rule as a table, brought up to date once per patient (the
+// clock is read once, not once per date).
+thread_local double g_yearsDay = -1;
+thread_local int g_years[100];
+
+void RefreshYearTable() {
+    const double today = sys::Date();
+    if (today == g_yearsDay) return;
+    for (int yy = 0; yy < 100; ++yy) g_years[yy] = sys::ExpandTwoDigitYear(yy);
+    g_yearsDay = today;
+}
+
+// Index dates are short dates "dd.mm.yy" as a rule: those are read here
+// through the table, others by the general conversion.
+bool ParseIndexDate(const std::string& text, sys::TDateTime& out) {
+    auto digit = [&](size_t i) { return text[i] >= '0' && text[i] <= '9'; };
+    if (text.size() == 8 && text[2] == '.' && text[5] == '.' && digit(0) && digit(1) && digit(3) && digit(4) &&
+        digit(6) && digit(7)) {
+        const int d = (text[0] - '0') * 10 + (text[1] - '0');
+        const int m = (text[3] - '0') * 10 + (text[4] - '0');
+        const int y = g_years[(text[6] - '0') * 10 + (text[7] - '0')];
+        if (!sys::IsValidDate(y, m, d)) return false;
+        out = sys::EncodeDate(y, m, d);
+        return true;
+    }
+    return sys::TryStrToDate(text, out);
 }
 
 // "ii_<digits>_.txt": the study type number, or -1.
@@ -51,7 +117,9 @@ void TWalkTally::Add(const TWalkTally& other) {
 // ---------------------------------------------------------------- the patient
 
 TPatient::TPatient(const std::string& registry, const std::string& name, TWalkTally* tally)
-    : registry_(registry), name_(name), folder_(registry + "\\" + name), tally_(tally) {}
+    : registry_(registry), name_(name), folder_(registry + "\\" + name), tally_(tally) {
+    RefreshYearTable();
+}
 
 std::string TPatient::Shown(const std::string& relative) const {
     std::string where = folder_;
@@ -65,11 +133,22 @@ std::string TPatient::Shown(const std::string& relative) const {
 void TPatient::ListFolder() {
     if (listed_) return;
     listed_ = true;
-    for (const sys::DirEntry& entry : sys::ListDir(folder_)) {
-        if (entry.isDir) continue;
-        files_.insert(sys::AnsiUpperCase(entry.name));
-        fileNames_.push_back(entry.name);
+    native_ = sys::NativePath(folder_);
+    DIR* dir = native_.empty() ? nullptr : ::opendir(native_.c_str());
+    if (!dir) return;
+    while (const dirent* e = ::readdir(dir)) {
+        unsigned char type = e->d_type;
+        if (type == DT_UNKNOWN) {
+            struct stat st;
+            if (::lstat((native_ + "/" + e->d_name).c_str(), &st) != 0) continue;
+            type = S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
+        }
+        if (type != DT_REG) continue;
+        const std::string name = sys::Utf8ToCp1251(e->d_name);
+        files_.emplace(sys::AnsiUpperCase(name), e->d_name);
+        fileNames_.push_back(name);
     }
+    ::closedir(dir);
 }
 
 bool TPatient::HasFile(const std::string& fileName) {
@@ -78,14 +157,31 @@ bool TPatient::HasFile(const std::string& fileName) {
 }
 
 std::optional<std::string> TPatient::ReadText(const std::string& relative, bool noteMissing) {
+    ListFolder();
     const std::string path = folder_ + "\\" + relative;
     if (readLog) readLog->push_back(path);
-    try {
-        return sys::ReadFileBytes(path);
-    } catch (const std::exception&) {
-        if (noteMissing) SkipRecord(Shown(relative) + ": файл не читается");
-        return std::nullopt;
+    std::string text;
+    int error = 0;
+    // A file of the folder by its name on disk; an entry's record by its
+    // path, resolved as written only when that fails (letter case).
+    const auto own = files_.find(sys::AnsiUpperCase(relative));
+    std::string native;
+    if (own != files_.end()) {
+        native = native_ + "/" + own->second;
+    } else {
+        native = native_ + "/" + sys::Cp1251ToUtf8(relative);
+        for (char& c : native)
+            if (c == '\\') c = '/';
     }
+    if (!native_.empty() && ReadNative(native, text, error)) return text;
+    if (own == files_.end() && error == ENOENT) {
+        try {
+            return sys::ReadFileBytes(path);
+        } catch (const std::exception&) {
+        }
+    }
+    if (noteMissing) SkipRecord(Shown(relative) + ": файл не читается");
+    return std::nullopt;
 }
 
 void TPatient::SkipRecord(const std::string& what) {
@@ -210,7 +306,7 @@ const std::vector<TIndexEntry>* TPatient::IndexDates(int type) {
             SkipRecord(Shown(name) + ", строка " + sys::IntToStr(e.line + 1) + ": запись без даты " + Quoted(line));
             continue;
         }
-        if (!sys::TryStrToDate(line, e.date)) {
+        if (!ParseIndexDate(line, e.date)) {
             SkipRecord(Shown(name) + ", строка " + sys::IntToStr(e.line + 1) + ": " + Quoted(line) + " не дата");
             continue;
         }
@@ -302,7 +398,11 @@ const std::map<int, sys::TStringList>& TPatient::StudyDates() {
     if (studiesRead_) return studies_;
     studiesRead_ = true;
     ListFolder();
-    for (const std::string& name : fileNames_) {
+    // In the fixed order, so that stray files are told the same way each run.
+    std::vector<std::string> names = fileNames_;
+    std::sort(names.begin(), names.end(),
+              [](const std::string& a, const std::string& b) { return sys::AnsiCompareText(a, b) < 0; });
+    for (const std::string& name : names) {
         const std::string upper = sys::AnsiUpperCase(name);
         if (upper.compare(0, 3, "II_") != 0 || sys::ExtractFileExt(upper) != ".TXT") continue;
         const int k = StudyFileNumber(upper);

@@ -26,6 +26,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -129,7 +130,8 @@ private:
     std::string registry_, name_, folder_;
     TWalkTally* tally_;
     bool listed_ = false;
-    std::set<std::string> files_;  // upper-cased names
+    std::string native_;                                   // the folder on disk
+    std::unordered_map<std::string, std::string> files_;  // upper-cased name -> name on disk
     std::vector<std::string> fileNames_;
     bool skipped_ = false;
     std::set<std::string> noted_;

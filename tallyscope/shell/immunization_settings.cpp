@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "tallyscope/shell/report_pages.h"
+#include "tallyscope/shell/check_lists.h"
 #include "tallyscope/shell/settings_files.h"
 
 namespace tallyscope {
@@ -76,13 +77,9 @@ void TForm7::ToolButton4Click() {
     ListBox1Click();
 }
 
-void TForm7::ToolButton6Click() {
-    for (int i = 0; i < CheckListBox1.Count(); ++i) CheckListBox1.SetChecked(i, true);
-}
+void TForm7::ToolButton6Click() { TickAll(CheckListBox1); }
 
-void TForm7::ToolButton9Click() {
-    for (int i = 0; i < CheckListBox1.Count(); ++i) CheckListBox1.SetChecked(i, !CheckListBox1.Checked(i));
-}
+void TForm7::ToolButton9Click() { InvertTicks(CheckListBox1); }
 
 void TForm7::ToolButton2Click() {
     sys::TStringList children, adults, flags;

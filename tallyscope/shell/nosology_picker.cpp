@@ -7,6 +7,7 @@
 #include "platform/text/text.h"
 #include "tallyscope/reports/icd_codes.h"
 #include "tallyscope/shell/report_pages.h"
+#include "tallyscope/shell/check_lists.h"
 #include "tallyscope/shell/settings_files.h"
 
 namespace tallyscope {
@@ -74,13 +75,9 @@ void TForm5::ToolButton5Click() {
         if (CheckListBox1.Checked(i)) CheckListBox1.Items().Delete(i);
 }
 
-void TForm5::ToolButton10Click() {
-    for (int i = 0; i < CheckListBox1.Count(); ++i) CheckListBox1.SetChecked(i, true);
-}
+void TForm5::ToolButton10Click() { TickAll(CheckListBox1); }
 
-void TForm5::ToolButton11Click() {
-    for (int i = 0; i < CheckListBox1.Count(); ++i) CheckListBox1.SetChecked(i, !CheckListBox1.Checked(i));
-}
+void TForm5::ToolButton11Click() { InvertTicks(CheckListBox1); }
 
 void TForm5::ToolButton2Click() {
     sys::TStringList lines;

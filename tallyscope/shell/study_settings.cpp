@@ -3,6 +3,7 @@
 
 #include "platform/text/text.h"
 #include "tallyscope/shell/report_pages.h"
+#include "tallyscope/shell/check_lists.h"
 #include "tallyscope/shell/settings_files.h"
 
 namespace tallyscope {
@@ -62,13 +63,9 @@ void TForm6::ToolButton4Click() {
     ListBox1Click();
 }
 
-void TForm6::ToolButton6Click() {
-    for (int i = 0; i < CheckListBox1.Count(); ++i) CheckListBox1.SetChecked(i, true);
-}
+void TForm6::ToolButton6Click() { TickAll(CheckListBox1); }
 
-void TForm6::ToolButton9Click() {
-    for (int i = 0; i < CheckListBox1.Count(); ++i) CheckListBox1.SetChecked(i, !CheckListBox1.Checked(i));
-}
+void TForm6::ToolButton9Click() { InvertTicks(CheckListBox1); }
 
 void TForm6::ToolButton2Click() {
     sys::TStringList days;
