@@ -167,9 +167,9 @@ void ReadDiaryDaysOf(TPatient& patient, int kind, const TDiaryDays& days, sys::T
 void ReadOperationDaysOf(TPatient& patient, const TDiaryDays& days, TCountCellList& cells) {
     if (days.Count() == 0) return;
     std::vector<bool> operated(static_cast<size_t>(days.Count()), false);
-    for (const sys::TStringList& fields : patient.Operations(16)) {
-        if (fields[15].empty()) continue;  // no surgeon entered
-        const int day = days.DayOf(fields[0]);
+    for (const sys::TStringList& fields : patient.Operations(operationline::kFieldCount)) {
+        if (fields[operationline::kSurgeons].empty()) continue;
+        const int day = days.DayOf(fields[operationline::kDate]);
         if (day >= 0) operated[static_cast<size_t>(day)] = true;
     }
     for (int i = 0; i < days.Count(); ++i)

@@ -11,6 +11,7 @@
 #include "platform/files/string_list.h"
 #include "tallyscope/reports/count_cells.h"
 #include "tallyscope/reports/patient_walk.h"
+#include "tallyscope/reports/record_lines.h"
 
 namespace tallyscope {
 
@@ -45,18 +46,6 @@ struct TDiaryDayCells {
     TCountCellList HygieneEducation, Rehabilitation;
     TCountCellList Accidents, SuddenIllness, Childbirth, OtherEmergencies;
 };
-
-// The visit record lines the readers take.
-namespace visitline {
-inline constexpr int kStart = 24;
-inline constexpr int kEnd = 27;
-inline constexpr int kManipulations = 32;
-inline constexpr int kObservations = 33;
-inline constexpr int kMeasures = 34;
-inline constexpr int kEmergency = 35;
-inline constexpr int kHomeVisitPurpose = 36;
-inline constexpr int kDiseaseKind = 37;
-}  // namespace visitline
 
 // Cells 0 to D in every list that Kind fills.
 void CreateDiaryCells(int kind, const TDiaryDays& days, TDiaryDayCells& cells);

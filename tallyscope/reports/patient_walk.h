@@ -108,7 +108,7 @@ public:
     const sys::TStringList* EntryRecord(const std::string& path, int minLines = 0);
     // operation.txt, each line split at "^"; lines of fewer than MinFields
     // fields are skipped. Empty without the file.
-    const std::vector<sys::TStringList>& Operations(int minFields = 16);
+    const std::vector<sys::TStringList>& Operations(int minFields);
     // Study dates ii_<k>_.txt, k from 0: the line files by study type. A file
     // of that family whose name is not ii_<number>_.txt is a stray file.
     const std::map<int, sys::TStringList>& StudyDates();
