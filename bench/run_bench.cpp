@@ -317,16 +317,22 @@ void BM_VisitEditPage(benchmark::State& state, const District* d) {
 
 // The floor of the close: every file of the working copy (the busiest card)
 // read once.
+// Every file of a native tree read once; the number of files.
+long long ReadTreeOnce(const std::string& folder, std::vector<char>& buffer) {
+    long long files = 0;
+    for (const std::string& dir : ListNative(folder, true)) files += ReadTreeOnce(folder + "/" + dir, buffer);
+    for (const std::string& file : ListNative(folder, false)) {
+        ReadWhole(folder + "/" + file, buffer);
+        ++files;
+    }
+    return files;
+}
+
 void BM_ReadBusiestCard(benchmark::State& state, const District* d) {
     std::vector<char> buffer(1 << 16);
-    ReadTotals totals;
-    ReadTree(d->root + "/Basehtm", buffer, totals);  // warm
-    for (auto _ : state) {
-        totals = {};
-        ReadTree(d->root + "/Basehtm", buffer, totals);
-        benchmark::DoNotOptimize(totals.bytes);
-    }
-    state.counters["files"] = static_cast<double>(totals.files);
+    long long files = ReadTreeOnce(d->root + "/Basehtm", buffer);  // warm
+    for (auto _ : state) files = ReadTreeOnce(d->root + "/Basehtm", buffer);
+    state.counters["files"] = static_cast<double>(files);
 }
 
 // What the workspace's "Закрыть" writes: the summary pages, the index files
