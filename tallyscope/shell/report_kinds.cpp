@@ -1,5 +1,8 @@
 #include "tallyscope/shell/report_kinds.h"
 
+#include "tallyscope/reports/diary_report.h"
+#include "tallyscope/reports/passport_report.h"
+
 namespace tallyscope {
 
 const std::vector<TReportTreeNode>& ReportTreeNodes() {
@@ -48,8 +51,8 @@ const std::vector<TReportKind>& ReportKindTable() {
         {"cd", "Дневники заполнения документации", nullptr},
         {"pa", "Дневники работы с пациентами", nullptr},
         {"pl", "Дневники планирования работы", nullptr},
-        {"ik", "Дневник работы 0/39у-ВОП", nullptr},
-        {"po", "Паспорт участка 0/30у - ВОП", nullptr},
+        {"ik", "Дневник работы 0/39у-ВОП", GenerateDiary},
+        {"po", "Паспорт участка 0/30у - ВОП", GeneratePassport},
         {"vp", "Форма №1 - ВОП", nullptr},
         {"nl", "Диагностика", nullptr},
         {"ll", "Льготные лекарства", nullptr},

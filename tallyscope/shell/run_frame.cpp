@@ -7,8 +7,6 @@
 
 namespace tallyscope {
 
-namespace {
-
 // A date of row n that is no date stops the run, said in Russian.
 sys::TDateTime PeriodDate(int row, const char* which, const std::string& text) {
     sys::TDateTime date = 0;
@@ -17,8 +15,6 @@ sys::TDateTime PeriodDate(int row, const char* which, const std::string& text) {
                                  "\" не является датой");
     return date;
 }
-
-}  // namespace
 
 void RunReportFrame(const TRunFrame& frame, const std::function<void(const TReportPeriod&)>& work) {
     if (frame.index == TIndexTiming::BeforeEmptyCheck) Form2->WriteIndexPage(frame.code);

@@ -30,6 +30,10 @@ struct TReportPeriod {
     sys::TDateTime end = 0;
 };
 
+// The date of a period text of row Row (0-based); a text that is no date
+// raises the conversion error naming the period and Which ("начала", "конца").
+sys::TDateTime PeriodDate(int row, const char* which, const std::string& text);
+
 // Runs the generator of Frame.code over the selection editor's table.
 // Work counts one period and writes its page. A fault ends the run: the busy
 // window is closed and the fault goes on to the handler that shows it; pages
