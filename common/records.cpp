@@ -51,12 +51,22 @@ std::string SplitRest(const std::string& sep, const std::string& text) {
 }
 
 void SplitString(const std::string& sep, const std::string& text, sys::TStringList& list) {
-    std::string rest = text;
+    // SplitFirst and SplitRest in turn, in one pass over Text: every field up
+    // to its separator, and a last field without one loses its last character.
+    if (text.empty()) {
+        list.Add("");
+        return;
+    }
+    size_t pos = 0;
     do {
-        std::string field = SplitFirst(sep, rest);
-        rest = SplitRest(sep, rest);
-        list.Add(field);
-    } while (!rest.empty());
+        const size_t at = sep.size() == 1 ? text.find(sep[0], pos) : std::string::npos;
+        if (at == std::string::npos) {
+            list.Add(text.substr(pos, text.size() - pos - 1));
+            return;
+        }
+        list.Add(text.substr(pos, at - pos));
+        pos = at + 1;
+    } while (pos < text.size());
 }
 
 std::string RemoveChar(const std::string& text, const std::string& ch) {

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <random>
 
@@ -324,20 +325,26 @@ void CopyFileWhole(const std::string& from, const std::string& to) {
 
 std::vector<std::string> SplitLines(const std::string& bytes) {
     std::vector<std::string> lines;
-    size_t start = 0;
-    const size_t n = bytes.size();
-    size_t i = 0;
-    while (i < n) {
-        char c = bytes[i];
-        if (c == '\r' || c == '\n') {
-            lines.emplace_back(bytes, start, i - start);
-            i += (c == '\r' && i + 1 < n && bytes[i + 1] == '\n') ? 2 : 1;
-            start = i;
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    // As many lines as line ends, give or take a CR LF pair or a last line.
+    lines.reserve(static_cast<size_t>(std::count(p, end, '\n')) + 1);
+    while (p < end) {
+        // The next LF, and a CR before it, which ends the line first.
+        const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+        const char* stop = lf ? lf : end;
+        const char* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(stop - p)));
+        if (cr) {
+            lines.emplace_back(p, cr);
+            p = cr + 1 < end && cr[1] == '\n' ? cr + 2 : cr + 1;
+        } else if (lf) {
+            lines.emplace_back(p, lf);
+            p = lf + 1;
         } else {
-            ++i;
+            lines.emplace_back(p, end);
+            break;
         }
     }
-    if (start < n) lines.emplace_back(bytes, start, n - start);
     return lines;
 }
 

@@ -203,6 +203,12 @@ std::string TStringList::Text() const { return JoinLines(items_); }
 void TStringList::SetText(const std::string& text) {
     std::vector<std::string> lines = SplitLines(text);
     Clear();
+    if (!sorted_) {
+        // Nothing to place or refuse: the lines are taken whole, not copied one by one.
+        items_ = std::move(lines);
+        objects_.resize(items_.size());
+        return;
+    }
     for (auto& l : lines) Add(l);
 }
 

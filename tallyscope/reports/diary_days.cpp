@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "common/records.h"
 #include "platform/text/text.h"
@@ -31,18 +32,31 @@ std::string DiaryDayKey(sys::TDateTime day) {
     return key;
 }
 
+namespace {
+
+// A key's eight characters as one number: every index line is looked up
+// in every period, and a number hashes faster than a text.
+std::uint64_t PackedKey(const std::string& text) {
+    std::uint64_t packed = 0;
+    std::memcpy(&packed, text.data(), sizeof packed);
+    return packed;
+}
+
+}  // namespace
+
 TDiaryDays::TDiaryDays(sys::TDateTime begin, sys::TDateTime end) : begin_(std::floor(begin)) {
     if (end < begin) return;
     const int last = static_cast<int>(std::ceil(end - begin));
     keys_.reserve(static_cast<size_t>(last) + 1);
     for (int i = 0; i <= last; ++i) {
         keys_.push_back(DiaryDayKey(begin_ + i));
-        days_.emplace(keys_.back(), i);  // the first day of a key wins
+        days_.emplace(PackedKey(keys_.back()), i);  // the first day of a key wins
     }
 }
 
 int TDiaryDays::DayOf(const std::string& text) const {
-    const auto it = days_.find(text);
+    if (text.size() != kDiaryKeyLength) return -1;  // every key is dd.mm.yy
+    const auto it = days_.find(PackedKey(text));
     return it == days_.end() ? -1 : it->second;
 }
 

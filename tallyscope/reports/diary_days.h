@@ -3,6 +3,7 @@
 // counted into one cell per day.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -28,9 +29,10 @@ public:
     int DayOf(const std::string& text) const;
 
 private:
+    static constexpr size_t kDiaryKeyLength = 8;
     sys::TDateTime begin_;
     std::vector<std::string> keys_;
-    std::unordered_map<std::string, int> days_;
+    std::unordered_map<std::uint64_t, int> days_;  // a key's eight bytes -> its day
 };
 
 // The key of a day: day, month and the last two digits of the year, joined by ".".

@@ -197,10 +197,12 @@ std::vector<std::string> DiaryDayColumns(const TDiaryPeriod& p, int day) {
     return c;
 }
 
-std::vector<std::string> DiaryTotalColumns(const TDiaryPeriod& p) {
-    std::vector<std::vector<std::string>> days;
+TDiaryColumns DiaryColumns(const TDiaryPeriod& p) {
+    TDiaryColumns columns;
+    std::vector<std::vector<std::string>>& days = columns.days;
     for (int i = 0; i < p.days.Count(); ++i) days.push_back(DiaryDayColumns(p, i));
-    std::vector<std::string> totals(kDiaryColumns);
+    std::vector<std::string>& totals = columns.totals;
+    totals.resize(kDiaryColumns);
     for (int c = 0; c < kDiaryColumns; ++c) {
         if (c == kDate1 || c == kDate2) {
             totals[static_cast<size_t>(c)] = "Итого";
@@ -218,14 +220,10 @@ std::vector<std::string> DiaryTotalColumns(const TDiaryPeriod& p) {
             totals[static_cast<size_t>(c)] = std::to_string(sum);
         }
     }
-    return totals;
+    return columns;
 }
 
-void BuildDiaryPage(sys::TStringList& page, const TDiaryPeriod& p, int n) {
-    std::vector<std::vector<std::string>> days;
-    for (int i = 0; i < p.days.Count(); ++i) days.push_back(DiaryDayColumns(p, i));
-    const std::vector<std::string> totals = DiaryTotalColumns(p);
-
+void BuildDiaryPage(sys::TStringList& page, const TDiaryColumns& columns, int n) {
     common::AddHtmlHead(page);
     AddReportPageHeader(page, "ik", n, "Отчет по работе врача общей практики за период ",
                         "Дата состовления дневника ");
@@ -249,14 +247,14 @@ void BuildDiaryPage(sys::TStringList& page, const TDiaryPeriod& p, int n) {
                  " часть</b><br>  Данные в таблице берутся из дневниковых записей, входящих в каждую амбулаторную "
                  "карту. В данной таблице отражаются только количественные характеристики");
         if (part == 1)
-            AddDiaryTable(page, days, totals, 0, 12);
+            AddDiaryTable(page, columns.days, columns.totals, 0, 12);
         else
-            AddDiaryTable(page, days, totals, 13, 24);
+            AddDiaryTable(page, columns.days, columns.totals, 13, 24);
     }
     AddReportPageFooter(page);
 }
 
-bool WriteDiaryTable(const TDiaryPeriod& p) {
+bool WriteDiaryTable(const TDiaryColumns& columns) {
     const std::string path = LiveTablePath(kTable);
     if (!sys::FileExists(path)) return false;
     db::TTable table;
@@ -265,8 +263,7 @@ bool WriteDiaryTable(const TDiaryPeriod& p) {
     // Emptied whole, so that the rows of earlier periods leave nothing behind.
     table.EmptyTable();
     table.Open();
-    for (int i = 0; i < p.days.Count(); ++i) {
-        const std::vector<std::string> c = DiaryDayColumns(p, i);
+    for (const std::vector<std::string>& c : columns.days) {
         table.Append();
         table.FieldByName("DATE").SetAsString(c[kDate1]);
         // N2 .. N13 are columns 2 to 13, N14 .. N23 columns 15 to 24.
@@ -291,11 +288,11 @@ void GenerateDiary() {
     report.prepare = [&](const std::vector<TWalkPeriod>& periods) { counter.Prepare(periods); };
     report.counter = &counter;
     report.finish = [&](const TWalkPeriod& period) {
-        const TDiaryPeriod& p = counter.Period(period.index);
+        const TDiaryColumns columns = DiaryColumns(counter.Period(period.index));
         sys::TStringList page;
-        BuildDiaryPage(page, p, period.row);
+        BuildDiaryPage(page, columns, period.row);
         page.SaveToFile(PeriodReportPagePath("ik", period.row));
-        if (WriteDiaryTable(p)) ArchiveLiveTable(kTable, PeriodBegin, PeriodEnd);
+        if (WriteDiaryTable(columns)) ArchiveLiveTable(kTable, PeriodBegin, PeriodEnd);
     };
     RunWalkedReport(report);
 }

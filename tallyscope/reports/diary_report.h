@@ -52,16 +52,23 @@ std::string DiaryHoursText(const TCountCellList& durations, int day);
 std::string DiaryHoursSum(const std::vector<std::string>& texts);
 std::string DiaryHoursTotal(const std::vector<std::string>& texts);
 
-// The 25 columns of day Day (index c - 1 holds column c) and of the totals
-// row ("Итого" in columns 1 and 14), as the page prints them.
+// The 25 columns of day Day (index c - 1 holds column c), as the page
+// prints them.
 std::vector<std::string> DiaryDayColumns(const TDiaryPeriod& period, int day);
-std::vector<std::string> DiaryTotalColumns(const TDiaryPeriod& period);
+
+// A period's columns: one row per day, then the totals row ("Итого" in
+// columns 1 and 14).
+struct TDiaryColumns {
+    std::vector<std::vector<std::string>> days;
+    std::vector<std::string> totals;
+};
+TDiaryColumns DiaryColumns(const TDiaryPeriod& period);
 
 // The page report_ik_<n>_.htm of the period PeriodBegin - PeriodEnd.
-void BuildDiaryPage(sys::TStringList& page, const TDiaryPeriod& period, int n);
+void BuildDiaryPage(sys::TStringList& page, const TDiaryColumns& columns, int n);
 // Empties the live table "39" and writes one row per day of the period.
 // False, with nothing touched, without the file.
-bool WriteDiaryTable(const TDiaryPeriod& period);
+bool WriteDiaryTable(const TDiaryColumns& columns);
 
 // "Создать документы" for code ik: the index page, then for every ticked
 // period the count, the page, table "39" and its archive.

@@ -34,11 +34,12 @@ bool IsPlainRelativePath(const std::string& path) {
     return true;
 }
 
-// The whole file at a native path; false when it cannot be opened or read.
-// The walk names the files it found in the folder's one listing, so it
-// reads them without resolving each path again.
-bool ReadNative(const std::string& native, std::string& out, int& error) {
-    const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+// The whole file at Path, relative to the folder Dir is open on (or a whole
+// path with AT_FDCWD); false when it cannot be opened or read. The walk
+// opens each patient folder once and names its files from there, so that
+// no read resolves the whole path again.
+bool ReadNative(int dir, const char* path, std::string& out, int& error) {
+    const int fd = ::openat(dir, path, O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         error = errno;
         return false;
@@ -136,6 +137,9 @@ void TPatient::ListFolder() {
     native_ = sys::NativePath(folder_);
     DIR* dir = native_.empty() ? nullptr : ::opendir(native_.c_str());
     if (!dir) return;
+    dir_ = dir;  // kept open for the reads, closed with the patient
+    files_.reserve(64);  // a card folder holds some fifty files
+    fileNames_.reserve(64);
     while (const dirent* e = ::readdir(dir)) {
         unsigned char type = e->d_type;
         if (type == DT_UNKNOWN) {
@@ -144,11 +148,18 @@ void TPatient::ListFolder() {
             type = S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
         }
         if (type != DT_REG) continue;
-        const std::string name = sys::Utf8ToCp1251(e->d_name);
-        files_.emplace(sys::AnsiUpperCase(name), e->d_name);
-        fileNames_.push_back(name);
+        // Most names are plain ASCII, the same in both encodings.
+        const char* raw = e->d_name;
+        bool ascii = true;
+        for (const char* c = raw; *c && ascii; ++c) ascii = static_cast<unsigned char>(*c) < 0x80;
+        std::string name = ascii ? std::string(raw) : sys::Utf8ToCp1251(raw);
+        files_.emplace(sys::AnsiUpperCase(name), raw);
+        fileNames_.push_back(std::move(name));
     }
-    ::closedir(dir);
+}
+
+TPatient::~TPatient() {
+    if (dir_) ::closedir(static_cast<DIR*>(dir_));
 }
 
 bool TPatient::HasFile(const std::string& fileName) {
@@ -158,25 +169,27 @@ bool TPatient::HasFile(const std::string& fileName) {
 
 std::optional<std::string> TPatient::ReadText(const std::string& relative, bool noteMissing) {
     ListFolder();
-    const std::string path = folder_ + "\\" + relative;
-    if (readLog) readLog->push_back(path);
+    if (readLog) readLog->push_back(folder_ + "\\" + relative);
     std::string text;
     int error = 0;
     // A file of the folder by its name on disk; an entry's record by its
     // path, resolved as written only when that fails (letter case).
-    const auto own = files_.find(sys::AnsiUpperCase(relative));
+    const bool inFolder = relative.find_first_of("\\/") == std::string::npos;
+    const auto own = inFolder ? files_.find(sys::AnsiUpperCase(relative)) : files_.end();
     std::string native;
     if (own != files_.end()) {
-        native = native_ + "/" + own->second;
+        native = own->second;
     } else {
-        native = native_ + "/" + sys::Cp1251ToUtf8(relative);
+        native = sys::Cp1251ToUtf8(relative);
         for (char& c : native)
             if (c == '\\') c = '/';
     }
-    if (!native_.empty() && ReadNative(native, text, error)) return text;
+    if (!dir_ && !native_.empty()) native = native_ + "/" + native;
+    const int at = dir_ ? ::dirfd(static_cast<DIR*>(dir_)) : AT_FDCWD;
+    if (!native_.empty() && ReadNative(at, native.c_str(), text, error)) return text;
     if (own == files_.end() && error == ENOENT) {
         try {
-            return sys::ReadFileBytes(path);
+            return sys::ReadFileBytes(folder_ + "\\" + relative);
         } catch (const std::exception&) {
         }
     }

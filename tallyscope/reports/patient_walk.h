@@ -72,6 +72,7 @@ class TPatient {
 public:
     // Folder is Registry + "\" + Name. Tally receives the notes (may be null).
     TPatient(const std::string& registry, const std::string& name, TWalkTally* tally);
+    ~TPatient();
     TPatient(const TPatient&) = delete;
     TPatient& operator=(const TPatient&) = delete;
 
@@ -131,6 +132,7 @@ private:
     TWalkTally* tally_;
     bool listed_ = false;
     std::string native_;                                   // the folder on disk
+    void* dir_ = nullptr;                                  // its listing, open while the patient is
     std::unordered_map<std::string, std::string> files_;  // upper-cased name -> name on disk
     std::vector<std::string> fileNames_;
     bool skipped_ = false;
