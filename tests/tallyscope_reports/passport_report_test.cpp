@@ -355,3 +355,13 @@ TEST_F(PassportTest, AttachmentOnTheBeginCountsAndACodeIsFoundWhateverItsCase) {
     EXPECT_EQ(counter.Cells(0).Value(cells[0]), 1);
     EXPECT_TRUE(tally.Clean());
 }
+
+// A period list brought over with a date that is none stops the run before
+// any page, the doctor told in Russian which period it is.
+TEST_F(PassportTest, APeriodDateThatIsNoneIsNamedAndNothingIsCounted) {
+    WritePeriods("po", {"01.01.06", "31.02.06"}, {"31.03.06", "30.06.06"});
+    Run();
+    EXPECT_EQ(host.Errors(), Lines{"Период 2: дата начала \"31.02.06\" не является датой"});
+    EXPECT_FALSE(root.FileExists("Base\\report_po_0_.htm"));
+    EXPECT_FALSE(Form3->Visible());
+}
