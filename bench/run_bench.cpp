@@ -634,7 +634,8 @@ std::vector<std::pair<std::string, std::string>> FormWrites(const std::string& c
 // The form's floor: the registry listed, each patient folder listed and the
 // files the run reads of it read once, the other files it reads read once,
 // and every file it writes written once as the run writes it (pages and
-// archives whole and synced, the live table in place).
+// archives whole and synced, the live table whole and unsynced, as the table
+// layer leaves it).
 // Counters: the files read, and those a run reads more than once (none:
 // four periods read each patient's files once).
 void BM_OfficialFormFloor(benchmark::State& state, const District* d, const std::string& code, int periods) {
