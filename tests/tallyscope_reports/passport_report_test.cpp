@@ -354,6 +354,15 @@ TEST_F(PassportTest, AttachmentOnTheBeginCountsAndACodeIsFoundWhateverItsCase) {
     MapForm30Row(64, cells, found);  // line 65
     EXPECT_EQ(counter.Cells(0).Value(cells[0]), 1);
     EXPECT_TRUE(tally.Clean());
+
+    // An attachment date that is no date: the card is left out and told.
+    fixture::WriteCard(root, "22", "Мужской", "01.01.70");
+    fixture::WriteStatExtra(root, "22", {{se::kAttached, "31.13.05"}});
+    TPatient damaged(PatientRegistryFolder(), "22", &tally);
+    counter.Count(damaged, period);
+    EXPECT_EQ(counter.Cells(0).Value(0), 2);  // card 20 twice, not 22
+    EXPECT_EQ(tally.skippedPatients, 1);
+    EXPECT_EQ(tally.notes, Lines{"Client\\Patient\\22: дата прикрепления к участку \"31.13.05\" не читается"});
 }
 
 // A period list brought over with a date that is none stops the run before
