@@ -1,5 +1,6 @@
 #include "tallyscope/reports/diary_days.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -89,7 +90,12 @@ bool TryVisitTime(const std::string& text, double& out) {
     return true;
 }
 
-double DiaryDuration(const std::string& entry) { return std::strtod(entry.c_str(), nullptr); }
+// Written and read back without the locale, whose decimal sign may differ.
+double DiaryDuration(const std::string& entry) {
+    double value = 0;
+    std::from_chars(entry.data(), entry.data() + entry.size(), value);
+    return value;
+}
 
 void ReadDiaryDaysOf(TPatient& patient, int kind, const TDiaryDays& days, sys::TDateTime today,
                      TDiaryDayCells& cells) {
@@ -116,9 +122,10 @@ void ReadDiaryDaysOf(TPatient& patient, int kind, const TDiaryDays& days, sys::T
                                end + "\" не читается");
             continue;
         }
+        // The shortest text that reads back as the same length.
         char duration[32];
-        std::snprintf(duration, sizeof duration, "%.10g", to - from);
-        cells.Durations.Add(day, duration);
+        const auto written = std::to_chars(duration, duration + sizeof duration, to - from);
+        cells.Durations.Add(day, std::string(duration, written.ptr));
 
         if (kind == dtAmbulatory || kind == dtHomeVisit) {
             const std::string& diseaseKind = r[visitline::kDiseaseKind];

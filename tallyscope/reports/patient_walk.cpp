@@ -153,9 +153,18 @@ void TPatient::ListFolder() {
         bool ascii = true;
         for (const char* c = raw; *c && ascii; ++c) ascii = static_cast<unsigned char>(*c) < 0x80;
         std::string name = ascii ? std::string(raw) : sys::Utf8ToCp1251(raw);
-        files_.emplace(sys::AnsiUpperCase(name), raw);
+        files_.emplace_back(sys::AnsiUpperCase(name), raw);
         fileNames_.push_back(std::move(name));
     }
+    std::stable_sort(files_.begin(), files_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+const std::string* TPatient::OnDisk(const std::string& fileName) const {
+    const std::string key = sys::AnsiUpperCase(fileName);
+    const auto it = std::lower_bound(files_.begin(), files_.end(), key,
+                                     [](const auto& entry, const std::string& k) { return entry.first < k; });
+    return it != files_.end() && it->first == key ? &it->second : nullptr;
 }
 
 TPatient::~TPatient() {
@@ -164,7 +173,7 @@ TPatient::~TPatient() {
 
 bool TPatient::HasFile(const std::string& fileName) {
     ListFolder();
-    return files_.count(sys::AnsiUpperCase(fileName)) != 0;
+    return OnDisk(fileName) != nullptr;
 }
 
 std::optional<std::string> TPatient::ReadText(const std::string& relative, bool noteMissing) {
@@ -175,10 +184,10 @@ std::optional<std::string> TPatient::ReadText(const std::string& relative, bool 
     // A file of the folder by its name on disk; an entry's record by its
     // path, resolved as written only when that fails (letter case).
     const bool inFolder = relative.find_first_of("\\/") == std::string::npos;
-    const auto own = inFolder ? files_.find(sys::AnsiUpperCase(relative)) : files_.end();
+    const std::string* own = inFolder ? OnDisk(relative) : nullptr;
     std::string native;
-    if (own != files_.end()) {
-        native = own->second;
+    if (own) {
+        native = *own;
     } else {
         native = sys::Cp1251ToUtf8(relative);
         for (char& c : native)
@@ -187,7 +196,7 @@ std::optional<std::string> TPatient::ReadText(const std::string& relative, bool 
     if (!dir_ && !native_.empty()) native = native_ + "/" + native;
     const int at = dir_ ? ::dirfd(static_cast<DIR*>(dir_)) : AT_FDCWD;
     if (!native_.empty() && ReadNative(at, native.c_str(), text, error)) return text;
-    if (own == files_.end() && error == ENOENT) {
+    if (!own && error == ENOENT) {
         try {
             return sys::ReadFileBytes(folder_ + "\\" + relative);
         } catch (const std::exception&) {

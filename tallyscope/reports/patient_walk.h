@@ -133,7 +133,10 @@ private:
     bool listed_ = false;
     std::string native_;                                   // the folder on disk
     void* dir_ = nullptr;                                  // its listing, open while the patient is
-    std::unordered_map<std::string, std::string> files_;  // upper-cased name -> name on disk
+    // Upper-cased name and name on disk, sorted by the first (the first of
+    // two names that differ in letter case only is the one found).
+    std::vector<std::pair<std::string, std::string>> files_;
+    const std::string* OnDisk(const std::string& fileName) const;
     std::vector<std::string> fileNames_;
     bool skipped_ = false;
     std::set<std::string> noted_;

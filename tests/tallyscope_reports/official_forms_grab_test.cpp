@@ -131,6 +131,8 @@ TEST(TallyscopeForms, WrittenPagesAreShownFromTheIndexPages) {
             RunJs(view->page(), QString::fromStdString("document.querySelector('a[href=\"" + page + "\"]').click()"));
             const QString text = WaitForText(view->page(), qthost::ToQt(kind.pageWords));
             EXPECT_TRUE(text.contains(qthost::ToQt(kind.pageWords))) << text.toStdString();
+            // The diary's hours as counted under the host's locale: 3:55 in all.
+            if (std::string(kind.code) == "ik") EXPECT_TRUE(text.contains(QStringLiteral("3:55"))) << text.toStdString();
             EXPECT_TRUE(web::SameUrl(web::UrlToPath(main.WebBrowser1.LocationURL()),
                                      root.PathOf("Base\\" + page)))
                 << main.WebBrowser1.LocationURL();
