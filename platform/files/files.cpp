@@ -327,6 +327,11 @@ std::vector<std::string> SplitLines(const std::string& bytes) {
     std::vector<std::string> lines;
     const char* p = bytes.data();
     const char* const end = p + bytes.size();
+    // As many lines as line ends, give or take a CR LF pair or a last line.
+    size_t ends = 1;
+    for (const char* q = p; (q = static_cast<const char*>(std::memchr(q, '\n', static_cast<size_t>(end - q)))); ++q)
+        ++ends;
+    lines.reserve(ends);
     while (p < end) {
         // The next LF, and a CR before it, which ends the line first.
         const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));

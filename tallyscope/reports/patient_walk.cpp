@@ -156,8 +156,7 @@ void TPatient::ListFolder() {
         files_.emplace_back(sys::AnsiUpperCase(name), raw);
         fileNames_.push_back(std::move(name));
     }
-    std::stable_sort(files_.begin(), files_.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(files_.begin(), files_.end());
 }
 
 const std::string* TPatient::OnDisk(const std::string& fileName) const {

@@ -133,8 +133,8 @@ private:
     bool listed_ = false;
     std::string native_;                                   // the folder on disk
     void* dir_ = nullptr;                                  // its listing, open while the patient is
-    // Upper-cased name and name on disk, sorted by the first (the first of
-    // two names that differ in letter case only is the one found).
+    // Upper-cased name and name on disk, sorted (of two names that differ
+    // in letter case only, the one first in byte order is found).
     std::vector<std::pair<std::string, std::string>> files_;
     const std::string* OnDisk(const std::string& fileName) const;
     std::vector<std::string> fileNames_;
