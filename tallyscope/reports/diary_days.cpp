@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
-#include "common/records.h"
 #include "platform/text/text.h"
 
 namespace tallyscope {
@@ -15,11 +15,45 @@ namespace {
 
 const char* const kNoTime = "  :  ";
 
-// Items of a check-list line, each followed by "&".
-sys::TStringList Items(const std::string& line) {
-    sys::TStringList items;
-    common::SplitString("&", line, items);
-    return items;
+// The items of a check-list line, each followed by "&", handed to Visit in
+// order, as common::SplitString splits them (a last item without its "&"
+// loses its last character); returns their number. Every visit's lists are
+// read, so no list of items is built.
+template <class Visit>
+int ForEachItem(const std::string& line, Visit visit) {
+    const std::string_view text(line);
+    if (text.empty()) {
+        visit(std::string_view());
+        return 1;
+    }
+    int count = 0;
+    size_t pos = 0;
+    do {
+        const size_t at = text.find('&', pos);
+        ++count;
+        if (at == std::string_view::npos) {
+            visit(text.substr(pos, text.size() - pos - 1));
+            break;
+        }
+        visit(text.substr(pos, at - pos));
+        pos = at + 1;
+    } while (pos < text.size());
+    return count;
+}
+
+int ItemCount(const std::string& line) {
+    return ForEachItem(line, [](std::string_view) {});
+}
+
+// The first item and the number of items.
+std::string_view FirstItem(const std::string& line, int& count) {
+    std::string_view first;
+    bool seen = false;
+    count = ForEachItem(line, [&](std::string_view item) {
+        if (!seen) first = item;
+        seen = true;
+    });
+    return first;
 }
 
 bool IsTimeless(const std::string& text) { return text.empty() || text == kNoTime; }
@@ -130,11 +164,12 @@ void ReadDiaryDaysOf(TPatient& patient, int kind, const TDiaryDays& days, sys::T
         if (kind == dtAmbulatory || kind == dtHomeVisit) {
             const std::string& diseaseKind = r[visitline::kDiseaseKind];
             if (!diseaseKind.empty()) {
-                const sys::TStringList items = Items(diseaseKind);
-                if (items.Count() == 2) {
+                int count = 0;
+                const std::string_view first = FirstItem(diseaseKind, count);
+                if (count == 2) {
                     cells.AcuteCases.Add(day);
                     cells.ChronicCases.Add(day);
-                } else if (items[0] == "По поводу острых заболеваний") {
+                } else if (first == "По поводу острых заболеваний") {
                     cells.AcuteCases.Add(day);
                 } else {
                     cells.ChronicCases.Add(day);
@@ -142,22 +177,22 @@ void ReadDiaryDaysOf(TPatient& patient, int kind, const TDiaryDays& days, sys::T
             }
         }
         if (!r[visitline::kManipulations].empty())
-            for (int i = 0, n = Items(r[visitline::kManipulations]).Count(); i < n; ++i) cells.Manipulations.Add(day);
+            for (int i = 0, n = ItemCount(r[visitline::kManipulations]); i < n; ++i) cells.Manipulations.Add(day);
         if (!r[visitline::kObservations].empty())
-            for (int i = 0, n = Items(r[visitline::kObservations]).Count(); i < n; ++i) cells.Observations.Add(day);
+            for (int i = 0, n = ItemCount(r[visitline::kObservations]); i < n; ++i) cells.Observations.Add(day);
         if (!r[visitline::kMeasures].empty()) {
-            for (const std::string& item : Items(r[visitline::kMeasures])) {
+            ForEachItem(r[visitline::kMeasures], [&](std::string_view item) {
                 if (item == "Гигиеническое воспитание") cells.HygieneEducation.Add(day);
                 if (item == "Реабилитация") cells.Rehabilitation.Add(day);
-            }
+            });
         }
         if (!r[visitline::kEmergency].empty()) {
-            for (const std::string& item : Items(r[visitline::kEmergency])) {
+            ForEachItem(r[visitline::kEmergency], [&](std::string_view item) {
                 if (item == "Несчастный случай, травма, отравление") cells.Accidents.Add(day);
                 if (item == "Внезапное заболевание") cells.SuddenIllness.Add(day);
                 if (item == "Роды и патология береммености") cells.Childbirth.Add(day);
                 if (item == "прочие") cells.OtherEmergencies.Add(day);
-            }
+            });
         }
 
         if ((kind == dtAmbulatory || kind == dtHomeVisit) && patient.HasFile("ambcart.txt")) {
@@ -170,11 +205,12 @@ void ReadDiaryDaysOf(TPatient& patient, int kind, const TDiaryDays& days, sys::T
                 if (purpose.empty()) {
                     cells.ChildPrevention.Add(day);
                 } else {
-                    const sys::TStringList items = Items(purpose);
-                    if (items.Count() == 2) {
+                    int count = 0;
+                    const std::string_view first = FirstItem(purpose, count);
+                    if (count == 2) {
                         cells.ChildIllness.Add(day);
                         cells.ChildPrevention.Add(day);
-                    } else if (items[0] == "По поводу заболевания") {
+                    } else if (first == "По поводу заболевания") {
                         cells.ChildIllness.Add(day);
                     } else {
                         cells.ChildPrevention.Add(day);
