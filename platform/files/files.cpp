@@ -327,26 +327,14 @@ std::vector<std::string> SplitLines(const std::string& bytes) {
     std::vector<std::string> lines;
     const char* p = bytes.data();
     const char* const end = p + bytes.size();
-    // As many lines as line ends, give or take a CR LF pair or a last line.
-    size_t ends = 1;
-    for (const char* q = p; (q = static_cast<const char*>(std::memchr(q, '\n', static_cast<size_t>(end - q)))); ++q)
-        ++ends;
-    lines.reserve(ends);
+    // Most files are short lines: room for one a few characters long.
+    lines.reserve(std::min<size_t>(bytes.size() / 8 + 1, 4096));
     while (p < end) {
-        // The next LF, and a CR before it, which ends the line first.
-        const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
-        const char* stop = lf ? lf : end;
-        const char* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(stop - p)));
-        if (cr) {
-            lines.emplace_back(p, cr);
-            p = cr + 1 < end && cr[1] == '\n' ? cr + 2 : cr + 1;
-        } else if (lf) {
-            lines.emplace_back(p, lf);
-            p = lf + 1;
-        } else {
-            lines.emplace_back(p, end);
-            break;
-        }
+        const char* q = p;
+        while (q < end && *q != '\r' && *q != '\n') ++q;
+        lines.emplace_back(p, q);
+        if (q == end) break;
+        p = *q == '\r' && q + 1 < end && q[1] == '\n' ? q + 2 : q + 1;
     }
     return lines;
 }

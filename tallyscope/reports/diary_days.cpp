@@ -87,6 +87,12 @@ TDiaryDays::TDiaryDays(sys::TDateTime begin, sys::TDateTime end) : begin_(std::f
         keys_.push_back(DiaryDayKey(begin_ + i));
         days_.emplace(PackedKey(keys_.back()), i);  // the first day of a key wins
     }
+    last_ = begin_ + last;
+    auto inWindow = [](sys::TDateTime day) {
+        const int year = sys::DecodeDate(day).year;
+        return year >= 0 && sys::ExpandTwoDigitYear(year % 100) == year;
+    };
+    inWindow_ = inWindow(begin_) && inWindow(last_);
 }
 
 int TDiaryDays::DayOf(const std::string& text) const {
@@ -140,6 +146,7 @@ void ReadDiaryDaysOf(TPatient& patient, int kind, const TDiaryDays& days, sys::T
                                                                      : visitline::kEmergency + 1;
     std::vector<bool> seen(static_cast<size_t>(days.Count()), false);
     for (const TIndexEntry& entry : *index) {
+        if (!days.MayHold(entry.date)) continue;
         const int day = days.DayOf(entry.dateText);
         if (day < 0 || seen[static_cast<size_t>(day)]) continue;
         // Only the first visit of the day is read, as the index lists them.

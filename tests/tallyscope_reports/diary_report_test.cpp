@@ -216,3 +216,17 @@ TEST(DiaryHours, DayTextsAndTotals) {
     EXPECT_EQ(DiaryHoursText(durations, 1), "15:29");
     EXPECT_EQ(DiaryHoursText(durations, 2), "0");
 }
+
+// Index lines are matched to the days by their text; a line's date may pass
+// a day over only where the text could not have matched it either.
+TEST_F(TallyscopeTest, DiaryDaysPassOverOnlyLinesThatCannotMatch) {
+    const TDiaryDays days(sys::EncodeDate(2007, 2, 1), sys::EncodeDate(2007, 2, 3));
+    EXPECT_TRUE(days.MayHold(sys::EncodeDate(2007, 2, 1)));
+    EXPECT_TRUE(days.MayHold(sys::EncodeDate(2007, 2, 3)));
+    EXPECT_FALSE(days.MayHold(sys::EncodeDate(2007, 2, 4)));
+    EXPECT_FALSE(days.MayHold(sys::EncodeDate(2007, 1, 31)));
+    // In 1950 the key 01.02.50 is the text of a date the rule reads as 2050.
+    const TDiaryDays old(sys::EncodeDate(1950, 2, 1), sys::EncodeDate(1950, 2, 2));
+    EXPECT_EQ(old.DayOf("01.02.50"), 0);
+    EXPECT_TRUE(old.MayHold(sys::EncodeDate(2050, 2, 1)));
+}
