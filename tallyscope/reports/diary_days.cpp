@@ -139,8 +139,10 @@ double DiaryDuration(const std::string& entry) {
 
 void ReadDiaryDaysOf(TPatient& patient, int kind, const TDiaryDays& days, sys::TDateTime today,
                      TDiaryDayCells& cells) {
-    const std::vector<TIndexEntry>* index = patient.Index(kind);
-    if (!index || days.Count() == 0) return;
+    // The dates, and the paths of only the visits taken.
+    if (days.Count() == 0 || !patient.HasFile("d_b_" + std::to_string(kind) + "_.txt")) return;
+    const std::vector<TIndexEntry>* index = patient.IndexDates(kind);
+    if (!index) return;
     // Records of kinds 0 and 1 reach line 37, those of 2 and 3 line 35.
     const int needed = (kind == dtAmbulatory || kind == dtHomeVisit) ? visitline::kDiseaseKind + 1
                                                                      : visitline::kEmergency + 1;
@@ -151,7 +153,9 @@ void ReadDiaryDaysOf(TPatient& patient, int kind, const TDiaryDays& days, sys::T
         if (day < 0 || seen[static_cast<size_t>(day)]) continue;
         // Only the first visit of the day is read, as the index lists them.
         seen[static_cast<size_t>(day)] = true;
-        const sys::TStringList* record = patient.EntryRecord(entry.path, needed);
+        const std::string* path = patient.IndexPath(kind, entry.line);
+        if (!path) continue;
+        const sys::TStringList* record = patient.EntryRecord(*path, needed);
         if (!record) continue;
         const sys::TStringList& r = *record;
         const std::string& start = r[visitline::kStart];
@@ -159,7 +163,7 @@ void ReadDiaryDaysOf(TPatient& patient, int kind, const TDiaryDays& days, sys::T
         if (IsTimeless(start) || IsTimeless(end)) continue;
         double from = 0, to = 0;
         if (!TryVisitTime(start, from) || !TryVisitTime(end, to)) {
-            patient.SkipRecord(patient.Shown(entry.path + "\\d.txt") + ": время приема \"" + start + "\" - \"" +
+            patient.SkipRecord(patient.Shown(*path + "\\d.txt") + ": время приема \"" + start + "\" - \"" +
                                end + "\" не читается");
             continue;
         }

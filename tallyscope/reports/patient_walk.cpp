@@ -139,7 +139,6 @@ void TPatient::ListFolder() {
     if (!dir) return;
     dir_ = dir;  // kept open for the reads, closed with the patient
     files_.reserve(64);  // a card folder holds some fifty files
-    fileNames_.reserve(64);
     while (const dirent* e = ::readdir(dir)) {
         unsigned char type = e->d_type;
         if (type == DT_UNKNOWN) {
@@ -152,9 +151,7 @@ void TPatient::ListFolder() {
         const char* raw = e->d_name;
         bool ascii = true;
         for (const char* c = raw; *c && ascii; ++c) ascii = static_cast<unsigned char>(*c) < 0x80;
-        std::string name = ascii ? std::string(raw) : sys::Utf8ToCp1251(raw);
-        files_.emplace_back(sys::AnsiUpperCase(name), raw);
-        fileNames_.push_back(std::move(name));
+        files_.emplace_back(sys::AnsiUpperCase(ascii ? std::string(raw) : sys::Utf8ToCp1251(raw)), raw);
     }
     std::sort(files_.begin(), files_.end());
 }
@@ -345,9 +342,9 @@ const std::vector<TIndexEntry>* TPatient::Index(int type) {
     if (!HasFile(name)) return nullptr;
     const std::vector<TIndexEntry>* dated = IndexDates(type);
     if (!dated) return nullptr;
-    std::optional<std::string> text = ReadText(name, true);
-    if (!text) return nullptr;
-    const std::vector<std::string> paths = sys::SplitLines(*text);
+    const std::vector<std::string>* lines = PathLines(type);
+    if (!lines) return nullptr;
+    const std::vector<std::string>& paths = *lines;
     std::vector<TIndexEntry> entries;
     entries.reserve(dated->size());
     for (const TIndexEntry& d : *dated) {
@@ -362,6 +359,31 @@ const std::vector<TIndexEntry>* TPatient::Index(int type) {
     }
     slot = std::move(entries);
     return &*slot;
+}
+
+const std::vector<std::string>* TPatient::PathLines(int type) {
+    auto found = paths_.find(type);
+    if (found == paths_.end()) {
+        std::optional<std::vector<std::string>> lines;
+        const std::string name = "d_b_" + sys::IntToStr(type) + "_.txt";
+        if (HasFile(name))
+            if (std::optional<std::string> text = ReadText(name, true)) lines = sys::SplitLines(*text);
+        found = paths_.emplace(type, std::move(lines)).first;
+    }
+    return found->second ? &*found->second : nullptr;
+}
+
+const std::string* TPatient::IndexPath(int type, int line) {
+    const std::vector<std::string>* lines = PathLines(type);
+    if (!lines) return nullptr;
+    const std::vector<std::string>& paths = *lines;
+    const size_t j = static_cast<size_t>(line);
+    if (line < 0 || j >= paths.size() || !IsPlainRelativePath(paths[j])) {
+        SkipRecord(Shown("d_b_" + sys::IntToStr(type) + "_.txt") + ", строка " + sys::IntToStr(line + 1) +
+                   ": нет пути записи");
+        return nullptr;
+    }
+    return &paths[j];
 }
 
 const sys::TStringList* TPatient::EntryRecord(const std::string& path, int minLines) {
@@ -419,13 +441,11 @@ const std::map<int, sys::TStringList>& TPatient::StudyDates() {
     if (studiesRead_) return studies_;
     studiesRead_ = true;
     ListFolder();
-    // In the fixed order, so that stray files are told the same way each run.
-    std::vector<std::string> names = fileNames_;
-    std::sort(names.begin(), names.end(),
-              [](const std::string& a, const std::string& b) { return sys::AnsiCompareText(a, b) < 0; });
-    for (const std::string& name : names) {
-        const std::string upper = sys::AnsiUpperCase(name);
+    // In the fixed order (the listing is sorted by the upper-cased names), so
+    // that stray files are told the same way each run.
+    for (const auto& [upper, onDisk] : files_) {
         if (upper.compare(0, 3, "II_") != 0 || sys::ExtractFileExt(upper) != ".TXT") continue;
+        const std::string name = sys::Utf8ToCp1251(onDisk);
         const int k = StudyFileNumber(upper);
         if (k < 0) {
             SkipRecord(Shown(name) + ": посторонний файл");

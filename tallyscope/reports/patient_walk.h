@@ -104,6 +104,10 @@ public:
     // The same entries with their paths from d_b_<t>_.txt; an entry without
     // a usable path is skipped. nullptr when either file is missing.
     const std::vector<TIndexEntry>* Index(int type);
+    // The path of line Line of d_b_<t>_.txt, the entry of the same line of
+    // db_<t>_.txt; nullptr, with the line noted, when it holds no usable path,
+    // and when the file is missing. The file is read once for both.
+    const std::string* IndexPath(int type, int line);
     // The lines of an entry's d.txt; nullptr when it is missing, unreadable
     // or has fewer than MinLines lines (an older layout), each noted once.
     const sys::TStringList* EntryRecord(const std::string& path, int minLines = 0);
@@ -137,7 +141,7 @@ private:
     // in letter case only, the one first in byte order is found).
     std::vector<std::pair<std::string, std::string>> files_;
     const std::string* OnDisk(const std::string& fileName) const;
-    std::vector<std::string> fileNames_;
+    const std::vector<std::string>* PathLines(int type);  // d_b_<t>_.txt, read once
     bool skipped_ = false;
     std::set<std::string> noted_;
 
@@ -150,6 +154,7 @@ private:
     bool dispensaryRead_ = false;
     std::vector<sys::TStringList> dispensary_;
     std::map<int, std::optional<std::vector<TIndexEntry>>> dates_, indexes_;
+    std::map<int, std::optional<std::vector<std::string>>> paths_;  // d_b_<t>_.txt by line
     std::map<std::string, std::unique_ptr<sys::TStringList>> records_;  // nullptr: unreadable
     std::optional<int> operationsMinFields_;
     std::vector<sys::TStringList> operations_;

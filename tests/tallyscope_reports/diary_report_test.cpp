@@ -230,3 +230,21 @@ TEST_F(TallyscopeTest, DiaryDaysPassOverOnlyLinesThatCannotMatch) {
     EXPECT_EQ(old.DayOf("01.02.50"), 0);
     EXPECT_TRUE(old.MayHold(sys::EncodeDate(2050, 2, 1)));
 }
+
+// The diary takes the paths of the visits it reads by line; the paths file
+// is read once whether a report asks for its lines or for the whole index.
+TEST_F(TallyscopeTest, AnIndexPathAndTheWholeIndexReadThePathsOnce) {
+    fixture::WriteIndex(root, "5", 0, {{"01.02.07", "2007\\0\\0"}, {"02.02.07", "..\\..\\1\\2007\\0\\0"}});
+    std::vector<std::string> reads;
+    TWalkTally tally;
+    TPatient patient(PatientRegistryFolder(), "5", &tally);
+    patient.readLog = &reads;
+    ASSERT_NE(patient.IndexPath(0, 0), nullptr);
+    EXPECT_EQ(*patient.IndexPath(0, 0), "2007\\0\\0");
+    EXPECT_EQ(patient.IndexPath(0, 1), nullptr);  // leads out of the folder
+    EXPECT_EQ(patient.IndexPath(0, 2), nullptr);  // no such line
+    ASSERT_NE(patient.Index(0), nullptr);
+    EXPECT_EQ(patient.Index(0)->size(), 1u);
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), PatientRegistryFolder() + "\\5\\d_b_0_.txt"), 1);
+    EXPECT_EQ(tally.skippedRecords, 2);
+}
