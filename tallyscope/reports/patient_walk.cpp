@@ -312,15 +312,15 @@ const std::vector<TIndexEntry>* TPatient::IndexDates(int type) {
     if (!HasFile(name)) return nullptr;
     std::optional<std::string> text = ReadText(name, true);
     if (!text) return nullptr;
-    const std::vector<std::string> lines = sys::SplitLines(*text);
+    std::vector<std::string> lines = sys::SplitLines(*text);
     std::vector<TIndexEntry> entries;
     entries.reserve(lines.size());
     for (size_t j = 0; j < lines.size(); ++j) {
-        const std::string& line = lines[j];
+        std::string& line = lines[j];
         TIndexEntry e;
         e.line = static_cast<int>(j);
-        e.dateText = line;
-        if (line == "00.00.00" || line == "  .  .  " || sys::Trim(line).empty()) {
+        const bool blank = std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+        if (line == "00.00.00" || line == "  .  .  " || blank) {
             SkipRecord(Shown(name) + ", строка " + sys::IntToStr(e.line + 1) + ": запись без даты " + Quoted(line));
             continue;
         }
@@ -328,6 +328,7 @@ const std::vector<TIndexEntry>* TPatient::IndexDates(int type) {
             SkipRecord(Shown(name) + ", строка " + sys::IntToStr(e.line + 1) + ": " + Quoted(line) + " не дата");
             continue;
         }
+        e.dateText = std::move(line);
         entries.push_back(std::move(e));
     }
     slot = std::move(entries);
