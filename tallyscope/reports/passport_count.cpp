@@ -109,9 +109,10 @@ void TPassportCounter::Prepare(int periods) {
     for (TCountCellList& cells : cells_) cells.AddCells(kForm30CountCells);
 }
 
-void TPassportCounter::Count(TPatient& patient, const TWalkPeriod& period) {
+void TPassportCounter::ReadCards(TPatient& patient, TCardValues& v) {
     namespace mc = common::medcart;
     namespace se = common::statextra;
+    v = TCardValues();
     // A folder without both card files (the registry's images, a card not
     // finished) is no patient of the district.
     if (!patient.HasFile("ambcart2.txt") || !patient.HasFile("ambcart.txt")) return;
@@ -120,20 +121,15 @@ void TPassportCounter::Count(TPatient& patient, const TWalkPeriod& period) {
     if (!card || !stat) return;  // told by the readers
     trace_ = patient.Folder() + "   " + (*card)[mc::kSurname];
 
-    // Counted in a period only when attached to the district by its begin.
+    // Counted only when attached to the district by a period's begin.
     const std::string& attachedText = (*stat)[se::kAttached];
     if (sys::Trim(attachedText).empty() || attachedText == common::kNoShortDate) return;
-    sys::TDateTime attached = 0;
-    if (!sys::TryStrToDate(attachedText, attached)) {
+    if (!sys::TryStrToDate(attachedText, v.attached)) {
         patient.SkipPatient("дата прикрепления к участку \"" + attachedText + "\" не читается");
         return;
     }
-    if (attached > period.begin || attached > period.end) return;
-
-    sys::TDateTime birth = 0;
-    if (!patient.BirthDate(birth)) return;  // told by the walk
-    TPassportPerson person;
-    person.age = CountingAge(birth, period.end);
+    if (!patient.BirthDate(v.birth)) return;  // told by the walk
+    TPassportPerson& person = v.person;
     person.sex = patient.Sex();
     person.worker = !(*card)[mc::kWorkplace].empty();
     person.alcohol = On(*stat, se::kAlcohol);
@@ -149,11 +145,23 @@ void TPassportCounter::Count(TPatient& patient, const TWalkPeriod& period) {
         if (block == kDiabetesBlock) person.diabetes = true;
         if (oncology_.count(sys::AnsiUpperCase(block))) person.oncology = true;
     }
+    v.columns = PassportColumns((*stat)[se::kBenefitFlag], (*stat)[se::kBenefitLevel], (*card)[mc::kDisabled],
+                                (*card)[mc::kDisabilityGroup]);
+    v.counted = true;
+}
 
+void TPassportCounter::Count(TPatient& patient, const TWalkPeriod& period) {
+    if (patient.Serial() != current_) {
+        ReadCards(patient, values_);
+        current_ = patient.Serial();
+    }
+    const TCardValues& v = values_;
+    if (!v.counted || v.attached > period.begin || v.attached > period.end) return;
+    TPassportPerson person = v.person;
+    person.age = CountingAge(v.birth, period.end);
     TCountCellList& cells = cells_.at(static_cast<size_t>(period.index));
     const std::vector<int> rows = PassportRows(person);
-    for (int k : PassportColumns((*stat)[se::kBenefitFlag], (*stat)[se::kBenefitLevel], (*card)[mc::kDisabled],
-                                 (*card)[mc::kDisabilityGroup]))
+    for (int k : v.columns)
         for (int r : rows) cells.Add(map_[static_cast<size_t>(r)][static_cast<size_t>(k)]);
 }
 

@@ -52,6 +52,18 @@ public:
     const std::string& TraceLine() const { return trace_; }
 
 private:
+    // What a patient's cards say whatever the period, worked out once for
+    // all the periods the walk hands the same patient in.
+    struct TCardValues {
+        bool counted = false;  // both card files read, attached, born
+        sys::TDateTime attached = 0, birth = 0;
+        TPassportPerson person;  // all but the age
+        std::vector<int> columns;
+    };
+    void ReadCards(TPatient& patient, TCardValues& values);
+
+    unsigned long long current_ = 0;  // the patient's serial; 0 before the first
+    TCardValues values_;
     const TIcdCodeTable& icd_;
     std::unordered_set<std::string> oncology_;  // upper-cased titles
     std::vector<TCountCellList> cells_;

@@ -61,6 +61,8 @@ bool ReadNative(int dir, const char* path, std::string& out, int& error) {
     return true;
 }
 
+thread_local unsigned long long g_patientSerial = 0;
+
 // The two-digit rule as a table, brought up to date once per patient (the
 // clock is read once, not once per date).
 thread_local double g_yearsDay = -1;
@@ -118,7 +120,7 @@ void TWalkTally::Add(const TWalkTally& other) {
 // ---------------------------------------------------------------- the patient
 
 TPatient::TPatient(const std::string& registry, const std::string& name, TWalkTally* tally)
-    : registry_(registry), name_(name), folder_(registry + "\\" + name), tally_(tally) {
+    : registry_(registry), name_(name), folder_(registry + "\\" + name), serial_(++g_patientSerial), tally_(tally) {
     RefreshYearTable();
 }
 

@@ -77,6 +77,9 @@ public:
     TPatient& operator=(const TPatient&) = delete;
 
     const std::string& Name() const { return name_; }
+    // Different for every patient object made in the run, so that a report
+    // can keep what it worked out of one patient for all its periods.
+    unsigned long long Serial() const { return serial_; }
     const std::string& Folder() const { return folder_; }
     // A path of the folder as the doctor is shown it: from the data root,
     // with "\" ("Client\Patient\17\db_0_.txt").
@@ -133,6 +136,7 @@ private:
     void ListFolder();
 
     std::string registry_, name_, folder_;
+    unsigned long long serial_;
     TWalkTally* tally_;
     bool listed_ = false;
     std::string native_;                                   // the folder on disk

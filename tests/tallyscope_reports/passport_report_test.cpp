@@ -340,12 +340,13 @@ TEST_F(PassportTest, AttachmentOnTheBeginCountsAndACodeIsFoundWhateverItsCase) {
     period.begin = sys::EncodeDate(2006, 4, 1);
     period.end = sys::EncodeDate(2006, 6, 30);
     TWalkTally tally;
-    for (const char* name : {"20", "21"}) {
+    for (const char* name : {"21", "20"}) {
         TPatient patient(PatientRegistryFolder(), name, &tally);
         counter.Count(patient, period);
     }
     EXPECT_EQ(counter.Cells(0).Value(0), 1);  // line 1, column all
     EXPECT_EQ(counter.Cells(0).Value(9), 1);  // line 3: the woman of card 20
+    // The same card read again, now with a disease: counted from what it holds now.
     root.WriteLines(fixture::PatientPath("20", "ambcart1.txt"), {"01.01.05&Полип&d12&&&  .  .  &&&"});
     TPatient patient(PatientRegistryFolder(), "20", &tally);
     counter.Count(patient, period);
