@@ -8,6 +8,7 @@
 #include "tallyscope/forms/diary_db_window.h"
 #include "tallyscope/forms/form1_db_window.h"
 #include "tallyscope/forms/passport_db_window.h"
+#include "tallyscope/reports/period_filter.h"
 #include "tallyscope/shell/busy_window.h"
 #include "tallyscope/shell/district_data_dialog.h"
 #include "tallyscope/shell/immunization_settings.h"
@@ -98,6 +99,7 @@ TForm2::TForm2() : TForm("TForm2", "Редактор выборок", 900, 520) 
         };
     }
     Act_report_nl.OnExecute = [this] { Act_report_nlExecute(); };
+    Act_Vyborka_date_1.OnExecute = [] { RunPeriodFilter(BusyStep); };
 
     OnCreate = [this] { FormCreate(); };
 }
