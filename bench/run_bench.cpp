@@ -34,7 +34,9 @@
 #include "platform/files/string_list.h"
 #include "platform/text/dates.h"
 #include "platform/text/text.h"
+#include "platform/ui/headless_host.h"
 #include "wardbook/documents/document_store.h"
+#include "wardbook/editors/icd_picker.h"
 #include "wardbook/pages/visit_pages.h"
 #include "wardbook/shell/checkout.h"
 #include "wardbook/shell/index_files.h"
@@ -377,6 +379,67 @@ void BM_CloseSequence(benchmark::State& state, const District* d) {
     else fs::remove(dayPage, ec);
 }
 
+// ---- the ICD-10 picker's search ----------------------------------------------
+
+// The letter of the installed code tree with the most entries.
+std::string LargestIcdLetter() {
+    std::string best;
+    int most = -1;
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        wardbook::TIcdLetter data;
+        if (wardbook::ReadIcdLetter(std::string(1, c), data) && data.texts.Count() > most) {
+            most = data.texts.Count();
+            best = std::string(1, c);
+        }
+    }
+    if (best.empty()) throw std::runtime_error("no ICD-10 tree in Base\\mkb");
+    return best;
+}
+
+// The floor of the search: the letter's three files read once.
+void BM_ReadIcdLetter(benchmark::State& state, const District* d) {
+    UseRoot(*d);
+    const std::string letter = LargestIcdLetter();
+    for (auto _ : state) {
+        wardbook::TIcdLetter data;
+        if (!Guard(state, [&] { wardbook::ReadIcdLetter(letter, data); })) break;
+        benchmark::DoNotOptimize(data.texts.Count());
+    }
+}
+
+// The search box's key release over the letter's whole tree, every level
+// opened: the last code found, shown and its page written.
+void BM_IcdSearch(benchmark::State& state, const District* d) {
+    UseRoot(*d);
+    ui::HeadlessHost host;
+    wardbook::TForm16 picker;
+    std::string code;
+    const bool ready = Guard(state, [&] {
+        const std::string letter = LargestIcdLetter();
+        picker.ListBox1.SetItemIndex(picker.ListBox1.Items().IndexOf(letter));
+        picker.ListBox1Click();
+        for (int level = 0; level < 2; ++level) {
+            std::vector<ui::TTreeNode*> nodes;
+            for (ui::TTreeNode* n = picker.TreeView1.Items().GetFirstNode(); n; n = n->GetNext())
+                if (n->Level() == level) nodes.push_back(n);
+            for (ui::TTreeNode* n : nodes) {
+                picker.TreeView1.SetSelected(n);
+                picker.TreeView1Click();
+            }
+        }
+        ui::TTreeNode* last = picker.TreeView1.Items().GetFirstNode();
+        for (ui::TTreeNode* n = last; n; n = n->GetNext()) last = n;
+        std::string name;
+        wardbook::SplitDiagnosis(last->Text(), code, name);
+        picker.Edit1.SetText(code);
+    });
+    if (!ready) return;
+    for (auto _ : state) {
+        if (!Guard(state, [&] { picker.Edit1KeyUp(); })) break;
+    }
+    state.counters["nodes"] = picker.TreeView1.Items().Count();
+}
+
 // Rows measured against another floor than reading the whole district.
 std::map<std::string, std::string>& FloorOfRow() {
     static std::map<std::string, std::string> floors;
@@ -422,7 +485,8 @@ public:
                 std::printf("  %-48s %11.3f ms %12s\n", shown.c_str(), t * 1e3, "-");
         }
         if (!FloorOfRow().empty())
-            std::printf("  (*) beside read_busiest_card_once, the working copy's files read once\n");
+            std::printf("  (*) beside read_busiest_card_once, the working copy's files read once, or\n"
+                        "      read_icd_letter_once, the three files of the largest ICD-10 letter read once\n");
         std::fflush(stdout);
         figures_.clear();
         order_.clear();
@@ -463,6 +527,11 @@ void Register(const District& d, std::string& floorName) {
     slow(benchmark::RegisterBenchmark(cardFloor.c_str(), BM_ReadBusiestCard, &d));
     slow(benchmark::RegisterBenchmark((prefix + "close_sequence_of_busiest_card").c_str(), BM_CloseSequence, &d));
     FloorOfRow()[prefix + "close_sequence_of_busiest_card"] = cardFloor;
+    const std::string icdFloor = prefix + "read_icd_letter_once";
+    benchmark::RegisterBenchmark(icdFloor.c_str(), BM_ReadIcdLetter, &d)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark((prefix + "icd_search_whole_tree").c_str(), BM_IcdSearch, &d)
+        ->Unit(benchmark::kMicrosecond);
+    FloorOfRow()[prefix + "icd_search_whole_tree"] = icdFloor;
 }
 
 bool ParseCards(const std::string& text, std::vector<int>& out) {

@@ -78,7 +78,10 @@ TForm72::TForm72() : TForm("TForm72", "Редактор общих шаблон�
     TreeView1.OnClick = [this] { TreeView1Click(); };
     CheckListBox1.OnClick = [this] { CheckListBox1Click(); };
     ToolButton20.OnClick = [this] { ToolButton20Click(); };
-    ToolButton12.OnClick = [this] { ToolButton12Click(); };
+    ToolButton12.OnClick = [this] {
+        FlipEnabled({&ToolButton14, &ToolButton19, &ToolButton16, &ToolButton17, &ToolButton18, &ToolButton27,
+                     &ToolButton29});
+    };
     ToolButton14.OnClick = [this] { ActAdd.Execute(); };
     ToolButton19.OnClick = [this] {
         if (!AnyTicked(CheckListBox1)) return ui::ShowMessage("Выберите, что-нибудь");
@@ -289,17 +292,7 @@ void TForm72::ActdeleteExecute() {
 }
 
 void TForm72::ToolButton20Click() {
-    ui::TTreeNode* node = TreeView1.Selected();
-    if (node == nullptr) return;
-    node->SetText(Edit2.Text());
-    SaveNodeNames(CommonTemplateRoot(), Window(), TreeView1);
-    Action1.Execute();
-}
-
-void TForm72::ToolButton12Click() {
-    for (ui::TToolButton* b : {&ToolButton14, &ToolButton19, &ToolButton16, &ToolButton17, &ToolButton18,
-                               &ToolButton27, &ToolButton29})
-        b->SetEnabled(!b->Enabled());
+    if (RenameSelectedNode(TreeView1, Edit2.Text(), CommonTemplateRoot(), Window())) Action1.Execute();
 }
 
 void TForm72::PageControl1Change() {
@@ -399,11 +392,7 @@ void TForm72::ImportGroup() {
 void TForm72::Action2Execute() { LoadSeededNodeNames(CommonTemplateRoot(), Window(), TreeView6); }
 
 void TForm72::ToolButton36Click() {
-    ui::TTreeNode* node = TreeView6.Selected();
-    if (node == nullptr) return;
-    node->SetText(Edit4.Text());
-    SaveNodeNames(CommonTemplateRoot(), Window(), TreeView6);
-    Action2.Execute();
+    if (RenameSelectedNode(TreeView6, Edit4.Text(), CommonTemplateRoot(), Window())) Action2.Execute();
 }
 
 void TForm72::ToolButton39Click() {

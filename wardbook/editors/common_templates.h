@@ -51,28 +51,32 @@ public:
     ui::TPanel Panel4{Panel3, "Panel4", ui::alBottom, 44};
     ui::TLabel Label4{Panel4, "Label4", "Название шаблона"};
     ui::TEdit Edit1{Panel4, "Edit1"};
-    ui::TLabel Label5{TabSheet1, "Label5", "Описание шаблона", ui::alTop, 18};
-    ui::TWebBrowser WebBrowser1{TabSheet1, "WebBrowser1", ui::alClient};
+    ui::TPanel Panel15{TabSheet1, "Panel15", ui::alClient};
+    ui::TLabel Label5{Panel15, "Label5", "Описание шаблона", ui::alTop, 18};
+    ui::TWebBrowser WebBrowser1{Panel15, "WebBrowser1", ui::alClient};
 
     // ---- tab 2: copies between subgroups
     ui::TTabSheet TabSheet2{PageControl1, "TabSheet2", "Перемещение шаблонов"};
-    ui::TToolBar ToolBar3{TabSheet2, "ToolBar3", ui::alTop, 30};
+    ui::TPanel Panel5{TabSheet2, "Panel5", ui::alLeft, 480};
+    ui::TLabel Label8{Panel5, "Label8", "Описание шаблона", ui::alTop, 18};
+    ui::TTreeView TreeView2{Panel5, "TreeView2", ui::alLeft, 190};
+    ui::TPanel Panel11{Panel5, "Panel11", ui::alClient};
+    ui::TToolBar ToolBar3{Panel11, "ToolBar3", ui::alTop, 30};
     ui::TToolButton ToolButton21{ToolBar3, "ToolButton21", "Выделить"};
     ui::TToolButton ToolButton22{ToolBar3, "ToolButton22", "Инвертировать"};
     ui::TToolButton ToolButton23{ToolBar3, "ToolButton23", "Отправить"};
-    ui::TToolButton ToolButton25{ToolBar3, "ToolButton25", "Выделить"};
-    ui::TToolButton ToolButton26{ToolBar3, "ToolButton26", "Инвертировать"};
-    ui::TToolButton ToolButton28{ToolBar3, "ToolButton28", "Удалить"};
-    ui::TPanel Panel5{TabSheet2, "Panel5", ui::alLeft, 460};
-    ui::TLabel Label8{Panel5, "Label8", "Описание шаблона", ui::alTop, 18};
-    ui::TTreeView TreeView2{Panel5, "TreeView2", ui::alLeft, 190};
-    ui::TCheckListBox CheckListBox2{Panel5, "CheckListBox2", ui::alTop, 140};
-    ui::TWebBrowser WebBrowser2{Panel5, "WebBrowser2", ui::alClient};
+    ui::TCheckListBox CheckListBox2{Panel11, "CheckListBox2", ui::alTop, 140};
+    ui::TWebBrowser WebBrowser2{Panel11, "WebBrowser2", ui::alClient};
     ui::TPanel Panel6{TabSheet2, "Panel6", ui::alClient};
     ui::TLabel Label10{Panel6, "Label10", "Описание шаблона", ui::alTop, 18};
     ui::TTreeView TreeView3{Panel6, "TreeView3", ui::alLeft, 190};
-    ui::TCheckListBox CheckListBox3{Panel6, "CheckListBox3", ui::alTop, 140};
-    ui::TWebBrowser WebBrowser3{Panel6, "WebBrowser3", ui::alClient};
+    ui::TPanel Panel12{Panel6, "Panel12", ui::alClient};
+    ui::TToolBar ToolBar6{Panel12, "ToolBar6", ui::alTop, 30};
+    ui::TToolButton ToolButton25{ToolBar6, "ToolButton25", "Выделить"};
+    ui::TToolButton ToolButton26{ToolBar6, "ToolButton26", "Инвертировать"};
+    ui::TToolButton ToolButton28{ToolBar6, "ToolButton28", "Удалить"};
+    ui::TCheckListBox CheckListBox3{Panel12, "CheckListBox3", ui::alTop, 140};
+    ui::TWebBrowser WebBrowser3{Panel12, "WebBrowser3", ui::alClient};
 
     // ---- tab 3: import from another doctor's library
     ui::TTabSheet TabSheet3{PageControl1, "TabSheet3", "Импорт шаблонов"};
@@ -83,21 +87,25 @@ public:
     ui::TToolButton ToolButton2{ToolBar4, "ToolButton2", "Соединение"};
     ui::TToolButton ToolButton9{ToolBar4, "ToolButton9", "Сетевые адреса врачей"};
     ui::TToolButton ToolButton33{ToolBar4, "ToolButton33", "Копировать все шаблоны данной группы"};
-    ui::TToolButton ToolButton6{ToolBar4, "ToolButton6", "Выделить"};
-    ui::TToolButton ToolButton7{ToolBar4, "ToolButton7", "Инвертировать"};
-    ui::TToolButton ToolButton8{ToolBar4, "ToolButton8", "Отправить"};
-    ui::TToolButton ToolButton10{ToolBar4, "ToolButton10", "Выделить"};
-    ui::TToolButton ToolButton15{ToolBar4, "ToolButton15", "Инвертировать"};
-    ui::TPanel Panel8{TabSheet3, "Panel8", ui::alLeft, 460};
+    ui::TPanel Panel8{TabSheet3, "Panel8", ui::alLeft, 480};
     ui::TLabel Label15{Panel8, "Label15", "Импортируемая база", ui::alTop, 18};
     ui::TTreeView TreeView4{Panel8, "TreeView4", ui::alLeft, 190};
-    ui::TCheckListBox CheckListBox4{Panel8, "CheckListBox4", ui::alTop, 140};
-    ui::TWebBrowser WebBrowser4{Panel8, "WebBrowser4", ui::alClient};
+    ui::TPanel Panel13{Panel8, "Panel13", ui::alClient};
+    ui::TToolBar ToolBar7{Panel13, "ToolBar7", ui::alTop, 30};
+    ui::TToolButton ToolButton6{ToolBar7, "ToolButton6", "Выделить"};
+    ui::TToolButton ToolButton7{ToolBar7, "ToolButton7", "Инвертировать"};
+    ui::TToolButton ToolButton8{ToolBar7, "ToolButton8", "Отправить"};
+    ui::TCheckListBox CheckListBox4{Panel13, "CheckListBox4", ui::alTop, 140};
+    ui::TWebBrowser WebBrowser4{Panel13, "WebBrowser4", ui::alClient};
     ui::TPanel Panel9{TabSheet3, "Panel9", ui::alClient};
     ui::TLabel Label16{Panel9, "Label16", "Ваша база", ui::alTop, 18};
     ui::TTreeView TreeView5{Panel9, "TreeView5", ui::alLeft, 190};
-    ui::TCheckListBox CheckListBox5{Panel9, "CheckListBox5", ui::alTop, 140};
-    ui::TWebBrowser WebBrowser5{Panel9, "WebBrowser5", ui::alClient};
+    ui::TPanel Panel14{Panel9, "Panel14", ui::alClient};
+    ui::TToolBar ToolBar8{Panel14, "ToolBar8", ui::alTop, 30};
+    ui::TToolButton ToolButton10{ToolBar8, "ToolButton10", "Выделить"};
+    ui::TToolButton ToolButton15{ToolBar8, "ToolButton15", "Инвертировать"};
+    ui::TCheckListBox CheckListBox5{Panel14, "CheckListBox5", ui::alTop, 140};
+    ui::TWebBrowser WebBrowser5{Panel14, "WebBrowser5", ui::alClient};
 
     // ---- tab 4: node names of every window
     ui::TTabSheet TabSheet4{PageControl1, "TabSheet4", "Переименование всех шаблонов"};
@@ -105,9 +113,9 @@ public:
     ui::TPanel Panel10{TabSheet4, "Panel10", ui::alClient};
     ui::TLabel Label7{Panel10, "Label7", "Имя группы"};
     ui::TEdit Edit4{Panel10, "Edit4"};
-    ui::TToolBar ToolBar5{Panel10, "ToolBar5", ui::alTop, 30};
-    ui::TToolButton ToolButton36{ToolBar5, "ToolButton36", "Переименовать"};
-    ui::TToolButton ToolButton39{ToolBar5, "ToolButton39", "Сохранить название для всех групп шаблонов"};
+    ui::TToolBar ToolBar9{Panel10, "ToolBar9", ui::alTop, 30};
+    ui::TToolButton ToolButton36{ToolBar9, "ToolButton36", "Переименовать"};
+    ui::TToolButton ToolButton39{ToolBar9, "ToolButton39", "Сохранить название для всех групп шаблонов"};
 
     ui::TActionList ActionList1{this, "ActionList1"};
     ui::TAction Action1{ActionList1, "Action1"};  // node names of the window
@@ -144,7 +152,6 @@ private:
     void ToolButton3Click();
     void ToolButton11Click();
     void ToolButton20Click();
-    void ToolButton12Click();
     void PageControl1Change();
     void SideClick(ui::TTreeView& tree, ui::TCheckListBox& list, ui::TLabel& label, bool remote);
     void SideTemplateClick(ui::TTreeView& tree, ui::TCheckListBox& list, ui::TWebBrowser& browser, bool setName);

@@ -189,7 +189,7 @@ ui::TTreeNode* FindIcdCode(const ui::TTreeView& tree, const std::string& code) {
 
 // ---------------------------------------------------------------- the form
 
-TForm16::TForm16() : TForm("TForm16", kCaption, 860, 560) {
+TForm16::TForm16() : TForm("TForm16", kCaption, 980, 580) {
     Position = ui::poDesktopCenter;
     Edit1.SetWidth(90);
     Edit1.SetText("F");

@@ -68,7 +68,7 @@ public:
     ui::TPageControl PageControl1{this, "PageControl1", ui::alClient};
     ui::TTabSheet TabSheet1{PageControl1, "TabSheet1", "По коду"};
     ui::TListBox ListBox1{TabSheet1, "ListBox1", ui::alLeft, 40};
-    ui::TPanel Panel3{TabSheet1, "Panel3", ui::alRight, 360};  // the diagnosis page
+    ui::TPanel Panel3{TabSheet1, "Panel3", ui::alRight, 380};  // the diagnosis page
     ui::TWebBrowser WebBrowser1{Panel3, "WebBrowser1", ui::alClient};
     ui::TSplitter Splitter1{TabSheet1, "Splitter1", ui::alRight};
     ui::TTreeView TreeView1{TabSheet1, "TreeView1", ui::alClient};

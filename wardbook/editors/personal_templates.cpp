@@ -122,6 +122,7 @@ TForm19::TForm19() : TForm("TForm19", "Редактор шаблонов", 940, 
     Position = ui::poDesktopCenter;
     ComboBox1.SetStyle(ui::csDropDownList);
     ComboBox1.Hide();
+    CoolBar4.Hide();
     for (ui::TTreeView* t : {&TreeView1, &TreeView2, &TreeView3, &TreeView4, &TreeView5, &TreeView6})
         BuildTemplateTree(*t);
     for (ui::TToolButton* b : {&ToolButton14, &ToolButton19, &ToolButton16, &ToolButton17, &ToolButton18,
@@ -154,7 +155,10 @@ TForm19::TForm19() : TForm("TForm19", "Редактор шаблонов", 940, 
     };
     CheckListBox1.OnClick = [this] { ActLoadChBox.Execute(); };
     ToolButton20.OnClick = [this] { ToolButton20Click(); };
-    ToolButton12.OnClick = [this] { ToolButton12Click(); };
+    ToolButton12.OnClick = [this] {
+        FlipEnabled({&ToolButton14, &ToolButton19, &ToolButton16, &ToolButton17, &ToolButton18, &ToolButton27,
+                     &ToolButton29});
+    };
     ToolButton14.OnClick = [this] { ActAdd.Execute(); };
     ToolButton19.OnClick = [this] {
         if (!AnyTicked(CheckListBox1)) return ui::ShowMessage("Выберите, что-нибудь");
@@ -249,6 +253,7 @@ void TForm19::ComboBox1Click() {
     CheckListBox1.Items().Clear();
     Memo1.Clear();
     Edit1.Clear();
+    Label7.SetCaption(ComboBox1.Text().empty() ? std::string() : "Шаблоны поля \"" + ComboBox1.Text() + "\"");
     Action1.Execute();
     if (!Visible()) SetCaption("Редактор шаблонов");
 }
@@ -357,17 +362,7 @@ void TForm19::ActdeleteExecute() {
 }
 
 void TForm19::ToolButton20Click() {
-    ui::TTreeNode* node = TreeView1.Selected();
-    if (node == nullptr) return;
-    node->SetText(Edit2.Text());
-    SaveNodeNames(PersonalTemplateRoot(), Group(), TreeView1);
-    Action1.Execute();
-}
-
-void TForm19::ToolButton12Click() {
-    for (ui::TToolButton* b : {&ToolButton14, &ToolButton19, &ToolButton16, &ToolButton17, &ToolButton18,
-                               &ToolButton27, &ToolButton29})
-        b->SetEnabled(!b->Enabled());
+    if (RenameSelectedNode(TreeView1, Edit2.Text(), PersonalTemplateRoot(), Group())) Action1.Execute();
 }
 
 void TForm19::PageControl1Change() {
@@ -547,11 +542,7 @@ void TForm19::ImportAllGroups() {
 void TForm19::Action2Execute() { LoadSeededNodeNames(PersonalTemplateRoot(), Group(), TreeView6); }
 
 void TForm19::ToolButton36Click() {
-    ui::TTreeNode* node = TreeView6.Selected();
-    if (node == nullptr) return;
-    node->SetText(Edit4.Text());
-    SaveNodeNames(PersonalTemplateRoot(), Group(), TreeView6);
-    Action2.Execute();
+    if (RenameSelectedNode(TreeView6, Edit4.Text(), PersonalTemplateRoot(), Group())) Action2.Execute();
 }
 
 void TForm19::ToolButton39Click() {

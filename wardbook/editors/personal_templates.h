@@ -15,15 +15,17 @@ class TForm19 : public ui::TForm {
 public:
     TForm19();
 
-    // The band the openers show (all but the operation page's).
-    ui::TCoolBar CoolBar4{this, "CoolBar4", ui::alTop, 32};
-    ui::TToolBar ToolBar1{CoolBar4, "ToolBar1", ui::alTop, 30};
+    ui::TToolBar ToolBar1{this, "ToolBar1", ui::alTop, 30};
     ui::TToolButton ToolButton3{ToolBar1, "ToolButton3", "Вставить"};
     ui::TToolButton ToolButton1{ToolBar1, "ToolButton1", "Закрыть"};
     // Run by the import tab's buttons; enabled while that tab is shown.
     ui::TToolButton ToolButton40{ToolBar1, "ToolButton40", "Сетевые адреса врачей"};
     ui::TToolButton ToolButton41{ToolBar1, "ToolButton41", "Копировать все шаблоны данной группы"};
     ui::TToolButton ToolButton42{ToolBar1, "ToolButton42", "Копировать все шаблоны всех групп"};
+    // The band the openers show (all but the operation page's): the field
+    // of the group.
+    ui::TCoolBar CoolBar4{this, "CoolBar4", ui::alTop, 24};
+    ui::TLabel Label7{CoolBar4, "Label7"};
     // The group (ItemIndex) and the slot (Tag); never shown.
     ui::TComboBox ComboBox1{this, "ComboBox1"};
 
@@ -57,23 +59,26 @@ public:
 
     // ---- tab 2: copies between subgroups
     ui::TTabSheet TabSheet2{PageControl1, "TabSheet2", "Перемещение шаблонов"};
-    ui::TToolBar ToolBar4{TabSheet2, "ToolBar4", ui::alTop, 30};
+    ui::TPanel Panel5{TabSheet2, "Panel5", ui::alLeft, 460};
+    ui::TLabel Label3{Panel5, "Label3", "Исходные схемы шаблонов", ui::alTop, 18};
+    ui::TTreeView TreeView2{Panel5, "TreeView2", ui::alLeft, 200};
+    ui::TPanel Panel11{Panel5, "Panel11", ui::alClient};
+    ui::TToolBar ToolBar4{Panel11, "ToolBar4", ui::alTop, 30};
     ui::TToolButton ToolButton21{ToolBar4, "ToolButton21", "Выделить"};
     ui::TToolButton ToolButton22{ToolBar4, "ToolButton22", "Инвертировать"};
     ui::TToolButton ToolButton23{ToolBar4, "ToolButton23", "Отправить"};
-    ui::TToolButton ToolButton25{ToolBar4, "ToolButton25", "Выделить"};
-    ui::TToolButton ToolButton26{ToolBar4, "ToolButton26", "Инвертировать"};
-    ui::TToolButton ToolButton28{ToolBar4, "ToolButton28", "Удалить"};
-    ui::TPanel Panel5{TabSheet2, "Panel5", ui::alLeft, 440};
-    ui::TLabel Label3{Panel5, "Label3", "Исходные схемы шаблонов", ui::alTop, 18};
-    ui::TTreeView TreeView2{Panel5, "TreeView2", ui::alLeft, 200};
-    ui::TCheckListBox CheckListBox2{Panel5, "CheckListBox2", ui::alTop, 180};
-    ui::TMemo Memo2{Panel5, "Memo2", ui::alClient};
+    ui::TCheckListBox CheckListBox2{Panel11, "CheckListBox2", ui::alTop, 180};
+    ui::TMemo Memo2{Panel11, "Memo2", ui::alClient};
     ui::TPanel Panel6{TabSheet2, "Panel6", ui::alClient};
     ui::TLabel Label4{Panel6, "Label4", "Формируемые схемы шаблонов", ui::alTop, 18};
     ui::TTreeView TreeView3{Panel6, "TreeView3", ui::alLeft, 200};
-    ui::TCheckListBox CheckListBox3{Panel6, "CheckListBox3", ui::alTop, 180};
-    ui::TMemo Memo3{Panel6, "Memo3", ui::alClient};
+    ui::TPanel Panel12{Panel6, "Panel12", ui::alClient};
+    ui::TToolBar ToolBar8{Panel12, "ToolBar8", ui::alTop, 30};
+    ui::TToolButton ToolButton25{ToolBar8, "ToolButton25", "Выделить"};
+    ui::TToolButton ToolButton26{ToolBar8, "ToolButton26", "Инвертировать"};
+    ui::TToolButton ToolButton28{ToolBar8, "ToolButton28", "Удалить"};
+    ui::TCheckListBox CheckListBox3{Panel12, "CheckListBox3", ui::alTop, 180};
+    ui::TMemo Memo3{Panel12, "Memo3", ui::alClient};
 
     // ---- tab 3: import from another doctor's library
     ui::TTabSheet TabSheet3{PageControl1, "TabSheet3", "Импорт шаблонов"};
@@ -83,25 +88,28 @@ public:
     ui::TToolBar ToolBar5{TabSheet3, "ToolBar5", ui::alTop, 30};
     ui::TToolButton ToolButton2{ToolBar5, "ToolButton2", "Соединение"};
     ui::TToolButton ToolButton24{ToolBar5, "ToolButton24", "Сетевые адреса врачей"};
-    ui::TToolButton ToolButton6{ToolBar5, "ToolButton6", "Выделить"};
-    ui::TToolButton ToolButton7{ToolBar5, "ToolButton7", "Инвертировать"};
-    ui::TToolButton ToolButton8{ToolBar5, "ToolButton8", "Отправить"};
-    ui::TToolButton ToolButton10{ToolBar5, "ToolButton10", "Выделить"};
-    ui::TToolButton ToolButton15{ToolBar5, "ToolButton15", "Инвертировать"};
-    ui::TToolButton ToolButton31{ToolBar5, "ToolButton31", "Удалить"};
-    ui::TToolBar ToolBar6{TabSheet3, "ToolBar6", ui::alTop, 30};
-    ui::TToolButton ToolButton33{ToolBar6, "ToolButton33", "Копировать все шаблоны данной группы"};
-    ui::TToolButton ToolButton35{ToolBar6, "ToolButton35", "Копировать все шаблоны всех групп"};
-    ui::TPanel Panel8{TabSheet3, "Panel8", ui::alLeft, 440};
+    ui::TToolButton ToolButton33{ToolBar5, "ToolButton33", "Копировать все шаблоны данной группы"};
+    ui::TToolButton ToolButton35{ToolBar5, "ToolButton35", "Копировать все шаблоны всех групп"};
+    ui::TPanel Panel8{TabSheet3, "Panel8", ui::alLeft, 460};
     ui::TLabel Label15{Panel8, "Label15", "Импортируемая база", ui::alTop, 18};
     ui::TTreeView TreeView4{Panel8, "TreeView4", ui::alLeft, 200};
-    ui::TCheckListBox CheckListBox4{Panel8, "CheckListBox4", ui::alTop, 180};
-    ui::TMemo Memo4{Panel8, "Memo4", ui::alClient};
+    ui::TPanel Panel13{Panel8, "Panel13", ui::alClient};
+    ui::TToolBar ToolBar6{Panel13, "ToolBar6", ui::alTop, 30};
+    ui::TToolButton ToolButton6{ToolBar6, "ToolButton6", "Выделить"};
+    ui::TToolButton ToolButton7{ToolBar6, "ToolButton7", "Инвертировать"};
+    ui::TToolButton ToolButton8{ToolBar6, "ToolButton8", "Отправить"};
+    ui::TCheckListBox CheckListBox4{Panel13, "CheckListBox4", ui::alTop, 180};
+    ui::TMemo Memo4{Panel13, "Memo4", ui::alClient};
     ui::TPanel Panel9{TabSheet3, "Panel9", ui::alClient};
     ui::TLabel Label16{Panel9, "Label16", "Ваша база", ui::alTop, 18};
     ui::TTreeView TreeView5{Panel9, "TreeView5", ui::alLeft, 200};
-    ui::TCheckListBox CheckListBox5{Panel9, "CheckListBox5", ui::alTop, 180};
-    ui::TMemo Memo5{Panel9, "Memo5", ui::alClient};
+    ui::TPanel Panel14{Panel9, "Panel14", ui::alClient};
+    ui::TToolBar ToolBar9{Panel14, "ToolBar9", ui::alTop, 30};
+    ui::TToolButton ToolButton10{ToolBar9, "ToolButton10", "Выделить"};
+    ui::TToolButton ToolButton15{ToolBar9, "ToolButton15", "Инвертировать"};
+    ui::TToolButton ToolButton31{ToolBar9, "ToolButton31", "Удалить"};
+    ui::TCheckListBox CheckListBox5{Panel14, "CheckListBox5", ui::alTop, 180};
+    ui::TMemo Memo5{Panel14, "Memo5", ui::alClient};
 
     // ---- tab 4: node names of every group
     ui::TTabSheet TabSheet4{PageControl1, "TabSheet4", "Переименование всех шаблонов"};
@@ -151,7 +159,6 @@ private:
     void Actdelete2Execute();
     void Actdelete3Execute();
     void ToolButton20Click();
-    void ToolButton12Click();
     void PageControl1Change();
     void TreeView2Click();
     void TreeView3Click();

@@ -58,7 +58,12 @@ void WriteTemplatePreview(const std::string& templateFile) {
                "<td >", rec[24], "</td >", "</tr >", "</table>"});
     Add(page, {"<div align=\"center\"><b>", "<b>" + diary[19] + "</b>", "</b></div>"});
     sys::TStringList ind;
-    common::SplitIndicators(rec[15], ind);
+    try {
+        common::SplitIndicators(rec[15], ind);
+    } catch (const sys::EListError&) {
+        throw sys::Exception("Шаблон " + ShownPath(templateFile) + " нельзя показать: не читается строка 16");
+    }
+    while (ind.Count() < 4) ind.Add("");
     Add(page, {"<table width=\"100%\">", "<tr>", "<td width=\"30%\">", diary[11], "</td>", "<td width=\"40%\">",
                diary[10], "</td>", "<td width=\"30%\">", "Пульс", "</td>", "</tr>", "<tr>",
                "<td width=\"30%\">", ind[0], "</td>", "<td width=\"40%\">", ind[1] + "/" + ind[2], "</td>",

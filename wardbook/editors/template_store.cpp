@@ -95,6 +95,14 @@ void SaveNodeNames(const std::string& root, int index, const ui::TTreeView& tree
     names.SaveToFile(own + "\\tv.txt");
 }
 
+bool RenameSelectedNode(ui::TTreeView& tree, const std::string& name, const std::string& root, int index) {
+    ui::TTreeNode* node = tree.Selected();
+    if (node == nullptr) return false;
+    node->SetText(name);
+    SaveNodeNames(root, index, tree);
+    return true;
+}
+
 void SaveNodeNamesEverywhere(const ui::TTreeView& from, std::initializer_list<ui::TTreeView*> trees) {
     sys::TStringList names, folders;
     TemplateNodeNames(from, names);
@@ -238,6 +246,10 @@ void SayRefusedTemplates(const std::vector<std::string>& refused) {
     std::string list;
     for (const std::string& name : refused) list += (list.empty() ? "" : ", ") + name;
     ui::ShowMessage("Шаблоны с недопустимым названием не скопированы: " + list);
+}
+
+void FlipEnabled(std::initializer_list<ui::TToolButton*> buttons) {
+    for (ui::TToolButton* b : buttons) b->SetEnabled(!b->Enabled());
 }
 
 void TickAll(ui::TCheckListBox& list) {

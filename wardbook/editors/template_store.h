@@ -45,6 +45,9 @@ bool IsTemplateSubgroup(const ui::TTreeNode* node);
 void LoadSeededNodeNames(const std::string& root, int index, ui::TTreeView& tree);
 // The tree's names as the tv.txt of group (window) `index`.
 void SaveNodeNames(const std::string& root, int index, const ui::TTreeView& tree);
+// The selected node takes the name and the tree's names are saved so; false
+// without a selected node.
+bool RenameSelectedNode(ui::TTreeView& tree, const std::string& name, const std::string& root, int index);
 // The tree's names as the tv.txt of every group of both libraries, and in
 // the trees given, each back on its node 0.
 void SaveNodeNamesEverywhere(const ui::TTreeView& from, std::initializer_list<ui::TTreeView*> trees);
@@ -86,6 +89,9 @@ std::vector<std::string> CopyTickedTemplates(const std::string& source, const ui
                                              bool skipExisting);
 // "Шаблоны ... пропущены: <names>" when any was refused.
 void SayRefusedTemplates(const std::vector<std::string>& refused);
+
+// "Редактировать": the list commands of a library on or off.
+void FlipEnabled(std::initializer_list<ui::TToolButton*> buttons);
 
 void TickAll(ui::TCheckListBox& list);
 void InvertTicks(ui::TCheckListBox& list);
