@@ -38,7 +38,9 @@
 #include "tallyscope/reports/count_cells.h"
 #include "tallyscope/reports/patient_walk.h"
 #include "tallyscope/reports/period_filter.h"
+#include "platform/ui/headless_host.h"
 #include "wardbook/documents/document_store.h"
+#include "wardbook/editors/icd_picker.h"
 #include "wardbook/pages/visit_pages.h"
 #include "wardbook/shell/checkout.h"
 #include "wardbook/shell/index_files.h"
@@ -373,6 +375,67 @@ void BM_CloseSequence(benchmark::State& state, const District* d) {
     else fs::remove(dayPage, ec);
 }
 
+// ---- the ICD-10 picker's search ----------------------------------------------
+
+// The letter of the installed code tree with the most entries.
+std::string LargestIcdLetter() {
+    std::string best;
+    int most = -1;
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        wardbook::TIcdLetter data;
+        if (wardbook::ReadIcdLetter(std::string(1, c), data) && data.texts.Count() > most) {
+            most = data.texts.Count();
+            best = std::string(1, c);
+        }
+    }
+    if (best.empty()) throw std::runtime_error("no ICD-10 tree in Base\\mkb");
+    return best;
+}
+
+// The floor of the search: the letter's three files read once.
+void BM_ReadIcdLetter(benchmark::State& state, const District* d) {
+    UseRoot(*d);
+    const std::string letter = LargestIcdLetter();
+    for (auto _ : state) {
+        wardbook::TIcdLetter data;
+        if (!Guard(state, [&] { wardbook::ReadIcdLetter(letter, data); })) break;
+        benchmark::DoNotOptimize(data.texts.Count());
+    }
+}
+
+// The search box's key release over the letter's whole tree, every level
+// opened: the last code found, shown and its page written.
+void BM_IcdSearch(benchmark::State& state, const District* d) {
+    UseRoot(*d);
+    ui::HeadlessHost host;
+    wardbook::TForm16 picker;
+    std::string code;
+    const bool ready = Guard(state, [&] {
+        const std::string letter = LargestIcdLetter();
+        picker.ListBox1.SetItemIndex(picker.ListBox1.Items().IndexOf(letter));
+        picker.ListBox1Click();
+        for (int level = 0; level < 2; ++level) {
+            std::vector<ui::TTreeNode*> nodes;
+            for (ui::TTreeNode* n = picker.TreeView1.Items().GetFirstNode(); n; n = n->GetNext())
+                if (n->Level() == level) nodes.push_back(n);
+            for (ui::TTreeNode* n : nodes) {
+                picker.TreeView1.SetSelected(n);
+                picker.TreeView1Click();
+            }
+        }
+        ui::TTreeNode* last = picker.TreeView1.Items().GetFirstNode();
+        for (ui::TTreeNode* n = last; n; n = n->GetNext()) last = n;
+        std::string name;
+        wardbook::SplitDiagnosis(last->Text(), code, name);
+        picker.Edit1.SetText(code);
+    });
+    if (!ready) return;
+    for (auto _ : state) {
+        if (!Guard(state, [&] { picker.Edit1KeyUp(); })) break;
+    }
+    state.counters["nodes"] = picker.TreeView1.Items().Count();
+}
+
 void BM_RegistryFloor(benchmark::State& state, const District* d, int tab) {
     std::vector<char> buffer(1 << 16);
     auto floor = [&] {
@@ -620,6 +683,8 @@ void Register(const District& d, std::vector<Row>& rows, Row& periods) {
          [p](benchmark::State& s) { BM_AnalyticsWalkFloor(s, p, 4); });
     pair("close_sequence_of_busiest_card", "floor/reading_the_busiest_card",
          [p](benchmark::State& s) { BM_CloseSequence(s, p); }, [p](benchmark::State& s) { BM_ReadBusiestCard(s, p); });
+    pair("icd_search_whole_tree", "floor/reading_the_icd_letter",
+         [p](benchmark::State& s) { BM_IcdSearch(s, p); }, [p](benchmark::State& s) { BM_ReadIcdLetter(s, p); });
     periods = {prefix + "analytics_walk/four_periods", prefix + "analytics_walk/one_period"};
 }
 

@@ -22,6 +22,11 @@
 #include "wardbook/editors/compilation_date_popup.h"
 #include "wardbook/editors/control_card_tables.h"
 #include "wardbook/editors/direction_pickers.h"
+#include "wardbook/editors/doctor_picker.h"
+#include "wardbook/editors/icd_picker.h"
+#include "wardbook/editors/common_templates.h"
+#include "wardbook/editors/network_addresses.h"
+#include "wardbook/editors/personal_templates.h"
 #include "wardbook/editors/coupon_popups.h"
 #include "wardbook/editors/coupon_table_editors.h"
 #include "wardbook/editors/disability_table_editor.h"
@@ -41,24 +46,12 @@ namespace wardbook {
 
 class TForm20 : public ui::TForm { public: TForm20() : TForm("TForm20") {} };
 extern TForm20* Form20;
-class TForm16 : public ui::TForm { public: TForm16() : TForm("TForm16") {} };
-extern TForm16* Form16;
-class TForm72 : public ui::TForm { public: TForm72() : TForm("TForm72") {} };
-extern TForm72* Form72;
-class TForm73 : public ui::TForm { public: TForm73() : TForm("TForm73") {} };
-extern TForm73* Form73;
-class TForm19 : public ui::TForm { public: TForm19() : TForm("TForm19") {} };
-extern TForm19* Form19;
 class TForm600 : public ui::TForm { public: TForm600() : TForm("TForm600") {} };
 extern TForm600* Form600;
 class TForm700 : public ui::TForm { public: TForm700() : TForm("TForm700") {} };
 extern TForm700* Form700;
 class TForm800 : public ui::TForm { public: TForm800() : TForm("TForm800") {} };
 extern TForm800* Form800;
-class TForm12 : public ui::TForm { public: TForm12() : TForm("TForm12") {} };
-extern TForm12* Form12;
-class TForm200 : public ui::TForm { public: TForm200() : TForm("TForm200") {} };
-extern TForm200* Form200;
 class TForm14 : public ui::TForm { public: TForm14() : TForm("TForm14") {} };
 extern TForm14* Form14;
 class TForm31 : public ui::TForm { public: TForm31() : TForm("TForm31") {} };
