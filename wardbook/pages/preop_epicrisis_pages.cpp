@@ -44,7 +44,10 @@ Lines Bold(const std::string& label) { return {"<b>" + label + "</b>"}; }
 class TEpicrisisPage {
 public:
     TEpicrisisPage(const TOperationPageInput& in, int i, sys::TStringList& page)
-        : in_(in), e_(in.Fields(ofPreopEpicrisis, i)), x_(in.Fields(ofExpectedComplications, i)), page_(page) {}
+        : in_(in), e_(in.Fields(ofPreopEpicrisis, i)), x_(in.Fields(ofExpectedComplications, i)), page_(page) {
+        // An operation without its line of expected complications expects none.
+        if (i >= in.lines[ofExpectedComplications].Count()) x_[0] = "0";
+    }
 
     void Build(bool edit, int i) {
         if (edit) {
@@ -232,7 +235,8 @@ private:
     }
 
     const TOperationPageInput& in_;
-    const sys::TStringList e_, x_;
+    const sys::TStringList e_;
+    sys::TStringList x_;
     sys::TStringList& page_;
 };
 
