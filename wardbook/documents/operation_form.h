@@ -223,7 +223,7 @@ public:
     ui::TGroupBox GroupBox495{Panel2, "GroupBox495", opcap::kSurgical, ui::alClient};
     ui::TCheckBox CheckBox84{GroupBox495, "CheckBox84", opcap::kSurgical, ui::alLeft, 200};
     ui::TComboBox ComboBox109{GroupBox495, "ComboBox109", ui::alLeft, 140};
-    ui::TGroupBox GroupBox494{GroupBox490, "GroupBox494", opcap::kSuppuration, ui::alTop, 132};
+    ui::TGroupBox GroupBox494{GroupBox490, "GroupBox494", opcap::kSuppuration, ui::alTop, 120};
     ui::TPanel Panel3{GroupBox494, "Panel3", ui::alTop, 36};
     ui::TCheckBox CheckBox81{Panel3, "CheckBox81", opcap::kInfiltration, ui::alLeft, 160};
     ui::TMemo Memo165{Panel3, "Memo165", ui::alClient};
@@ -240,7 +240,7 @@ public:
     ui::TCheckListBox CheckListBox31{GroupBox497, "CheckListBox31", ui::alClient};
     ui::TGroupBox GroupBox500{Panel6, "GroupBox500", opcap::kCardiovascular, ui::alClient};
     ui::TCheckListBox CheckListBox32{GroupBox500, "CheckListBox32", ui::alClient};
-    ui::TPanel Panel7{GroupBox490, "Panel7", ui::alTop, 100};
+    ui::TPanel Panel7{GroupBox490, "Panel7", ui::alClient};
     ui::TGroupBox GroupBox498{Panel7, "GroupBox498", opcap::kThromboembolic, ui::alLeft, 420};
     ui::TPanel Panel8{GroupBox498, "Panel8", ui::alTop, 26};
     ui::TCheckBox CheckBox85{Panel8, "CheckBox85", opcap::kEmbolism, ui::alLeft, 120};
@@ -249,7 +249,7 @@ public:
     ui::TGroupBox GroupBox502{Panel7, "GroupBox502", opcap::kRemarks, ui::alClient};
     ui::TCheckBox CheckBox94{GroupBox502, "CheckBox94", "Есть замечания", ui::alTop, 24};
     ui::TMemo Memo170{GroupBox502, "Memo170", ui::alClient};
-    ui::TPanel Panel9{GroupBox490, "Panel9", ui::alTop, 52};
+    ui::TPanel Panel9{GroupBox490, "Panel9", ui::alBottom, 52};
     ui::TGroupBox GroupBox492{Panel9, "GroupBox492", opcap::kAttendingDoctor, ui::alClient};
     ui::TEdit Edit306{GroupBox492, "Edit306", ui::alLeft, 150};
     ui::TEdit Edit307{GroupBox492, "Edit307", ui::alLeft, 130};

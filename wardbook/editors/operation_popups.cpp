@@ -21,6 +21,9 @@ TInsertTarget Finish(int anchor) { return {kOperations, nullptr, "ToolButton1", 
 }  // namespace
 
 TForm67::TForm67() : TCouponPopup("TForm67", "") {
+    AutoSize = false;
+    SetWidth(380);
+    SetHeight(290);
     ComboBox101.SetStyle(ui::csDropDownList);
     ComboBox104.SetStyle(ui::csDropDownList);
     ComboBox101.Items().Assign(

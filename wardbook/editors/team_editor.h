@@ -15,10 +15,10 @@ public:
     TForm69();
 
     ui::TPanel Panel1{this, "Panel1", ui::alClient};
-    ui::TListBox ListBox25{Panel1, "ListBox25", ui::alClient};
-    ui::TToolBar ToolBar2{Panel1, "ToolBar2", ui::alRight, 90};
+    ui::TToolBar ToolBar2{Panel1, "ToolBar2", ui::alTop, 30};
     ui::TToolButton ToolButton320{ToolBar2, "ToolButton320", "Добавить"};
     ui::TToolButton ToolButton321{ToolBar2, "ToolButton321", "Удалить"};
+    ui::TListBox ListBox25{Panel1, "ListBox25", ui::alClient};
     ui::TGroupBox GroupBox1{this, "GroupBox1", "Ввод", ui::alBottom, 96};
     ui::TPanel Panel2{GroupBox1, "Panel2", ui::alTop, 20};
     ui::TLabel Label1{Panel2, "Label1", "Фамилия", ui::alLeft, 150};

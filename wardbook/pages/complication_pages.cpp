@@ -12,7 +12,6 @@
 #include "wardbook/pages/official_form_entry.h"
 #include "wardbook/pages/operation_page_frame.h"
 #include "wardbook/pages/page_frame.h"
-#include "wardbook/shell/workspace_selection.h"
 
 namespace wardbook {
 
@@ -165,6 +164,10 @@ private:
     sys::TStringList& page_;
 };
 
+void Build(const TOperationPageInput& in, int i, bool edit, sys::TStringList& page) {
+    TComplicationPage(in, i, page).Build(edit, i);
+}
+
 }  // namespace
 
 int ComplicationLinkAnchor(int link) {
@@ -173,23 +176,9 @@ int ComplicationLinkAnchor(int link) {
 }
 
 void WriteComplicationViews() {
-    TOperationPageInput in;
-    if (!ReadOperationPageInput(true, {ofComplications, ofDescription}, in)) return;
-    for (int i = 0; i < in.lines[ofComplications].Count(); ++i) {
-        sys::TStringList page;
-        TComplicationPage(in, i, page).Build(false, i);
-        WritePage(WorkingFolder() + "\\oslog_all_" + sys::IntToStr(i) + ".htm", page);
-    }
+    WriteOperationViewPages(ofComplications, {ofComplications, ofDescription}, "oslog_all_", Build);
 }
 
-void WriteComplicationEditPage() {
-    TOperationPageInput in;
-    if (!ReadOperationPageInput(true, {ofComplications, ofDescription}, in)) return;
-    const int i = SelectedOperationIndex;
-    if (i < 0 || i >= in.lines[ofComplications].Count()) return;
-    sys::TStringList page;
-    TComplicationPage(in, i, page).Build(true, i);
-    WritePage(EditPagePath(), page);
-}
+void WriteComplicationEditPage() { WriteOperationEditPageOf(ofComplications, {ofComplications, ofDescription}, Build); }
 
 }  // namespace wardbook

@@ -5,9 +5,11 @@
 #include "common/page_fragments.h"
 #include "common/records.h"
 #include "platform/files/files.h"
+#include "platform/text/text.h"
 #include "wardbook/documents/document_store.h"
 #include "wardbook/pages/official_form_entry.h"
 #include "wardbook/pages/page_frame.h"
+#include "wardbook/shell/workspace_selection.h"
 
 namespace wardbook {
 
@@ -35,6 +37,28 @@ bool ReadOperationPageInput(bool card, std::initializer_list<TOperationFile> req
         if (sys::FileExists(path)) in.lines[static_cast<size_t>(f)].LoadFromFile(path);
     }
     return true;
+}
+
+void WriteOperationViewPages(TOperationFile main, std::initializer_list<TOperationFile> required,
+                             const std::string& stem, const TOperationPageBuilder& build) {
+    TOperationPageInput in;
+    if (!ReadOperationPageInput(true, required, in)) return;
+    for (int i = 0; i < in.lines[main].Count(); ++i) {
+        sys::TStringList page;
+        build(in, i, false, page);
+        WritePage(WorkingFolder() + "\\" + stem + sys::IntToStr(i) + ".htm", page);
+    }
+}
+
+void WriteOperationEditPageOf(TOperationFile main, std::initializer_list<TOperationFile> required,
+                              const TOperationPageBuilder& build) {
+    TOperationPageInput in;
+    if (!ReadOperationPageInput(true, required, in)) return;
+    const int i = SelectedOperationIndex;
+    if (i < 0 || i >= in.lines[main].Count()) return;
+    sys::TStringList page;
+    build(in, i, true, page);
+    WritePage(EditPagePath(), page);
 }
 
 bool OperationFlag(const std::string& value) { return value != "0"; }

@@ -5,6 +5,7 @@
 // their row forms, icon rows and the patient rows.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -25,6 +26,18 @@ struct TOperationPageInput {
 // Reads the card and the four files; false (nothing to write) when
 // ambcart.txt (with card) or any of the required files is missing.
 bool ReadOperationPageInput(bool card, std::initializer_list<TOperationFile> required, TOperationPageInput& in);
+
+// Builds the page of operation i; edit tells the edit page from the view.
+using TOperationPageBuilder =
+    std::function<void(const TOperationPageInput& in, int i, bool edit, sys::TStringList& page)>;
+// The view Basehtm\<stem><i>.htm of every line i of the main file, in
+// ascending order; nothing when the card or a required file is missing.
+void WriteOperationViewPages(TOperationFile main, std::initializer_list<TOperationFile> required,
+                             const std::string& stem, const TOperationPageBuilder& build);
+// The edit page of operation SelectedOperationIndex; nothing, too, when it
+// is no line of the main file (the page shown before stays).
+void WriteOperationEditPageOf(TOperationFile main, std::initializer_list<TOperationFile> required,
+                              const TOperationPageBuilder& build);
 
 // A flag of the operation pages counts as set unless it is "0".
 bool OperationFlag(const std::string& value);

@@ -11,7 +11,6 @@
 #include "wardbook/documents/operation_captions.h"
 #include "wardbook/pages/operation_page_frame.h"
 #include "wardbook/pages/page_frame.h"
-#include "wardbook/shell/workspace_selection.h"
 
 namespace wardbook {
 
@@ -206,6 +205,13 @@ void BuildEdit(const TOperationPageInput& in, int i, sys::TStringList& page) {
     common::AddPageFooter(page);
 }
 
+void Build(const TOperationPageInput& in, int i, bool edit, sys::TStringList& page) {
+    if (edit)
+        BuildEdit(in, i, page);
+    else
+        BuildView(in, i, page);
+}
+
 }  // namespace
 
 void WriteOperationListPage() {
@@ -239,24 +245,8 @@ void WriteOperationListPage() {
     WritePage(PagePath("operation.htm"), page);
 }
 
-void WriteOperationViews() {
-    TOperationPageInput in;
-    if (!ReadOperationPageInput(true, {ofDescription}, in)) return;
-    for (int i = 0; i < in.lines[ofDescription].Count(); ++i) {
-        sys::TStringList page;
-        BuildView(in, i, page);
-        WritePage(PagePath(Numbered("operation_", i)), page);
-    }
-}
+void WriteOperationViews() { WriteOperationViewPages(ofDescription, {ofDescription}, "operation_", Build); }
 
-void WriteOperationEditPage() {
-    TOperationPageInput in;
-    if (!ReadOperationPageInput(true, {ofDescription}, in)) return;
-    const int i = SelectedOperationIndex;
-    if (i < 0 || i >= in.lines[ofDescription].Count()) return;
-    sys::TStringList page;
-    BuildEdit(in, i, page);
-    WritePage(EditPagePath(), page);
-}
+void WriteOperationEditPage() { WriteOperationEditPageOf(ofDescription, {ofDescription}, Build); }
 
 }  // namespace wardbook

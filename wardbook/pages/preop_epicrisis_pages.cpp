@@ -10,7 +10,6 @@
 #include "wardbook/documents/operation_captions.h"
 #include "wardbook/pages/operation_page_frame.h"
 #include "wardbook/pages/page_frame.h"
-#include "wardbook/shell/workspace_selection.h"
 
 namespace wardbook {
 
@@ -240,26 +239,18 @@ private:
     sys::TStringList& page_;
 };
 
+void Build(const TOperationPageInput& in, int i, bool edit, sys::TStringList& page) {
+    TEpicrisisPage(in, i, page).Build(edit, i);
+}
+
 }  // namespace
 
 void WritePreopEpicrisisViews() {
-    TOperationPageInput in;
-    if (!ReadOperationPageInput(true, {ofPreopEpicrisis, ofDescription}, in)) return;
-    for (int i = 0; i < in.lines[ofPreopEpicrisis].Count(); ++i) {
-        sys::TStringList page;
-        TEpicrisisPage(in, i, page).Build(false, i);
-        WritePage(WorkingFolder() + "\\epi_oper_" + sys::IntToStr(i) + ".htm", page);
-    }
+    WriteOperationViewPages(ofPreopEpicrisis, {ofPreopEpicrisis, ofDescription}, "epi_oper_", Build);
 }
 
 void WritePreopEpicrisisEditPage() {
-    TOperationPageInput in;
-    if (!ReadOperationPageInput(true, {ofPreopEpicrisis, ofDescription}, in)) return;
-    const int i = SelectedOperationIndex;
-    if (i < 0 || i >= in.lines[ofPreopEpicrisis].Count()) return;
-    sys::TStringList page;
-    TEpicrisisPage(in, i, page).Build(true, i);
-    WritePage(EditPagePath(), page);
+    WriteOperationEditPageOf(ofPreopEpicrisis, {ofPreopEpicrisis, ofDescription}, Build);
 }
 
 }  // namespace wardbook
