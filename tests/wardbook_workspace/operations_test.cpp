@@ -301,3 +301,35 @@ TEST_F(OperationTest, TheTeamEditorAddsNamesOfThreePartsAndRefusesAnEmptyList) {
 
 }  // namespace
 }  // namespace wstest
+
+namespace wstest {
+namespace {
+
+// The team editor beside a doctor picker stood in for: its button opens the
+// picker on the team's role, and the picker's insert adds the doctor.
+class TeamPickerTest : public WorkspaceTest {};
+
+TEST_F(TeamPickerTest, TheDoctorButtonOpensThePickerOnItsRole) {
+    ui::Application->CreateForm(wardbook::Form69);
+    // Without the picker's unit the button does nothing.
+    wardbook::Form69->ToolButton322.UserClick();
+    EXPECT_TRUE(host.ModalForms().empty());
+
+    StandIn& picker = StandIn::Of("TForm12");
+    auto& roles = picker.Control<ui::TComboBox>("ComboBox1");
+    for (int i = 0; i < 20; ++i) roles.Items().Add("роль " + std::to_string(i));
+    host.OnModal("TForm12", [&roles](ui::TForm&) {
+        EXPECT_EQ(roles.ItemIndex(), 13);
+        auto& team = *wardbook::Form69;
+        team.Edit93.SetText("Врачев");
+        team.Edit94.SetText("Врач");
+        team.Edit95.SetText("Врачевич");
+        team.ToolButton320.Click();
+    });
+    wardbook::Form69->ToolButton322.UserClick();
+    EXPECT_EQ(host.ModalForms(), Lines{"TForm12"});
+    EXPECT_EQ(wardbook::Form69->ListBox25.Items().List().Items(), Lines{"Врачев Врач Врачевич "});
+}
+
+}  // namespace
+}  // namespace wstest
