@@ -41,6 +41,9 @@
 #include "platform/ui/headless_host.h"
 #include "wardbook/documents/document_store.h"
 #include "wardbook/editors/icd_picker.h"
+#include "wardbook/pages/complication_pages.h"
+#include "wardbook/pages/operation_pages.h"
+#include "wardbook/pages/preop_epicrisis_pages.h"
 #include "wardbook/pages/visit_pages.h"
 #include "wardbook/shell/checkout.h"
 #include "wardbook/shell/index_files.h"
@@ -337,8 +340,8 @@ void BM_ReadBusiestCard(benchmark::State& state, const District* d) {
     state.counters["files"] = static_cast<double>(files);
 }
 
-// What the workspace's "Закрыть" writes: the summary pages, the index files
-// and the day list (the operation pages have no writer yet).
+// What the workspace's "Закрыть" writes: the summary pages, the operation
+// pages, the index files and the day list.
 void CloseSequence() {
     const std::string card = wardbook::WorkingFolder();
     wardbook::WriteVisitsSummaryPage(card);
@@ -347,6 +350,10 @@ void CloseSequence() {
     wardbook::WriteEpicrisesSummaryPage(card);
     wardbook::WriteDischargesSummaryPage(card);
     wardbook::WriteAnalyticsSummaryPage(card);
+    wardbook::WriteOperationListPage();
+    wardbook::WriteComplicationViews();
+    wardbook::WriteOperationViews();
+    wardbook::WritePreopEpicrisisViews();
     wardbook::WriteDocumentIndexFiles(card);
     wardbook::RecordWorkedCard(wardbook::ActiveCardFolderName());
 }

@@ -8,9 +8,11 @@
 #include "wardbook/documents/control_card_form.h"
 #include "wardbook/documents/direction_form.h"
 #include "wardbook/documents/dispensary_epicrisis_form.h"
+#include "wardbook/documents/earlier_document_form.h"
 #include "wardbook/documents/expert_commission_form.h"
 #include "wardbook/documents/immunization_form.h"
 #include "wardbook/documents/navigators.h"
+#include "wardbook/documents/operation_form.h"
 #include "wardbook/documents/studies_form.h"
 #include "wardbook/documents/regional_talon_form.h"
 #include "wardbook/documents/talon_form.h"
@@ -33,8 +35,10 @@
 #include "wardbook/editors/identity_document_popup.h"
 #include "wardbook/editors/next_visit_popup.h"
 #include "wardbook/editors/one_line_popup.h"
+#include "wardbook/editors/operation_popups.h"
 #include "wardbook/editors/prescription_picker.h"
 #include "wardbook/editors/signature_date_popup.h"
+#include "wardbook/editors/team_editor.h"
 #include "wardbook/editors/text_editor_form.h"
 #include "wardbook/shell/address_changes_form.h"
 #include "wardbook/shell/card_editor.h"
@@ -58,8 +62,6 @@ class TForm31 : public ui::TForm { public: TForm31() : TForm("TForm31") {} };
 extern TForm31* Form31;
 class TForm32 : public ui::TForm { public: TForm32() : TForm("TForm32") {} };
 extern TForm32* Form32;
-class TForm48 : public ui::TForm { public: TForm48() : TForm("TForm48") {} };
-extern TForm48* Form48;
 class TForm53 : public ui::TForm { public: TForm53() : TForm("TForm53") {} };
 extern TForm53* Form53;
 class TForm59 : public ui::TForm { public: TForm59() : TForm("TForm59") {} };
@@ -68,14 +70,6 @@ class TForm60 : public ui::TForm { public: TForm60() : TForm("TForm60") {} };
 extern TForm60* Form60;
 class TForm63 : public ui::TForm { public: TForm63() : TForm("TForm63") {} };
 extern TForm63* Form63;
-class TForm65 : public ui::TForm { public: TForm65() : TForm("TForm65") {} };
-extern TForm65* Form65;
-class TForm67 : public ui::TForm { public: TForm67() : TForm("TForm67") {} };
-extern TForm67* Form67;
-class TForm68 : public ui::TForm { public: TForm68() : TForm("TForm68") {} };
-extern TForm68* Form68;
-class TForm69 : public ui::TForm { public: TForm69() : TForm("TForm69") {} };
-extern TForm69* Form69;
 class TForm75 : public ui::TForm { public: TForm75() : TForm("TForm75") {} };
 extern TForm75* Form75;
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QPointer>
 #include <QTimer>
 #include <QWebEnginePage>
@@ -12,6 +13,8 @@
 
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "platform/qt/qt_host_impl.h"
 
@@ -72,6 +75,21 @@ protected:
     template <class W>
     W* WidgetOf(const ui::TControl& c) {
         return qobject_cast<W*>(host->WidgetOf(c));
+    }
+
+    // A grabbed picture that shows something: many colours and dark text.
+    static void ExpectDrawn(const std::string& path) {
+        QImage img(QString::fromStdString(path));
+        ASSERT_FALSE(img.isNull()) << path;
+        std::set<QRgb> colours;
+        int dark = 0;
+        for (int y = 0; y < img.height(); y += 2)
+            for (int x = 0; x < img.width(); x += 2) {
+                colours.insert(img.pixel(x, y));
+                dark += qGray(img.pixel(x, y)) < 100;
+            }
+        EXPECT_GT(colours.size(), 10u) << path;
+        EXPECT_GT(dark, 200) << path;
     }
 
     static QVariant RunJs(QWebEnginePage* page, const QString& js) {

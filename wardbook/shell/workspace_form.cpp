@@ -17,7 +17,10 @@
 #include "wardbook/pages/direction_pages.h"
 #include "wardbook/pages/epicrisis_pages.h"
 #include "wardbook/pages/expert_commission_pages.h"
+#include "wardbook/pages/complication_pages.h"
+#include "wardbook/pages/operation_pages.h"
 #include "wardbook/pages/page_frame.h"
+#include "wardbook/pages/preop_epicrisis_pages.h"
 #include "wardbook/pages/regional_talon_pages.h"
 #include "wardbook/pages/talon_pages.h"
 #include "wardbook/pages/visit_pages.h"
@@ -358,9 +361,9 @@ void TForm4::ChooseOperationPart(ui::TTreeNode* node) {
     SelectOperation(SelectedOperationIndex);
     WriteNoDocumentEditPage();
     switch (node->Index()) {
-        case 0: Run(PageWriters.WritePreopEpicrisisEditPage); break;
-        case 1: Run(PageWriters.WriteOperationEditPage); break;
-        default: Run(PageWriters.WriteComplicationEditPage); break;
+        case 0: WritePreopEpicrisisEditPage(); break;
+        case 1: WriteOperationEditPage(); break;
+        default: WriteComplicationEditPage(); break;
     }
     shown_ = {TShownDocument::Operation, -1, {}, -1};
     ShowEditPage();
@@ -563,10 +566,10 @@ void TForm4::ToolButton1Click() {
     Actepi_all.Execute();
     Actstac_all.Execute();
     ActAnalitic_all.Execute();
-    Run(PageWriters.WriteOperationListPage);
-    Run(PageWriters.WriteComplicationViews);
-    Run(PageWriters.WriteOperationViews);
-    Run(PageWriters.WritePreopEpicrisisViews);
+    WriteOperationListPage();
+    WriteComplicationViews();
+    WriteOperationViews();
+    WritePreopEpicrisisViews();
     ActIndex_File.Execute();
     Act_aujour.Execute();
     if (unreadable_.Count() > 0) {

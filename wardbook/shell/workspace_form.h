@@ -17,10 +17,6 @@ namespace wardbook {
 // have written is replaced by the page that says there is no document.
 struct TPageWriters {
     std::function<void()> WriteCardView, WriteCardEditPage;
-    std::function<void()> WriteOperationListPage, WriteComplicationViews, WriteOperationViews,
-        WritePreopEpicrisisViews;
-    std::function<void()> WriteOperationEditPage, WritePreopEpicrisisEditPage,
-        WriteComplicationEditPage;
 };
 extern TPageWriters PageWriters;
 
@@ -63,7 +59,7 @@ public:
     ui::TListBox ListBox1{this, "ListBox1", ui::alRight};  // "Операция №<n>" per operation node, never shown
 
     // The close's summary pages, index files and day list (bound to their
-    // writers at creation; the operation pages come through PageWriters).
+    // writers at creation).
     ui::TActionList ActionList1{this, "ActionList1"};
     ui::TAction Actdn_all_htm{ActionList1, "Actdn_all_htm"};
     ui::TAction Act_talon_htm{ActionList1, "Act_talon_htm"};
