@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "wardbook/editors/editor_protocol.h"
-#include "wardbook/editors/picker_openers.h"
+#include "wardbook/editors/editor_openers.h"
 
 namespace wardbook {
 
