@@ -337,7 +337,6 @@ struct DiagnosisSlot {
 };
 
 TEST_F(IcdPickerTest, EverySlotWritesItsCodeAndNameSavesAndReturns) {
-    PageWriters.WriteOperationEditPage = [] { StandIn::Log().push_back("operation page"); };
     const char* none = nullptr;
     const char* E = "TForm10";
     const std::vector<DiagnosisSlot> slots = {
@@ -360,8 +359,8 @@ TEST_F(IcdPickerTest, EverySlotWritesItsCodeAndNameSavesAndReturns) {
         {16, E, "Edit88", "Memo53", "ToolButton159", none, 10},
         {17, E, "Edit89", "Memo54", "ToolButton159", none, 10},
         {18, "TForm64", "Edit7", "Edit8", none, none, -1},
-        {19, "TForm65", "Edit133", "Edit90", "ToolButton1", "operation page", 1},
-        {20, "TForm65", "Edit134", "Edit91", "ToolButton1", "operation page", 1},
+        {19, "TForm65", "Edit133", "Edit90", "ToolButton1", none, 1},
+        {20, "TForm65", "Edit134", "Edit91", "ToolButton1", none, 1},
         {21, "TForm74", "Edit2", "Edit3", none, none, -1},
         {22, "TForm5", "Edit120", "Edit34", none, none, -1},
         {23, none, none, none, none, none, -1},

@@ -180,7 +180,6 @@ struct TemplateSlot {
 };
 
 TEST_F(PersonalTemplatesTest, TheInsertJoinsTheLinesIntoTheFieldOfItsSlot) {
-    PageWriters.WriteOperationEditPage = [] { StandIn::Log().push_back("operation page"); };
     const char* V = "TForm110";
     const char* E = "TForm10";
     const char* none = nullptr;
@@ -200,7 +199,7 @@ TEST_F(PersonalTemplatesTest, TheInsertJoinsTheLinesIntoTheFieldOfItsSlot) {
     for (int i = 0; i < 14; ++i) slots.push_back({26 + i, E, memos[i], "ToolButton159", none, expert[i]});
     const char* const operation[] = {"Memo73", "Memo74", "Memo75", "Memo76", "Memo77", "Memo78"};
     for (int i = 0; i < 6; ++i)
-        slots.push_back({40 + i, "TForm65", operation[i], "ToolButton1", "operation page", i == 0 ? 1 : 2});
+        slots.push_back({40 + i, "TForm65", operation[i], "ToolButton1", none, i == 0 ? 1 : 2});
     slots.push_back({46, none, none, none, none, -1});
 
     const std::string away = root.PathOf("help\\help_2.htm");

@@ -218,7 +218,6 @@ protected:
         app.CreateForm(Form16);
         app.CreateForm(Form19);
         app.CreateForm(Form12);
-        PageWriters.WriteOperationEditPage = [] { StandIn::Log().push_back("operation page"); };
         W().Show();
     }
 };
@@ -229,8 +228,8 @@ TEST_F(StoodInLinksTest, EachLinkOpensItsPickerOnItsSlotAndFillsTheHolder) {
         {"аб", 20, "TForm16", "TForm10", {"Edit87", "Memo52"}, {"I10", name}, "ToolButton159", 10},
         {"аб", 22, "TForm16", "TForm10", {"Edit89", "Memo54"}, {"I10", name}, "ToolButton159", 10},
         {"ав", 4, "TForm16", "TForm10", {"Edit64", "Memo39"}, {"I10", name}, "ToolButton159", 1},
-        {"y", 7, "TForm16", "TForm65", {"Edit133", "Edit90"}, {"I10", name}, "ToolButton1", 1, "operation page"},
-        {"y", 9, "TForm16", "TForm65", {"Edit134", "Edit91"}, {"I10", name}, "ToolButton1", 1, "operation page"},
+        {"y", 7, "TForm16", "TForm65", {"Edit133", "Edit90"}, {"I10", name}, "ToolButton1", 1},
+        {"y", 9, "TForm16", "TForm65", {"Edit134", "Edit91"}, {"I10", name}, "ToolButton1", 1},
         {"аб", 28, "TForm12", "TForm10", {"Edit90"}, {"Петрова Анна Сергеевна"}, "ToolButton159", 10},
         {"аб", 31, "TForm12", "TForm10", {"Edit93"}, {"Петрова Анна Сергеевна"}, "ToolButton159", 10},
         {"ав", 15, "TForm12", "TForm10", {"Edit65", "Edit70", "Edit71"}, {"Петрова", "Анна", "Сергеевна"},
@@ -238,8 +237,8 @@ TEST_F(StoodInLinksTest, EachLinkOpensItsPickerOnItsSlotAndFillsTheHolder) {
         {"аб", 6, "TForm19", "TForm10", {"Memo45"}, {"Анамнез заболевания "}, "ToolButton159", 1},
         {"аб", 26, "TForm19", "TForm10", {"Memo56"}, {"Анамнез заболевания "}, "ToolButton159", 10},
         {"ав", 14, "TForm19", "TForm10", {"Memo44"}, {"Анамнез заболевания "}, "ToolButton159", 1},
-        {"y", 5, "TForm19", "TForm65", {"Memo73"}, {"Анамнез заболевания "}, "ToolButton1", 1, "operation page"},
-        {"y", 19, "TForm19", "TForm65", {"Memo78"}, {"Анамнез заболевания "}, "ToolButton1", 2, "operation page"},
+        {"y", 5, "TForm19", "TForm65", {"Memo73"}, {"Анамнез заболевания "}, "ToolButton1", 1},
+        {"y", 19, "TForm19", "TForm65", {"Memo78"}, {"Анамнез заболевания "}, "ToolButton1", 2},
     };
     const std::string away = root.PathOf("help\\help_2.htm");
     for (const StoodInLink& l : links) {
