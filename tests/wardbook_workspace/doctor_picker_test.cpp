@@ -64,7 +64,6 @@ struct DoctorSlot {
 };
 
 TEST_F(DoctorPickerTest, EverySlotTakesTheWholeLineOrItsThreeWords) {
-    PageWriters = {};
     const char* none = nullptr;
     const std::vector<DoctorSlot> slots = {
         {1, "TForm13", {"Edit59", "Edit60", "Edit61"}, none, -1},

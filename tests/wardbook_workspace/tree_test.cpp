@@ -183,21 +183,22 @@ TEST_F(TreeTest, HelpPageForGroupsTheFirstYearsAndKindsOthersLeaveThePage) {
 }
 
 TEST_F(TreeTest, RightButtonCollapsesEverythingAndShowsTheCard) {
-    int cardPages = 0;
-    wardbook::PageWriters.WriteCardEditPage = [&] { ++cardPages; };
+    const auto cardShown = [this] {
+        return EditPageText().find("Медицинская карта амбулаторного больного") != std::string::npos;
+    };
     PutEntry(0, 0, "01.03.24", VisitRecord("a"));
     ShowVisit(0);
     Node({"Дневниковые записи"})->Expand(true);
 
     W().TreeView1.UserClickNode(Node(Entry(0)), ui::mbLeft);
     EXPECT_TRUE(Node({"Дневниковые записи"})->Expanded()) << "the left button only chooses";
-    EXPECT_EQ(cardPages, 0);
+    EXPECT_FALSE(cardShown());
 
     W().TreeView1.UserClickNode(Node(Entry(0)), ui::mbRight);
     for (ui::TTreeNode* n = W().TreeView1.Items().GetFirstNode(); n; n = n->GetNext())
         EXPECT_FALSE(n->Expanded()) << n->Text();
     EXPECT_EQ(W().TreeView1.Selected(), Node({"Медицинская карта"}));
-    EXPECT_EQ(cardPages, 1);
+    EXPECT_TRUE(cardShown());
     EXPECT_EQ(Location(), EditPagePath());
 }
 
@@ -217,8 +218,6 @@ TEST_F(TreeTest, AnEntryWithoutAnEditPageNeverShowsTheLastDocument) {
 }
 
 TEST_F(TreeTest, DocumentWritesAndOpensTheViewPageOfTheChosenEntry) {
-    int cardViews = 0;
-    wardbook::PageWriters.WriteCardView = [&] { ++cardViews; };
     PutEntry(0, 0, "01.03.24", VisitRecord("первая"));
     PutEntry(0, 1, "02.03.24", VisitRecord("вторая"));
     ShowVisit(1);
@@ -230,8 +229,10 @@ TEST_F(TreeTest, DocumentWritesAndOpensTheViewPageOfTheChosenEntry) {
               std::string::npos);
 
     Click({"Медицинская карта"});
+    root.WriteFile("Basehtm\\main.htm", "");
     W().ToolButton507.UserClick();
-    EXPECT_EQ(cardViews, 1);
+    EXPECT_NE(web::PlainText(root.ReadFile("Basehtm\\main.htm")).find("Медицинская карта амбулаторного больного"),
+              std::string::npos);
     EXPECT_EQ(host.OpenedFiles().size(), 1u) << "the card pages are not opened";
 }
 

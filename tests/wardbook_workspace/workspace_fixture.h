@@ -122,12 +122,10 @@ protected:
         wardbook::SelectedYearText.clear();
         wardbook::SelectedEntryIndex = -1;
         wardbook::SelectedOperationIndex = -1;
-        wardbook::PageWriters = {};
         StandIn::Log().clear();
     }
     void TearDown() override {
         ui::Application->FreeForms();
-        wardbook::PageWriters = {};
         sys::ClearTestClock();
     }
 

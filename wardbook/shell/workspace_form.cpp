@@ -13,6 +13,7 @@
 #include "wardbook/documents/navigators.h"
 #include "wardbook/documents/visit_record_form.h"
 #include "wardbook/editors/editor_protocol.h"
+#include "wardbook/pages/card_pages.h"
 #include "wardbook/pages/control_card_pages.h"
 #include "wardbook/pages/direction_pages.h"
 #include "wardbook/pages/epicrisis_pages.h"
@@ -33,7 +34,6 @@
 namespace wardbook {
 
 TForm4* Form4 = nullptr;
-TPageWriters PageWriters;
 
 namespace {
 
@@ -91,10 +91,6 @@ const char* KindCombo(int type) {
     if (type <= 7) return "ComboBox2";
     if (type >= 11 && type <= 13) return "ComboBox3";
     return nullptr;
-}
-
-void Run(const std::function<void()>& writer) {
-    if (writer) writer();
 }
 
 // The edit page of an entry. The page of no document is written first, so a
@@ -296,7 +292,7 @@ void TForm4::TreeView1Click() {
 
     if (node && node->Level() == 0 && node->Text() == kCardRoot) {
         WriteNoDocumentEditPage();
-        Run(PageWriters.WriteCardEditPage);
+        WriteCardEditPage();
         shown_ = {TShownDocument::Card, -1, {}, -1};
         ShowEditPage();
     }
@@ -477,7 +473,7 @@ void TForm4::ToolButton507Click() {
     ui::TTreeNode* node = TreeView1.Selected();
     if (node == nullptr) return;
     if (node->Level() == 0 && node->Text() == kCardRoot) {
-        Run(PageWriters.WriteCardView);
+        WriteCardView();
         return;
     }
     if (node->Level() != 3) return;

@@ -12,14 +12,6 @@
 
 namespace wardbook {
 
-// Page writers of documents whose units come later. Each is empty until its
-// writer is plugged in; an empty one is skipped, and an edit page it would
-// have written is replaced by the page that says there is no document.
-struct TPageWriters {
-    std::function<void()> WriteCardView, WriteCardEditPage;
-};
-extern TPageWriters PageWriters;
-
 // The document the edit page shows, as the tree last chose it. Command links
 // are honoured only while there is one, and the holder is put back on it
 // before a link acts (a navigator may have moved the holder meanwhile).
