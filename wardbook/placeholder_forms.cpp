@@ -35,14 +35,10 @@ TForm47* Form47 = nullptr;
 TForm48* Form48 = nullptr;
 TForm49* Form49 = nullptr;
 TForm50* Form50 = nullptr;
-TForm53* Form53 = nullptr;
-TForm59* Form59 = nullptr;
 TForm60* Form60 = nullptr;
-TForm63* Form63 = nullptr;
 TForm65* Form65 = nullptr;
 TForm67* Form67 = nullptr;
 TForm68* Form68 = nullptr;
 TForm69* Form69 = nullptr;
-TForm75* Form75 = nullptr;
 
 }  // namespace wardbook

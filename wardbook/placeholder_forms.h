@@ -4,7 +4,11 @@
 
 #include "platform/ui/ui.h"
 // Forms whose units are written, for the code that reaches every form here.
+#include "wardbook/documents/appointment_plan_form.h"
+#include "wardbook/documents/card_analysis_form.h"
+#include "wardbook/documents/card_selection_form.h"
 #include "wardbook/documents/dispensary_diseases_form.h"
+#include "wardbook/documents/patient_search_form.h"
 #include "wardbook/documents/control_card_form.h"
 #include "wardbook/documents/direction_form.h"
 #include "wardbook/documents/immunization_form.h"
@@ -94,14 +98,8 @@ class TForm49 : public ui::TForm { public: TForm49() : TForm("TForm49") {} };
 extern TForm49* Form49;
 class TForm50 : public ui::TForm { public: TForm50() : TForm("TForm50") {} };
 extern TForm50* Form50;
-class TForm53 : public ui::TForm { public: TForm53() : TForm("TForm53") {} };
-extern TForm53* Form53;
-class TForm59 : public ui::TForm { public: TForm59() : TForm("TForm59") {} };
-extern TForm59* Form59;
 class TForm60 : public ui::TForm { public: TForm60() : TForm("TForm60") {} };
 extern TForm60* Form60;
-class TForm63 : public ui::TForm { public: TForm63() : TForm("TForm63") {} };
-extern TForm63* Form63;
 class TForm65 : public ui::TForm { public: TForm65() : TForm("TForm65") {} };
 extern TForm65* Form65;
 class TForm67 : public ui::TForm { public: TForm67() : TForm("TForm67") {} };
@@ -110,7 +108,5 @@ class TForm68 : public ui::TForm { public: TForm68() : TForm("TForm68") {} };
 extern TForm68* Form68;
 class TForm69 : public ui::TForm { public: TForm69() : TForm("TForm69") {} };
 extern TForm69* Form69;
-class TForm75 : public ui::TForm { public: TForm75() : TForm("TForm75") {} };
-extern TForm75* Form75;
 
 }  // namespace wardbook
