@@ -34,7 +34,9 @@
 #include "platform/files/string_list.h"
 #include "platform/text/dates.h"
 #include "platform/text/text.h"
+#include "wardbook/documents/appointment_plan.h"
 #include "wardbook/documents/document_store.h"
+#include "wardbook/documents/patient_search.h"
 #include "wardbook/pages/visit_pages.h"
 #include "wardbook/shell/checkout.h"
 #include "wardbook/shell/index_files.h"
@@ -129,6 +131,25 @@ struct ReadTotals {
     long long files = 0, bytes = 0;
 };
 
+// One file read whole into the buffer; false when it cannot be opened.
+bool ReadWhole(const std::string& path, std::vector<char>& buffer, ReadTotals& totals) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    if (::fstat(fd, &st) == 0) {
+        const std::size_t size = static_cast<std::size_t>(st.st_size);
+        if (size > buffer.size()) buffer.resize(size);
+        std::size_t done = 0;
+        ssize_t n;
+        while (done < size && (n = ::read(fd, buffer.data() + done, size - done)) > 0)
+            done += static_cast<std::size_t>(n);
+        totals.bytes += static_cast<long long>(done);
+    }
+    ::close(fd);
+    ++totals.files;
+    return true;
+}
+
 void ReadTree(const std::string& folder, std::vector<char>& buffer, ReadTotals& totals) {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return;
@@ -144,20 +165,7 @@ void ReadTree(const std::string& folder, std::vector<char>& buffer, ReadTotals& 
         if (type == DT_DIR) {
             ReadTree(path, buffer, totals);
         } else if (type == DT_REG) {
-            const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-            if (fd < 0) continue;
-            struct stat st;
-            if (::fstat(fd, &st) == 0) {
-                const std::size_t size = static_cast<std::size_t>(st.st_size);
-                if (size > buffer.size()) buffer.resize(size);
-                std::size_t done = 0;
-                ssize_t n;
-                while (done < size && (n = ::read(fd, buffer.data() + done, size - done)) > 0)
-                    done += static_cast<std::size_t>(n);
-                totals.bytes += static_cast<long long>(done);
-            }
-            ::close(fd);
-            ++totals.files;
+            ReadWhole(path, buffer, totals);
         }
     }
     ::closedir(dir);
@@ -377,6 +385,133 @@ void BM_CloseSequence(benchmark::State& state, const District* d) {
     else fs::remove(dayPage, ec);
 }
 
+// ---- the walks over all patients: the search and the day's plan --------------
+
+// The patient folders of the district (native paths), in any order.
+std::vector<std::string> PatientFolders(const District& d) {
+    std::vector<std::string> folders;
+    for (const auto& e : fs::directory_iterator(fs::path(d.root) / "Client" / "Patient"))
+        if (e.is_directory()) folders.push_back(e.path().string());
+    return folders;
+}
+
+// The district's last day less a week: a day of documents and of planned visits.
+sys::TDateTime DayOfDistrict(const District& d) {
+    return sys::EncodeDate(d.options.endYear, d.options.endMonth, d.options.endDay) - 7;
+}
+
+// The search a doctor makes for one day: every document kind. Few patients
+// have a document on it, so nearly every index file is read to its end.
+wardbook::TPatientSearch DocumentSearchOfOneDay(const District& d) {
+    wardbook::TPatientSearch search;
+    for (const wardbook::TSearchKindRow& row : wardbook::DocumentSearchRows()) search.types.push_back(row.type);
+    search.begin = search.end = DayOfDistrict(d);
+    return search;
+}
+
+// The progress the walks report, counted so that the run shows the bar moved.
+struct CountedSteps : wardbook::TProgress {
+    long long steps = 0;
+    void Step() override { ++steps; }
+};
+
+// Floor of the search: the index files it reads, every one whole, once.
+void BM_SearchFloor(benchmark::State& state, const District* d) {
+    const wardbook::TPatientSearch search = DocumentSearchOfOneDay(*d);
+    const std::vector<std::string> folders = PatientFolders(*d);
+    std::vector<char> buffer(1 << 16);
+    ReadTotals totals;
+    for (auto _ : state) {
+        totals = {};
+        for (const std::string& folder : folders)
+            for (int t : search.types) ReadWhole(folder + "/db_" + std::to_string(t) + "_.txt", buffer, totals);
+        benchmark::DoNotOptimize(totals.bytes);
+    }
+    state.counters["files"] = static_cast<double>(totals.files);
+}
+
+void BM_Search(benchmark::State& state, const District* d) {
+    UseRoot(*d);
+    const wardbook::TPatientSearch search = DocumentSearchOfOneDay(*d);
+    std::size_t found = 0;
+    CountedSteps progress;
+    for (auto _ : state) {
+        if (!Guard(state, [&] {
+                wardbook::TSkippedLines skipped;
+                progress.steps = 0;
+                found = wardbook::SearchPatients(search, skipped, progress).size();
+            }))
+            break;
+    }
+    state.counters["found"] = static_cast<double>(found);
+    state.counters["bar_steps"] = static_cast<double>(progress.steps);
+}
+
+// Floor of the plan: the next-visit index files it reads, whole, once.
+void BM_PlanIndexFloor(benchmark::State& state, const District* d) {
+    const std::vector<std::string> folders = PatientFolders(*d);
+    std::vector<char> buffer(1 << 16);
+    ReadTotals totals;
+    for (auto _ : state) {
+        totals = {};
+        for (const std::string& folder : folders) {
+            for (int t = 0; t < 4; ++t) {
+                ReadWhole(folder + "/bd_" + std::to_string(t) + "_.txt", buffer, totals);
+                ReadWhole(folder + "/b_d_" + std::to_string(t) + "_.txt", buffer, totals);
+            }
+        }
+        benchmark::DoNotOptimize(totals.bytes);
+    }
+    state.counters["files"] = static_cast<double>(totals.files);
+}
+
+// The plan also opens the record of every visit those files list: the
+// index files, the cards and those records read once.
+void BM_PlanFilesFloor(benchmark::State& state, const District* d) {
+    const std::vector<std::string> folders = PatientFolders(*d);
+    std::vector<char> buffer(1 << 16);
+    ReadTotals totals;
+    for (auto _ : state) {
+        totals = {};
+        for (const std::string& folder : folders) {
+            ReadWhole(folder + "/ambcart.txt", buffer, totals);
+            for (int t = 0; t < 4; ++t) {
+                ReadWhole(folder + "/bd_" + std::to_string(t) + "_.txt", buffer, totals);
+                const std::string paths = folder + "/b_d_" + std::to_string(t) + "_.txt";
+                std::ifstream file(paths, std::ios::binary);
+                std::string line;
+                ++totals.files;
+                while (std::getline(file, line)) {
+                    if (!line.empty() && line.back() == '\r') line.pop_back();
+                    std::replace(line.begin(), line.end(), '\\', '/');
+                    ReadWhole(folder + "/" + line + "/d.txt", buffer, totals);
+                }
+            }
+        }
+        benchmark::DoNotOptimize(totals.bytes);
+    }
+    state.counters["files"] = static_cast<double>(totals.files);
+}
+
+void BM_Plan(benchmark::State& state, const District* d) {
+    UseRoot(*d);
+    const sys::TDateTime day = DayOfDistrict(*d);
+    std::size_t planned = 0;
+    CountedSteps progress;
+    for (auto _ : state) {
+        if (!Guard(state, [&] {
+                wardbook::TSkippedLines skipped;
+                progress.steps = 0;
+                const wardbook::TAppointmentPlan plan = wardbook::CollectAppointmentPlan(day, skipped, progress);
+                wardbook::WriteAppointmentPlanPage(day, plan);
+                planned = plan[0].size() + plan[1].size() + plan[2].size() + plan[3].size();
+            }))
+            break;
+    }
+    state.counters["planned"] = static_cast<double>(planned);
+    state.counters["bar_steps"] = static_cast<double>(progress.steps);
+}
+
 // Rows measured against another floor than reading the whole district.
 std::map<std::string, std::string>& FloorOfRow() {
     static std::map<std::string, std::string> floors;
@@ -415,20 +550,29 @@ public:
             const auto own = FloorOfRow().find(name);
             const double base = perRun(own == FloorOfRow().end() ? floorName : own->second);
             std::string shown = name.substr(name.find('/') + 1);
-            if (own != FloorOfRow().end()) shown += " (*)";
+            if (own != FloorOfRow().end()) shown += " (" + Marker(own->second) + ")";
             if (base > 0)
                 std::printf("  %-48s %11.3f ms %12.3g\n", shown.c_str(), t * 1e3, t / base);
             else
                 std::printf("  %-48s %11.3f ms %12s\n", shown.c_str(), t * 1e3, "-");
         }
-        if (!FloorOfRow().empty())
-            std::printf("  (*) beside read_busiest_card_once, the working copy's files read once\n");
+        for (size_t i = 0; i < markers_.size(); ++i)
+            std::printf("  (%s) beside %s\n", std::string(i + 1, '*').c_str(),
+                        markers_[i].substr(markers_[i].find('/') + 1).c_str());
         std::fflush(stdout);
         figures_.clear();
         order_.clear();
+        markers_.clear();
     }
 
 private:
+    // "*", "**", ... for each floor of its own, in the order first met.
+    std::string Marker(const std::string& floor) {
+        auto it = std::find(markers_.begin(), markers_.end(), floor);
+        if (it == markers_.end()) it = markers_.insert(markers_.end(), floor);
+        return std::string(static_cast<size_t>(it - markers_.begin()) + 1, '*');
+    }
+    std::vector<std::string> markers_;
     static double Multiplier(benchmark::TimeUnit unit) {
         switch (unit) {
             case benchmark::kNanosecond: return 1e9;
@@ -463,6 +607,18 @@ void Register(const District& d, std::string& floorName) {
     slow(benchmark::RegisterBenchmark(cardFloor.c_str(), BM_ReadBusiestCard, &d));
     slow(benchmark::RegisterBenchmark((prefix + "close_sequence_of_busiest_card").c_str(), BM_CloseSequence, &d));
     FloorOfRow()[prefix + "close_sequence_of_busiest_card"] = cardFloor;
+
+    const std::string searchFloor = prefix + "search_index_files_read_once";
+    slow(benchmark::RegisterBenchmark(searchFloor.c_str(), BM_SearchFloor, &d));
+    slow(benchmark::RegisterBenchmark((prefix + "search_over_all_patients/documents_of_one_day").c_str(), BM_Search,
+                                      &d));
+    FloorOfRow()[prefix + "search_over_all_patients/documents_of_one_day"] = searchFloor;
+    const std::string planFloor = prefix + "plan_index_files_read_once";
+    slow(benchmark::RegisterBenchmark(planFloor.c_str(), BM_PlanIndexFloor, &d));
+    const std::string planFilesFloor = prefix + "plan_index_files_and_records_read_once";
+    slow(benchmark::RegisterBenchmark(planFilesFloor.c_str(), BM_PlanFilesFloor, &d));
+    slow(benchmark::RegisterBenchmark((prefix + "plan_of_one_day").c_str(), BM_Plan, &d));
+    FloorOfRow()[prefix + "plan_of_one_day"] = planFloor;
 }
 
 bool ParseCards(const std::string& text, std::vector<int>& out) {
