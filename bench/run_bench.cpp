@@ -421,10 +421,14 @@ void BM_SearchFloor(benchmark::State& state, const District* d) {
     const std::vector<std::string> folders = PatientFolders(*d);
     std::vector<char> buffer(1 << 16);
     ReadTotals totals;
-    for (auto _ : state) {
+    const auto readAll = [&] {
         totals = {};
         for (const std::string& folder : folders)
             for (int t : search.types) ReadWhole(folder + "/db_" + std::to_string(t) + "_.txt", buffer, totals);
+    };
+    readAll();  // warm: the floor and the walk both read from the file cache
+    for (auto _ : state) {
+        readAll();
         benchmark::DoNotOptimize(totals.bytes);
     }
     state.counters["files"] = static_cast<double>(totals.files);
@@ -435,6 +439,8 @@ void BM_Search(benchmark::State& state, const District* d) {
     const wardbook::TPatientSearch search = DocumentSearchOfOneDay(*d);
     std::size_t found = 0;
     CountedSteps progress;
+    wardbook::TSkippedLines warm;
+    if (!Guard(state, [&] { wardbook::SearchPatients(search, warm, progress); })) return;
     for (auto _ : state) {
         if (!Guard(state, [&] {
                 wardbook::TSkippedLines skipped;
@@ -452,7 +458,7 @@ void BM_PlanIndexFloor(benchmark::State& state, const District* d) {
     const std::vector<std::string> folders = PatientFolders(*d);
     std::vector<char> buffer(1 << 16);
     ReadTotals totals;
-    for (auto _ : state) {
+    const auto readAll = [&] {
         totals = {};
         for (const std::string& folder : folders) {
             for (int t = 0; t < 4; ++t) {
@@ -460,6 +466,10 @@ void BM_PlanIndexFloor(benchmark::State& state, const District* d) {
                 ReadWhole(folder + "/b_d_" + std::to_string(t) + "_.txt", buffer, totals);
             }
         }
+    };
+    readAll();  // warm
+    for (auto _ : state) {
+        readAll();
         benchmark::DoNotOptimize(totals.bytes);
     }
     state.counters["files"] = static_cast<double>(totals.files);
@@ -471,7 +481,7 @@ void BM_PlanFilesFloor(benchmark::State& state, const District* d) {
     const std::vector<std::string> folders = PatientFolders(*d);
     std::vector<char> buffer(1 << 16);
     ReadTotals totals;
-    for (auto _ : state) {
+    const auto readAll = [&] {
         totals = {};
         for (const std::string& folder : folders) {
             ReadWhole(folder + "/ambcart.txt", buffer, totals);
@@ -488,6 +498,10 @@ void BM_PlanFilesFloor(benchmark::State& state, const District* d) {
                 }
             }
         }
+    };
+    readAll();  // warm
+    for (auto _ : state) {
+        readAll();
         benchmark::DoNotOptimize(totals.bytes);
     }
     state.counters["files"] = static_cast<double>(totals.files);
@@ -498,6 +512,8 @@ void BM_Plan(benchmark::State& state, const District* d) {
     const sys::TDateTime day = DayOfDistrict(*d);
     std::size_t planned = 0;
     CountedSteps progress;
+    wardbook::TSkippedLines warm;
+    if (!Guard(state, [&] { wardbook::CollectAppointmentPlan(day, warm, progress); })) return;
     for (auto _ : state) {
         if (!Guard(state, [&] {
                 wardbook::TSkippedLines skipped;
