@@ -415,23 +415,32 @@ struct CountedSteps : wardbook::TProgress {
     void Step() override { ++steps; }
 };
 
-// Floor of the search: the index files it reads, every one whole, once.
-void BM_SearchFloor(benchmark::State& state, const District* d) {
-    const wardbook::TPatientSearch search = DocumentSearchOfOneDay(*d);
-    const std::vector<std::string> folders = PatientFolders(*d);
+// A floor over the patient folders: what readFolder reads of each folder,
+// once per run, after one untimed pass so that it reads from the file cache
+// as the walk beside it does.
+template <class ReadFolder>
+void TimeFolderFloor(benchmark::State& state, const District& d, ReadFolder readFolder) {
+    const std::vector<std::string> folders = PatientFolders(d);
     std::vector<char> buffer(1 << 16);
     ReadTotals totals;
     const auto readAll = [&] {
         totals = {};
-        for (const std::string& folder : folders)
-            for (int t : search.types) ReadWhole(folder + "/db_" + std::to_string(t) + "_.txt", buffer, totals);
+        for (const std::string& folder : folders) readFolder(folder, buffer, totals);
     };
-    readAll();  // warm: the floor and the walk both read from the file cache
+    readAll();
     for (auto _ : state) {
         readAll();
         benchmark::DoNotOptimize(totals.bytes);
     }
     state.counters["files"] = static_cast<double>(totals.files);
+}
+
+// Floor of the search: the index files it reads, every one whole, once.
+void BM_SearchFloor(benchmark::State& state, const District* d) {
+    const wardbook::TPatientSearch search = DocumentSearchOfOneDay(*d);
+    TimeFolderFloor(state, *d, [&](const std::string& folder, std::vector<char>& buffer, ReadTotals& totals) {
+        for (int t : search.types) ReadWhole(folder + "/db_" + std::to_string(t) + "_.txt", buffer, totals);
+    });
 }
 
 void BM_Search(benchmark::State& state, const District* d) {
@@ -455,56 +464,31 @@ void BM_Search(benchmark::State& state, const District* d) {
 
 // Floor of the plan: the next-visit index files it reads, whole, once.
 void BM_PlanIndexFloor(benchmark::State& state, const District* d) {
-    const std::vector<std::string> folders = PatientFolders(*d);
-    std::vector<char> buffer(1 << 16);
-    ReadTotals totals;
-    const auto readAll = [&] {
-        totals = {};
-        for (const std::string& folder : folders) {
-            for (int t = 0; t < 4; ++t) {
-                ReadWhole(folder + "/bd_" + std::to_string(t) + "_.txt", buffer, totals);
-                ReadWhole(folder + "/b_d_" + std::to_string(t) + "_.txt", buffer, totals);
-            }
+    TimeFolderFloor(state, *d, [](const std::string& folder, std::vector<char>& buffer, ReadTotals& totals) {
+        for (int t = 0; t < 4; ++t) {
+            ReadWhole(folder + "/bd_" + std::to_string(t) + "_.txt", buffer, totals);
+            ReadWhole(folder + "/b_d_" + std::to_string(t) + "_.txt", buffer, totals);
         }
-    };
-    readAll();  // warm
-    for (auto _ : state) {
-        readAll();
-        benchmark::DoNotOptimize(totals.bytes);
-    }
-    state.counters["files"] = static_cast<double>(totals.files);
+    });
 }
 
 // The plan also opens the record of every visit those files list: the
 // index files, the cards and those records read once.
 void BM_PlanFilesFloor(benchmark::State& state, const District* d) {
-    const std::vector<std::string> folders = PatientFolders(*d);
-    std::vector<char> buffer(1 << 16);
-    ReadTotals totals;
-    const auto readAll = [&] {
-        totals = {};
-        for (const std::string& folder : folders) {
-            ReadWhole(folder + "/ambcart.txt", buffer, totals);
-            for (int t = 0; t < 4; ++t) {
-                ReadWhole(folder + "/bd_" + std::to_string(t) + "_.txt", buffer, totals);
-                const std::string paths = folder + "/b_d_" + std::to_string(t) + "_.txt";
-                std::ifstream file(paths, std::ios::binary);
-                std::string line;
-                ++totals.files;
-                while (std::getline(file, line)) {
-                    if (!line.empty() && line.back() == '\r') line.pop_back();
-                    std::replace(line.begin(), line.end(), '\\', '/');
-                    ReadWhole(folder + "/" + line + "/d.txt", buffer, totals);
-                }
+    TimeFolderFloor(state, *d, [](const std::string& folder, std::vector<char>& buffer, ReadTotals& totals) {
+        ReadWhole(folder + "/ambcart.txt", buffer, totals);
+        for (int t = 0; t < 4; ++t) {
+            ReadWhole(folder + "/bd_" + std::to_string(t) + "_.txt", buffer, totals);
+            std::ifstream file(folder + "/b_d_" + std::to_string(t) + "_.txt", std::ios::binary);
+            ++totals.files;
+            std::string line;
+            while (std::getline(file, line)) {
+                if (!line.empty() && line.back() == '\r') line.pop_back();
+                std::replace(line.begin(), line.end(), '\\', '/');
+                ReadWhole(folder + "/" + line + "/d.txt", buffer, totals);
             }
         }
-    };
-    readAll();  // warm
-    for (auto _ : state) {
-        readAll();
-        benchmark::DoNotOptimize(totals.bytes);
-    }
-    state.counters["files"] = static_cast<double>(totals.files);
+    });
 }
 
 void BM_Plan(benchmark::State& state, const District* d) {
