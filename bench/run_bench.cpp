@@ -39,7 +39,9 @@
 #include "tallyscope/reports/patient_walk.h"
 #include "tallyscope/reports/period_filter.h"
 #include "platform/ui/headless_host.h"
+#include "wardbook/documents/appointment_plan.h"
 #include "wardbook/documents/document_store.h"
+#include "wardbook/documents/patient_search.h"
 #include "wardbook/editors/icd_picker.h"
 #include "wardbook/pages/complication_pages.h"
 #include "wardbook/pages/operation_pages.h"
@@ -382,6 +384,148 @@ void BM_CloseSequence(benchmark::State& state, const District* d) {
     else fs::remove(dayPage, ec);
 }
 
+// Counted reads of whole files, for floors that read many.
+struct ReadTotals {
+    long long files = 0, bytes = 0;
+};
+
+// One file read whole; false when it cannot be opened.
+bool ReadWhole(const std::string& path, std::vector<char>& buffer, ReadTotals& totals) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    ::close(fd);
+    totals.bytes += ReadWhole(path, buffer);
+    ++totals.files;
+    return true;
+}
+
+// ---- the walks over all patients: the search and the day's plan --------------
+
+// The patient folders of the district (native paths), in any order.
+std::vector<std::string> PatientFolders(const District& d) {
+    std::vector<std::string> folders;
+    for (const auto& e : fs::directory_iterator(fs::path(d.root) / "Client" / "Patient"))
+        if (e.is_directory()) folders.push_back(e.path().string());
+    return folders;
+}
+
+// The district's last day less a week: a day of documents and of planned visits.
+sys::TDateTime DayOfDistrict(const District& d) {
+    return sys::EncodeDate(d.options.endYear, d.options.endMonth, d.options.endDay) - 7;
+}
+
+// The search a doctor makes for one day: every document kind. Few patients
+// have a document on it, so nearly every index file is read to its end.
+wardbook::TPatientSearch DocumentSearchOfOneDay(const District& d) {
+    wardbook::TPatientSearch search;
+    for (const wardbook::TSearchKindRow& row : wardbook::DocumentSearchRows()) search.types.push_back(row.type);
+    search.begin = search.end = DayOfDistrict(d);
+    return search;
+}
+
+// The progress the walks report, counted so that the run shows the bar moved.
+struct CountedSteps : wardbook::TProgress {
+    long long steps = 0;
+    void Step() override { ++steps; }
+};
+
+// A floor over the patient folders: what readFolder reads of each folder,
+// once per run, after one untimed pass so that it reads from the file cache
+// as the walk beside it does.
+template <class ReadFolder>
+void TimeFolderFloor(benchmark::State& state, const District& d, ReadFolder readFolder) {
+    const std::vector<std::string> folders = PatientFolders(d);
+    std::vector<char> buffer(1 << 16);
+    ReadTotals totals;
+    const auto readAll = [&] {
+        totals = {};
+        for (const std::string& folder : folders) readFolder(folder, buffer, totals);
+    };
+    readAll();
+    for (auto _ : state) {
+        readAll();
+        benchmark::DoNotOptimize(totals.bytes);
+    }
+    state.counters["files"] = static_cast<double>(totals.files);
+}
+
+// Floor of the search: the index files it reads, every one whole, once.
+void BM_SearchFloor(benchmark::State& state, const District* d) {
+    const wardbook::TPatientSearch search = DocumentSearchOfOneDay(*d);
+    TimeFolderFloor(state, *d, [&](const std::string& folder, std::vector<char>& buffer, ReadTotals& totals) {
+        for (int t : search.types) ReadWhole(folder + "/db_" + std::to_string(t) + "_.txt", buffer, totals);
+    });
+}
+
+void BM_Search(benchmark::State& state, const District* d) {
+    UseRoot(*d);
+    const wardbook::TPatientSearch search = DocumentSearchOfOneDay(*d);
+    std::size_t found = 0;
+    CountedSteps progress;
+    wardbook::TSkippedLines warm;
+    if (!Guard(state, [&] { wardbook::SearchPatients(search, warm, progress); })) return;
+    for (auto _ : state) {
+        if (!Guard(state, [&] {
+                wardbook::TSkippedLines skipped;
+                progress.steps = 0;
+                found = wardbook::SearchPatients(search, skipped, progress).size();
+            }))
+            break;
+    }
+    state.counters["found"] = static_cast<double>(found);
+    state.counters["bar_steps"] = static_cast<double>(progress.steps);
+}
+
+// Floor of the plan: the next-visit index files it reads, whole, once.
+void BM_PlanIndexFloor(benchmark::State& state, const District* d) {
+    TimeFolderFloor(state, *d, [](const std::string& folder, std::vector<char>& buffer, ReadTotals& totals) {
+        for (int t = 0; t < 4; ++t) {
+            ReadWhole(folder + "/bd_" + std::to_string(t) + "_.txt", buffer, totals);
+            ReadWhole(folder + "/b_d_" + std::to_string(t) + "_.txt", buffer, totals);
+        }
+    });
+}
+
+// The plan also opens the record of every visit those files list: the
+// index files, the cards and those records read once.
+void BM_PlanFilesFloor(benchmark::State& state, const District* d) {
+    TimeFolderFloor(state, *d, [](const std::string& folder, std::vector<char>& buffer, ReadTotals& totals) {
+        ReadWhole(folder + "/ambcart.txt", buffer, totals);
+        for (int t = 0; t < 4; ++t) {
+            ReadWhole(folder + "/bd_" + std::to_string(t) + "_.txt", buffer, totals);
+            std::ifstream file(folder + "/b_d_" + std::to_string(t) + "_.txt", std::ios::binary);
+            ++totals.files;
+            std::string line;
+            while (std::getline(file, line)) {
+                if (!line.empty() && line.back() == '\r') line.pop_back();
+                std::replace(line.begin(), line.end(), '\\', '/');
+                ReadWhole(folder + "/" + line + "/d.txt", buffer, totals);
+            }
+        }
+    });
+}
+
+void BM_Plan(benchmark::State& state, const District* d) {
+    UseRoot(*d);
+    const sys::TDateTime day = DayOfDistrict(*d);
+    std::size_t planned = 0;
+    CountedSteps progress;
+    wardbook::TSkippedLines warm;
+    if (!Guard(state, [&] { wardbook::CollectAppointmentPlan(day, warm, progress); })) return;
+    for (auto _ : state) {
+        if (!Guard(state, [&] {
+                wardbook::TSkippedLines skipped;
+                progress.steps = 0;
+                const wardbook::TAppointmentPlan plan = wardbook::CollectAppointmentPlan(day, skipped, progress);
+                wardbook::WriteAppointmentPlanPage(day, plan);
+                planned = plan[0].size() + plan[1].size() + plan[2].size() + plan[3].size();
+            }))
+            break;
+    }
+    state.counters["planned"] = static_cast<double>(planned);
+    state.counters["bar_steps"] = static_cast<double>(progress.steps);
+}
+
 // ---- the ICD-10 picker's search ----------------------------------------------
 
 // The letter of the installed code tree with the most entries.
@@ -692,6 +836,14 @@ void Register(const District& d, std::vector<Row>& rows, Row& periods) {
          [p](benchmark::State& s) { BM_CloseSequence(s, p); }, [p](benchmark::State& s) { BM_ReadBusiestCard(s, p); });
     pair("icd_search_whole_tree", "floor/reading_the_icd_letter",
          [p](benchmark::State& s) { BM_IcdSearch(s, p); }, [p](benchmark::State& s) { BM_ReadIcdLetter(s, p); });
+    pair("search_over_all_patients/documents_of_one_day", "floor/search_index_files_read_once",
+         [p](benchmark::State& s) { BM_Search(s, p); }, [p](benchmark::State& s) { BM_SearchFloor(s, p); });
+    pair("plan_of_one_day", "floor/plan_index_files_and_records_read_once",
+         [p](benchmark::State& s) { BM_Plan(s, p); }, [p](benchmark::State& s) { BM_PlanFilesFloor(s, p); });
+    // The plan beside the next-visit index files alone, as well.
+    slow(benchmark::RegisterBenchmark((prefix + "floor/plan_index_files_read_once").c_str(),
+                                      [p](benchmark::State& s) { BM_PlanIndexFloor(s, p); }))->MinTime(1.0);
+    rows.push_back({prefix + "plan_of_one_day", prefix + "floor/plan_index_files_read_once"});
     periods = {prefix + "analytics_walk/four_periods", prefix + "analytics_walk/one_period"};
 }
 

@@ -10,10 +10,6 @@ TForm800* Form800 = nullptr;
 TForm14* Form14 = nullptr;
 TForm31* Form31 = nullptr;
 TForm32* Form32 = nullptr;
-TForm53* Form53 = nullptr;
-TForm59* Form59 = nullptr;
 TForm60* Form60 = nullptr;
-TForm63* Form63 = nullptr;
-TForm75* Form75 = nullptr;
 
 }  // namespace wardbook

@@ -4,7 +4,11 @@
 
 #include "platform/ui/ui.h"
 // Forms whose units are written, for the code that reaches every form here.
+#include "wardbook/documents/appointment_plan_form.h"
+#include "wardbook/documents/card_analysis_form.h"
+#include "wardbook/documents/card_selection_form.h"
 #include "wardbook/documents/dispensary_diseases_form.h"
+#include "wardbook/documents/patient_search_form.h"
 #include "wardbook/documents/control_card_form.h"
 #include "wardbook/documents/direction_form.h"
 #include "wardbook/documents/dispensary_epicrisis_form.h"
@@ -62,15 +66,7 @@ class TForm31 : public ui::TForm { public: TForm31() : TForm("TForm31") {} };
 extern TForm31* Form31;
 class TForm32 : public ui::TForm { public: TForm32() : TForm("TForm32") {} };
 extern TForm32* Form32;
-class TForm53 : public ui::TForm { public: TForm53() : TForm("TForm53") {} };
-extern TForm53* Form53;
-class TForm59 : public ui::TForm { public: TForm59() : TForm("TForm59") {} };
-extern TForm59* Form59;
 class TForm60 : public ui::TForm { public: TForm60() : TForm("TForm60") {} };
 extern TForm60* Form60;
-class TForm63 : public ui::TForm { public: TForm63() : TForm("TForm63") {} };
-extern TForm63* Form63;
-class TForm75 : public ui::TForm { public: TForm75() : TForm("TForm75") {} };
-extern TForm75* Form75;
 
 }  // namespace wardbook

@@ -181,6 +181,8 @@ public:
     void MakerSiteClick();     // "Сайт"
     void ToolButton12Click();  // patients "Открыть"
     void ToolButton13Click();  // "Обновить"
+    void ToolButton18Click();  // "Выборки по ..."
+    void ToolButton19Click();  // "Планирование"
 
 private:
     void FormCreate();
