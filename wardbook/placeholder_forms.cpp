@@ -3,7 +3,6 @@
 
 namespace wardbook {
 
-TForm20* Form20 = nullptr;
 TForm16* Form16 = nullptr;
 TForm72* Form72 = nullptr;
 TForm73* Form73 = nullptr;
@@ -19,8 +18,6 @@ TForm24* Form24 = nullptr;
 TForm25* Form25 = nullptr;
 TForm27* Form27 = nullptr;
 TForm30* Form30 = nullptr;
-TForm31* Form31 = nullptr;
-TForm32* Form32 = nullptr;
 TForm37* Form37 = nullptr;
 TForm38* Form38 = nullptr;
 TForm39* Form39 = nullptr;
@@ -37,7 +34,6 @@ TForm49* Form49 = nullptr;
 TForm50* Form50 = nullptr;
 TForm53* Form53 = nullptr;
 TForm59* Form59 = nullptr;
-TForm60* Form60 = nullptr;
 TForm63* Form63 = nullptr;
 TForm65* Form65 = nullptr;
 TForm67* Form67 = nullptr;

@@ -16,6 +16,7 @@
 #include "wardbook/editors/choice_popup.h"
 #include "wardbook/editors/compilation_date_popup.h"
 #include "wardbook/editors/control_card_tables.h"
+#include "wardbook/editors/delete_confirmation.h"
 #include "wardbook/editors/direction_pickers.h"
 #include "wardbook/editors/identity_document_popup.h"
 #include "wardbook/editors/next_visit_popup.h"
@@ -27,11 +28,11 @@
 #include "wardbook/editors/visit_popups.h"
 #include "wardbook/editors/visit_tables.h"
 #include "wardbook/shell/workspace_form.h"
+#include "wardbook/shell/discharge_import.h"
+#include "wardbook/shell/site_export.h"
 
 namespace wardbook {
 
-class TForm20 : public ui::TForm { public: TForm20() : TForm("TForm20") {} };
-extern TForm20* Form20;
 class TForm16 : public ui::TForm { public: TForm16() : TForm("TForm16") {} };
 extern TForm16* Form16;
 class TForm72 : public ui::TForm { public: TForm72() : TForm("TForm72") {} };
@@ -62,10 +63,6 @@ class TForm27 : public ui::TForm { public: TForm27() : TForm("TForm27") {} };
 extern TForm27* Form27;
 class TForm30 : public ui::TForm { public: TForm30() : TForm("TForm30") {} };
 extern TForm30* Form30;
-class TForm31 : public ui::TForm { public: TForm31() : TForm("TForm31") {} };
-extern TForm31* Form31;
-class TForm32 : public ui::TForm { public: TForm32() : TForm("TForm32") {} };
-extern TForm32* Form32;
 class TForm37 : public ui::TForm { public: TForm37() : TForm("TForm37") {} };
 extern TForm37* Form37;
 class TForm38 : public ui::TForm { public: TForm38() : TForm("TForm38") {} };
@@ -98,8 +95,6 @@ class TForm53 : public ui::TForm { public: TForm53() : TForm("TForm53") {} };
 extern TForm53* Form53;
 class TForm59 : public ui::TForm { public: TForm59() : TForm("TForm59") {} };
 extern TForm59* Form59;
-class TForm60 : public ui::TForm { public: TForm60() : TForm("TForm60") {} };
-extern TForm60* Form60;
 class TForm63 : public ui::TForm { public: TForm63() : TForm("TForm63") {} };
 extern TForm63* Form63;
 class TForm65 : public ui::TForm { public: TForm65() : TForm("TForm65") {} };

@@ -1,0 +1,61 @@
+// TForm20: the delete confirmation.
+#include "wardbook/editors/delete_confirmation.h"
+
+#include "wardbook/editors/editor_protocol.h"
+#include "wardbook/shell/main_window.h"
+
+namespace wardbook {
+
+TForm20* Form20 = nullptr;
+
+namespace {
+
+// The delete that each slot runs: the form and its action.
+struct DeleteSlot {
+    int slot;
+    const char* form;
+    const char* action;
+};
+
+const DeleteSlot kDeleteSlots[] = {
+    {0, "TForm19", "Actdelete"},     {1, "TForm600", "Actdelete"}, {2, "TForm700", "Actdelete"},
+    {3, "TForm800", "Actdelete"},    {4, "TForm200", "Actdelete"}, {10, "TForm19", "Actdelete_2"},
+    {11, "TForm1", "Actdeleterecicled"}, {14, "TForm72", "Actdelete"}, {19, "TForm19", "Actdelete_3"},
+    {20, "TForm72", "Actdelete_2"},
+};
+
+}  // namespace
+
+TForm20::TForm20() : TForm("TForm20", "Удаление", 330, 160) {
+    Position = ui::poScreenCenter;
+    Label1.Font().Style = ui::fsBold;
+    Label1.Font().Size = 12;
+    Label2.WordWrap = true;
+    Actdel.OnExecute = [this] { ActdelExecute(); };
+    // The action runs while the confirmation is shown; it closes after.
+    SpeedButton1.OnClick = [this] {
+        Actdel.Execute();
+        Close();
+    };
+    SpeedButton2.OnClick = [this] { Close(); };
+    OnCreate = [this] { FormCreate(); };
+}
+
+void TForm20::FormCreate() {
+    if (Form1 == nullptr) return;
+    SpeedButton1.Glyph.Image = Form1->ImageList2.Image(21);  // "delete"
+    SpeedButton2.Glyph.Image = Form1->ImageList2.Image(11);  // "close"
+}
+
+void TForm20::Open(int slot) {
+    Actdel.Tag = slot;
+    ShowModal();
+}
+
+void TForm20::ActdelExecute() {
+    // A slot whose form is not built yet, or any other value, does nothing.
+    for (const DeleteSlot& s : kDeleteSlots)
+        if (s.slot == Actdel.Tag) RunAction(s.form, s.action);
+}
+
+}  // namespace wardbook
