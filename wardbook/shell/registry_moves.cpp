@@ -33,11 +33,14 @@ std::string Joined(const std::vector<std::string>& lines) {
 std::set<int> TakenNumbers(const std::string& registry) {
     if (!sys::DirectoryExists(registry))
         throw sys::Exception("Нет папки " + ShownPath(registry) + "; карточки не перемещены");
-    sys::TStringList listing;
-    common::ListSubfolders(registry, listing);
     std::set<int> taken;
-    for (const std::string& path : listing) {
-        const std::string name = sys::ExtractFileName(path);
+    for (const sys::DirEntry& entry : sys::ListDir(registry)) {
+        const std::string& name = entry.name;
+        // A file never gives way to a card folder of its name.
+        if (!entry.isDir) {
+            if (int n = 0; sys::TryStrToInt(name, n)) taken.insert(n);
+            continue;
+        }
         if (sys::AnsiSameText(name, "image")) continue;
         int n = 0;
         if (!sys::TryStrToInt(name, n))
