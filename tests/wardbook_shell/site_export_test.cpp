@@ -2,6 +2,7 @@
 // export window.
 #include "shell_fixture.h"
 #include "wardbook/shell/busy_window.h"
+#include "wardbook/pages/card_pages.h"
 #include "wardbook/shell/site_export.h"
 
 namespace shelltest {
@@ -75,7 +76,7 @@ TEST_F(ExportTest, TheFolderPanelPicksAnotherFolderAndADriveRootTakesExportDirec
         EXPECT_TRUE(Form60->Panel1.Visible());
         Form60->DirectoryListBox1.SetDirectory(usb);
         Form60->DirectoryListBox1.UserOpen("stick");
-        EXPECT_EQ(Form60->StatusBar1.Panels(0).Text(), usb + "\\stick");
+        EXPECT_EQ(Form60->StatusBar1.Panels(0).Text(), wardbook::ShownPath(usb + "\\stick"));
         // A folder ending with a separator, as a drive root does.
         Form60->StatusBar1.Panels(0).SetText(usb + "\\stick\\");
         Form60->ToolButton1.UserClick();
@@ -108,7 +109,7 @@ TEST_F(ExportTest, TheCardExportCopiesTheChosenStoredCardAlone) {
     EXPECT_EQ(root.ReadFile("Export_ak\\Export_ak\\2007\\0\\0\\d.txt"), "stored 1\r\n");
     EXPECT_FALSE(root.FileExists("Export_ak\\Export_ak\\2007\\0\\0\\x\\deep.txt"));
     ASSERT_TRUE(Form32->ToolButton5.UserClick());  // "АК": the exported card's page
-    EXPECT_EQ(Form32->WebBrowser1.LocationURL(), root.PathOf("Export_ak\\Export_ak") + "\\index_main.htm");
+    EXPECT_EQ(Form32->WebBrowser1.LocationURL(), wardbook::ShownPath(root.PathOf("Export_ak\\Export_ak\\index_main.htm")));
 
     // Another card next time: nothing of the first stays beside it.
     root.WriteFile("Client\\Patient\\2\\only2.txt", "2");

@@ -121,7 +121,7 @@ TForm60::TForm60() : TForm("TForm60", "Экспорт  Web узла доктор
     Action1.OnExecute = [this] { Action1Execute(); };
 }
 
-void TForm60::DirectoryListBox1Click() { StatusBar1.Panels(0).SetText(DirectoryListBox1.Directory()); }
+void TForm60::DirectoryListBox1Click() { StatusBar1.Panels(0).SetText(ShownPath(DirectoryListBox1.Directory())); }
 
 void TForm60::ToolButton3Click() {
     if (Panel1.Visible()) {
@@ -184,7 +184,7 @@ TForm32::TForm32() : TForm("TForm32", "Экспорт амбулаторной �
     Act_Export_AK.OnExecute = [this] { ActExportAKExecute(); };
 }
 
-void TForm32::DirectoryListBox1Click() { StatusBar1.Panels(0).SetText(DirectoryListBox1.Directory()); }
+void TForm32::DirectoryListBox1Click() { StatusBar1.Panels(0).SetText(ShownPath(DirectoryListBox1.Directory())); }
 
 void TForm32::ToolButton3Click() {
     if (Panel1.Visible()) {
