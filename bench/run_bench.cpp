@@ -5,6 +5,7 @@
 //   run-bench [--cards=2000,10000] [--districts=/tmp/wardbook-bench]
 //             [--installed=DIR] [--fresh] [--seed=N] [benchmark flags]
 //   run-bench --rebuild-only=ROOT     the registry rebuilds once (for /usr/bin/time -v)
+//   run-bench --site-only=ROOT        the doctor's site built once (for /usr/bin/time -v)
 //
 // A district is generated on first use under --districts (a copy of the
 // installed folder with the cards written into it) and kept for later runs;
@@ -37,6 +38,7 @@
 #include "wardbook/documents/document_store.h"
 #include "wardbook/pages/visit_pages.h"
 #include "wardbook/shell/checkout.h"
+#include "wardbook/shell/doctor_site.h"
 #include "wardbook/shell/index_files.h"
 #include "wardbook/shell/registry.h"
 #include "wardbook/shell/summary_pages.h"
@@ -56,6 +58,7 @@ struct Settings {
     std::uint64_t seed = 1;
     bool fresh = false;
     std::string rebuildOnly;
+    std::string siteOnly;
 };
 
 struct District {
@@ -377,6 +380,55 @@ void BM_CloseSequence(benchmark::State& state, const District* d) {
     else fs::remove(dayPage, ec);
 }
 
+// ---- the doctor's site ------------------------------------------------------
+
+// The floor of the site: the files it reads, once: the two registry files,
+// every card summary of the patients and the archive, and the two doctor
+// lines.
+void ReadSiteInputs(const std::string& root, std::vector<char>& buffer, ReadTotals& totals) {
+    const auto readFile = [&](const std::string& path) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return;
+        ssize_t n;
+        while ((n = ::read(fd, buffer.data(), buffer.size())) > 0) totals.bytes += n;
+        ::close(fd);
+        ++totals.files;
+    };
+    for (const char* registry : {"Client/Patient", "Client/Archives"}) {
+        const std::string folder = root + "/" + registry;
+        readFile(folder + "/bpa.txt");
+        DIR* dir = ::opendir(folder.c_str());
+        if (!dir) continue;
+        while (const dirent* e = ::readdir(dir)) {
+            if (e->d_name[0] == '.') continue;
+            readFile(folder + "/" + e->d_name + "/database.txt");
+        }
+        ::closedir(dir);
+    }
+    for (const char* file : {"Base/ld.txt", "Base/controld.txt"}) readFile(root + "/" + file);
+}
+
+void BM_ReadSiteInputs(benchmark::State& state, const District* d) {
+    std::vector<char> buffer(1 << 16);
+    ReadTotals totals;
+    ReadSiteInputs(d->root, buffer, totals);  // warm
+    for (auto _ : state) {
+        totals = {};
+        ReadSiteInputs(d->root, buffer, totals);
+        benchmark::DoNotOptimize(totals.bytes);
+    }
+    state.counters["files"] = static_cast<double>(totals.files);
+}
+
+// "Создать Web узел": every page of the site written once per run.
+void BM_DoctorSite(benchmark::State& state, const District* d) {
+    UseRoot(*d);
+    const auto build = [] { wardbook::WriteDoctorSite([] {}); };
+    if (!Guard(state, build)) return;  // warm-up: the summaries in the cache
+    for (auto _ : state)
+        if (!Guard(state, build)) break;
+}
+
 // Rows measured against another floor than reading the whole district.
 std::map<std::string, std::string>& FloorOfRow() {
     static std::map<std::string, std::string> floors;
@@ -421,8 +473,10 @@ public:
             else
                 std::printf("  %-48s %11.3f ms %12s\n", shown.c_str(), t * 1e3, "-");
         }
-        if (!FloorOfRow().empty())
-            std::printf("  (*) beside read_busiest_card_once, the working copy's files read once\n");
+        for (const auto& [row, floor] : FloorOfRow())
+            if (row.compare(0, row.find('/') + 1, floor, 0, floor.find('/') + 1) == 0)
+                std::printf("  (*) %s beside %s\n", row.substr(row.find('/') + 1).c_str(),
+                            floor.substr(floor.find('/') + 1).c_str());
         std::fflush(stdout);
         figures_.clear();
         order_.clear();
@@ -463,6 +517,10 @@ void Register(const District& d, std::string& floorName) {
     slow(benchmark::RegisterBenchmark(cardFloor.c_str(), BM_ReadBusiestCard, &d));
     slow(benchmark::RegisterBenchmark((prefix + "close_sequence_of_busiest_card").c_str(), BM_CloseSequence, &d));
     FloorOfRow()[prefix + "close_sequence_of_busiest_card"] = cardFloor;
+    const std::string siteFloor = prefix + "read_site_inputs_once";
+    slow(benchmark::RegisterBenchmark(siteFloor.c_str(), BM_ReadSiteInputs, &d));
+    slow(benchmark::RegisterBenchmark((prefix + "doctor_site").c_str(), BM_DoctorSite, &d));
+    FloorOfRow()[prefix + "doctor_site"] = siteFloor;
 }
 
 bool ParseCards(const std::string& text, std::vector<int>& out) {
@@ -493,6 +551,18 @@ int RebuildOnly(const std::string& root) {
     return 0;
 }
 
+// The doctor's site built once, nothing else (peak memory from outside).
+int SiteOnly(const std::string& root) {
+    District d;
+    d.root = root;
+    UseRoot(d);
+    const auto began = std::chrono::steady_clock::now();
+    wardbook::WriteDoctorSite([] {});
+    std::printf("doctor's site of %s: %.3f s\n", root.c_str(),
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -517,6 +587,8 @@ int main(int argc, char** argv) {
             s.seed = std::strtoull(v, nullptr, 10);
         } else if (const char* v = value("--rebuild-only=")) {
             s.rebuildOnly = v;
+        } else if (const char* v = value("--site-only=")) {
+            s.siteOnly = v;
         } else if (arg == "--fresh") {
             s.fresh = true;
         } else {
@@ -525,6 +597,7 @@ int main(int argc, char** argv) {
     }
     try {
         if (!s.rebuildOnly.empty()) return RebuildOnly(s.rebuildOnly);
+        if (!s.siteOnly.empty()) return SiteOnly(s.siteOnly);
         int restCount = static_cast<int>(rest.size());
         benchmark::Initialize(&restCount, rest.data());
         if (benchmark::ReportUnrecognizedArguments(restCount, rest.data())) return 2;
