@@ -157,6 +157,17 @@ TEST_F(MoveTest, ACardWhoseCopyFailsLeavesTheMoveWholeAndItsSourceUntouched) {
     EXPECT_EQ(root.ReadFile("Client\\Patient\\2\\2007\\0\\0\\d.txt"), "stored 2\r\n");
 }
 
+TEST_F(MoveTest, ARegistryFileThatCannotBeWrittenLeavesEveryCardWhereItWas) {
+    // A damaged summary in the archive stops its registry file's rebuild.
+    root.WriteLines("Client\\Archives\\1\\database.txt", {"Белов "});
+    Toggle(Form1->CheckListBox1, 0);
+    ASSERT_TRUE(Form1->ToolButton16.UserClick());
+    EXPECT_FALSE(host.Errors().empty());
+    EXPECT_TRUE(root.FileExists("Client\\Patient\\0\\2007\\0\\0\\a\\b\\c\\deep.txt"));
+    EXPECT_FALSE(root.DirectoryExists("Client\\Archives\\2"));
+    EXPECT_EQ(Registry("Client\\Patient").size(), 3u);
+}
+
 TEST_F(MoveTest, EmptyListsAskForTheListAndAMissingTargetMovesNothing) {
     Form1->CheckListBox2.Items().Clear();
     ASSERT_TRUE(Form1->ToolButton31.UserClick());

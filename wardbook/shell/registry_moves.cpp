@@ -221,12 +221,28 @@ void TForm1::MoveChecked(const ui::TCheckListBox& list, const std::string& from,
     // The registry files as after the move, the cards on their way out of
     // the source already left out; the old folders go only then.
     const std::vector<std::string> leaving = LeavingFolders(move);
-    auto rebuild = [&](const std::string& registry) {
-        RebuildRegistry(registry, false, registry == from ? leaving : std::vector<std::string>{});
-    };
-    if (recycleBin) rebuild(RecycleRegistry());
-    rebuild(PatientRegistry());
-    rebuild(ArchiveRegistry());
+    std::vector<std::string> registries{PatientRegistry(), ArchiveRegistry()};
+    if (recycleBin) registries.insert(registries.begin(), RecycleRegistry());
+    std::vector<std::string> written;
+    try {
+        for (const std::string& registry : registries) {
+            RebuildRegistry(registry, false, registry == from ? leaving : std::vector<std::string>{});
+            written.push_back(registry);
+        }
+    } catch (const std::exception&) {
+        // A registry file that cannot be written (a damaged card summary in
+        // it): the copies go again and the files written are put back, so
+        // every card stays where it was, once.
+        for (const TCardMove& card : move.cards) DeleteWholeTree(to + "\\" + card.target);
+        for (const std::string& registry : written) {
+            try {
+                RebuildRegistry(registry, false);
+            } catch (const std::exception&) {
+            }
+        }
+        ActNavigateIndex();
+        throw;
+    }
     DeleteMovedSources(move);
 
     reload();
