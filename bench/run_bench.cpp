@@ -474,7 +474,7 @@ public:
                 std::printf("  %-48s %11.3f ms %12s\n", shown.c_str(), t * 1e3, "-");
         }
         for (const auto& [row, floor] : FloorOfRow())
-            if (row.compare(0, row.find('/') + 1, floor, 0, floor.find('/') + 1) == 0)
+            if (std::find(order_.begin(), order_.end(), row) != order_.end())
                 std::printf("  (*) %s beside %s\n", row.substr(row.find('/') + 1).c_str(),
                             floor.substr(floor.find('/') + 1).c_str());
         std::fflush(stdout);
