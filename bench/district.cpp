@@ -20,6 +20,7 @@
 
 #include "bench/district_vocabulary.h"
 #include "common/card_files.h"
+#include "bench/icd10_codes.h"
 #include "platform/files/files.h"
 #include "platform/text/dates.h"
 
@@ -220,6 +221,39 @@ Installed ReadInstalled(const fs::path& root) {
     return in;
 }
 
+// ---- diagnoses of the ICD-10 list --------------------------------------------
+
+// Each code of the list as a disease with plain texts, made once; Observed
+// ones read as a dispensary disease.
+const Disease& CodeDisease(const IcdCode& c, bool observed) {
+    static const std::pair<std::vector<Disease>, std::vector<Disease>> diseases = [] {
+        std::pair<std::vector<Disease>, std::vector<Disease>> made;
+        for (const IcdCode& code : IcdCodes()) {
+            made.first.push_back({code.code.c_str(), code.name.c_str(), kAnyComplaints, kAnyAnamnesis,
+                                  kAnyObjective, kAnyRecommendations, false});
+            made.second.push_back({code.code.c_str(), code.name.c_str(), kAnyComplaints, kObservedAnamnesis,
+                                   kAnyObjective, kObservedRecommendations, true});
+        }
+        return made;
+    }();
+    const size_t i = static_cast<size_t>(&c - IcdCodes().data());
+    return observed ? diseases.second[i] : diseases.first[i];
+}
+
+// The dispensary diseases of pool 0 tuberculosis, 1 diabetes, 2 neoplasms.
+const std::vector<const Disease*>& ObservedPool(int pool) {
+    static const std::array<std::vector<const Disease*>, 3> pools = [] {
+        std::array<std::vector<const Disease*>, 3> made;
+        for (const IcdCode& c : IcdCodes()) {
+            if (c.blockTitle == kTuberculosisBlock) made[0].push_back(&CodeDisease(c, true));
+            if (c.blockTitle == kDiabetesBlock) made[1].push_back(&CodeDisease(c, true));
+            if (c.classTitle == kNeoplasmClass) made[2].push_back(&CodeDisease(c, true));
+        }
+        return made;
+    }();
+    return pools[static_cast<size_t>(pool)];
+}
+
 // ---- the person of a card -----------------------------------------------
 
 enum Registry { rgPatient, rgArchive, rgRecycle, rgBox };
@@ -272,12 +306,11 @@ Person MakePerson(std::uint64_t seed, int id, Registry registry, int folder, Day
     p.patronymic = kPatronymics[r.Next() % std::size(kPatronymics)][p.male ? 0 : 1];
 
     const int band = r.Range(0, 99);
-    const int oldest = std::max(today.y - 1925, 66);
-    const int age = band < 18 ? r.Range(0, 17) : band < 68 ? r.Range(18, 64) : r.Range(65, oldest);
-    // Cut the span at 1.1.1925 before drawing: moving a drawn 1924 day into
-    // 1925 turns 29.02.1924 into a day that does not exist.
-    const Day bornFrom = Later(AddDays(Day{today.y - age - 1, today.m, today.d}, 0), Day{1925, 1, 1});
-    p.birth = RandomDay(r, bornFrom, AddDays(Day{today.y - age, today.m, today.d}, -1));
+    // Births within the last 99 years: a birth date's two-digit year reads as
+    // the latest such year not after today, so every age reads back true.
+    const int age = band < 18 ? r.Range(0, 17) : band < 68 ? r.Range(18, 64) : r.Range(65, 98);
+    const Day bornFrom = AddDays(Day{today.y - age - 1, today.m, today.d}, 1);
+    p.birth = RandomDay(r, bornFrom, AddDays(Day{today.y - age, today.m, today.d}, 0));
 
     const Day first{firstYear, 1, 10};
     if (registry == rgBox) {
@@ -361,6 +394,17 @@ Person MakePerson(std::uint64_t seed, int id, Registry registry, int folder, Day
         }
         for (int k : picked) {
             p.chronic.push_back(&kChronic[k]);
+            p.chronicSince.push_back(RandomDay(r, p.start, Earlier(p.end, AddDays(p.start, 3 * 365))));
+        }
+    }
+    // A few cards are observed for tuberculosis, diabetes or a neoplasm, so
+    // that the passport's rows of them have patients, children included.
+    if (registry != rgBox && r.Chance(ageNow >= 40 ? 9 : ageNow >= 18 ? 4 : 3)) {
+        const int kind = r.Range(0, 9);
+        const std::vector<const Disease*>& pool = ObservedPool(kind < 2 ? 0 : kind < 5 ? 1 : 2);
+        const Disease* d = r.Pick(pool);
+        if (std::find(p.chronic.begin(), p.chronic.end(), d) == p.chronic.end()) {
+            p.chronic.push_back(d);
             p.chronicSince.push_back(RandomDay(r, p.start, Earlier(p.end, AddDays(p.start, 3 * 365))));
         }
     }
@@ -482,17 +526,32 @@ std::string StatExtra(const Person& p) {
 
 // ---- the documents ----------------------------------------------------------
 
+// Any code of the list that suits the patient: pregnancy only for women of
+// 16 to 45, the perinatal period only in the first year.
+const Disease& AnyDisease(const Person& p, Day day, Random& e) {
+    const std::vector<IcdCode>& codes = IcdCodes();
+    const int age = bench::AgeOn(p.birth, day);
+    for (;;) {
+        const IcdCode& c = codes[e.Next() % codes.size()];
+        if (c.code[0] == 'O' && (p.male || age < 16 || age > 45)) continue;
+        if (c.code[0] == 'P' && age > 0) continue;
+        return CodeDisease(c, false);
+    }
+}
+
 const Disease& VisitDisease(const Person& p, int type, Day day, Random& e) {
     if (type == 3) return kCheckUp;
     std::vector<const Disease*> current;
     for (std::size_t i = 0; i < p.chronic.size(); ++i)
         if (Serial(p.chronicSince[i]) <= Serial(day)) current.push_back(p.chronic[i]);
     if (!current.empty() && (type == 2 || e.Chance(55))) return *e.Pick(current);
+    // Now and then any code of the list, so that every class has its cases.
+    if (e.Chance(30)) return AnyDisease(p, day, e);
     return e.Pick(kAcute);
 }
 
 bool IsChronic(const Disease& d) {
-    return &d >= std::begin(kChronic) && &d < std::end(kChronic);
+    return d.chronic || (&d >= std::begin(kChronic) && &d < std::end(kChronic));
 }
 
 struct VisitText {

@@ -1,6 +1,7 @@
 // run-bench: the walks that grow with the district, timed over synthetic
-// districts of 2,000 and 10,000 cards, each beside the floor of the same
-// machine in the same run: reading every file of the district once.
+// districts of 2,000 and 10,000 cards, each beside its own floor measured on
+// the same machine in the same run: the files that walk reads (or copies),
+// read (or copied) once with plain system calls.
 //
 //   run-bench [--cards=2000,10000] [--districts=/tmp/wardbook-bench]
 //             [--installed=DIR] [--fresh] [--seed=N] [benchmark flags]
@@ -35,7 +36,12 @@
 #include "platform/files/string_list.h"
 #include "platform/text/dates.h"
 #include "platform/text/text.h"
+#include "tallyscope/reports/count_cells.h"
+#include "tallyscope/reports/patient_walk.h"
+#include "tallyscope/reports/period_filter.h"
+#include "platform/ui/headless_host.h"
 #include "wardbook/documents/document_store.h"
+#include "wardbook/editors/icd_picker.h"
 #include "wardbook/pages/visit_pages.h"
 #include "wardbook/shell/checkout.h"
 #include "wardbook/shell/doctor_site.h"
@@ -126,79 +132,65 @@ void UseRoot(const District& d) {
     common::SetInstallationDataRoot("");
 }
 
-// ---- the floor: every file read once ---------------------------------------
+// ---- floors: the same files, read or copied once --------------------------
 
-struct ReadTotals {
-    long long files = 0, bytes = 0;
-};
+// Reads a native file whole; its size, 0 when it cannot be opened.
+long long ReadWhole(const std::string& native, std::vector<char>& buffer) {
+    const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return 0;
+    long long total = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+        if (n <= 0) break;
+        total += n;
+    }
+    ::close(fd);
+    return total;
+}
 
-void ReadTree(const std::string& folder, std::vector<char>& buffer, ReadTotals& totals) {
+// The names of a native folder's entries, folders or files.
+std::vector<std::string> ListNative(const std::string& folder, bool folders) {
+    std::vector<std::string> names;
     DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return;
+    if (!dir) return names;
     while (const dirent* e = ::readdir(dir)) {
         if (e->d_name[0] == '.' && (e->d_name[1] == 0 || (e->d_name[1] == '.' && e->d_name[2] == 0))) continue;
-        const std::string path = folder + "/" + e->d_name;
         unsigned char type = e->d_type;
         if (type == DT_UNKNOWN) {
             struct stat st;
-            if (::lstat(path.c_str(), &st) != 0) continue;
+            if (::lstat((folder + "/" + e->d_name).c_str(), &st) != 0) continue;
             type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
         }
-        if (type == DT_DIR) {
-            ReadTree(path, buffer, totals);
-        } else if (type == DT_REG) {
-            const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-            if (fd < 0) continue;
-            struct stat st;
-            if (::fstat(fd, &st) == 0) {
-                const std::size_t size = static_cast<std::size_t>(st.st_size);
-                if (size > buffer.size()) buffer.resize(size);
-                std::size_t done = 0;
-                ssize_t n;
-                while (done < size && (n = ::read(fd, buffer.data() + done, size - done)) > 0)
-                    done += static_cast<std::size_t>(n);
-                totals.bytes += static_cast<long long>(done);
-            }
-            ::close(fd);
-            ++totals.files;
-        }
+        if ((type == DT_DIR) == folders) names.push_back(e->d_name);
     }
     ::closedir(dir);
+    return names;
 }
 
-// The district is the four registries and the working copy.
-ReadTotals ReadDistrict(const std::string& root) {
-    std::vector<char> buffer(1 << 16);
-    ReadTotals totals;
-    for (const char* part : {"Client/Patient", "Client/Archives", "recicl", "Box", "Basehtm"})
-        ReadTree(root + "/" + part, buffer, totals);
-    return totals;
+// The registry rebuild's floor: the registry listed and each card's
+// database.txt read once (only the first card for the box of the new card).
+long long ReadRegistrySummaries(const std::string& registry, bool firstOnly, std::vector<char>& buffer) {
+    std::vector<std::string> cards = ListNative(registry, true);
+    cards.erase(std::remove(cards.begin(), cards.end(), "image"), cards.end());
+    if (firstOnly && !cards.empty()) cards = {*std::min_element(cards.begin(), cards.end())};
+    long long bytes = 0;
+    for (const std::string& card : cards) bytes += ReadWhole(registry + "/" + card + "/database.txt", buffer);
+    return bytes;
 }
 
-// MemAvailable of /proc/meminfo in bytes; 0 when unknown.
-long long AvailableMemory() {
-    std::ifstream meminfo("/proc/meminfo");
-    std::string key;
-    long long kb = 0;
-    while (meminfo >> key >> kb) {
-        if (key == "MemAvailable:") return kb * 1024;
-        meminfo.ignore(1 << 10, '\n');
+// Copies a native tree with plain reads and writes: the check-out's floor.
+void CopyTreeOnce(const std::string& from, const std::string& to, std::vector<char>& buffer) {
+    ::mkdir(to.c_str(), 0777);
+    for (const std::string& dir : ListNative(from, true)) CopyTreeOnce(from + "/" + dir, to + "/" + dir, buffer);
+    for (const std::string& file : ListNative(from, false)) {
+        const int in = ::open((from + "/" + file).c_str(), O_RDONLY | O_CLOEXEC);
+        if (in < 0) continue;
+        const int out = ::open((to + "/" + file).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        for (ssize_t n; out >= 0 && (n = ::read(in, buffer.data(), buffer.size())) > 0;)
+            if (::write(out, buffer.data(), static_cast<size_t>(n)) != n) break;
+        if (out >= 0) ::close(out);
+        ::close(in);
     }
-    return 0;
-}
-
-void BM_ReadEverything(benchmark::State& state, const District* d) {
-    ReadTotals totals;
-    // Warm the file cache first when the district fits in it (a small file
-    // takes a page of it), so that the floor and the walks after it read
-    // from memory alike; a larger district is read as cold as it is.
-    if (d->summary.files * 4096 < AvailableMemory() / 2) ReadDistrict(d->root);
-    for (auto _ : state) {
-        totals = ReadDistrict(d->root);
-        benchmark::DoNotOptimize(totals.bytes);
-    }
-    state.counters["files"] = static_cast<double>(totals.files);
-    state.SetBytesProcessed(state.iterations() * totals.bytes);
 }
 
 // ---- the walks ---------------------------------------------------------------
@@ -330,16 +322,22 @@ void BM_VisitEditPage(benchmark::State& state, const District* d) {
 
 // The floor of the close: every file of the working copy (the busiest card)
 // read once.
+// Every file of a native tree read once; the number of files.
+long long ReadTreeOnce(const std::string& folder, std::vector<char>& buffer) {
+    long long files = 0;
+    for (const std::string& dir : ListNative(folder, true)) files += ReadTreeOnce(folder + "/" + dir, buffer);
+    for (const std::string& file : ListNative(folder, false)) {
+        ReadWhole(folder + "/" + file, buffer);
+        ++files;
+    }
+    return files;
+}
+
 void BM_ReadBusiestCard(benchmark::State& state, const District* d) {
     std::vector<char> buffer(1 << 16);
-    ReadTotals totals;
-    ReadTree(d->root + "/Basehtm", buffer, totals);  // warm
-    for (auto _ : state) {
-        totals = {};
-        ReadTree(d->root + "/Basehtm", buffer, totals);
-        benchmark::DoNotOptimize(totals.bytes);
-    }
-    state.counters["files"] = static_cast<double>(totals.files);
+    long long files = ReadTreeOnce(d->root + "/Basehtm", buffer);  // warm
+    for (auto _ : state) files = ReadTreeOnce(d->root + "/Basehtm", buffer);
+    state.counters["files"] = static_cast<double>(files);
 }
 
 // What the workspace's "Закрыть" writes: the summary pages, the index files
@@ -380,44 +378,233 @@ void BM_CloseSequence(benchmark::State& state, const District* d) {
     else fs::remove(dayPage, ec);
 }
 
+// ---- the ICD-10 picker's search ----------------------------------------------
+
+// The letter of the installed code tree with the most entries.
+std::string LargestIcdLetter() {
+    std::string best;
+    int most = -1;
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        wardbook::TIcdLetter data;
+        if (wardbook::ReadIcdLetter(std::string(1, c), data) && data.texts.Count() > most) {
+            most = data.texts.Count();
+            best = std::string(1, c);
+        }
+    }
+    if (best.empty()) throw std::runtime_error("no ICD-10 tree in Base\\mkb");
+    return best;
+}
+
+// The floor of the search: the letter's three files read once.
+void BM_ReadIcdLetter(benchmark::State& state, const District* d) {
+    UseRoot(*d);
+    const std::string letter = LargestIcdLetter();
+    for (auto _ : state) {
+        wardbook::TIcdLetter data;
+        if (!Guard(state, [&] { wardbook::ReadIcdLetter(letter, data); })) break;
+        benchmark::DoNotOptimize(data.texts.Count());
+    }
+}
+
+// The search box's key release over the letter's whole tree, every level
+// opened: the last code found, shown and its page written.
+void BM_IcdSearch(benchmark::State& state, const District* d) {
+    UseRoot(*d);
+    ui::HeadlessHost host;
+    wardbook::TForm16 picker;
+    std::string code;
+    const bool ready = Guard(state, [&] {
+        const std::string letter = LargestIcdLetter();
+        picker.ListBox1.SetItemIndex(picker.ListBox1.Items().IndexOf(letter));
+        picker.ListBox1Click();
+        for (int level = 0; level < 2; ++level) {
+            std::vector<ui::TTreeNode*> nodes;
+            for (ui::TTreeNode* n = picker.TreeView1.Items().GetFirstNode(); n; n = n->GetNext())
+                if (n->Level() == level) nodes.push_back(n);
+            for (ui::TTreeNode* n : nodes) {
+                picker.TreeView1.SetSelected(n);
+                picker.TreeView1Click();
+            }
+        }
+        ui::TTreeNode* last = picker.TreeView1.Items().GetFirstNode();
+        for (ui::TTreeNode* n = last; n; n = n->GetNext()) last = n;
+        std::string name;
+        wardbook::SplitDiagnosis(last->Text(), code, name);
+        picker.Edit1.SetText(code);
+    });
+    if (!ready) return;
+    for (auto _ : state) {
+        if (!Guard(state, [&] { picker.Edit1KeyUp(); })) break;
+    }
+    state.counters["nodes"] = picker.TreeView1.Items().Count();
+}
+
+void BM_RegistryFloor(benchmark::State& state, const District* d, int tab) {
+    std::vector<char> buffer(1 << 16);
+    auto floor = [&] {
+        if (tab == 0)
+            return ReadRegistrySummaries(d->root + "/Client/Patient", false, buffer) +
+                   ReadRegistrySummaries(d->root + "/Client/Archives", false, buffer);
+        if (tab == 1) return ReadRegistrySummaries(d->root + "/recicl", false, buffer);
+        return ReadRegistrySummaries(d->root + "/Box", true, buffer);
+    };
+    floor();  // warm-up, as the rebuild has
+    for (auto _ : state) benchmark::DoNotOptimize(floor());
+}
+
+// The trees a switch copies: the working copy into Tmp, the chosen card into
+// the working copy and Tmp into the card that was active.
+void BM_CheckoutFloor(benchmark::State& state, const District* d) {
+    std::vector<char> buffer(1 << 16);
+    const std::string scratch = d->root + "/Tmp_floor";
+    std::error_code ec;
+    fs::remove_all(scratch, ec);
+    ::mkdir(scratch.c_str(), 0777);
+    int n = 0;
+    for (auto _ : state) {
+        const std::string& chosen = n++ % 2 == 0 ? d->summary.secondFolder : d->summary.activeFolder;
+        CopyTreeOnce(d->root + "/Basehtm", scratch + "/tmp", buffer);
+        CopyTreeOnce(d->root + "/Client/Patient/" + chosen, scratch + "/working", buffer);
+        CopyTreeOnce(scratch + "/tmp", scratch + "/card", buffer);
+        state.PauseTiming();
+        for (const char* made : {"/tmp", "/working", "/card"}) fs::remove_all(scratch + made, ec);
+        state.ResumeTiming();
+    }
+    fs::remove_all(scratch, ec);
+}
+
+// The records the visit pages of the busiest year are made from.
+void BM_VisitFloor(benchmark::State& state, const District* d, bool oneEntry) {
+    UseRoot(*d);
+    int entries = 0;
+    const std::string year = BusiestYear(entries);
+    std::vector<std::string> files;
+    for (int n = oneEntry ? entries - 1 : 0; n < entries; ++n) {
+        files.push_back(sys::NativePath(wardbook::EntryDatePath(year, wardbook::dtAmbulatoryVisit, n)));
+        files.push_back(sys::NativePath(wardbook::EntryRecordPath(year, wardbook::dtAmbulatoryVisit, n)));
+    }
+    std::vector<char> buffer(1 << 16);
+    auto floor = [&] {
+        long long bytes = 0;
+        for (const std::string& f : files) bytes += ReadWhole(f, buffer);
+        return bytes;
+    };
+    floor();
+    for (auto _ : state) benchmark::DoNotOptimize(floor());
+}
+
+// ---- the analytics walk --------------------------------------------------------
+
+// The periods of a run: the four quarters of the year before the district's
+// end, or the last of them alone.
+std::vector<tallyscope::TWalkPeriod> Quarters(const District& d, int count) {
+    const int year = d.options.endYear - 1;
+    std::vector<tallyscope::TWalkPeriod> periods;
+    for (int q = 4 - count; q < 4; ++q) {
+        tallyscope::TWalkPeriod p;
+        p.index = static_cast<int>(periods.size());
+        p.row = q;
+        p.begin = sys::EncodeDate(year, q * 3 + 1, 1);
+        p.end = sys::EncodeDate(year, q * 3 + 3, q == 0 || q == 3 ? 31 : 30);
+        p.beginText = sys::DateToStr(p.begin);
+        p.endText = sys::DateToStr(p.end);
+        periods.push_back(p);
+    }
+    return periods;
+}
+
+// What the reports read of every patient, without their own visit records:
+// the card and its statistics, the dispensary diseases, the date indexes of
+// the visit kinds and control cards; the period filter and the age and sex
+// bands counted for each period.
+class WalkCounter : public tallyscope::TPatientCounter {
+public:
+    explicit WalkCounter(int periods) : cells_(static_cast<size_t>(periods)) {
+        for (tallyscope::TCountCellList& c : cells_) c.AddCells(tallyscope::kBandCount + tallyscope::kVisitKinds);
+    }
+    void Count(tallyscope::TPatient& p, const tallyscope::TWalkPeriod& period) override {
+        tallyscope::TCountCellList& cells = cells_[static_cast<size_t>(period.index)];
+        const unsigned kinds = tallyscope::VisitKindsInPeriod(p, period.begin, period.end);
+        for (int k = 0; k < tallyscope::kVisitKinds; ++k)
+            if (kinds & (1u << k)) cells.Add(tallyscope::kBandCount + k);
+        sys::TDateTime birth;
+        if (!p.Medcart() || !p.BirthDate(birth)) return;
+        tallyscope::CountByAgeGroup(cells, 0, tallyscope::CountingAge(birth, period.end), p.Sex());
+        p.StatExtra();
+        p.DispensaryDiseases();
+        for (int t : {0, 1, 2, 3, 8}) p.Index(t);
+    }
+    int Total() const { return cells_.empty() ? 0 : cells_[0].Value(0); }
+
+private:
+    std::vector<tallyscope::TCountCellList> cells_;
+};
+
+void UseAnalytics(const District& d) {
+    sys::SetExecutableFolderForTests(ProgramPath(d.root) + "\\stat_all\\tallyscope");
+    common::SetInstallationDataRoot("");
+}
+
+tallyscope::TWalkTally Walk(const District& d, int periods, std::vector<std::string>* reads, int* counted) {
+    WalkCounter counter(periods);
+    tallyscope::TPatientWalk walk;
+    walk.readLog = reads;
+    walk.Ask(counter, Quarters(d, periods));
+    const tallyscope::TWalkTally tally = walk.Run(tallyscope::PatientRegistryFolder());
+    if (counted) *counted = counter.Total();
+    return tally;
+}
+
+void BM_AnalyticsWalk(benchmark::State& state, const District* d, int periods) {
+    UseAnalytics(*d);
+    int counted = 0;
+    tallyscope::TWalkTally tally;
+    if (!Guard(state, [&] { tally = Walk(*d, periods, nullptr, &counted); })) return;  // warm-up
+    for (auto _ : state) {
+        if (!Guard(state, [&] { Walk(*d, periods, nullptr, nullptr); })) break;
+    }
+    state.counters["patients"] = counted;
+    state.counters["skipped"] = tally.skippedPatients + tally.skippedRecords;
+}
+
+// The walk's floor: the registry and each patient folder listed, and every
+// file the walk reads read once.
+void BM_AnalyticsWalkFloor(benchmark::State& state, const District* d, int periods) {
+    UseAnalytics(*d);
+    std::vector<std::string> reads;
+    if (!Guard(state, [&] { Walk(*d, periods, &reads, nullptr); })) return;
+    for (std::string& path : reads) path = sys::NativePath(path);
+    const std::string registry = d->root + "/Client/Patient";
+    std::vector<char> buffer(1 << 16);
+    auto floor = [&] {
+        long long n = 0;
+        for (const std::string& card : ListNative(registry, true)) n += static_cast<long long>(ListNative(registry + "/" + card, false).size());
+        for (const std::string& f : reads) n += ReadWhole(f, buffer);
+        return n;
+    };
+    floor();
+    for (auto _ : state) benchmark::DoNotOptimize(floor());
+    state.counters["files"] = static_cast<double>(reads.size());
+}
+
 // ---- the doctor's site ------------------------------------------------------
 
-// The floor of the site: the files it reads, once: the two registry files,
-// every card summary of the patients and the archive, and the two doctor
-// lines.
-void ReadSiteInputs(const std::string& root, std::vector<char>& buffer, ReadTotals& totals) {
-    const auto readFile = [&](const std::string& path) {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) return;
-        ssize_t n;
-        while ((n = ::read(fd, buffer.data(), buffer.size())) > 0) totals.bytes += n;
-        ::close(fd);
-        ++totals.files;
-    };
-    for (const char* registry : {"Client/Patient", "Client/Archives"}) {
-        const std::string folder = root + "/" + registry;
-        readFile(folder + "/bpa.txt");
-        DIR* dir = ::opendir(folder.c_str());
-        if (!dir) continue;
-        while (const dirent* e = ::readdir(dir)) {
-            if (e->d_name[0] == '.') continue;
-            readFile(folder + "/" + e->d_name + "/database.txt");
-        }
-        ::closedir(dir);
+// The site's floor: the files it reads, once: both registry files and their
+// cards' summaries (the folders listed), and the two doctor lines.
+long long ReadSiteInputs(const std::string& root, std::vector<char>& buffer) {
+    long long bytes = 0;
+    for (const char* registry : {"/Client/Patient", "/Client/Archives"}) {
+        bytes += ReadRegistrySummaries(root + registry, false, buffer);
+        bytes += ReadWhole(root + registry + "/bpa.txt", buffer);
     }
-    for (const char* file : {"Base/ld.txt", "Base/controld.txt"}) readFile(root + "/" + file);
+    for (const char* file : {"/Base/ld.txt", "/Base/controld.txt"}) bytes += ReadWhole(root + file, buffer);
+    return bytes;
 }
 
 void BM_ReadSiteInputs(benchmark::State& state, const District* d) {
     std::vector<char> buffer(1 << 16);
-    ReadTotals totals;
-    ReadSiteInputs(d->root, buffer, totals);  // warm
-    for (auto _ : state) {
-        totals = {};
-        ReadSiteInputs(d->root, buffer, totals);
-        benchmark::DoNotOptimize(totals.bytes);
-    }
-    state.counters["files"] = static_cast<double>(totals.files);
+    ReadSiteInputs(d->root, buffer);  // warm-up, as the site has
+    for (auto _ : state) benchmark::DoNotOptimize(ReadSiteInputs(d->root, buffer));
 }
 
 // "Создать Web узел": every page of the site written once per run.
@@ -429,13 +616,12 @@ void BM_DoctorSite(benchmark::State& state, const District* d) {
         if (!Guard(state, build)) break;
 }
 
-// Rows measured against another floor than reading the whole district.
-std::map<std::string, std::string>& FloorOfRow() {
-    static std::map<std::string, std::string> floors;
-    return floors;
-}
+// ---- the report: each figure beside its floor --------------------------------
 
-// ---- the report: each figure beside the floor --------------------------------
+// A row and the floor it is measured against.
+struct Row {
+    std::string name, floor;
+};
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -444,42 +630,27 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
-            const std::string& name = run.run_name.function_name;
-            Figure& f = figures_[name];
+            Figure& f = figures_[run.run_name.function_name];
             f.seconds += run.GetAdjustedRealTime() / Multiplier(run.time_unit);
             ++f.runs;
-            if (std::find(order_.begin(), order_.end(), name) == order_.end()) order_.push_back(name);
         }
     }
-    // One table per district: time per run and its ratio to the floor.
-    void PrintRatios(const District& d, const std::string& floorName) {
+    // One table per district: each row's time per run, its floor's and the
+    // ratio; then the four-period walk against the one-period walk.
+    void PrintRatios(const District& d, const std::vector<Row>& rows, const Row& periods) {
         std::printf("\nDistrict of %d cards (%d patients, %d archived, %d recycled; %lld entries, %lld files):\n",
                     d.cards, d.summary.patients, d.summary.archived, d.summary.recycled, d.summary.entries,
                     d.summary.files);
-        const auto perRun = [this](const std::string& name) {
-            const auto floor = figures_.find(name);
-            return floor == figures_.end() ? 0 : floor->second.seconds / floor->second.runs;
-        };
-        std::printf("  %-48s %14s %12s\n", "walk", "time per run", "to the floor");
-        for (const std::string& name : order_) {
-            const Figure& f = figures_[name];
-            const double t = f.seconds / f.runs;
-            const auto own = FloorOfRow().find(name);
-            const double base = perRun(own == FloorOfRow().end() ? floorName : own->second);
-            std::string shown = name.substr(name.find('/') + 1);
-            if (own != FloorOfRow().end()) shown += " (*)";
-            if (base > 0)
-                std::printf("  %-48s %11.3f ms %12.3g\n", shown.c_str(), t * 1e3, t / base);
-            else
-                std::printf("  %-48s %11.3f ms %12s\n", shown.c_str(), t * 1e3, "-");
+        std::printf("  %-44s %14s %14s %9s\n", "walk", "time per run", "its floor", "ratio");
+        for (const Row& row : rows) {
+            const double t = Seconds(row.name), base = Seconds(row.floor);
+            std::printf("  %-44s %11.3f ms %11.3f ms %9s\n", Shown(row.name).c_str(), t * 1e3, base * 1e3,
+                        Ratio(t, base).c_str());
         }
-        for (const auto& [row, floor] : FloorOfRow())
-            if (std::find(order_.begin(), order_.end(), row) != order_.end())
-                std::printf("  (*) %s beside %s\n", row.substr(row.find('/') + 1).c_str(),
-                            floor.substr(floor.find('/') + 1).c_str());
+        std::printf("  %-44s %14s %14s %9s\n", (Shown(periods.name) + " / " + Shown(periods.floor)).c_str(), "", "",
+                    Ratio(Seconds(periods.name), Seconds(periods.floor)).c_str());
         std::fflush(stdout);
         figures_.clear();
-        order_.clear();
     }
 
 private:
@@ -491,36 +662,64 @@ private:
             default: return 1;
         }
     }
+    static std::string Shown(const std::string& name) { return name.substr(name.find('/') + 1); }
+    static std::string Ratio(double t, double base) {
+        if (t <= 0 || base <= 0) return "-";
+        char text[32];
+        std::snprintf(text, sizeof text, "%.3g", t / base);
+        return text;
+    }
+    // 0 for a row that did not run (filtered out, or it failed).
+    double Seconds(const std::string& name) const {
+        const auto it = figures_.find(name);
+        return it == figures_.end() || it->second.runs == 0 ? 0 : it->second.seconds / it->second.runs;
+    }
     struct Figure {
         double seconds = 0;
         int runs = 0;
     };
     std::map<std::string, Figure> figures_;
-    std::vector<std::string> order_;
 };
 
-void Register(const District& d, std::string& floorName) {
+// Each row runs after its floor, both warmed up first, so that they read
+// alike from the file cache.
+void Register(const District& d, std::vector<Row>& rows, Row& periods) {
     const std::string prefix = std::to_string(d.cards) + "_cards/";
-    floorName = prefix + "read_every_file_once";
+    rows.clear();
     auto slow = [](benchmark::internal::Benchmark* b) {
         return b->Unit(benchmark::kMillisecond)->UseRealTime();
     };
-    slow(benchmark::RegisterBenchmark(floorName.c_str(), BM_ReadEverything, &d));
-    slow(benchmark::RegisterBenchmark((prefix + "registry_rebuild/patients_and_archive").c_str(),
-                                      BM_RegistryRebuild, &d, 0));
-    slow(benchmark::RegisterBenchmark((prefix + "registry_rebuild/recycle_bin").c_str(), BM_RegistryRebuild, &d, 1));
-    slow(benchmark::RegisterBenchmark((prefix + "registry_rebuild/new_card_box").c_str(), BM_RegistryRebuild, &d, 2));
-    slow(benchmark::RegisterBenchmark((prefix + "checkout_between_two_largest_cards").c_str(), BM_Checkout, &d));
-    slow(benchmark::RegisterBenchmark((prefix + "visit_view_pages_of_busiest_year").c_str(), BM_VisitViews, &d));
-    slow(benchmark::RegisterBenchmark((prefix + "visit_edit_page").c_str(), BM_VisitEditPage, &d));
-    const std::string cardFloor = prefix + "read_busiest_card_once";
-    slow(benchmark::RegisterBenchmark(cardFloor.c_str(), BM_ReadBusiestCard, &d));
-    slow(benchmark::RegisterBenchmark((prefix + "close_sequence_of_busiest_card").c_str(), BM_CloseSequence, &d));
-    FloorOfRow()[prefix + "close_sequence_of_busiest_card"] = cardFloor;
-    const std::string siteFloor = prefix + "read_site_inputs_once";
-    slow(benchmark::RegisterBenchmark(siteFloor.c_str(), BM_ReadSiteInputs, &d));
-    slow(benchmark::RegisterBenchmark((prefix + "doctor_site").c_str(), BM_DoctorSite, &d));
-    FloorOfRow()[prefix + "doctor_site"] = siteFloor;
+    auto pair = [&](const std::string& name, const std::string& floor, auto row, auto floorRow) {
+        // Several runs of each, so that a ratio is not one run's noise.
+        slow(benchmark::RegisterBenchmark((prefix + floor).c_str(), floorRow))->MinTime(1.0);
+        slow(benchmark::RegisterBenchmark((prefix + name).c_str(), row))->MinTime(1.0);
+        rows.push_back({prefix + name, prefix + floor});
+    };
+    const District* p = &d;
+    const char* const tabs[] = {"patients_and_archive", "recycle_bin", "new_card_box"};
+    for (int tab = 0; tab < 3; ++tab)
+        pair(std::string("registry_rebuild/") + tabs[tab], std::string("floor/listing_and_summaries_of_") + tabs[tab],
+             [p, tab](benchmark::State& s) { BM_RegistryRebuild(s, p, tab); },
+             [p, tab](benchmark::State& s) { BM_RegistryFloor(s, p, tab); });
+    pair("checkout_between_two_largest_cards", "floor/copying_the_same_trees",
+         [p](benchmark::State& s) { BM_Checkout(s, p); }, [p](benchmark::State& s) { BM_CheckoutFloor(s, p); });
+    pair("visit_view_pages_of_busiest_year", "floor/reading_the_year_records",
+         [p](benchmark::State& s) { BM_VisitViews(s, p); }, [p](benchmark::State& s) { BM_VisitFloor(s, p, false); });
+    pair("visit_edit_page", "floor/reading_the_record", [p](benchmark::State& s) { BM_VisitEditPage(s, p); },
+         [p](benchmark::State& s) { BM_VisitFloor(s, p, true); });
+    pair("analytics_walk/one_period", "floor/files_of_the_walk_one_period",
+         [p](benchmark::State& s) { BM_AnalyticsWalk(s, p, 1); },
+         [p](benchmark::State& s) { BM_AnalyticsWalkFloor(s, p, 1); });
+    pair("analytics_walk/four_periods", "floor/files_of_the_walk_four_periods",
+         [p](benchmark::State& s) { BM_AnalyticsWalk(s, p, 4); },
+         [p](benchmark::State& s) { BM_AnalyticsWalkFloor(s, p, 4); });
+    pair("close_sequence_of_busiest_card", "floor/reading_the_busiest_card",
+         [p](benchmark::State& s) { BM_CloseSequence(s, p); }, [p](benchmark::State& s) { BM_ReadBusiestCard(s, p); });
+    pair("icd_search_whole_tree", "floor/reading_the_icd_letter",
+         [p](benchmark::State& s) { BM_IcdSearch(s, p); }, [p](benchmark::State& s) { BM_ReadIcdLetter(s, p); });
+    pair("doctor_site", "floor/reading_the_site_inputs", [p](benchmark::State& s) { BM_DoctorSite(s, p); },
+         [p](benchmark::State& s) { BM_ReadSiteInputs(s, p); });
+    periods = {prefix + "analytics_walk/four_periods", prefix + "analytics_walk/one_period"};
 }
 
 bool ParseCards(const std::string& text, std::vector<int>& out) {
@@ -540,17 +739,6 @@ bool ParseCards(const std::string& text, std::vector<int>& out) {
 
 // Registry rebuilds of every tab once, nothing else, so that an outside
 // measurement (peak memory) sees only them.
-int RebuildOnly(const std::string& root) {
-    District d;
-    d.root = root;
-    UseRoot(d);
-    const auto began = std::chrono::steady_clock::now();
-    for (int tab = 0; tab < 3; ++tab) RebuildTab(tab);
-    std::printf("registry rebuilds of %s: %.3f s\n", root.c_str(),
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
-    return 0;
-}
-
 // The doctor's site built once, nothing else (peak memory from outside).
 int SiteOnly(const std::string& root) {
     District d;
@@ -559,6 +747,17 @@ int SiteOnly(const std::string& root) {
     const auto began = std::chrono::steady_clock::now();
     wardbook::WriteDoctorSite([] {});
     std::printf("doctor's site of %s: %.3f s\n", root.c_str(),
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+    return 0;
+}
+
+int RebuildOnly(const std::string& root) {
+    District d;
+    d.root = root;
+    UseRoot(d);
+    const auto began = std::chrono::steady_clock::now();
+    for (int tab = 0; tab < 3; ++tab) RebuildTab(tab);
+    std::printf("registry rebuilds of %s: %.3f s\n", root.c_str(),
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
     return 0;
 }
@@ -605,11 +804,12 @@ int main(int argc, char** argv) {
         std::vector<District> done;
         for (int cards : s.cards) {
             const District d = Prepare(s, cards);
-            std::string floorName;
-            Register(d, floorName);
+            std::vector<Row> rows;
+            Row periods;
+            Register(d, rows, periods);
             benchmark::RunSpecifiedBenchmarks(&reporter);
             benchmark::ClearRegisteredBenchmarks();
-            reporter.PrintRatios(d, floorName);
+            reporter.PrintRatios(d, rows, periods);
             done.push_back(d);
         }
         std::printf("\nThe districts stay in %s for later runs; remove the folder when done.\n", s.districts.c_str());

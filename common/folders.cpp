@@ -56,6 +56,8 @@ void MakeFolder(const std::string& path) {
 
 std::string ProgramFolder() { return sys::ExecutableFolder(); }
 
+std::string ShownPath(const std::string& path) { return sys::ReplaceAll(path, "/", "\\"); }
+
 void ListSubfolders(const std::string& folder, sys::TStringList& list) {
     for (const sys::DirEntry& entry : sys::ListDir(folder)) {
         const std::string path = JoinPath(folder, entry.name);

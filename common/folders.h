@@ -11,6 +11,9 @@ namespace common {
 
 // Folder of the running executable, without a trailing "\".
 std::string ProgramFolder();
+// A path as the doctor is shown it: every separator a "\" (the program
+// folder itself comes from the system with "/").
+std::string ShownPath(const std::string& path);
 
 // Appends <folder>\<name> for every entry that is not a file (one level).
 void ListSubfolders(const std::string& folder, sys::TStringList& list);

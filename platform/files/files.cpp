@@ -234,7 +234,17 @@ std::string ReadFileBytes(const std::string& path) {
     return data;
 }
 
-void WriteFileBytes(const std::string& path, const std::string& bytes) {
+namespace {
+
+// A whole file written beside its target under a temporary name, not yet
+// in place.
+struct TWrittenTemporary {
+    std::string temp, target;
+};
+
+// Writes bytes to a temporary file in the target's folder; raises
+// EFCreateError (the temporary removed) when it cannot be written.
+TWrittenTemporary WriteTemporary(const std::string& path, const std::string& bytes) {
     std::string native = NativePath(path);
     if (native.empty() || native.back() == '/') CannotCreate(path);
     size_t slash = native.rfind('/');
@@ -274,10 +284,37 @@ void WriteFileBytes(const std::string& path, const std::string& bytes) {
         ok = WriteAll(fd, bytes.data(), bytes.size());
     }
     if (::close(fd) != 0) ok = false;
-    if (ok && ::rename(temp.c_str(), native.c_str()) != 0) ok = false;
     if (!ok) {
         ::unlink(temp.c_str());
         CannotCreate(path);
+    }
+    return {temp, native};
+}
+
+}  // namespace
+
+void WriteFileBytes(const std::string& path, const std::string& bytes) {
+    const TWrittenTemporary written = WriteTemporary(path, bytes);
+    if (::rename(written.temp.c_str(), written.target.c_str()) != 0) {
+        ::unlink(written.temp.c_str());
+        CannotCreate(path);
+    }
+}
+
+void ReplaceFilesTogether(const std::vector<std::pair<std::string, std::string>>& files) {
+    std::vector<TWrittenTemporary> written;
+    try {
+        for (const auto& [path, bytes] : files) written.push_back(WriteTemporary(path, bytes));
+    } catch (...) {
+        for (const TWrittenTemporary& w : written) ::unlink(w.temp.c_str());
+        throw;
+    }
+    // Every file is written: now each takes its place.
+    for (size_t i = 0; i < written.size(); ++i) {
+        if (::rename(written[i].temp.c_str(), written[i].target.c_str()) != 0) {
+            for (size_t j = i; j < written.size(); ++j) ::unlink(written[j].temp.c_str());
+            CannotCreate(files[i].first);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sys {
@@ -31,6 +32,10 @@ bool IsExecutableFile(const std::string& path); // regular file with an execute 
 // EFCreateError when the file cannot be written.
 std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
+// Several whole files replaced as one step: every file is first written
+// beside its target, and only when all are written do they take their
+// places, so a failed write changes none of them. Raises EFCreateError.
+void ReplaceFilesTogether(const std::vector<std::pair<std::string, std::string>>& files);
 // Read whole and write whole; raises as above.
 void CopyFileWhole(const std::string& from, const std::string& to);
 

@@ -41,6 +41,10 @@ std::unique_ptr<Binding> MakeBrowserBinding(QtHost& host, ui::TWebBrowser& brows
 std::unique_ptr<Binding> MakeDataBinding(QtHost& host, ui::TCustomControl& control, QWidget* parent);
 // Loads the browser's LocationURL (after the model accepted a navigation).
 void ShowBrowserPage(Binding& binding);
+// The short Russian page shown for a local page that is not there.
+QString MissingPageHtml(const QUrl& file);
+// A window of the program's own browser on a page (no desktop handler).
+QWidget* OpenPageWindow(QtHost& host, const QUrl& url);
 void PrintBrowserPage(Binding& binding);
 
 }  // namespace qthost

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QTimer>
+#include <QVBoxLayout>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QWebEngineContextMenuRequest>
@@ -20,6 +22,7 @@
 
 #include <set>
 
+#include "platform/files/files.h"
 #include "platform/qt/bindings.h"
 #include "platform/qt/convert.h"
 
@@ -127,6 +130,10 @@ QUrl WithoutFragment(const QUrl& url) {
     return u;
 }
 
+bool IsMissingLocalFile(const QUrl& url) {
+    return url.isLocalFile() && !QFileInfo(url.toLocalFile()).isFile();
+}
+
 // The page of a link with target="_blank": its address goes to the desktop's
 // default handler and the page goes away.
 class ExternalPage : public QWebEnginePage {
@@ -135,8 +142,10 @@ public:
     bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override {
         if (!done_) {
             done_ = true;
+            // Posted: the fallback may tell the doctor why, in a message box.
             // A link of a page from outside leads nowhere, a new window neither.
-            if (!IsOutsideUrl(url) && !IsOutsideFile(url)) host_.OpenExternal(url);
+            if (!IsOutsideUrl(url) && !IsOutsideFile(url))
+                QTimer::singleShot(0, &host_.Context(), [host = &host_, url] { host->OpenOutside(url); });
             deleteLater();
         }
         return false;
@@ -166,26 +175,36 @@ public:
     BrowserBinding(QtHost& h, ui::TWebBrowser& b, QWidget* parent)
         : Binding(h, b, new QWebEngineView(parent)), browser(b), view(static_cast<QWebEngineView*>(widget)) {
         page = new BrowserPage(h.Profile(), *this, view);
+        page->setBackgroundColor(Qt::white);
         view->setPage(page);
         view->setContextMenuPolicy(Qt::CustomContextMenu);
         QObject::connect(view, &QWidget::customContextMenuRequested, view, [this](const QPoint& pos) { Menu(pos); });
-        QObject::connect(page, &QWebEnginePage::loadFinished, view, [this](bool) { ScrollToAnchor(); });
+        QObject::connect(page, &QWebEnginePage::loadFinished, view, [this](bool) {
+            ScrollToAnchor();
+            NameMissingFrames();
+        });
         if (!browser.LocationURL().empty()) Show();
     }
 
     // Loads the model's page. The engine reloads it even when only the
     // anchor differs, since the program rewrites pages under the same name.
     void Show() {
-        QUrl url = EngineUrl(browser.LocationURL());
+        const QUrl url = EngineUrl(browser.LocationURL());
         anchor_ = url.fragment();
-        if (IsOutsideFile(url)) url = OutsideUrl(url);
-        page->load(WithoutFragment(url));
+        const QUrl file = WithoutFragment(url);
+        // A page the program expected and cannot find: a short Russian
+        // page naming it, not the engine's own error page.
+        if (IsMissingLocalFile(file)) {
+            page->setHtml(MissingPageHtml(file));
+            return;
+        }
+        page->load(IsOutsideFile(file) ? OutsideUrl(file) : file);
     }
 
     bool Accept(const QUrl& url, QWebEnginePage::NavigationType type, bool isMainFrame) {
         if (detached) return false;
-        // A page from outside: the host's own load and the redirect of a frame
-        // pass; its links and anything else it starts lead nowhere.
+        // A page from outside: the host's own load passes; its links and
+        // anything else it starts lead nowhere.
         if (IsOutsideUrl(url))
             return isMainFrame &&
                    (type == QWebEnginePage::NavigationTypeTyped || type == QWebEnginePage::NavigationTypeReload);
@@ -276,6 +295,32 @@ private:
         page->runJavaScript(js);
     }
 
+    // A frame of the page whose file is not there shows the same Russian
+    // page as a missing page, in place of the engine's error.
+    void NameMissingFrames() {
+        const QString frames = QStringLiteral("document.querySelectorAll('frame,iframe')");
+        page->runJavaScript(QStringLiteral("Array.prototype.map.call(%1, function(f){return f.src;})").arg(frames),
+                            [this, frames](const QVariant& result) {
+                                const QStringList sources = result.toStringList();
+                                for (int i = 0; i < sources.size(); ++i) {
+                                    const QUrl file = WithoutFragment(QUrl(sources[i]));
+                                    QString data;
+                                    // A frame that names a page from outside shows it as a
+                                    // page of its own, with its policy.
+                                    if (IsOutsideFile(file))
+                                        data = QStringLiteral("data:text/html;base64,") +
+                                               QString::fromLatin1(OutsidePage(file).toBase64());
+                                    else if (IsMissingLocalFile(file))
+                                        data = QStringLiteral("data:text/html;charset=utf-8;base64,") +
+                                               QString::fromLatin1(MissingPageHtml(file).toUtf8().toBase64());
+                                    else
+                                        continue;
+                                    page->runJavaScript(
+                                        QStringLiteral("%1[%2].src=%3").arg(frames).arg(i).arg(JsString(data)));
+                                }
+                            });
+    }
+
     // Only what stays on the page: copying and selecting.
     void Menu(const QPoint& pos) {
         QMenu menu(view);
@@ -301,6 +346,37 @@ QWebEnginePage* BrowserPage::createWindow(WebWindowType) {
     return new ExternalPage(profile(), binding_.host);
 }
 
+// A window of the program's own browser: a page the desktop has no handler
+// for. Its links are the engine's own; pages it cannot find say so.
+class PageWindowPage : public QWebEnginePage {
+public:
+    PageWindowPage(QWebEngineProfile* profile, QtHost& host, QObject* parent)
+        : QWebEnginePage(profile, parent), host_(host) {}
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
+        // A page from outside: its own load passes, its links lead nowhere;
+        // a link to one opens it under its own scheme.
+        if (IsOutsideUrl(url)) return isMainFrame && (type == NavigationTypeTyped || type == NavigationTypeReload);
+        if (isMainFrame && IsOutsideFile(WithoutFragment(url))) {
+            QTimer::singleShot(0, this, [this, url] { load(OutsideUrl(url)); });
+            return false;
+        }
+        if (isMainFrame && IsMissingLocalFile(WithoutFragment(url))) {
+            const QUrl file = WithoutFragment(url);
+            QTimer::singleShot(0, this, [this, file] { setHtml(MissingPageHtml(file)); });
+            return false;
+        }
+        return true;
+    }
+    QWebEnginePage* createWindow(WebWindowType) override {
+        if (IsOutsideUrl(url())) return nullptr;
+        return new ExternalPage(profile(), host_);
+    }
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&) override {}
+
+private:
+    QtHost& host_;
+};
+
 }  // namespace
 
 void RegisterOutsidePageScheme() {
@@ -311,6 +387,37 @@ void RegisterOutsidePageScheme() {
     scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
     scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::CorsEnabled);
     QWebEngineUrlScheme::registerScheme(scheme);
+}
+
+QString MissingPageHtml(const QUrl& file) {
+    std::string shown = sys::ProgramPathOf(file.toLocalFile().toStdString());
+    for (char& c : shown)
+        if (c == '/') c = '\\';
+    const QString path = ToQt(shown).toHtmlEscaped();
+    return ToQt("<html><head><title>Страница не найдена</title></head><body><h3>Страница не найдена</h3><p>Файл ") +
+           path + ToQt(" не найден.</p></body></html>");
+}
+
+QWidget* OpenPageWindow(QtHost& host, const QUrl& url) {
+    auto* window = new QWidget(nullptr, Qt::Window);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->resize(900, 680);
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* view = new QWebEngineView(window);
+    auto* page = new PageWindowPage(host.Profile(), host, view);
+    view->setPage(page);
+    layout->addWidget(view);
+    QObject::connect(page, &QWebEnginePage::titleChanged, window, [window](const QString& title) {
+        if (!title.isEmpty()) window->setWindowTitle(title);
+    });
+    window->setWindowTitle(url.fileName());
+    if (IsMissingLocalFile(WithoutFragment(url)))
+        page->setHtml(MissingPageHtml(WithoutFragment(url)));
+    else
+        page->load(IsOutsideFile(url) ? OutsideUrl(url) : url);
+    window->show();
+    return window;
 }
 
 QWebEngineProfile* MakeProfile(QObject* parent) {
@@ -328,6 +435,7 @@ QWebEngineProfile* MakeProfile(QObject* parent) {
     s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
     s->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
     s->setDefaultTextEncoding(QStringLiteral("windows-1251"));
+    profile->setHttpAcceptLanguage(QStringLiteral("ru-RU,ru"));
     return profile;
 }
 

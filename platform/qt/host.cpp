@@ -26,6 +26,7 @@
 #include "platform/qt/convert.h"
 #include "platform/qt/qt_host.h"
 #include "platform/shell/shell.h"
+#include "platform/text/text.h"
 
 namespace qthost {
 
@@ -35,6 +36,9 @@ std::vector<std::string> EngineArguments(int argc, char** argv) {
     std::vector<std::string> args;
     for (int i = 0; i < argc; ++i) args.emplace_back(argv[i] ? argv[i] : "");
     if (args.empty()) args.emplace_back("wardbook");
+    // The engine's own texts (its error pages, its dialogs) in Russian.
+    if (std::none_of(args.begin(), args.end(), [](const std::string& a) { return a.rfind("--lang=", 0) == 0; }))
+        args.emplace_back("--lang=ru");
     // The engine's sandbox cannot run as root; a normal user keeps it.
     if (::geteuid() == 0) {
         ::setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
@@ -48,6 +52,8 @@ namespace {
 // The forms were designed around an 8-point system font; the same size keeps
 // their captions inside the widths they give.
 void StyleApplication(QApplication& app) {
+    // Before the browser engine starts, which takes its language from it.
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     QFont font = QApplication::font();
     font.setPointSize(8);
     app.setFont(font);
@@ -88,9 +94,21 @@ QtHost* CurrentQtHost() {
 
 // ---------------------------------------------------------------- FormWindow
 
+// The title-bar buttons of a border style: tool windows and dialogs have the
+// close box alone, a window without border none at all.
+Qt::WindowFlags FlagsOf(ui::TFormBorderStyle style) {
+    const Qt::WindowFlags titled = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    switch (style) {
+        case ui::bsNone: return Qt::Window | Qt::FramelessWindowHint;
+        case ui::bsToolWindow:
+        case ui::bsSizeToolWin: return Qt::Tool | titled;
+        case ui::bsDialog: return Qt::Dialog | titled;
+        default: return Qt::Window | titled | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint;
+    }
+}
+
 FormWindow::FormWindow(QtHost& host, ui::TForm& f) : QDialog(nullptr), form(f), host_(host) {
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(FlagsOf(form.BorderStyle));
     setSizeGripEnabled(false);
     BuildFormContents(host, *this);
 }
@@ -134,6 +152,21 @@ void FormWindow::Place() {
     }
 }
 
+void FormWindow::MakeReachable() {
+    // A form that gives no size of its own (an auto-sized popup) opens at
+    // the size of its contents the first time, never narrower than a popup
+    // needs to show its texts and title at ease.
+    if (!sized_ && (form.Width() <= 0 || form.Height() <= 0)) {
+        sized_ = true;
+        adjustSize();
+        resize(std::max(width(), 320), height());
+    }
+    // A window of (nearly) no size cannot be seen, moved or closed.
+    if (width() >= 60 && height() >= 20) return;
+    adjustSize();
+    resize(std::max(width(), 240), std::max(height(), 80));
+}
+
 void FormWindow::closeEvent(QCloseEvent* event) {
     // The model decides (OnCloseQuery, OnClose) and hides the window itself.
     event->ignore();
@@ -168,6 +201,9 @@ QtHost::~QtHost() {
 }
 
 void QtHost::CloseAll() {
+    for (const QPointer<QWidget>& w : pageWindows_)
+        if (w) delete w.data();
+    pageWindows_.clear();
     const auto& alive = ui::Application->Forms();
     for (auto& [form, window] : windows_) {
         if (std::find(alive.begin(), alive.end(), form) == alive.end()) window->Detach();
@@ -199,11 +235,27 @@ QWidget* QtHost::WidgetOf(const ui::TControl& control) const {
     return b ? b->widget : nullptr;
 }
 
+namespace {
+
+// A form with nothing on it is one whose unit is still to come: its window
+// would be an empty box, too small to find and to close.
+bool HasSomethingToShow(const ui::TForm& form) {
+    for (const ui::TControl* c : form.Controls())
+        if (c->Visible()) return true;
+    return false;
+}
+
+}  // namespace
+
 void QtHost::FormShown(ui::TForm& form) {
     FormWindow* w = WindowOf(form);
     Flush();
-    if (!w->isVisible()) w->Place();
+    if (!w->isVisible()) {
+        w->MakeReachable();
+        w->Place();
+    }
     w->show();
+    w->MakeReachable();
     w->raise();
     w->activateWindow();
 }
@@ -213,9 +265,21 @@ void QtHost::FormHidden(ui::TForm& form) {
 }
 
 void QtHost::RunModal(ui::TForm& form) {
+    if (!HasSomethingToShow(form)) {
+        // No run is entered that the doctor could not end.
+        ui::MessageRequest r;
+        r.type = ui::mtInformation;
+        r.caption = ui::Application->Title;
+        r.text = form.Caption().empty() ? std::string("Это окно программы ещё не готово.")
+                                        : "Окно «" + form.Caption() + "» ещё не готово.";
+        MessageBox(r);
+        form.AbandonModalRun();
+        return;
+    }
     FormWindow* w = WindowOf(form);
     Flush();
     if (!form.InModal()) return;
+    w->MakeReachable();
     w->Place();
     w->setWindowModality(Qt::ApplicationModal);
     if (QWidget* active = QApplication::activeWindow(); active && active != w) {
@@ -224,6 +288,13 @@ void QtHost::RunModal(ui::TForm& form) {
     }
     // Returns when the model ends the run (ModalEnded) or the program quits.
     w->exec();
+}
+
+void QtHost::ActivateForm(ui::TForm& form) {
+    if (FormWindow* w = WindowOf(form, false); w && w->isVisible()) {
+        w->raise();
+        w->activateWindow();
+    }
 }
 
 void QtHost::ModalEnded(ui::TForm& form) {
@@ -246,6 +317,56 @@ bool QtHost::OpenExternal(const QUrl& url) {
     return QDesktopServices::openUrl(url);
 }
 
+namespace {
+
+// What the program's own browser can show when the desktop cannot.
+bool ShowsInOwnBrowser(const QUrl& url) {
+    static const QStringList kinds = {QStringLiteral("htm"), QStringLiteral("html"), QStringLiteral("txt"),
+                                      QStringLiteral("gif"), QStringLiteral("jpg"),  QStringLiteral("jpeg"),
+                                      QStringLiteral("png"), QStringLiteral("bmp")};
+    return url.isLocalFile() && kinds.contains(QFileInfo(url.toLocalFile()).suffix().toLower());
+}
+
+// A file as the doctor is shown it: a program path with "\\" throughout.
+std::string ShownFile(const QUrl& url) {
+    std::string path = sys::ProgramPathOf(url.toLocalFile().toStdString());
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+}
+
+}  // namespace
+
+void QtHost::Tell(const std::string& text) {
+    ui::MessageRequest r;
+    r.type = ui::mtWarning;
+    r.caption = ui::Application->Title;
+    r.text = text;
+    MessageBox(r);
+}
+
+bool QtHost::OpenOutside(const QUrl& url) {
+    if (OpenExternal(url)) return true;
+    // No desktop handler took it (a machine without a desktop).
+    if (ShowsInOwnBrowser(url)) {
+        pageWindows_.push_back(OpenPageWindow(*this, url));
+        return true;
+    }
+    if (url.isLocalFile())
+        Tell("Не удалось открыть файл " + ShownFile(url) +
+             ": на этом компьютере нет программы, которая открывает такие файлы.");
+    else
+        Tell("Не удалось открыть адрес " + FromQt(url.toString()) +
+             ": на этом компьютере нет браузера для страниц Интернета.");
+    return false;
+}
+
+std::vector<QWidget*> QtHost::PageWindows() const {
+    std::vector<QWidget*> open;
+    for (const QPointer<QWidget>& w : pageWindows_)
+        if (w) open.push_back(w);
+    return open;
+}
+
 bool QtHost::ShellOpen(const std::string& target, const std::string& verb) {
     const QUrl url = EngineUrl(target);
     if (verb == "print") {
@@ -255,11 +376,14 @@ bool QtHost::ShellOpen(const std::string& target, const std::string& verb) {
     }
     if (url.isLocalFile()) {
         const QFileInfo info(url.toLocalFile());
-        if (!info.exists()) return false;
+        if (!info.exists()) {
+            Tell("Файл " + ShownFile(url) + " не найден.");
+            return false;
+        }
         // Documents from a Windows disk often carry the execute bit: only real programs run.
         if (info.isFile() && shell::IsProgramFile(target)) return StartProgram(target, {});
     }
-    return OpenExternal(url);
+    return OpenOutside(url);
 }
 
 bool QtHost::StartProgram(const std::string& path, const std::vector<std::string>& args) {
@@ -390,7 +514,54 @@ QWebEngineProfile* QtHost::Profile() {
 
 // ---------------------------------------------------------------- entry
 
+namespace {
+
+std::string g_programName;  // UTF-8, for the line said without a display
+std::vector<std::pair<QtMsgType, std::string>> g_startMessages;
+
+// Without a display the program says so in one Russian line and ends with
+// status 1, instead of Qt's English advice and an abort.
+[[noreturn]] void NoDisplay(const std::string& why) {
+    const std::string line =
+        g_programName + ": " +
+        sys::Cp1251ToUtf8(why + ". Запустите программу в графическом сеансе рабочего стола или укажите экран, "
+                                "например: DISPLAY=:0 ") +
+        g_programName + "\n";
+    const ssize_t written = ::write(STDERR_FILENO, line.data(), line.size());
+    (void)written;
+    std::_Exit(1);
+}
+
+bool Empty(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value == nullptr || *value == '\0';
+}
+
+// While the application starts, Qt's own words wait: they are said after a
+// start that succeeded and dropped when no display could be reached.
+void StartMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtFatalMsg) {
+        const char* display = std::getenv("DISPLAY");
+        NoDisplay(Empty("DISPLAY") ? std::string("нет графического экрана")
+                                   : "нет графического экрана: экран " + sys::Utf8ToCp1251(display) +
+                                         " не отвечает");
+    }
+    g_startMessages.emplace_back(type, text.toStdString());
+}
+
+void CheckDisplayBeforeStart(int argc, char** argv) {
+    const std::string path = argc > 0 && argv[0] ? argv[0] : "wardbook";
+    const size_t slash = path.rfind('/');
+    g_programName = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::string platform = Empty("QT_QPA_PLATFORM") ? std::string() : std::getenv("QT_QPA_PLATFORM");
+    const bool desktop = platform.empty() || platform.rfind("xcb", 0) == 0 || platform.rfind("wayland", 0) == 0;
+    if (desktop && Empty("DISPLAY") && Empty("WAYLAND_DISPLAY")) NoDisplay("нет графического экрана (DISPLAY не задан)");
+}
+
+}  // namespace
+
 int RunProgram(int argc, char** argv, const std::function<void()>& createForms) {
+    CheckDisplayBeforeStart(argc, argv);
     std::vector<std::string> args = EngineArguments(argc, argv);
     std::vector<char*> av;
     for (std::string& s : args) av.push_back(s.data());
@@ -398,7 +569,15 @@ int RunProgram(int argc, char** argv, const std::function<void()>& createForms) 
     int ac = static_cast<int>(args.size());
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     RegisterOutsidePageScheme();
+    const QtMessageHandler previous = qInstallMessageHandler(StartMessages);
     QApplication app(ac, av.data());
+    qInstallMessageHandler(previous);
+    for (const auto& [type, text] : g_startMessages) {
+        const std::string line = text + "\n";
+        const ssize_t written = ::write(STDERR_FILENO, line.data(), line.size());
+        (void)written;
+    }
+    g_startMessages.clear();
     StyleApplication(app);
     int code = 0;
     {

@@ -30,7 +30,8 @@ class FormWindow;
 
 // Applies the sandbox rule (QTWEBENGINE_DISABLE_SANDBOX=1 and --no-sandbox
 // only for the root user) to an argument vector, before the application
-// exists. Returns the arguments to give QApplication.
+// exists, and starts the engine in Russian (--lang=ru). Returns the
+// arguments to give QApplication.
 std::vector<std::string> EngineArguments(int argc, char** argv);
 
 // Tests: creates the application once per process with the same rules.
@@ -90,6 +91,10 @@ public:
     // Leaves the model alone on destruction (its forms are gone already).
     void Detach();
     void Place();
+    // Sizes a form without a designed size to its contents (at least a
+    // popup's width) and gives a window of (nearly) no size one that can be
+    // seen and closed.
+    void MakeReachable();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -97,6 +102,7 @@ protected:
 
 private:
     QtHost& host_;
+    bool sized_ = false;
 };
 
 class QtHost : public ui::Host {
@@ -112,6 +118,7 @@ public:
     void FormHidden(ui::TForm& form) override;
     void RunModal(ui::TForm& form) override;
     void ModalEnded(ui::TForm& form) override;
+    void ActivateForm(ui::TForm& form) override;
     bool RunDialog(ui::TCommonDialog& dialog) override;
     void Navigated(ui::TWebBrowser& browser) override;
     void PrintPage(ui::TWebBrowser& browser) override;
@@ -157,6 +164,14 @@ public:
     // desktop's default handler unless a test replaces it.
     std::function<bool(const QUrl&)> ExternalOpener;
     bool OpenExternal(const QUrl& url);
+    // The desktop's handler, else a window of the program's own browser for
+    // a page, else the doctor is told in Russian why it cannot be opened.
+    bool OpenOutside(const QUrl& url);
+    // The own browser's windows still open.
+    std::vector<QWidget*> PageWindows() const;
+    // A warning box with a Russian text.
+    void Tell(const std::string& text);
+    QObject& Context() { return context_; }
 
     // Ends the main loop when the main form closes.
     bool MainLoopRunning() const { return mainLoop_ != nullptr; }
@@ -174,6 +189,7 @@ private:
     QElapsedTimer pumpClock_;
     QEventLoop* mainLoop_ = nullptr;
     QWebEngineProfile* profile_ = nullptr;
+    std::vector<QPointer<QWidget>> pageWindows_;
 };
 
 // The installed Qt host, nullptr when another host is installed.

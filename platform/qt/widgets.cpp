@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -35,6 +36,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <functional>
 #include <unordered_map>
 
 #include "platform/db/data_controls.h"
@@ -698,6 +700,10 @@ public:
         : Binding(h, t, new QTreeWidget(parent)), tree_(t), q_(static_cast<QTreeWidget*>(widget)) {
         q_->setHeaderHidden(true);
         q_->setColumnCount(1);
+        // A text wider than the tree is scrolled to, never cut to "...".
+        q_->setTextElideMode(Qt::ElideNone);
+        q_->header()->setStretchLastSection(false);
+        q_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
         q_->setContextMenuPolicy(Qt::NoContextMenu);
         q_->setExpandsOnDoubleClick(true);
         q_->viewport()->installEventFilter(new EventFilter(q_, [this](QObject*, QEvent* e) { return Mouse(e); }));
@@ -725,10 +731,45 @@ protected:
             q_->setCurrentItem(nullptr);
             q_->clearSelection();
         }
+        FitWidth();
     }
 
 private:
     using Nodes = std::vector<std::unique_ptr<ui::TTreeNode>>;
+
+    // The room the widest node's text needs, at its depth.
+    int NeededWidth() const {
+        const QFontMetrics fm(q_->font());
+        int widest = 0;
+        std::function<void(QTreeWidgetItem*, int)> walk = [&](QTreeWidgetItem* item, int depth) {
+            widest = std::max(widest, q_->indentation() * (depth + 1) + fm.horizontalAdvance(item->text(0)) + 8);
+            for (int i = 0; i < item->childCount(); ++i) walk(item->child(i), depth + 1);
+        };
+        for (int i = 0; i < q_->topLevelItemCount(); ++i) walk(q_->topLevelItem(i), 0);
+        return widest + 2 * q_->frameWidth() + q_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    }
+
+    // A tree docked beside a splitter grows from its designed width to show
+    // its longest node whole, taking at most half the window.
+    void FitWidth() {
+        if (dock != Dock::Horizontal || !splitter || splitterIndex < 0) return;
+        QList<int> sizes = splitter->sizes();
+        if (splitterIndex >= sizes.size()) return;
+        const int now = std::max(sizes[splitterIndex], dockedSize);
+        const int room = std::max(now, q_->window()->width() / 2);
+        const int wanted = std::min(NeededWidth(), room);
+        if (wanted <= now) return;
+        const int delta = wanted - sizes[splitterIndex];
+        sizes[splitterIndex] = wanted;
+        for (int i = 0; i < sizes.size(); ++i)
+            if (i != splitterIndex && splitter->widget(i) && splitter->widget(i)->sizePolicy().horizontalStretch() > 0) {
+                sizes[i] = std::max(0, sizes[i] - delta);
+                break;
+            }
+        splitter->setSizes(sizes);
+        dockedSize = wanted;
+        if (!detached) tree_.SetWidth(wanted);
+    }
 
     static ui::TTreeNode* Stored(QTreeWidgetItem* item) {
         return reinterpret_cast<ui::TTreeNode*>(item->data(0, Qt::UserRole).value<quintptr>());
@@ -1104,11 +1145,15 @@ public:
         setIndent(2);
     }
     int designed = 50;
-    QSize sizeHint() const override { return {designed, Height()}; }
-    QSize minimumSizeHint() const override { return {1, Height()}; }
+    // The last panel stretches and never cuts its text (the active card's
+    // name): the panels before it give up their room first.
+    bool last = false;
+    QSize sizeHint() const override { return {last ? std::max(designed, TextWidth()) : designed, Height()}; }
+    QSize minimumSizeHint() const override { return {last ? TextWidth() : 1, Height()}; }
 
 private:
     int Height() const { return std::max(QLabel::sizeHint().height(), fontMetrics().height() + 2 * frameWidth() + 2); }
+    int TextWidth() const { return fontMetrics().horizontalAdvance(text()) + 2 * frameWidth() + 2 * indent() + 4; }
 };
 
 class StatusBinding : public Binding {
@@ -1130,6 +1175,7 @@ protected:
             while (static_cast<int>(labels_.size()) < count) labels_.push_back(new PanelLabel(q_));
             for (int i = 0; i < count; ++i) {
                 const bool last = i == count - 1;
+                labels_[i]->last = last;
                 labels_[i]->setSizePolicy(last ? QSizePolicy::Preferred : QSizePolicy::Maximum, QSizePolicy::Preferred);
                 q_->addWidget(labels_[i], last ? 1 : 0);
             }
@@ -1140,7 +1186,12 @@ protected:
                 labels_[i]->designed = std::max(1, p.Width());
                 labels_[i]->updateGeometry();
             }
-            labels_[i]->setText(ToQt(p.Text()));
+            const QString text = ToQt(p.Text());
+            if (labels_[i]->text() != text) {
+                labels_[i]->setText(text);
+                labels_[i]->setToolTip(text);
+                labels_[i]->updateGeometry();
+            }
             labels_[i]->setVisible(!status_.SimplePanel);
         }
         if (status_.SimplePanel) q_->showMessage(ToQt(status_.SimpleText()));

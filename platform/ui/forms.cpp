@@ -118,8 +118,11 @@ void TForm::SetVisible(bool on) {
 }
 
 int TForm::ShowModal() {
-    if (Visible() || inModal_) throw sys::Exception("Cannot make a visible window modal");
     Host& host = CurrentHost();
+    if (Visible() || inModal_) {
+        host.ActivateForm(*this);
+        return mrCancel;
+    }
     ModalResult = mrNone;
     inModal_ = true;
     modalDepth_ = g_depth;
@@ -200,21 +203,34 @@ bool TForm::UserCloseBox() {
     return true;
 }
 
-void TForm::FinishModalRun() {
-    if (!inModal_) return;
+bool TForm::CloseModalAsByBox() {
     if (ModalResult == mrNone) ModalResult = mrCancel;  // as by the close box
-    bool closed = true;
     try {
-        closed = CloseModal();
+        return CloseModal();
     } catch (const ETestScriptError&) {
         throw;
     } catch (const std::exception& e) {
-        Application->ShowException(e);
+        Application->ShowException(e);  // the failing handler ended the run
+        return true;
     }
-    if (!closed) {
+}
+
+void TForm::FinishModalRun() {
+    if (!inModal_) return;
+    if (!CloseModalAsByBox()) {
         EndModal();
         throw ETestScriptError(className_ +
                                " refused to close after its test script (OnCloseQuery or OnClose kept it open)");
+    }
+}
+
+void TForm::AbandonModalRun() {
+    if (!inModal_) return;
+    if (ModalResult == mrNone) ModalResult = mrCancel;
+    const int result = ModalResult;
+    if (!CloseModalAsByBox() && inModal_) {
+        ModalResult = result;  // the refusal cleared it
+        EndModal();
     }
 }
 
@@ -284,11 +300,30 @@ int TApplication::MessageBox(const std::string& text, const std::string& caption
     return CurrentHost().MessageBox(r);
 }
 
+namespace {
+
+// The program folder comes from the system with "/": a quoted path of a
+// message is shown with "\\" throughout, as the doctor knows paths.
+std::string BackslashedPaths(std::string text) {
+    size_t open = 0;
+    while ((open = text.find('"', open)) != std::string::npos) {
+        const size_t close = text.find('"', open + 1);
+        if (close == std::string::npos) break;
+        if (close > open + 1 && text[open + 1] == '/')
+            for (size_t i = open + 1; i < close; ++i)
+                if (text[i] == '/') text[i] = '\\';
+        open = close + 1;
+    }
+    return text;
+}
+
+}  // namespace
+
 void TApplication::ShowException(const std::exception& e) {
     MessageRequest r;
     r.type = mtError;
     r.exceptionMessage = e.what();
-    r.text = r.exceptionMessage;
+    r.text = BackslashedPaths(r.exceptionMessage);
     // The class library's handler ended the message with a full stop.
     if (!r.text.empty() && static_cast<unsigned char>(r.text.back()) > '.') r.text += '.';
     r.caption = Title;

@@ -46,8 +46,10 @@ public:
     // Shown without blocking; OnShow runs each time the form becomes visible
     // (OnHide when it is hidden), a fault in either shown as a message.
     void SetVisible(bool on) override;
-    // Blocks until the form's run ends; returns ModalResult. Raises
-    // sys::Exception "Cannot make a visible window modal" for a visible form.
+    // Blocks until the form's run ends; returns ModalResult. A form already
+    // in its run or on screen is brought to the front and the call returns
+    // mrCancel at once: no second run is stacked on it (the class library
+    // refused in English with "Cannot make a visible window modal").
     int ShowModal();
     // A modal form gets ModalResult mrCancel and ends its run; another form
     // asks OnCloseQuery and OnClose and hides (the main form ends the program).
@@ -63,12 +65,18 @@ public:
     // taken, otherwise the form is closed as by its close box. Raises
     // ETestScriptError when the form refuses to close.
     void FinishModalRun();
+    // Ends a modal run the host cannot show: closed as by its close box, and
+    // ended even when the form's handlers refuse, so no run is left behind.
+    void AbandonModalRun();
     // Runs OnCreate through the dispatcher (the application does, right
     // after constructing the form).
     void DoCreate();
 
 private:
     bool CloseModal();
+    // CloseModal with mrCancel unless a result is set; a fault of the close
+    // handlers is shown (and ended the run). False when they kept it open.
+    bool CloseModalAsByBox();
     void EndModal();
     std::string className_;
     bool inModal_ = false;

@@ -67,6 +67,9 @@ public:
     // ModalEnded.
     virtual void RunModal(TForm& form) = 0;
     virtual void ModalEnded(TForm&) {}
+    // Brings a form that is already up to the front (ShowModal of a form in
+    // its run or on screen already).
+    virtual void ActivateForm(TForm&) {}
 
     // Shows a common dialog; true when the user confirmed it.
     virtual bool RunDialog(TCommonDialog& dialog) = 0;

@@ -7,6 +7,19 @@
 
 namespace tallyscope {
 
+namespace {
+
+// A date of row n that is no date stops the run, said in Russian.
+sys::TDateTime PeriodDate(int row, const char* which, const std::string& text) {
+    sys::TDateTime date = 0;
+    if (!sys::TryStrToDate(text, date))
+        throw sys::EConvertError("Период " + sys::IntToStr(row + 1) + ": дата " + which + " \"" + text +
+                                 "\" не является датой");
+    return date;
+}
+
+}  // namespace
+
 void RunReportFrame(const TRunFrame& frame, const std::function<void(const TReportPeriod&)>& work) {
     if (frame.index == TIndexTiming::BeforeEmptyCheck) Form2->WriteIndexPage(frame.code);
     if (Form2->ListBox1.Count() == 0) {
@@ -25,8 +38,8 @@ void RunReportFrame(const TRunFrame& frame, const std::function<void(const TRepo
             TReportPeriod period;
             period.row = n;
             if (frame.convertDates) {
-                period.begin = sys::StrToDate(PeriodBegin);
-                period.end = sys::StrToDate(PeriodEnd);
+                period.begin = PeriodDate(n, "начала", PeriodBegin);
+                period.end = PeriodDate(n, "конца", PeriodEnd);
             }
             if (work) work(period);
         }

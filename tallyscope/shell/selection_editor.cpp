@@ -1,5 +1,6 @@
 #include "tallyscope/shell/selection_editor.h"
 
+#include "common/folders.h"
 #include "common/records.h"
 #include "platform/files/files.h"
 #include "platform/shell/shell.h"
@@ -8,11 +9,13 @@
 #include "tallyscope/forms/diary_db_window.h"
 #include "tallyscope/forms/form1_db_window.h"
 #include "tallyscope/forms/passport_db_window.h"
+#include "tallyscope/reports/period_filter.h"
 #include "tallyscope/shell/busy_window.h"
 #include "tallyscope/shell/district_data_dialog.h"
 #include "tallyscope/shell/immunization_settings.h"
 #include "tallyscope/shell/index_pages.h"
 #include "tallyscope/shell/nosology_picker.h"
+#include "tallyscope/shell/report_page_moves.h"
 #include "tallyscope/shell/report_kinds.h"
 #include "tallyscope/shell/report_pages.h"
 #include "tallyscope/shell/run_state.h"
@@ -35,6 +38,31 @@ bool IsOneOf(const std::string& code, std::initializer_list<const char*> codes) 
 // Rows numbered 1..N in the number column.
 void Renumber(ui::TCheckListBox& numbers) {
     for (int i = 0; i < numbers.Count(); ++i) numbers.Items().SetString(i, sys::IntToStr(i + 1));
+}
+
+// A date as the mask edits give it whole: two digits each of day, month and
+// year, and a day that exists.
+bool WholeShortDate(const std::string& text, sys::TDateTime& date) {
+    if (text.size() != 8 || text[2] != '.' || text[5] != '.') return false;
+    for (size_t i : {0u, 1u, 3u, 4u, 6u, 7u})
+        if (text[i] < '0' || text[i] > '9') return false;
+    return sys::TryStrToDate(text, date);
+}
+
+// Why a typed period cannot be stored; "" when it can.
+std::string PeriodProblem(const std::string& begin, const std::string& end) {
+    sys::TDateTime from = 0, to = 0;
+    if (!WholeShortDate(begin, from)) return "Дата начала периода введена не полностью или неверно: " + begin;
+    if (!WholeShortDate(end, to)) return "Дата конца периода введена не полностью или неверно: " + end;
+    if (to < from) return "Конец периода " + end + " раньше его начала " + begin;
+    return {};
+}
+
+// Row numbers 0..count-1, in which the period rows' moves are replayed.
+std::vector<int> Rows(int count) {
+    std::vector<int> rows;
+    for (int i = 0; i < count; ++i) rows.push_back(i);
+    return rows;
 }
 
 }  // namespace
@@ -98,6 +126,7 @@ TForm2::TForm2() : TForm("TForm2", "Редактор выборок", 900, 520) 
         };
     }
     Act_report_nl.OnExecute = [this] { Act_report_nlExecute(); };
+    Act_Vyborka_date_1.OnExecute = [] { RunPeriodFilter(BusyStep); };
 
     OnCreate = [this] { FormCreate(); };
 }
@@ -119,12 +148,25 @@ void TForm2::PrepareFor(const std::string& nodeText) {
     ListBox2.Items().Clear();
     CheckListBox1.Items().Clear();
     const std::string folder = PeriodListFolder(ReportCode);
+    std::string told;
     if (sys::FileExists(folder + "\\0.txt")) {
-        ListBox1.Items().LoadFromFile(folder + "\\0.txt");
-        ListBox2.Items().LoadFromFile(folder + "\\1.txt");
+        sys::TStringList begins, ends;
+        begins.LoadFromFile(folder + "\\0.txt");
+        if (sys::FileExists(folder + "\\1.txt")) ends.LoadFromFile(folder + "\\1.txt");
+        // A missing or short end list would keep the editor shut for good:
+        // the lists are made as long as each other, the missing dates empty.
+        if (begins.Count() != ends.Count())
+            told = "В списке периодов " + common::ShownPath(folder) + " дат начала " +
+                   sys::IntToStr(begins.Count()) + ", а дат конца " + sys::IntToStr(ends.Count()) +
+                   ". Недостающие даты оставлены пустыми: исправьте такие периоды или удалите их.";
+        while (ends.Count() < begins.Count()) ends.Add("");
+        while (begins.Count() < ends.Count()) begins.Add("");
+        ListBox1.Items().Assign(begins);
+        ListBox2.Items().Assign(ends);
         for (int i = 0; i < ListBox1.Count(); ++i) CheckListBox1.Items().Add(sys::IntToStr(i + 1));
     }
     SetCaption("Редактор выборок - " + nodeText);
+    if (!told.empty()) ui::MessageDlg(told, ui::mtWarning, ui::mbOK);
 }
 
 void TForm2::SavePeriodList() {
@@ -195,19 +237,38 @@ void TForm2::ToolButton15Click() {
         ui::ShowMessage("Вставьте даты");
         return;
     }
+    // A half-typed date or an end before the begin would stop every later
+    // run of the kind: such a period is not stored.
+    const std::string problem = PeriodProblem(begin, end);
+    if (!problem.empty()) {
+        ui::ShowMessage(problem);
+        return;
+    }
+    const int oldCount = CheckListBox1.Count();
+    std::vector<int> order = Rows(oldCount);
+    order.push_back(-1);
     CheckListBox1.Items().Add(sys::IntToStr(CheckListBox1.Count() + 1));
     ListBox1.Items().Add(begin);
     ListBox2.Items().Add(end);
     SavePeriodList();
+    RowsMoved(order, oldCount);
+}
+
+void TForm2::RowsMoved(const std::vector<int>& order, int oldCount) {
+    MovePeriodPages(ReportCode, order, oldCount);
+    RefreshReportIndexPage(ReportCode, ListBox1.Items(), ListBox2.Items());
 }
 
 void TForm2::ToolButton16Click() {
     if (CheckListBox1.Count() == 0) return;
+    const int oldCount = CheckListBox1.Count();
+    std::vector<int> order = Rows(oldCount);
     for (int i = CheckListBox1.Count() - 1; i >= 0; --i) {
         if (!CheckListBox1.Checked(i)) continue;
         CheckListBox1.Items().Delete(i);
         ListBox1.Items().Delete(i);
         ListBox2.Items().Delete(i);
+        order.erase(order.begin() + i);
     }
     Renumber(CheckListBox1);
     if (CheckListBox1.Count() > 0) {
@@ -215,6 +276,7 @@ void TForm2::ToolButton16Click() {
         CheckListBox1Click();
     }
     SavePeriodList();
+    RowsMoved(order, oldCount);
 }
 
 void TForm2::MoveSelected(bool up) {
@@ -232,10 +294,15 @@ void TForm2::MoveSelected(bool up) {
         target = i < last ? i + 1 : 0;
     ListBox1.Items().Move(i, target);
     ListBox2.Items().Move(i, target);
+    std::vector<int> order = Rows(count);
+    const int moved = order[static_cast<size_t>(i)];
+    order.erase(order.begin() + i);
+    order.insert(order.begin() + target, moved);
     SavePeriodList();
     CheckListBox1.SetItemIndex(target);
     ListBox1.SetItemIndex(target);
     ListBox2.SetItemIndex(target);
+    RowsMoved(order, count);
 }
 
 void TForm2::ToolButton12Click() { MoveSelected(true); }

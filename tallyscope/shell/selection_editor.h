@@ -105,7 +105,7 @@ public:
     ui::TAction Act_report_de{ActionList1, "Act_report_de"};
     ui::TAction Act_report_gr{ActionList1, "Act_report_gr"};
 
-    // The period filter by visit kind; its handler comes with the filter.
+    // The period filter by visit kind (RunPeriodFilter).
     ui::TAction Act_Vyborka_date_1{ActionList1, "Act_Vyborka_date_1"};
 
     // The set-up of "Выборка" for the kind of NodeText (ReportCode already
@@ -135,6 +135,9 @@ private:
     void ToolButton12Click();
     void ToolButton13Click();
     void MoveSelected(bool up);
+    // The pages and the index page follow a change of the rows (Order and
+    // OldCount as for MovePeriodPages).
+    void RowsMoved(const std::vector<int>& order, int oldCount);
     void ToolButton4Click();
     void ToolButton2Click();
     void ToolButton9Click();

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -221,16 +222,17 @@ int DayKey(const std::string& text, int endYear) {
     return sys::IsValidDate(y, m, d) ? y * 10000 + m * 100 + d : 0;
 }
 
-// Birth dates are real days from 1.1.1925 to the district's end, the same in
-// the card and its summary. The second district ends in January, so its
-// oldest patients' span starts in 1924, a leap year: with this seed the new
-// card's person falls on 29 February of it.
-TEST(DistrictDates, BirthDatesAreRealDaysFrom1925ToTheEnd) {
+// Birth dates are real days of the last 99 years before the district's end,
+// the same in the card and its summary, so that the birth-date rule reads
+// each back as the day it was drawn (the age of every patient is true). The
+// second district ends in January, its oldest patients born in the January
+// of 99 years before.
+TEST(DistrictDates, BirthDatesAreRealDaysOfTheLast99Years) {
     struct Case {
         std::uint64_t seed;
         int cards, y, m, d;
     };
-    for (const Case& c : {Case{7, 20, 2024, 3, 15}, Case{26768, 2, 2024, 1, 15}}) {
+    for (const Case& c : {Case{7, 20, 2024, 3, 15}, Case{26768, 40, 2024, 1, 15}}) {
         SCOPED_TRACE(c.seed);
         testsupport::DataRoot root{testsupport::kBare};
         const fs::path native = sys::NativePath(root.Path());
@@ -243,16 +245,70 @@ TEST(DistrictDates, BirthDatesAreRealDaysFrom1925ToTheEnd) {
         bench::MakeDistrict(native.string(), o);
         const std::vector<fs::path> cards = CardFolders(native);
         ASSERT_EQ(static_cast<int>(cards.size()), c.cards + 1);
+        const sys::TDateTime end = sys::EncodeDate(c.y, c.m, c.d);
+        sys::SetTestClock(end + 0.5);
+        int old = 0;
         for (const fs::path& card : cards) {
             sys::TStringList fields;
             common::SplitString("^", Lines(card / "ambcart.txt").at(0), fields);
             const std::string birth = fields[common::medcart::kBirthDate];
             EXPECT_EQ(Lines(card / "database.txt").at(common::summary::kBirthDate), birth) << card;
-            const int key = DayKey(birth, c.y);
-            EXPECT_GE(key, 19250101) << card << " " << birth;
-            EXPECT_LE(key, c.y * 10000 + c.m * 100 + c.d) << card << " " << birth;
+            sys::TDateTime born = 0;
+            ASSERT_TRUE(sys::TryStrToBirthDate(birth, born)) << card << " " << birth;
+            EXPECT_LE(born, end) << card << " " << birth;
+            EXPECT_GT(born, sys::EncodeDate(c.y - 99, c.m, c.d)) << card << " " << birth;
+            old += sys::AgeOn(born, end) >= 80;
+        }
+        sys::ClearTestClock();
+        EXPECT_GT(old, 0);
+    }
+}
+
+// Diagnoses are codes of the installation's list: every code the district's
+// records name is in the analytics program's tables, the visits reach nearly
+// every class, and some cards are observed for tuberculosis, diabetes and
+// neoplasms, so that every report has cases to count.
+TEST(DistrictDiagnoses, AreCodesOfTheAnalyticsTables) {
+    testsupport::DataRoot installed;
+    const std::vector<std::string> codes = installed.ReadLines("stat_all\\tallyscope\\Base\\КОД.txt");
+    const std::vector<std::string> classes = installed.ReadLines("stat_all\\tallyscope\\Base\\Наименование КЛАССА.txt");
+    const std::vector<std::string> blocks = installed.ReadLines("stat_all\\tallyscope\\Base\\Наименование БЛОКА.txt");
+    std::map<std::string, size_t> line;
+    for (size_t i = 0; i < codes.size(); ++i) line.emplace(codes[i], i);
+
+    testsupport::DataRoot root{testsupport::kBare};
+    const fs::path native = sys::NativePath(root.Path());
+    bench::DistrictOptions o = SmallDistrict();
+    o.cards = 60;
+    bench::MakeDistrict(native.string(), o);
+    std::set<std::string> visitClasses, observedBlocks, observedClasses;
+    int visits = 0;
+    for (const fs::path& card : CardFolders(native)) {
+        for (const std::string& disease : Lines(card / "ambcart1.txt")) {
+            sys::TStringList fields;
+            common::SplitString("&", disease, fields);
+            ASSERT_TRUE(line.count(fields[common::dispensary::kCode])) << card << " " << fields[common::dispensary::kCode];
+            observedBlocks.insert(blocks[line[fields[common::dispensary::kCode]]]);
+            observedClasses.insert(classes[line[fields[common::dispensary::kCode]]]);
+        }
+        for (const auto& year : fs::directory_iterator(card)) {
+            for (int type = 0; type < 4; ++type) {
+                const fs::path folder = year.path() / std::to_string(type);
+                if (!year.is_directory() || !fs::exists(folder)) continue;
+                for (const auto& entry : fs::directory_iterator(folder)) {
+                    const std::string code = Lines(entry.path() / "d.txt").at(13);
+                    ASSERT_TRUE(line.count(code)) << entry.path() << " " << code;
+                    visitClasses.insert(classes[line[code]]);
+                    ++visits;
+                }
+            }
         }
     }
+    EXPECT_GT(visits, 1000);
+    EXPECT_GE(visitClasses.size(), 19u);
+    EXPECT_TRUE(observedBlocks.count("Туберкулез"));
+    EXPECT_TRUE(observedBlocks.count("Сахарный диабет"));
+    EXPECT_TRUE(observedClasses.count("Новообразования"));
 }
 
 // Control cards name only the activities of the card's own list, which the

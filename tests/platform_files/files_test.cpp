@@ -150,6 +150,25 @@ TEST_F(WriteFaults, AFailedWriteKeepsTheOldFileAndRemovesItsTemporary) {
     EXPECT_EQ(ReadNative("b.txt"), "new a");
 }
 
+// Files replaced together: a fault at any of the writes leaves every file as
+// it was and no temporary behind; without one, all take their new texts.
+TEST_F(WriteFaults, FilesReplacedTogetherChangeAllOrNone) {
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {root_ + "\\a.txt", "new a"}, {root_ + "\\b.txt", "new b"}, {root_ + "\\c.txt", "new c"}};
+    for (int n = 0; n < 3; ++n) {
+        MakeFile("a.txt", "old a");
+        MakeFile("b.txt", "old b");
+        sys::testing::FailWritesAfter(n);
+        EXPECT_THROW(sys::ReplaceFilesTogether(files), sys::EFCreateError) << n;
+        sys::testing::ClearWriteFaults();
+        EXPECT_EQ(ReadNative("a.txt"), "old a") << n;
+        EXPECT_EQ(ReadNative("b.txt"), "old b") << n;
+        EXPECT_EQ(NativeNames(), (std::vector<std::string>{"a.txt", "b.txt"})) << n;
+    }
+    sys::ReplaceFilesTogether(files);
+    EXPECT_EQ(ReadNative("a.txt") + ReadNative("b.txt") + ReadNative("c.txt"), "new anew bnew c");
+}
+
 // Runs the write as an unprivileged user in a child process when the tests
 // run as root, who may write anywhere. 0: the write raised EFCreateError,
 // 1: it succeeded, 2: another fault, 3: the user could not be changed.

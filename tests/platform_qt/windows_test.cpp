@@ -613,7 +613,13 @@ TEST_F(QtWindows, ClosingTheMainFormEndsTheLoopAndTheShellStartsPrograms) {
     // A page copied from a Windows disk carries the execute bit; it is still a page.
     doc.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_TRUE(host->ShellOpen(sys::ProgramPathOf(dir.filePath("index.htm").toStdString()), "open"));
+    QString told;
+    WhenModal([&](QWidget* w) {
+        if (auto* box = qobject_cast<QMessageBox*>(w)) told = box->text();
+        w->close();
+    });
     EXPECT_FALSE(host->ShellOpen(sys::ProgramPathOf(dir.filePath("missing.htm").toStdString()), "open"));
+    EXPECT_TRUE(told.startsWith(ToQt("Файл "))) << told.toStdString();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], QUrl::fromLocalFile(dir.filePath("index.htm")));
 }

@@ -52,6 +52,17 @@ TEST(UiDispatcher, FaultInHandlerIsShownAndTheProgramGoesOn) {
     ui::Application->Title.clear();
 }
 
+// A file's path in a fault is shown with "\\" throughout, the program
+// folder's "/" included; the fault is kept as raised.
+TEST(UiDispatcher, PathsInAFaultAreShownWithBackslashes) {
+    ui::HeadlessHost host;
+    const std::string raised = "Cannot open file \"/home/doc/wardbook\\Base\\ld.txt\" for 0/39";
+    ui::Dispatch([&] { throw sys::EFOpenError(raised); });
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages()[0].text, "Cannot open file \"\\home\\doc\\wardbook\\Base\\ld.txt\" for 0/39.");
+    EXPECT_EQ(host.Errors(), std::vector<std::string>{raised});
+}
+
 TEST(UiDispatcher, CodeThatCallsAHandlerDirectlyGetsTheException) {
     ui::HeadlessHost host;
     TFormFaulty f;

@@ -196,9 +196,44 @@ TEST(UiModal, NestedRunsAndAVisibleFormThatCannotBeModal) {
     EXPECT_EQ(inner.result, ui::mrCancel);
     EXPECT_EQ(host.ModalForms().size(), 2u);
 
+    // A form already on screen starts no second run: the call ends at once
+    // as if cancelled, nothing is said, and the form stays as it was.
+    host.ClearMessages();
     outer.popup.Show();
     outer.Button1.UserClick();
-    EXPECT_EQ(host.LastMessage(), "Cannot make a visible window modal.");
+    EXPECT_EQ(outer.result, ui::mrCancel);
+    EXPECT_TRUE(outer.popup.Visible());
+    EXPECT_TRUE(host.Messages().empty()) << host.LastMessage();
+    EXPECT_EQ(host.ModalForms().size(), 2u);
+    outer.popup.Hide();
+
+    // Nor does one already in its run: opened again from inside it.
+    int again = -1;
+    outer.popup.ToolButton2.OnClick = [&] { again = outer.popup.ShowModal(); };
+    host.OnModal("TFormPopup", [](ui::TForm& form) {
+        static_cast<TFormPopup&>(form).ToolButton2.UserClick();
+        EXPECT_TRUE(form.InModal());
+        form.ModalResult = ui::mrOk;
+    });
+    outer.Button1.UserClick();
+    EXPECT_EQ(again, ui::mrCancel);
+    EXPECT_EQ(outer.result, ui::mrOk);
+    EXPECT_TRUE(host.Messages().empty()) << host.LastMessage();
+    EXPECT_FALSE(ui::ActiveModalForm());
+}
+
+// A run the host cannot show is ended whatever the form's handlers say.
+TEST(UiModal, AnAbandonedRunEndsEvenWhenTheFormRefusesToClose) {
+    ui::HeadlessHost host;
+    TFormPopup popup;
+    popup.OnCloseQuery = [](bool& canClose) { canClose = false; };
+    host.OnModal("TFormPopup", [](ui::TForm& form) {
+        form.AbandonModalRun();
+        EXPECT_FALSE(form.InModal());
+    });
+    EXPECT_EQ(popup.ShowModal(), ui::mrCancel);
+    EXPECT_FALSE(popup.Visible());
+    EXPECT_FALSE(ui::ActiveModalForm());
 }
 
 TEST(UiMessageBoxes, QuestionsTakeTheScriptedAnswer) {

@@ -5,12 +5,18 @@
 #include <QImage>
 #include <QSet>
 #include <QToolButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 
 #include <gtest/gtest.h>
 
 #include "platform/files/files.h"
+#include "platform/qt/convert.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_host_impl.h"
+#include "tallyscope/shell/busy_window.h"
 #include "tallyscope/shell/create_forms.h"
 #include "tallyscope/shell/main_window.h"
 #include "tallyscope/shell/run_state.h"
@@ -49,6 +55,16 @@ TEST(TallyscopeWindow, MainWindowIsShownAndGrabbed) {
             for (int x = 0; x < image.width(); x += 4) colours.insert(image.pixel(x, y));
         EXPECT_GT(colours.size(), 10);  // not a blank window
 
+        // Every node of the tree shows its whole text, the longest included.
+        auto* tree = qobject_cast<QTreeWidget*>(host.WidgetOf(tallyscope::Form1->TreeView1));
+        ASSERT_NE(tree, nullptr);
+        const QFontMetrics fm(tree->font());
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            const QRect rect = tree->visualItemRect(*it);
+            EXPECT_LE(rect.left() + fm.horizontalAdvance((*it)->text(0)), tree->viewport()->width())
+                << (*it)->text(0).toStdString();
+        }
+
         // Every button of the tool bar shows its caption under an icon.
         for (ui::TToolButton* button : {&tallyscope::Form1->ToolButton1, &tallyscope::Form1->ToolButton2,
                                         &tallyscope::Form1->ToolButton3, &tallyscope::Form1->ToolButton46}) {
@@ -69,6 +85,37 @@ TEST(TallyscopeWindow, MainWindowIsShownAndGrabbed) {
         const std::string editor = "tallyscope_selection_editor.png";
         ASSERT_TRUE(qthost::Grab(*tallyscope::Form2, editor));
         EXPECT_FALSE(QImage(QString::fromLocal8Bit(editor.c_str())).isNull());
+
+        // A kind never run has no index page yet: the browser names the
+        // page in Russian instead of the engine's error page.
+        tallyscope::TForm1& main = *tallyscope::Form1;
+        for (int i = 0; i < main.TreeView1.Items().Count(); ++i)
+            if (main.TreeView1.Items()[i]->Text() == "Дети") main.TreeView1.UserClickNode(main.TreeView1.Items()[i]);
+        auto* view = qobject_cast<QWebEngineView*>(host.WidgetOf(main.WebBrowser1));
+        ASSERT_NE(view, nullptr);
+        QString text;
+        QElapsedTimer clock;
+        clock.start();
+        while (!text.startsWith(qthost::ToQt("Страница не найдена")) && clock.elapsed() < 15000) {
+            bool done = false;
+            view->page()->runJavaScript(QStringLiteral("document.body ? document.body.innerText : ''"),
+                                        [&](const QVariant& v) {
+                                            text = v.toString();
+                                            done = true;
+                                        });
+            while (!done && clock.elapsed() < 15000) Pump(50);
+        }
+        EXPECT_TRUE(text.startsWith(qthost::ToQt("Страница не найдена"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("anal_report_de_.htm"))) << text.toStdString();
+
+        // The busy window is a tool window: its title bar has the close box alone.
+        tallyscope::BusyShow();
+        qthost::FormWindow* busy = host.WindowOf(*tallyscope::Form3, false);
+        ASSERT_NE(busy, nullptr);
+        EXPECT_FALSE(busy->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(busy->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_TRUE(busy->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        tallyscope::BusyClose();
 
         host.CloseAll();
         ui::Application->FreeForms();

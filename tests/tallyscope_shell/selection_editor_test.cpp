@@ -2,6 +2,7 @@
 // the period table and its two files.
 #include <vector>
 
+#include "common/folders.h"
 #include "shell_fixture.h"
 #include "tallyscope/forms/diary_db_window.h"
 #include "tallyscope/forms/form1_db_window.h"
@@ -98,15 +99,46 @@ TEST_F(TallyscopeTest, SelectionLoadsTheKindsPeriodsUnticked) {
     EXPECT_TRUE(host.Errors().empty());
 }
 
-TEST_F(TallyscopeTest, SelectionWithoutTheEndFileReportsAndKeepsTheEditorShut) {
-    root.WriteLines(Own("Base\\de\\0.txt"), {"01.01.07"});
-    ClickNode("Дети");
-    Form1->ToolButton2.UserClick();
-    EXPECT_EQ(host.Errors().size(), 1u);
-    EXPECT_TRUE(host.ModalForms().empty());
-    EXPECT_EQ(Items(Form2->ListBox1.Items()), Lines{"01.01.07"});
-    EXPECT_EQ(Form2->ListBox2.Count(), 0);
-    EXPECT_EQ(Form2->CheckListBox1.Count(), 0);
+// A period list whose end file is missing or of another length opens all the
+// same: the lists are made as long as each other, the missing dates empty,
+// and the doctor is told; the files are rewritten only by his next change.
+TEST_F(TallyscopeTest, SelectionMakesUnevenPeriodListsEvenAndSaysSo) {
+    struct Case {
+        const char* what;
+        Lines begins;
+        bool endFile;
+        Lines ends;
+        Lines shownBegins, shownEnds;
+    } cases[] = {
+        {"no end file", {"01.01.07", "01.04.07"}, false, {}, {"01.01.07", "01.04.07"}, {"", ""}},
+        {"fewer ends", {"01.01.07", "01.04.07"}, true, {"31.03.07"}, {"01.01.07", "01.04.07"}, {"31.03.07", ""}},
+        {"more ends", {"01.01.07"}, true, {"31.03.07", "30.06.07"}, {"01.01.07", ""}, {"31.03.07", "30.06.07"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        root.WriteLines(Own("Base\\de\\0.txt"), c.begins);
+        sys::DeleteFile(root.PathOf(Own("Base\\de\\1.txt")));
+        if (c.endFile) root.WriteLines(Own("Base\\de\\1.txt"), c.ends);
+        host.ClearMessages();
+        Lines begins, ends, numbers;
+        InEditor("Дети", [&] {
+            begins = Items(Form2->ListBox1.Items());
+            ends = Items(Form2->ListBox2.Items());
+            numbers = Items(Form2->CheckListBox1.Items());
+        });
+        EXPECT_EQ(begins, c.shownBegins);
+        EXPECT_EQ(ends, c.shownEnds);
+        EXPECT_EQ(numbers, (Lines{"1", "2"}));
+        ASSERT_EQ(host.Messages().size(), 1u);
+        EXPECT_EQ(host.Messages()[0].type, ui::mtWarning);
+        EXPECT_EQ(host.Messages()[0].text,
+                  "В списке периодов " + common::ShownPath(root.PathOf(Own("Base\\de"))) + " дат начала " +
+                      std::to_string(c.begins.size()) + ", а дат конца " + std::to_string(c.ends.size()) +
+                      ". Недостающие даты оставлены пустыми: исправьте такие периоды или удалите их.");
+        EXPECT_TRUE(host.Errors().empty());
+        EXPECT_EQ(root.ReadLines(Own("Base\\de\\0.txt")), c.begins);
+        EXPECT_EQ(root.FileExists(Own("Base\\de\\1.txt")), c.endFile);
+    }
 }
 
 TEST_F(TallyscopeTest, SelectionWorksOnAKeyboardSelectedNode) {
@@ -138,14 +170,51 @@ TEST_F(TallyscopeTest, AddRejectsMissingDatesAndSavesBothFiles) {
 
         Form2->MaskEdit1.UserSetText("31.03.07");
         Form2->ToolButton15.UserClick();
-        // A half-typed date is the doctor's business until a run reads it.
-        Form2->MaskEdit29.UserSetText("12.  .07");
-        Form2->ToolButton15.UserClick();
     });
-    EXPECT_EQ(root.ReadFile(Own("Base\\de\\0.txt")), "01.01.07\r\n12.  .07\r\n");
-    EXPECT_EQ(root.ReadFile(Own("Base\\de\\1.txt")), "31.03.07\r\n31.03.07\r\n");
-    EXPECT_EQ(Items(Form2->CheckListBox1.Items()), (Lines{"1", "2"}));
+    EXPECT_EQ(root.ReadFile(Own("Base\\de\\0.txt")), "01.01.07\r\n");
+    EXPECT_EQ(root.ReadFile(Own("Base\\de\\1.txt")), "31.03.07\r\n");
+    EXPECT_EQ(Items(Form2->CheckListBox1.Items()), (Lines{"1"}));
     EXPECT_EQ(host.MessageTexts().size(), 2u);
+}
+
+// A half-typed or impossible date, or an end before the begin, would stop
+// every later run of the kind: such a period is refused in Russian and
+// nothing is stored. A period of one day is a period.
+TEST_F(TallyscopeTest, AddRefusesAPeriodThatIsNoPeriod) {
+    struct Case {
+        const char* begin;
+        const char* end;
+        const char* said;  // "" when the period is stored
+    } cases[] = {
+        {"12.  .07", "31.03.07", "Дата начала периода введена не полностью или неверно: 12.  .07"},
+        {"01.01.07", "31.03. 7", "Дата конца периода введена не полностью или неверно: 31.03. 7"},
+        {"31.02.07", "31.03.07", "Дата начала периода введена не полностью или неверно: 31.02.07"},
+        {"01.04.07", "31.03.07", "Конец периода 31.03.07 раньше его начала 01.04.07"},
+        {"31.12.06", "01.01.07", ""},
+        {"05.03.07", "05.03.07", ""},
+    };
+    WritePeriods("de", {"01.01.07"}, {"31.01.07"});
+    Lines begins{"01.01.07"}, ends{"31.01.07"};
+    InEditor("Дети", [&] {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.begin + std::string(" - ") + c.end);
+            host.ClearMessages();
+            Form2->MaskEdit29.UserSetText(c.begin);
+            Form2->MaskEdit1.UserSetText(c.end);
+            Form2->ToolButton15.UserClick();
+            if (*c.said) {
+                EXPECT_EQ(host.MessageTexts(), Lines{c.said});
+            } else {
+                EXPECT_TRUE(host.Messages().empty()) << host.LastMessage();
+                begins.push_back(c.begin);
+                ends.push_back(c.end);
+            }
+            EXPECT_EQ(Items(Form2->ListBox1.Items()), begins);
+            EXPECT_EQ(root.ReadLines(Own("Base\\de\\0.txt")), begins);
+            EXPECT_EQ(root.ReadLines(Own("Base\\de\\1.txt")), ends);
+        }
+    });
+    EXPECT_EQ(Form2->CheckListBox1.Count(), 3);
 }
 
 TEST_F(TallyscopeTest, DeleteRemovesTickedRowsAndRenumbers) {
@@ -420,4 +489,97 @@ TEST_F(TallyscopeTest, AddWithTheMasksEmptyTextChangesNoFile) {
     EXPECT_EQ(host.MessageTexts(), Lines{"Вставьте даты"});
     EXPECT_EQ(root.ReadFile(Own("Base\\de\\0.txt")), begins);
     EXPECT_EQ(root.ReadFile(Own("Base\\de\\1.txt")), ends);
+}
+
+// Every written period page moves, goes or stays with its row, its link to
+// itself following; the index page is rewritten at once, so each link opens
+// the page of the period it names. A stale page at a new row's number goes.
+TEST_F(TallyscopeTest, PeriodPagesFollowTheirRows) {
+    struct Period {
+        char letter;
+        const char* begin;
+        const char* end;
+    };
+    const std::vector<Period> periods = {
+        {'A', "01.01.07", "31.01.07"}, {'B', "01.02.07", "28.02.07"}, {'C', "01.03.07", "31.03.07"}};
+    auto page = [](int n, char letter) {
+        return Lines{"<div align=\"center\"><a href=\"report_de_" + std::to_string(n) + "_.htm\" target=\"_blank\"><b>",
+                     std::string("period ") + letter};
+    };
+    auto periodOf = [&](char letter) {
+        for (const Period& p : periods)
+            if (p.letter == letter) return p;
+        return Period{'D', "01.04.07", "30.04.07"};
+    };
+    struct Case {
+        const char* what;
+        std::string withPages;  // the periods whose pages were written
+        std::function<void()> act;
+        std::string after;      // the periods in row order afterwards
+    } cases[] = {
+        {"up", "ABC", [] { Form2->CheckListBox1.UserClickItem(1); Form2->ToolButton12.UserClick(); }, "BAC"},
+        {"up from the top", "ABC", [] { Form2->CheckListBox1.UserClickItem(0); Form2->ToolButton12.UserClick(); },
+         "BCA"},
+        {"down from the bottom", "ABC",
+         [] { Form2->CheckListBox1.UserClickItem(2); Form2->ToolButton13.UserClick(); }, "CAB"},
+        {"down, a period without its page", "AC",
+         [] { Form2->CheckListBox1.UserClickItem(0); Form2->ToolButton13.UserClick(); }, "BAC"},
+        {"delete one", "ABC", [] { Form2->CheckListBox1.UserToggle(1); Form2->ToolButton16.UserClick(); }, "AC"},
+        {"delete two", "ABC",
+         [] {
+             Form2->CheckListBox1.UserToggle(0);
+             Form2->CheckListBox1.UserToggle(2);
+             Form2->ToolButton16.UserClick();
+         },
+         "B"},
+        {"add over a stale page", "ABC",
+         [this] {
+             root.WriteLines("Base\\report_de_3_.htm", {"a page left by an older table"});
+             Form2->MaskEdit29.UserSetText("01.04.07");
+             Form2->MaskEdit1.UserSetText("30.04.07");
+             Form2->ToolButton15.UserClick();
+         },
+         "ABCD"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Lines begins, ends;
+        for (const Period& p : periods) {
+            begins.push_back(p.begin);
+            ends.push_back(p.end);
+        }
+        WritePeriods("de", begins, ends);
+        for (int n = 0; n < 4; ++n) sys::DeleteFile(root.PathOf("Base\\report_de_" + std::to_string(n) + "_.htm"));
+        for (size_t n = 0; n < periods.size(); ++n)
+            if (c.withPages.find(periods[n].letter) != std::string::npos)
+                root.WriteLines("Base\\report_de_" + std::to_string(n) + "_.htm", page(static_cast<int>(n), periods[n].letter));
+        root.WriteLines("Base\\anal_report_de_.htm", {"as the last run left it"});
+        host.ClearMessages();
+
+        InEditor("Дети", c.act);
+
+        EXPECT_TRUE(host.Errors().empty()) << host.LastMessage();
+        const std::string index = root.ReadFile("Base\\anal_report_de_.htm");
+        for (size_t m = 0; m < c.after.size(); ++m) {
+            const Period p = periodOf(c.after[m]);
+            const std::string name = "Base\\report_de_" + std::to_string(m) + "_.htm";
+            EXPECT_EQ(Form2->ListBox1.Items()[static_cast<int>(m)], p.begin);
+            if (c.withPages.find(p.letter) != std::string::npos)
+                EXPECT_EQ(root.ReadLines(name), page(static_cast<int>(m), p.letter)) << m;
+            else
+                EXPECT_FALSE(root.FileExists(name)) << m;
+            EXPECT_NE(index.find("<a href=\"report_de_" + std::to_string(m) + "_.htm\" ><b>" + p.begin + " - " +
+                                 p.end + " </b></a>"),
+                      std::string::npos)
+                << m;
+        }
+        for (size_t n = c.after.size(); n < 4; ++n)
+            EXPECT_FALSE(root.FileExists("Base\\report_de_" + std::to_string(n) + "_.htm")) << n;
+        for (size_t n = 0; n < 4; ++n)
+            EXPECT_FALSE(root.FileExists("Base\\report_de_" + std::to_string(n) + "_.htm.moving")) << n;
+    }
+    // A kind that never ran gets no index page from a change of its table.
+    sys::DeleteFile(root.PathOf("Base\\anal_report_de_.htm"));
+    InEditor("Дети", [] { Form2->CheckListBox1.UserClickItem(0); Form2->ToolButton13.UserClick(); });
+    EXPECT_FALSE(root.FileExists("Base\\anal_report_de_.htm"));
 }

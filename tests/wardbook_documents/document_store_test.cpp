@@ -57,10 +57,29 @@ TEST_F(StoreTest, EntriesAreTakenInNumberOrderAndOnlyNumberedFoldersCount) {
     EXPECT_EQ(wardbook::EntryCount("2024", 5), 0);  // a type with no folder lists nothing
 }
 
-TEST_F(StoreTest, AnEntryWithoutDateKeepsItsPlaceInTheList) {
-    MakeEntries(8, 3);
+// An entry folder without date.txt is never written by the program: the
+// lists leave it out, places map to the entry numbers after it, and a delete
+// renumbers it with the others, its record kept.
+TEST_F(StoreTest, AnEntryWithoutDateIsLeftOutAndPlacesMapPastIt) {
+    MakeEntries(8, 4);
     sys::DeleteFile(root.PathOf(Dir(8, 1) + "\\date.txt"));
-    EXPECT_EQ(Dates(8), (Lines{"01.01.24", wardbook::kNoDateText, "03.01.24"}));
+    EXPECT_EQ(Dates(8), (Lines{"01.01.24", "03.01.24", "04.01.24"}));
+    EXPECT_EQ(wardbook::ListedEntries("2024", 8), (std::vector<int>{0, 2, 3}));
+    struct Place {
+        int place, entry;
+    } places[] = {{0, 0}, {1, 2}, {2, 3}};
+    for (const Place& p : places) {
+        EXPECT_EQ(wardbook::EntryAt("2024", 8, p.place), p.entry);
+        EXPECT_EQ(wardbook::PositionOf("2024", 8, p.entry), p.place);
+    }
+    EXPECT_EQ(wardbook::PositionOf("2024", 8, 1), -1);
+
+    wardbook::DeleteEntry("2024", 8, 1);  // the second item: entry 2
+    EXPECT_EQ(EntryNumbers("2024", 8), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(root.ReadLines(Dir(8, 1) + "\\d.txt"), Lines{"record 1"});
+    EXPECT_FALSE(root.FileExists(Dir(8, 1) + "\\date.txt"));
+    EXPECT_EQ(root.ReadLines(Dir(8, 2) + "\\d.txt"), Lines{"record 3"});
+    EXPECT_EQ(Dates(8), (Lines{"01.01.24", "04.01.24"}));
 }
 
 TEST_F(StoreTest, AddMakesMissingFoldersAndTheNextNumberWithTheDateAsGiven) {

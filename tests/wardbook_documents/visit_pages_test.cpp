@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/folders.h"
 #include "common/page_fragments.h"
 #include "common/visit_blocks.h"
 #include "platform/files/files.h"
@@ -586,9 +587,10 @@ struct UpgradeCase {
 
 class RecordUpgradeTest : public VisitPagesTest, public ::testing::WithParamInterface<UpgradeCase> {};
 
-// The pages bring 21- and 31-line records up to 41 lines and write them back;
-// a 19-line record is padded only by the visit form, so a page that reads
-// line 19 fails on it and leaves it as it was.
+// The pages bring 19-, 21- and 31-line records up to 41 lines and write them
+// back, as the visit form's load does. A record of a length no layout had
+// cannot be shown: the edit writer says so in Russian, naming the entry, and
+// the view writer leaves that record without a page.
 TEST_P(RecordUpgradeTest, PagesBringShortRecordsUpTo41Lines) {
     const UpgradeCase c = GetParam();
     const Lines filled = FilledVisit();
@@ -600,11 +602,19 @@ TEST_P(RecordUpgradeTest, PagesBringShortRecordsUpTo41Lines) {
 
     if (c.after == static_cast<std::size_t>(c.length)) {
         if (c.byEditPage) {
-            EXPECT_THROW(wardbook::WriteVisitEditPage(), sys::EListError);
+            try {
+                wardbook::WriteVisitEditPage();
+                ADD_FAILURE() << "a damaged record was shown";
+            } catch (const sys::Exception& e) {
+                EXPECT_EQ(e.Message(), "Запись от 14.03.24 (" + common::ShownPath(root.PathOf("Basehtm\\2024\\3\\0\\d.txt")) +
+                                           ") не показана: запись повреждена или записана в неизвестном виде");
+            }
             EXPECT_TRUE(HasLine(ReadPage(wardbook::EditPagePath()), wardbook::kNoDocumentText));
         } else {
-            EXPECT_THROW(wardbook::WriteVisitViews(), sys::EListError);
+            EXPECT_NO_THROW(wardbook::WriteVisitViews());
             EXPECT_FALSE(root.FileExists("Basehtm\\2024\\3\\dnevnic_0_.htm"));
+            ASSERT_EQ(host.Messages().size(), 1u);
+            EXPECT_EQ(host.Messages()[0].type, ui::mtWarning);
         }
     } else if (c.byEditPage) {
         wardbook::WriteVisitEditPage();
@@ -622,7 +632,8 @@ TEST_P(RecordUpgradeTest, PagesBringShortRecordsUpTo41Lines) {
         const Lines added21 = {"0", "0", "", "00.00", "", "", "", "", "", "0"};
         const Lines added31 = {"", "", "", "", "", "", "", "", "", "0"};
         const Lines kept31(filled.begin() + 21, filled.begin() + 31);
-        EXPECT_EQ(Lines(record.begin() + 21, record.begin() + 31), c.length == 21 ? added21 : kept31);
+        if (c.length == 19) EXPECT_EQ(Lines(record.begin() + 19, record.begin() + 21), (Lines{"", ""}));
+        EXPECT_EQ(Lines(record.begin() + 21, record.begin() + 31), c.length <= 21 ? added21 : kept31);
         EXPECT_EQ(Lines(record.begin() + 31, record.end()), added31);
     }
 }
@@ -632,8 +643,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(UpgradeCase{"TwentyOneByEditPage", 21, true, 41},
                       UpgradeCase{"ThirtyOneByEditPage", 31, true, 41},
                       UpgradeCase{"ThirtyOneByViews", 31, false, 41},
-                      UpgradeCase{"NineteenByEditPage", 19, true, 19},
-                      UpgradeCase{"NineteenByViews", 19, false, 19}),
+                      UpgradeCase{"NineteenByEditPage", 19, true, 41},
+                      UpgradeCase{"NineteenByViews", 19, false, 41},
+                      UpgradeCase{"TwentyFiveByEditPage", 25, true, 25},
+                      UpgradeCase{"TwentyFiveByViews", 25, false, 25}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(VisitPagesTest, ViewPagesAreNamedByEntryNumberPastNine) {
@@ -653,14 +666,38 @@ TEST_F(VisitPagesTest, ViewPagesAreNamedByEntryNumberPastNine) {
     EXPECT_TRUE(HasLine(ReadPage(wardbook::EditPagePath()), "Запись от  11.03.24"));
 }
 
-TEST_F(VisitPagesTest, AFailingViewRunKeepsThePagesWrittenBeforeIt) {
-    for (int n = 0; n < 3; ++n) PutEntry(0, n, "14.03.24", FilledVisit());
+// One damaged or unreadable record of a year never stops the pages of the
+// others: the run writes every page it can and tells the doctor once which
+// record it skipped. A specialist past the list prints no name.
+TEST_F(VisitPagesTest, AViewRunSkipsADamagedRecordWritesTheRestAndSaysSoOnce) {
+    Lines withSpecialists = FilledVisit();
+    withSpecialists[19] = "0^7^x^2^";  // spec_1.txt has three lines
+    PutEntry(0, 0, "14.03.24", withSpecialists);
+    PutEntry(0, 1, "15.03.24", FilledVisit());
+    const Lines filled = FilledVisit();
+    PutEntry(0, 2, "16.03.24", Lines(filled.begin(), filled.begin() + 25));
+    PutEntry(0, 3, "17.03.24", FilledVisit());
     sys::DeleteFile(root.PathOf("Basehtm\\2024\\0\\1\\d.txt"));
-    Select(0, 0);
-    EXPECT_THROW(wardbook::WriteVisitViews(), sys::EFOpenError);
-    EXPECT_TRUE(root.FileExists("Basehtm\\2024\\0\\dnevnic_0_.htm"));
-    EXPECT_FALSE(root.FileExists("Basehtm\\2024\\0\\dnevnic_1_.htm"));
-    EXPECT_FALSE(root.FileExists("Basehtm\\2024\\0\\dnevnic_2_.htm"));
+    Select(0, 3);
+
+    EXPECT_NO_THROW(wardbook::WriteVisitViews());
+    for (int n : {0, 3}) EXPECT_TRUE(root.FileExists("Basehtm\\2024\\0\\dnevnic_" + std::to_string(n) + "_.htm")) << n;
+    for (int n : {1, 2}) EXPECT_FALSE(root.FileExists("Basehtm\\2024\\0\\dnevnic_" + std::to_string(n) + "_.htm")) << n;
+    EXPECT_TRUE(Contains(View(0, 0), {"<td valign=\"top\">", "Кардиолог<br>", "Окулист<br>", "</td>"}));
+    ASSERT_EQ(host.Messages().size(), 1u);
+    const std::string& told = host.Messages()[0].text;
+    EXPECT_EQ(host.Messages()[0].type, ui::mtWarning);
+    for (const char* entry : {"Запись от 15.03.24 (", "Запись от 16.03.24 ("})
+        EXPECT_NE(told.find(entry), std::string::npos) << told;
+    EXPECT_NE(told.find(common::ShownPath(root.PathOf("Basehtm\\2024\\0\\2\\d.txt"))), std::string::npos) << told;
+    EXPECT_EQ(told.find("14.03.24"), std::string::npos) << told;
+
+    // Saving another visit of that year rewrites the pages again without
+    // telling the doctor the same thing at every save.
+    ChooseVisit(0, 3);
+    F().ToolButton159.Click();
+    EXPECT_EQ(host.Messages().size(), 1u) << host.LastMessage();
+    EXPECT_TRUE(root.FileExists("Basehtm\\2024\\0\\dnevnic_3_.htm"));
 
     // Without the stylesheet the run stops before any page.
     sys::DeleteFile(root.PathOf("Base\\main.css"));

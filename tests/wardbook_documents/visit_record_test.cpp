@@ -226,6 +226,49 @@ TEST_F(VisitFixture, WithoutAChosenEntryNothingIsLoadedOrWritten) {
     EXPECT_FALSE(root.FileExists("Base\\sh_all\\tmp_1.htm"));
 }
 
+// A masked field the doctor did not touch is saved as it was stored, byte
+// for byte: an upgraded record's "00.00" start time is not made "00:00" by
+// the mask; a field an editor changed is saved as the mask shows it.
+TEST_F(VisitFixture, UntouchedMaskedFieldsKeepTheirStoredText) {
+    struct Case {
+        const char* what;
+        int line;
+        const char* stored;
+        ui::TMaskEdit* (*edit)(wardbook::TForm110&);
+        const char* typed;  // nullptr: untouched
+        const char* saved;
+    } cases[] = {
+        {"upgraded start time", 24, "00.00", [](wardbook::TForm110& f) { return &f.MaskEdit30; }, nullptr, "00.00"},
+        {"start time without its zero", 24, "9:30", [](wardbook::TForm110& f) { return &f.MaskEdit30; }, nullptr,
+         "9:30"},
+        {"end time left empty", 27, "", [](wardbook::TForm110& f) { return &f.MaskEdit2; }, nullptr, ""},
+        {"next visit of another form", 28, "1.4.24", [](wardbook::TForm110& f) { return &f.MaskEdit3; }, nullptr,
+         "1.4.24"},
+        {"start time set by its editor", 24, "00.00", [](wardbook::TForm110& f) { return &f.MaskEdit30; }, "10:15",
+         "10:15"},
+        {"next visit set by its editor", 28, "1.4.24", [](wardbook::TForm110& f) { return &f.MaskEdit3; },
+         "05.04.24", "05.04.24"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Lines record = FilledVisit();
+        record[static_cast<size_t>(c.line)] = c.stored;
+        PutEntry(0, 0, "01.03.24", record);
+        ChooseVisit(0, 0);
+        if (c.typed) c.edit(F())->SetText(c.typed);
+        F().ToolButton159.Click();
+        EXPECT_EQ(Record(0, 0)[static_cast<size_t>(c.line)], c.saved);
+        EXPECT_EQ(Record(0, 0)[13], "J06.9");
+    }
+    // The 21-line layout's upgrade writes "00.00"; a load and a save keep it.
+    const Lines filled = FilledVisit();
+    PutEntry(0, 1, "02.03.24", Lines(filled.begin(), filled.begin() + 21));
+    ChooseVisit(0, 1);
+    F().ToolButton159.Click();
+    EXPECT_EQ(Record(0, 1)[24], "00.00");
+    EXPECT_TRUE(host.Errors().empty());
+}
+
 TEST_F(VisitFixture, PrintFlagIsTheLoadedVisitsOwn) {
     Lines printed = FilledVisit();
     Lines notPrinted = FilledVisit();
@@ -357,11 +400,12 @@ TEST_F(VisitFixture, AFolderMissingByHandNeitherHidesNorOverwritesAnEntry) {
 }
 
 TEST_F(VisitFixture, AFailedViewRunStillRewritesTheEditPageOfTheSavedVisit) {
-    // An old 19-line record elsewhere in the year makes the view run raise;
-    // the edit page must still show the visit just saved, not the one before.
+    // A missing stylesheet makes the view run raise; the edit page must
+    // still show the visit just saved, not the one before.
     const Lines filled = FilledVisit();
-    PutEntry(0, 0, "01.03.24", Lines(filled.begin(), filled.begin() + 19));
+    PutEntry(0, 0, "01.03.24", filled);
     PutEntry(0, 1, "02.03.24", filled);
+    sys::DeleteFile(root.PathOf("Base\\main.css"));
     sys::ForceDirectories(sys::ExtractFilePath(wardbook::EditPagePath()));
     sys::WriteFileBytes(wardbook::EditPagePath(), "<html>another visit</html>");
     F().ComboBox1Click();

@@ -2,6 +2,7 @@
 // line, the active row kept unchecked, "Обновить", and failures on the way.
 #include <set>
 
+#include "common/folders.h"
 #include "shell_fixture.h"
 
 namespace shelltest {
@@ -199,6 +200,38 @@ TEST_F(CheckoutTest, RefreshSwitchesToTheNeighbourAndBack) {
     EXPECT_TRUE(host.Messages().empty()) << host.LastMessage();
 }
 
+// "Обновить" whose way back fails after its way out went through: the
+// neighbour is the card in work now, and the message says so rather than
+// that everything is as it was.
+TEST_F(CheckoutTest, RefreshWhoseWayBackFailsNamesTheCardInWork) {
+    bool seen = false;
+    for (int n = 0; n < 200 && !seen; ++n) {
+        LayOutPatients(kThreeCards, 0);
+        root.WriteFile("Basehtm\\2008\\0\\3\\d.txt", "edited today");
+        const Tree working = Snapshot("Basehtm");
+        const Tree stored1 = Snapshot("Client\\Patient\\1");
+        OpenPatients();
+        host.ClearMessages();
+        sys::testing::FailWritesAfter(n);
+        Form1->ToolButton13.UserClick();
+        sys::testing::ClearWriteFaults();
+        if (host.Messages().empty()) break;
+        if (Flags() != std::vector<std::string>{"0", "1", "0"}) continue;  // the way out failed
+        seen = true;
+        SCOPED_TRACE(n);
+        ASSERT_EQ(host.Messages().size(), 1u);
+        const std::string& text = host.Messages()[0].text;
+        EXPECT_EQ(text.rfind("Не удалось открыть карточку: ", 0), 0u) << text;
+        EXPECT_EQ(text.find("остались как были"), std::string::npos) << text;
+        EXPECT_NE(text.find("\nВ работе теперь карточка Петров Петр Петрович (карта № 102)."), std::string::npos)
+            << text;
+        EXPECT_EQ(Snapshot("Client\\Patient\\0"), working) << "the way out brought the edits home";
+        EXPECT_EQ(Snapshot("Basehtm"), stored1);
+        EXPECT_EQ(ActivePanel(), PanelFor(kThreeCards[1]));
+    }
+    EXPECT_TRUE(seen) << "no write of the way back was made to fail";
+}
+
 TEST_F(CheckoutTest, RefreshOnAOneRowListDoesNothing) {
     LayOutPatients({kThreeCards[0]}, 0);
     root.WriteFile("Basehtm\\main.htm", "working");
@@ -211,22 +244,88 @@ TEST_F(CheckoutTest, RefreshOnAOneRowListDoesNothing) {
     EXPECT_FALSE(root.DirectoryExists("Tmp"));
 }
 
-TEST_F(CheckoutTest, LineNamingNoPlainFolderMovesNothing) {
-    for (const char* bad : {"..", "..\\..\\Base", "1/2"}) {
-        SCOPED_TRACE(bad);
-        for (int line : {0, 1}) {  // the active line, the chosen line
-            std::vector<std::string> lines;
-            for (int i = 0; i < 3; ++i) lines.push_back(IndexLine(i, kThreeCards[static_cast<size_t>(i)], i == 0));
-            lines[static_cast<size_t>(line)] = std::to_string(line) + "|" + bad + "|d|n|name |d|" +
-                                                (line == 0 ? "1" : "0") + "|";
-            root.WriteLines("Client\\Patient\\bpa.txt", lines);
-            const std::string index = root.ReadFile("Client\\Patient\\bpa.txt");
-            const Tree base = Snapshot("Base");
-            CheckOut(1);
-            EXPECT_EQ(root.ReadFile("Client\\Patient\\bpa.txt"), index);
-            EXPECT_EQ(Snapshot("Base"), base);
-            EXPECT_FALSE(root.DirectoryExists("Tmp"));
+// With no card flagged and nothing in the working copy (a first start), the
+// chosen card is copied in and becomes the card in work; nothing goes back.
+TEST_F(CheckoutTest, WithoutAnActiveCardAnEmptyWorkingCopyTakesTheChosenCard) {
+    for (bool folderLeft : {false, true}) {
+        SCOPED_TRACE(folderLeft);
+        LayOutPatients(kThreeCards, -1);
+        if (folderLeft) std::filesystem::create_directories(Native("Basehtm"));
+        OpenPatients();
+        const Tree stored0 = Snapshot("Client\\Patient\\0");
+        const Tree stored2 = Snapshot("Client\\Patient\\2");
+        host.OnModal("TForm4", [](ui::TForm&) {});
+        ASSERT_TRUE(Form1->CheckListBox1.UserClickItem(2));
+        Form1->ToolButton2.UserClick();  // "Редактировать"
+        EXPECT_EQ(host.ModalForms().back(), "TForm4");
+        EXPECT_EQ(Snapshot("Basehtm"), stored2);
+        EXPECT_EQ(Snapshot("Client\\Patient\\2"), stored2);
+        EXPECT_EQ(Snapshot("Client\\Patient\\0"), stored0);
+        EXPECT_EQ(Flags(), (std::vector<std::string>{"0", "0", "1"}));
+        EXPECT_EQ(ActivePanel(), PanelFor(kThreeCards[2]));
+        EXPECT_FALSE(root.DirectoryExists("Tmp_keep"));
+        EXPECT_TRUE(host.Messages().empty()) << host.LastMessage();
+    }
+}
+
+// The check-out refuses, says why in Russian, and opens nothing, when a line
+// names no card folder that is there, or when no line is flagged while the
+// working copy holds a card: the workspace would show one patient while the
+// status bar names another, and its edits would reach no card.
+TEST_F(CheckoutTest, ALineWithoutItsCardOrAnUnclaimedWorkingCopyIsRefused) {
+    struct Case {
+        const char* what;
+        int active;        // the flagged line, -1 for none
+        int badLine;       // the line whose folder is spoiled, -1 for none
+        const char* folder;  // what that line names
+        int chosen;
+        const char* said;  // part of the message
+    } cases[] = {
+        {"no card in work, a full working copy", -1, -1, "", 1, "ни одна карточка списка пациентов не отмечена"},
+        {"active line names a parent folder", 0, 0, "..", 1, "в строке 1 списка пациентов (карточка в работе)"},
+        {"active line names a path", 0, 0, "..\\..\\Base", 1, "не указана папка карточки"},
+        {"active card's folder is gone", 0, 0, "9", 1, "(карточка в работе) нет"},
+        {"chosen line names a path", 0, 1, "1/2", 1, "в строке 2 списка пациентов (выбранная карточка)"},
+        {"chosen card's folder is gone", 0, 1, "8", 1, "(выбранная карточка) нет"},
+        {"the active row itself has no folder", 0, 0, "7", 0, "(выбранная карточка) нет"},
+        {"the lists are older than the file", 0, -1, "", 2, "нет строки 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LayOutPatients(kThreeCards, c.active);
+        root.WriteFile("Basehtm\\main.htm", "a card's page");
+        OpenPatients();
+        std::vector<std::string> lines = IndexLines();
+        if (c.badLine >= 0) {
+            const size_t at = static_cast<size_t>(c.badLine);
+            lines[at] = std::to_string(c.badLine) + "|" + c.folder + "|d|n|name |d|" +
+                        (c.badLine == c.active ? "1" : "0") + "|";
         }
+        if (std::string(c.what) == "the lists are older than the file") lines.pop_back();
+        root.WriteLines("Client\\Patient\\bpa.txt", lines);
+        const std::string index = root.ReadFile("Client\\Patient\\bpa.txt");
+        const Tree working = Snapshot("Basehtm");
+        const Tree client = Snapshot("Client");
+        const std::string panel = ActivePanel();
+        host.ClearMessages();
+        const size_t opened = host.ModalForms().size();
+
+        ASSERT_TRUE(Form1->CheckListBox1.UserClickItem(c.chosen));
+        Form1->ToolButton2.UserClick();  // "Редактировать"
+
+        ASSERT_EQ(host.Messages().size(), 1u);
+        const std::string& text = host.Messages()[0].text;
+        EXPECT_EQ(host.Messages()[0].type, ui::mtError);
+        EXPECT_EQ(text.rfind("Не удалось открыть карточку: ", 0), 0u) << text;
+        EXPECT_NE(text.find(c.said), std::string::npos) << text;
+        EXPECT_NE(text.find("\nРабочая копия и список пациентов остались как были."), std::string::npos) << text;
+        EXPECT_EQ(text.find('/'), std::string::npos) << text;
+        EXPECT_EQ(host.ModalForms().size(), opened) << "the workspace stays closed";
+        EXPECT_EQ(Snapshot("Basehtm"), working);
+        EXPECT_EQ(Snapshot("Client"), client);
+        EXPECT_EQ(root.ReadFile("Client\\Patient\\bpa.txt"), index);
+        EXPECT_FALSE(root.DirectoryExists("Tmp"));
+        EXPECT_EQ(ActivePanel(), panel);
     }
 }
 
@@ -258,9 +357,11 @@ TEST_F(CheckoutTest, FailureAtAnyWriteLeavesEverythingAsItWas) {
         SCOPED_TRACE(n);
         ASSERT_EQ(host.Messages().size(), 1u);
         EXPECT_EQ(host.Messages()[0].type, ui::mtError);
-        // "<head><step> (<file>)<tail>", the file being one under the data root.
+        // "<head><step> (<file>)<tail>", the file being one under the data
+        // root, shown with "\" throughout.
         const std::string& text = host.Messages()[0].text;
-        const size_t open = text.find(" (" + root.Path());
+        const size_t open = text.find(" (" + common::ShownPath(root.Path()) + "\\");
+        EXPECT_EQ(text.find('/'), std::string::npos) << text;
         ASSERT_EQ(text.rfind(head, 0), 0u) << text;
         ASSERT_NE(open, std::string::npos) << text;
         ASSERT_GE(text.size(), tail.size());

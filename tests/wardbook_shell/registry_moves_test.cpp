@@ -2,6 +2,7 @@
 // confirmation and the new card, played through the main window's buttons.
 #include "shell_fixture.h"
 #include "wardbook/editors/delete_confirmation.h"
+#include "wardbook/editors/doctor_picker.h"
 #include "wardbook/shell/card_editor.h"
 #include "wardbook/shell/registry.h"
 #include "wardbook/shell/registry_moves.h"
@@ -228,6 +229,29 @@ TEST_F(MoveTest, ANewCardIsMadeFromTheTemplateAndListedUncheckedAndNotActive) {
     EXPECT_EQ(Form1->ListBox2.Items()[3], "Новиков Олег Петрович ");
     EXPECT_FALSE(Form1->CheckListBox1.Checked(3));
     EXPECT_NE(ActivePanel().find("Петров"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace shelltest
+
+namespace shelltest {
+namespace {
+
+// The one confirmation serves the other delete buttons as well: its slot
+// runs the delete of the form that opened it.
+TEST_F(ShellTest, TheConfirmationRunsTheDeleteOfItsSlot) {
+    root.WriteLines("Base\\doc.txt", {"Иванов Иван Иванович", "Петров Петр Петрович"});
+    Start();
+    wardbook::Form200->CheckListBox1.SetChecked(0, true);
+    host.OnModal("TForm20", [](ui::TForm&) { wardbook::Form20->SpeedButton2.UserClick(); });
+    ASSERT_TRUE(wardbook::Form200->ToolButton3.UserClick());
+    EXPECT_EQ(root.ReadLines("Base\\doc.txt").size(), 2u);
+    host.OnModal("TForm20", [](ui::TForm&) {
+        EXPECT_EQ(wardbook::Form20->Actdel.Tag, 4);
+        wardbook::Form20->SpeedButton1.UserClick();
+    });
+    ASSERT_TRUE(wardbook::Form200->ToolButton3.UserClick());
+    EXPECT_EQ(root.ReadLines("Base\\doc.txt"), std::vector<std::string>{"Петров Петр Петрович"});
 }
 
 }  // namespace

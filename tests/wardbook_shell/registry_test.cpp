@@ -90,6 +90,53 @@ TEST_F(RegistryTest, TabsLoadTheirListsFromTheRegistryFiles) {
                                                              "В корзине историй болезни нет"}));
 }
 
+// The archive and the recycle bin fill each of their four lists from its
+// own field of bpa.txt; the fields differ line by line so that a list taking
+// another's field shows. A row of the bin shows that card's page.
+TEST_F(RegistryTest, ArchiveAndBinListsTakeTheirOwnFields) {
+    const std::vector<std::string> index = {
+        "0|4|1.1.01|201|Архипов Олег Олегович |2.2.02|0|",
+        "1|7|3.3.03|202|Борисова Вера Ивановна |4.4.04|0|",
+        "2|9|5.5.05|203|Гусев Егор Ильич |6.6.06|0|",
+    };
+    struct Tab {
+        const char* registry;
+        int page;
+        ui::TToolButton* open;
+        std::vector<ui::TCustomListControl*> lists;  // fields 2, 3, 4, 5
+    };
+    Start();
+    const Tab tabs[] = {
+        {"Client\\Archives", 2, &Form1->ToolButton30,
+         {&Form1->CheckListBox2, &Form1->ListBox5, &Form1->ListBox4, &Form1->ListBox6}},
+        {"recicl", 3, &Form1->ToolButton40,
+         {&Form1->CheckListBox8, &Form1->ListBox21, &Form1->ListBox23, &Form1->ListBox22}},
+    };
+    for (const Tab& tab : tabs) {
+        SCOPED_TRACE(tab.registry);
+        root.WriteLines(std::string(tab.registry) + "\\bpa.txt", index);
+        Form1->PageControl1.UserSelectPage(tab.page);
+        ASSERT_TRUE(tab.open->UserClick());
+        for (int field = 2; field <= 5; ++field) {
+            std::vector<std::string> column;
+            for (const std::string& line : index) column.push_back(wardbook::IndexFields(line)[field]);
+            EXPECT_EQ(tab.lists[static_cast<size_t>(field - 2)]->Items().List().Items(), column)
+                << tab.lists[static_cast<size_t>(field - 2)]->Name;
+        }
+    }
+    EXPECT_TRUE(host.Messages().empty()) << host.LastMessage();
+
+    ASSERT_TRUE(Form1->ListBox23.UserClickItem(1));
+    for (const ui::TCustomListControl* list : tabs[1].lists) EXPECT_EQ(list->ItemIndex(), 1) << list->Name;
+    EXPECT_EQ(Form1->WebBrowser1.LocationURL(), root.Path() + "\\recicl\\7\\index_main.htm");
+    EXPECT_EQ(Form1->StatusBar1.Panels(0).Text(), "Корзина. История болезни: Борисова Вера Ивановна ");
+    // Without a chosen row the bin shows its own page.
+    Form1->CheckListBox8.SetItemIndex(-1);
+    Form1->ActLoadhtmrecicled();
+    EXPECT_EQ(Form1->WebBrowser1.LocationURL(), root.Path() + "\\Chart\\index_5.htm");
+    EXPECT_EQ(Form1->StatusBar1.Panels(0).Text(), "");
+}
+
 TEST_F(RegistryTest, RowClickKeepsListsInStepAndShowsTheCardPage) {
     LayOutPatients(kThreeCards, 0);
     Start();

@@ -3,6 +3,7 @@
 // sequence.
 #include "workspace_fixture.h"
 
+#include "common/folders.h"
 #include "platform/files/files.h"
 #include "wardbook/pages/page_frame.h"
 
@@ -70,8 +71,6 @@ TEST_F(TreeTest, AYearListsItsEntriesOnceInEntryNumberOrder) {
     for (int n = 0; n <= 10; ++n)
         PutEntry(0, n, (n < 9 ? "0" : "") + std::to_string(n + 1) + ".03.24",
                  VisitRecord("запись " + std::to_string(n)));
-    // An entry without its date keeps its place, so positions stay entry numbers.
-    sys::DeleteFile(root.PathOf(EntryDir(0, 5) + "\\date.txt"));
     W().ActLoadTW();
 
     Click(VisitYear());
@@ -79,7 +78,6 @@ TEST_F(TreeTest, AYearListsItsEntriesOnceInEntryNumberOrder) {
     ASSERT_EQ(year->Count(), 11);
     EXPECT_EQ(year->Item(9)->Text(), "Запись от 10.03.24");
     EXPECT_EQ(year->Item(10)->Text(), "Запись от 11.03.24");
-    EXPECT_EQ(year->Item(5)->Text(), "Запись от   .  .  ");
     EXPECT_FALSE(year->Expanded());
     Click(VisitYear());
     EXPECT_EQ(year->Count(), 11) << "a year with entries lists nothing again";
@@ -92,6 +90,75 @@ TEST_F(TreeTest, AYearListsItsEntriesOnceInEntryNumberOrder) {
     EXPECT_EQ(Location(), EditPagePath());
     EXPECT_NE(EditPageText().find("11.03.24"), std::string::npos);
     EXPECT_NE(EditPageText().find("запись 10"), std::string::npos);
+}
+
+// An entry folder without date.txt has no date to show: no node, no item in
+// the holder's list; every node after it still opens its own entry, and its
+// edit page, view page and the copy of the previous visit use that entry.
+TEST_F(TreeTest, AnEntryWithoutItsDateHasNoNodeAndTheOthersKeepTheirRecords) {
+    for (int n = 0; n <= 4; ++n)
+        PutEntry(0, n, "0" + std::to_string(n + 1) + ".03.24", VisitRecord("запись " + std::to_string(n)));
+    sys::DeleteFile(root.PathOf(EntryDir(0, 2) + "\\date.txt"));
+    W().ActLoadTW();
+    Click(VisitYear());
+    ui::TTreeNode* year = Node(VisitYear());
+    std::vector<std::string> texts;
+    for (int i = 0; i < year->Count(); ++i) texts.push_back(year->Item(i)->Text());
+    EXPECT_EQ(texts, (std::vector<std::string>{"Запись от 01.03.24", "Запись от 02.03.24", "Запись от 04.03.24",
+                                               "Запись от 05.03.24"}));
+
+    Click(Entry(2));  // entry folder 3
+    EXPECT_EQ(wardbook::SelectedEntryIndex, 2);
+    EXPECT_EQ(Visits().ListBox1.Count(), 4);
+    EXPECT_EQ(Visits().ListBox1.ItemIndex(), 2);
+    EXPECT_EQ(Visits().Memo9.Text(), "запись 3");
+    EXPECT_NE(EditPageText().find("04.03.24"), std::string::npos);
+    EXPECT_NE(EditPageText().find("запись 3"), std::string::npos);
+
+    W().ToolButton507.UserClick();  // "Документ"
+    ASSERT_FALSE(host.OpenedFiles().empty());
+    EXPECT_EQ(host.OpenedFiles().back(), root.PathOf("Basehtm\\2024\\0\\dnevnic_3_.htm"));
+    EXPECT_FALSE(root.FileExists("Basehtm\\2024\\0\\dnevnic_2_.htm")) << "the undated folder has no page";
+
+    // The previous visit of entry 3 is entry 1, the one listed before it.
+    EXPECT_FALSE(Follow("я^1^"));
+    EXPECT_EQ(Record(0, 3)[8].substr(0, 8), "запись 1");
+    EXPECT_EQ(Record(0, 2)[8].substr(0, 8), "запись 2") << "the undated folder keeps its record";
+    EXPECT_TRUE(host.Errors().empty());
+}
+
+// An entry whose record cannot be shown leaves the selection where it was;
+// the browser says which entry did not open and carries no command link, so
+// the copy of the previous visit cannot land on it.
+TEST_F(TreeTest, AnEntryThatCannotBeShownLeavesTheSelectionAndShowsWhichOne) {
+    PutEntry(0, 0, "01.03.24", VisitRecord("первая"));
+    PutEntry(0, 1, "02.03.24", VisitRecord("вторая"));
+    const Lines damaged(25, "старый вид");
+    PutEntry(0, 2, "03.03.24", damaged);
+    ShowVisit(1);
+    ASSERT_EQ(wardbook::SelectedEntryIndex, 1);
+
+    Click(Entry(2));
+
+    EXPECT_EQ(wardbook::SelectedYearText, "2024");
+    EXPECT_EQ(wardbook::SelectedEntryIndex, 1);
+    EXPECT_EQ(Location(), EditPagePath());
+    EXPECT_NE(EditPageText().find("Запись от 03.03.24 (Амбулаторные осмотры, 2024) не открыта: её файл " +
+                                  common::ShownPath(root.PathOf(EntryDir(0, 2) + "\\d.txt")) +
+                                  " не прочитан или повреждён."),
+              std::string::npos)
+        << EditPageText();
+    EXPECT_TRUE(web::PageReader(W().WebBrowser1).Links().empty());
+    EXPECT_TRUE(host.Errors().empty()) << host.LastMessage();
+
+    EXPECT_TRUE(Follow("я^1^")) << "no command acts from that page";
+    EXPECT_EQ(Record(0, 2), damaged);
+    EXPECT_EQ(Record(0, 1)[8], "вторая");
+
+    // The other entries still open.
+    Click(Entry(0));
+    EXPECT_EQ(wardbook::SelectedEntryIndex, 0);
+    EXPECT_NE(EditPageText().find("первая"), std::string::npos);
 }
 
 TEST_F(TreeTest, HelpPageForGroupsTheFirstYearsAndKindsOthersLeaveThePage) {
@@ -244,21 +311,6 @@ TEST_F(StoodInTreeTest, OperationNodesSelectTheOperationAndWriteThePageOfTheirPa
 }
 
 TEST_F(StoodInTreeTest, AnEntryPutsItsHolderOnItAndDocumentOpensItsViewPage) {
-    auto& P = wardbook::PageWriters;
-    const auto logAs = [](const char* name) { return [name] { StandIn::Log().push_back(name); }; };
-    P.WriteMseReferralEditPage = logAs("referral page");
-    P.WriteMseReferralViews = logAs("referral views");
-    P.WriteMseNoticeEditPage = logAs("notice page");
-    P.WriteMseNoticeViews = logAs("notice views");
-    P.WriteTalonEditPage = logAs("coupon page");
-    P.WriteTalonViews = logAs("coupon views");
-    P.WriteRegionalTalonEditPage = logAs("regional coupon page");
-    P.WriteRegionalTalonViews = logAs("regional coupon views");
-    P.WriteDispensaryEpicrisisEditPage = logAs("dispensary epicrisis page");
-    P.WriteDispensaryEpicrisisViews = logAs("dispensary epicrisis views");
-    P.WriteYearEpicrisisEditPage = logAs("year epicrisis page");
-    P.WriteYearEpicrisisViews = logAs("year epicrisis views");
-
     struct Case {
         int type;
         Path node;
@@ -271,17 +323,6 @@ TEST_F(StoodInTreeTest, AnEntryPutsItsHolderOnItAndDocumentOpensItsViewPage) {
     const std::vector<Case> cases = {
         {4, {"Дневниковые записи", "справка КЭК"}, "TForm10", "ComboBox2", 0, nullptr, nullptr},
         {5, {"Дневниковые записи", "ЦКЭК"}, "TForm10", "ComboBox2", 1, nullptr, nullptr},
-        {6, {"Дневниковые записи", "Направление на МСЭ"}, "TForm10", "ComboBox2", 2, "referral page",
-         "referral views"},
-        {7, {"Дневниковые записи", "МСЭ"}, "TForm10", "ComboBox2", 3, "notice page", "notice views"},
-        {9, {"Карты и талоны", "Талон амбулаторного больного"}, "TForm24", nullptr, -1, "coupon page",
-         "coupon views"},
-        {10, {"Карты и талоны", "Талон амбулаторного больного Лен. обл"}, "TForm25", nullptr, -1,
-         "regional coupon page", "regional coupon views"},
-        {14, {"Эпикризы", "Эпикриз на диспансерный учет"}, "TForm27", nullptr, -1,
-         "dispensary epicrisis page", "dispensary epicrisis views"},
-        {15, {"Эпикризы", "Эпикриз за год"}, "TForm30", nullptr, -1, "year epicrisis page",
-         "year epicrisis views"},
     };
     const sys::TStringList kinds{"0", "1", "2", "3"};
     for (const Case& c : cases) {

@@ -69,22 +69,30 @@ int EntryCount(const std::string& year, int type) {
     return static_cast<int>(EntryNumbers(year, type).size());
 }
 
+std::vector<int> ListedEntries(const std::string& year, int type) {
+    std::vector<int> listed;
+    for (int n : EntryNumbers(year, type))
+        if (sys::FileExists(EntryDatePath(year, type, n))) listed.push_back(n);
+    return listed;
+}
+
 int EntryAt(const std::string& year, int type, int position) {
-    const std::vector<int> numbers = EntryNumbers(year, type);
+    const std::vector<int> numbers = ListedEntries(year, type);
     return position >= 0 && position < static_cast<int>(numbers.size()) ? numbers[static_cast<size_t>(position)]
                                                                          : position;
 }
 
+int PositionOf(const std::string& year, int type, int entry) {
+    const std::vector<int> numbers = ListedEntries(year, type);
+    const auto at = std::find(numbers.begin(), numbers.end(), entry);
+    return at == numbers.end() ? -1 : static_cast<int>(at - numbers.begin());
+}
+
 void ListEntryDates(const std::string& year, int type, sys::TStringList& list) {
-    for (int n : EntryNumbers(year, type)) {
-        const std::string path = EntryDatePath(year, type, n);
-        std::string date = kNoDateText;
-        if (sys::FileExists(path)) {
-            sys::TStringList lines;
-            lines.LoadFromFile(path);
-            date = lines.Count() > 0 ? lines[0] : std::string();
-        }
-        list.Add(date);
+    for (int n : ListedEntries(year, type)) {
+        sys::TStringList lines;
+        lines.LoadFromFile(EntryDatePath(year, type, n));
+        list.Add(lines.Count() > 0 ? lines[0] : std::string());
     }
 }
 
@@ -100,10 +108,15 @@ int AddEntry(const std::string& year, int type, const std::string& dateText) {
     return n;
 }
 
-void DeleteEntry(const std::string& year, int type, int k) {
+void DeleteEntry(const std::string& year, int type, int place) {
+    const std::vector<int> listed = ListedEntries(year, type);
+    if (place < 0 || place >= static_cast<int>(listed.size())) return;
+    // Every entry folder is renumbered, those the list leaves out included,
+    // so their records stay with the program's entries in order.
     const std::vector<int> numbers = EntryNumbers(year, type);
     const int count = static_cast<int>(numbers.size());
-    if (k < 0 || k >= count) return;
+    const int k = static_cast<int>(std::find(numbers.begin(), numbers.end(), listed[static_cast<size_t>(place)]) -
+                                   numbers.begin());
 
     const std::string staging = StagingFolder();
     common::DeleteFolderTree(staging);

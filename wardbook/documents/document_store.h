@@ -35,21 +35,27 @@ std::string EntryRecordPath(const std::string& year, int type, int entry);
 // number, ascending by value ("10" after "9"); other folders are not entries.
 std::vector<int> EntryNumbers(const std::string& year, int type);
 int EntryCount(const std::string& year, int type);
+// The entries the lists show, in entry order: those with a date.txt. A
+// folder without one is never written by the program and has no date to
+// show; it stays on disk and keeps its number.
+std::vector<int> ListedEntries(const std::string& year, int type);
 // The entry number at a place of the entry list (and of the tree's entry
-// nodes): the same number unless a folder was removed by hand, when the
-// entries after the gap keep their own records.
+// nodes): the same number unless a folder was removed by hand or lacks its
+// date.txt, when the entries after it keep their own records. A place
+// outside the list gives itself.
 int EntryAt(const std::string& year, int type, int position);
+// The place of an entry number in the entry list; -1 when it is not listed.
+int PositionOf(const std::string& year, int type, int entry);
 
-// Appends line 0 of every entry's date.txt in entry order. An entry without
-// one is listed as kNoDateText, so a list position stays its entry number.
+// Appends line 0 of the date.txt of every listed entry, in entry order.
 void ListEntryDates(const std::string& year, int type, sys::TStringList& list);
 
 // Makes the year and type folders when missing and the next entry with a
 // date.txt holding dateText as given; returns the new entry number.
 int AddEntry(const std::string& year, int type, const std::string& dateText);
 
-// Deletes the entry at position k of the entry order and renumbers the rest
-// through the staging folder <ProgramFolder>\Tmp_1. The type folder is
+// Deletes the entry at place k of the entry list and renumbers every entry
+// folder through the staging folder <ProgramFolder>\Tmp_1. The type folder is
 // rebuilt (its view pages go with it) and not made again when the entry was
 // the only one. Nothing happens for a position outside the entries. When a
 // copy fails the error is raised and Tmp_1 keeps the staged entries.

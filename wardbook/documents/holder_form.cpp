@@ -51,9 +51,8 @@ void TDocumentHolder::AddEntryDated(const std::string& dateText) {
     // Relisted rather than appended, so the list matches the store even when
     // it was stale; the new entry is the last one.
     ListEntries();
-    const std::vector<int> numbers = EntryNumbers(YearText(), DocumentType());
-    for (int i = 0; i < static_cast<int>(numbers.size()); ++i)
-        if (numbers[i] == n) ListBox1.SetItemIndex(i);
+    const int at = PositionOf(YearText(), DocumentType(), n);
+    if (at >= 0) ListBox1.SetItemIndex(at);
     ClearFields();
     PressSaveTrigger();
     if (ReloadDocumentTree) ReloadDocumentTree();

@@ -323,11 +323,11 @@ bool TForm110::Save() {
     r.Add(FlagLine(CheckBox34.Checked()));                // 21
     r.Add(FlagLine(CheckBox37.Checked()));                // 22
     r.Add(Edit144.Text());                                // 23
-    r.Add(MaskEdit30.Text());                             // 24
+    r.Add(MaskLine(MaskEdit30));                          // 24
     r.Add(MemoLine(Memo80.Lines()));                      // 25
     r.Add(ComboBox3.Text());                              // 26
-    r.Add(MaskEdit2.Text());                              // 27
-    r.Add(MaskEdit3.Text());                              // 28
+    r.Add(MaskLine(MaskEdit2));                           // 27
+    r.Add(MaskLine(MaskEdit3));                           // 28
 
     std::string prescriptions;
     for (int i = 0; i < CheckListBox1.Count(); ++i) {
@@ -482,12 +482,13 @@ void TForm110::Load() {
     CheckBox37.SetChecked(FlagOn(rec[22]));
     Edit144.SetText(rec[23]);
     MaskEdit30.SetText(rec[24]);
+    MaskEdit2.SetText(rec[27]);
+    MaskEdit3.SetText(rec[28]);
+    for (TStoredMaskText& m : maskTexts_) m = {m.edit, m.line, rec[m.line], m.edit->Text(), true};
     // Squeezed like the other texts: taken unchanged, every load and save
     // would add one more trailing blank.
     SetOneLine(Memo80, common::SqueezeDoubleBlanks(rec[25]));
     ComboBox3.SetItemIndex(ChoiceIndex(ComboBox3.Items(), rec[26]));
-    MaskEdit2.SetText(rec[27]);
-    MaskEdit3.SetText(rec[28]);
 
     ClearAll({&CheckListBox1, &ListBox4, &ListBox6, &ListBox7, &ListBox2});
     int number = 0;
@@ -530,5 +531,11 @@ void TForm110::Clear() {
 }
 
 void TForm110::ClearFields() { ActClear.Execute(); }
+
+std::string TForm110::MaskLine(ui::TMaskEdit& edit) const {
+    for (const TStoredMaskText& m : maskTexts_)
+        if (m.edit == &edit && m.loaded && edit.Text() == m.shown) return m.stored;
+    return edit.Text();
+}
 
 }  // namespace wardbook

@@ -161,6 +161,19 @@ private:
     void ParseDiet(const std::string& line);
     void ParseItems(const std::string& line, ui::TCheckListBox& list, bool analyses);
     void ParseMedicines(const std::string& line);
+
+    // A masked field keeps its stored text byte for byte while the doctor
+    // leaves it as the load showed it (an upgraded "00.00" start time is
+    // not turned into "00:00" by the mask).
+    struct TStoredMaskText {
+        ui::TMaskEdit* edit;
+        int line;
+        std::string stored;
+        std::string shown;
+        bool loaded = false;
+    };
+    TStoredMaskText maskTexts_[3] = {{&MaskEdit30, 24, {}, {}}, {&MaskEdit2, 27, {}, {}}, {&MaskEdit3, 28, {}, {}}};
+    std::string MaskLine(ui::TMaskEdit& edit) const;
 };
 
 extern TForm110* Form110;

@@ -1,6 +1,7 @@
 // TForm20: the delete confirmation.
 #include "wardbook/editors/delete_confirmation.h"
 
+#include "wardbook/editors/deletion_request.h"
 #include "wardbook/editors/editor_protocol.h"
 #include "wardbook/shell/main_window.h"
 
@@ -18,10 +19,16 @@ struct DeleteSlot {
 };
 
 const DeleteSlot kDeleteSlots[] = {
-    {0, "TForm19", "Actdelete"},     {1, "TForm600", "Actdelete"}, {2, "TForm700", "Actdelete"},
-    {3, "TForm800", "Actdelete"},    {4, "TForm200", "Actdelete"}, {10, "TForm19", "Actdelete_2"},
-    {11, "TForm1", "Actdeleterecicled"}, {14, "TForm72", "Actdelete"}, {19, "TForm19", "Actdelete_3"},
-    {20, "TForm72", "Actdelete_2"},
+    {kDeletePersonalTemplates, "TForm19", "Actdelete"},
+    {1, "TForm600", "Actdelete"},  // analyses
+    {2, "TForm700", "Actdelete"},  // instrumental studies
+    {3, "TForm800", "Actdelete"},  // medicines
+    {kDeleteDoctors, "TForm200", "Actdelete"},
+    {kDeletePersonalCopyTarget, "TForm19", "Actdelete_2"},
+    {kDeleteRecycledCards, "TForm1", "Actdeleterecicled"},
+    {kDeleteCommonTemplates, "TForm72", "Actdelete"},
+    {kDeletePersonalImportLocal, "TForm19", "Actdelete_3"},
+    {kDeleteCommonCopyTarget, "TForm72", "Actdelete_2"},
 };
 
 }  // namespace
@@ -45,11 +52,6 @@ void TForm20::FormCreate() {
     if (Form1 == nullptr) return;
     SpeedButton1.Glyph.Image = Form1->ImageList2.Image(21);  // "delete"
     SpeedButton2.Glyph.Image = Form1->ImageList2.Image(11);  // "close"
-}
-
-void TForm20::Open(int slot) {
-    Actdel.Tag = slot;
-    ShowModal();
 }
 
 void TForm20::ActdelExecute() {

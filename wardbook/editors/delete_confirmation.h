@@ -23,9 +23,6 @@ public:
     // Tag: the slot, which delete runs on confirmation.
     ui::TAction Actdel{ActionList1, "Actdel"};
 
-    // Sets the slot and shows the confirmation modally.
-    void Open(int slot);
-
 private:
     void FormCreate();
     void ActdelExecute();

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/text/dates.h"
+
 namespace wardbook {
 
 TTableEditor::TTableEditor(const std::string& className, const std::string& caption)
@@ -19,10 +21,14 @@ TTableEditor::TTableEditor(const std::string& className, const std::string& capt
 
 void TTableEditor::DefineTable(ui::TCheckListBox* numbers, const char* holderNumbers,
                                std::vector<TTableColumn> columns, TInsertTarget target) {
-    numbers_ = numbers;
+    DefineRows(numbers, std::move(columns));
     holderNumbers_ = holderNumbers;
-    columns_ = std::move(columns);
     target_ = target;
+}
+
+void TRowTable::DefineRows(ui::TCheckListBox* numbers, std::vector<TTableColumn> columns) {
+    numbers_ = numbers;
+    columns_ = std::move(columns);
     const auto wire = [this](ui::TListBox* list) {
         list->OnClick = [this, list] { RowClick(list->ItemIndex()); };
     };
@@ -30,28 +36,28 @@ void TTableEditor::DefineTable(ui::TCheckListBox* numbers, const char* holderNum
     for (const TTableColumn& c : columns_) wire(c.list);
 }
 
-ui::TCheckListBox* TTableEditor::Marks() const {
+ui::TCheckListBox* TRowTable::Marks() const {
     if (numbers_ != nullptr) return numbers_;
     return columns_.empty() ? nullptr : dynamic_cast<ui::TCheckListBox*>(columns_.front().list);
 }
 
-int TTableEditor::RowCount() const {
+int TRowTable::RowCount() const {
     if (numbers_ != nullptr) return numbers_->Count();
     return columns_.empty() ? 0 : columns_.front().list->Count();
 }
 
-int TTableEditor::SelectedRow() const {
+int TRowTable::SelectedRow() const {
     if (numbers_ != nullptr && numbers_->ItemIndex() >= 0) return numbers_->ItemIndex();
     for (const TTableColumn& c : columns_)
         if (c.list->ItemIndex() >= 0) return c.list->ItemIndex();
     return -1;
 }
 
-std::string TTableEditor::InputText(ui::TWinControl* input) {
+std::string TRowTable::InputText(ui::TWinControl* input) {
     return input == nullptr ? std::string() : TextOf(*input);
 }
 
-void TTableEditor::SetInputText(ui::TWinControl* input, const std::string& text) {
+void TRowTable::SetInputText(ui::TWinControl* input, const std::string& text) {
     if (input == nullptr) return;
     if (auto* combo = dynamic_cast<ui::TComboBox*>(input)) {
         // The item whose text equals the value; none when no item does.
@@ -64,26 +70,33 @@ void TTableEditor::SetInputText(ui::TWinControl* input, const std::string& text)
     SetTextOf(*input, text);
 }
 
-bool TTableEditor::Listed(const std::vector<int>& positions, int i) {
+bool TRowTable::Empty(ui::TWinControl* input) const {
+    const std::string text = InputText(input);
+    if (text.empty()) return true;
+    sys::TDateTime date = 0;
+    return BlankDateIsEmpty && dynamic_cast<ui::TMaskEdit*>(input) != nullptr && !sys::TryStrToDate(text, date);
+}
+
+bool TRowTable::Listed(const std::vector<int>& positions, int i) {
     return positions.empty() || std::find(positions.begin(), positions.end(), i) != positions.end();
 }
 
-void TTableEditor::SelectRow(int index) {
+void TRowTable::SelectRow(int index) {
     if (numbers_ != nullptr) numbers_->SetItemIndex(index);
     for (const TTableColumn& c : columns_) c.list->SetItemIndex(index);
 }
 
-void TTableEditor::RowClick(int index) {
+void TRowTable::RowClick(int index) {
     if (index < 0 || index >= RowCount()) return;
     SelectRow(index);
     for (const TTableColumn& c : columns_)
         if (index < c.list->Count()) SetInputText(c.input, c.list->Items()[index]);
 }
 
-void TTableEditor::AddRow() {
+void TRowTable::AddRow() {
     for (int i = 0; i < static_cast<int>(columns_.size()); ++i) {
         if (!Listed(RequiredInputs, i) || columns_[static_cast<size_t>(i)].input == nullptr) continue;
-        if (InputText(columns_[static_cast<size_t>(i)].input).empty()) {
+        if (Empty(columns_[static_cast<size_t>(i)].input)) {
             ui::ShowMessage("Заполните поля");
             return;
         }
@@ -94,7 +107,7 @@ void TTableEditor::AddRow() {
     SelectRow(RowCount() - 1);
 }
 
-void TTableEditor::UpdateRow() {
+void TRowTable::UpdateRow() {
     if (RowCount() == 0) {
         ui::ShowMessage("В списке ничего нет, нечего обновлять");
         return;
@@ -112,14 +125,14 @@ void TTableEditor::UpdateRow() {
     RowClick(i);
 }
 
-void TTableEditor::Renumber() {
+void TRowTable::Renumber() {
     if (numbers_ == nullptr) return;
     const int n = numbers_->Count();
     numbers_->Items().Clear();
     for (int i = 0; i < n; ++i) numbers_->Items().Add(sys::IntToStr(i + FirstRowNumber));
 }
 
-void TTableEditor::DeleteCheckedRows() {
+void TRowTable::DeleteCheckedRows() {
     ui::TCheckListBox* marks = Marks();
     if (marks == nullptr) return;
     for (int i = marks->Count() - 1; i >= 0; --i) {
@@ -137,12 +150,12 @@ void TTableEditor::DeleteCheckedRows() {
     RowClick(RowCount() - 1);
 }
 
-void TTableEditor::CheckAll() {
+void TRowTable::CheckAll() {
     if (ui::TCheckListBox* marks = Marks())
         for (int i = 0; i < marks->Count(); ++i) marks->SetChecked(i, true);
 }
 
-void TTableEditor::InvertChecks() {
+void TRowTable::InvertChecks() {
     if (ui::TCheckListBox* marks = Marks())
         for (int i = 0; i < marks->Count(); ++i) marks->SetChecked(i, !marks->Checked(i));
 }
@@ -150,9 +163,9 @@ void TTableEditor::InvertChecks() {
 void TTableEditor::InsertIntoHolder() {
     if (target_.form != nullptr) {
         const std::string self = ClassName();
-        if (numbers_ != nullptr && holderNumbers_ != nullptr)
-            CopyItems(target_.form, holderNumbers_, self, numbers_->Name, false, false);
-        for (const TTableColumn& c : columns_)
+        if (Numbers() != nullptr && holderNumbers_ != nullptr)
+            CopyItems(target_.form, holderNumbers_, self, Numbers()->Name, false, false);
+        for (const TTableColumn& c : Columns())
             CopyItems(target_.form, c.holderList, self, c.list->Name, false, false);
         FinishInsert(target_);
     }

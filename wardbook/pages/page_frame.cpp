@@ -62,16 +62,28 @@ std::string InstitutionAddressLine() {
 }
 
 void AddViewRow(sys::TStringList& list, const std::string& label, const std::string& value) {
-    for (const std::string& line :
-         {std::string("<tr>"), std::string("<td width=\"30%\" valign=\"top\">"),
-          "<b>" + label + "</b>", std::string("</td>"),
-          std::string("<td width=\"70%\" valign=\"top\">"), value, std::string("</td>"),
-          std::string("</tr>")})
-        list.Add(line);
+    AddViewRowLines(list, label, {value});
+}
+
+void AddViewRowLines(sys::TStringList& list, const std::string& label,
+                     const std::vector<std::string>& values) {
+    list.Add("<tr>");
+    list.Add("<td width=\"30%\" valign=\"top\">");
+    list.Add("<b>" + label + "</b>");
+    list.Add("</td>");
+    list.Add("<td width=\"70%\" valign=\"top\">");
+    for (const std::string& value : values) list.Add(value);
+    list.Add("</td>");
+    list.Add("</tr>");
 }
 
 void AddEditRow(sys::TStringList& list, const std::string& code, int n, int anchor,
                 const std::string& label, const std::string& value) {
+    AddEditRowLines(list, code, n, anchor, label, {value});
+}
+
+void AddEditRowLines(sys::TStringList& list, const std::string& code, int n, int anchor,
+                     const std::string& label, const std::vector<std::string>& values) {
     list.Add("<tr>");
     list.Add("<td width=\"30%\" valign=\"top\">");
     if (anchor >= 0) list.Add(SectionAnchor(anchor));
@@ -80,7 +92,7 @@ void AddEditRow(sys::TStringList& list, const std::string& code, int n, int anch
     list.Add("</a>");
     list.Add("</td>");
     list.Add("<td width=\"70%\" valign=\"top\">");
-    list.Add(value);
+    for (const std::string& value : values) list.Add(value);
     list.Add("</td>");
     list.Add("</tr>");
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/files/string_list.h"
 
@@ -45,6 +46,11 @@ void AddViewRow(sys::TStringList& list, const std::string& label, const std::str
 // An edit row whose label is the field's command link; anchor < 0 writes none.
 void AddEditRow(sys::TStringList& list, const std::string& code, int n, int anchor,
                 const std::string& label, const std::string& value);
+// The same rows with a value of several page lines (none: an empty cell).
+void AddViewRowLines(sys::TStringList& list, const std::string& label,
+                     const std::vector<std::string>& values);
+void AddEditRowLines(sys::TStringList& list, const std::string& code, int n, int anchor,
+                     const std::string& label, const std::vector<std::string>& values);
 
 // Lines 4 to 15 of an icon pair: the edit icon linked to {code}^{n}^ and the
 // pick icon linked to {code}^{p}^, with their image names.

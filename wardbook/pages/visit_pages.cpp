@@ -1,14 +1,18 @@
 #include "wardbook/pages/visit_pages.h"
 
+#include <algorithm>
+#include <set>
 #include <utility>
 #include <vector>
 
 #include "common/captions.h"
+#include "common/folders.h"
 #include "common/page_fragments.h"
 #include "common/records.h"
 #include "common/visit_blocks.h"
 #include "platform/files/files.h"
 #include "platform/text/text.h"
+#include "platform/ui/ui.h"
 #include "wardbook/documents/document_store.h"
 #include "wardbook/documents/visit_record.h"
 #include "wardbook/documents/visit_record_form.h"
@@ -25,6 +29,7 @@ const char* const kCode = "я";
 // What one entry's pages are built from.
 struct VisitInput {
     int entry = 0;
+    int position = 0;  // its place in the entry list
     std::string date;
     sys::TStringList rec;
     const sys::TStringList* specialists = nullptr;
@@ -40,18 +45,23 @@ std::string At(const sys::TStringList& fields, int i) {
     return i < fields.Count() ? fields[i] : std::string();
 }
 
-// Brings the record up to date (written back at once) and reads the entry.
-VisitInput ReadEntry(const std::string& year, int type, int entry,
+// Brings the record up to date from every older layout, as the holder's
+// load does (written back at once), and reads the entry. A record that is
+// still shorter than its layout cannot be shown and raises.
+VisitInput ReadEntry(const std::string& year, int type, int entry, int position,
                      const sys::TStringList& specialists, int captionSet) {
     VisitInput in;
     in.entry = entry;
+    in.position = position;
     in.specialists = &specialists;
     const std::string recordPath = EntryRecordPath(year, type, entry);
     in.rec.LoadFromFile(recordPath);
-    UpgradeVisitRecord(in.rec, false, [&](const sys::TStringList& l) { l.SaveToFile(recordPath); });
+    UpgradeVisitRecord(in.rec, true, [&](const sys::TStringList& l) { l.SaveToFile(recordPath); });
+    if (in.rec.Count() < kVisitRecordLines)
+        throw sys::EListError("the record has " + sys::IntToStr(in.rec.Count()) + " lines");
     sys::TStringList date;
     date.LoadFromFile(EntryDatePath(year, type, entry));
-    in.date = date[0];
+    in.date = date.Count() > 0 ? date[0] : std::string();
     common::AddInpatientCaptions(captionSet, in.inpatient);
     common::AddDiaryCaptions(captionSet, in.diary);
     return in;
@@ -107,8 +117,10 @@ void AddSpecialistsTable(sys::TStringList& page, const VisitInput& in) {
     sys::TStringList items;
     common::SplitString("^", in.rec[19], items);
     for (const std::string& item : items) {
-        if (item.empty()) continue;
-        page.Add((*in.specialists)[sys::StrToInt(item)] + "<br>");
+        // A position the list no longer has (a shorter spec_1.txt) names nobody.
+        int at = -1;
+        if (!sys::TryStrToInt(item, at) || at < 0 || at >= in.specialists->Count()) continue;
+        page.Add((*in.specialists)[at] + "<br>");
     }
     Add(page, {"</td>", "</tr>", "</table>"});
 }
@@ -320,7 +332,7 @@ sys::TStringList BuildEditPage(const VisitInput& in) {
     page.Add(kRuleLine);
     Add(page, {CommandLink(kCode, 0), "<b>Щелкнув здесь, Вы можете открыть редактор общих шаблонов</b>",
                "</a><br><br>"});
-    if (in.entry > 0) {
+    if (in.position > 0) {
         Add(page, {SectionAnchor(1), CommandLink(kCode, 1),
                    "<b>Щелкнув здесь, Вы можете вставить данные за предыдущую дату</b>",
                    "</a><br><br>"});
@@ -382,33 +394,72 @@ bool EntryFilesExist(const std::string& year, int type, int entry) {
            sys::FileExists(WorkingFolder() + "\\ambcart.txt");
 }
 
+// Records whose pages could not be made, each told once in a run.
+std::set<std::string>& ReportedRecords() {
+    static std::set<std::string> reported;
+    return reported;
+}
+
+std::string EntryName(const std::string& year, int type, int entry) {
+    std::string date;
+    if (sys::FileExists(EntryDatePath(year, type, entry))) {
+        sys::TStringList lines;
+        lines.LoadFromFile(EntryDatePath(year, type, entry));
+        if (lines.Count() > 0) date = lines[0];
+    }
+    return "Запись от " + date + " (" + common::ShownPath(EntryRecordPath(year, type, entry)) + ")";
+}
+
+// The entry's page, built from a record that is damaged or of an unknown
+// layout, raises in Russian, naming the entry.
+template <class Build>
+sys::TStringList BuildEntryPage(const std::string& year, int type, int entry, int position,
+                                const sys::TStringList& specialists, int captionSet, Build build) {
+    try {
+        return build(ReadEntry(year, type, entry, position, specialists, captionSet));
+    } catch (const std::exception&) {
+        throw sys::Exception(EntryName(year, type, entry) +
+                             " не показана: запись повреждена или записана в неизвестном виде");
+    }
+}
+
 }  // namespace
 
-void WriteVisitViewsOf(const std::string& year, int type, const sys::TStringList& specialists,
-                       int captionSet) {
-    const std::vector<int> entries = EntryNumbers(year, type);
-    if (entries.empty()) return;
+std::vector<int> WriteVisitViewsOf(const std::string& year, int type, const sys::TStringList& specialists,
+                                   int captionSet) {
+    std::vector<int> skipped;
+    const std::vector<int> entries = ListedEntries(year, type);
+    if (entries.empty()) return skipped;
     CopyStyleSheet(year, type);
     sys::TStringList card;
     card.LoadFromFile(WorkingFolder() + "\\ambcart.txt");
-    for (int n : entries) {
-        const VisitInput in = ReadEntry(year, type, n, specialists, captionSet);
-        WritePage(ViewPagePath(year, type, n), BuildViewPage(in));
+    std::string told;
+    for (std::size_t place = 0; place < entries.size(); ++place) {
+        const int n = entries[place];
+        sys::TStringList page;
+        try {
+            page = BuildEntryPage(year, type, n, static_cast<int>(place), specialists, captionSet, BuildViewPage);
+        } catch (const sys::Exception& e) {
+            // One damaged record never stops the pages of the others.
+            skipped.push_back(n);
+            if (ReportedRecords().insert(EntryRecordPath(year, type, n)).second) told += e.Message() + ".\n";
+            continue;
+        }
+        WritePage(ViewPagePath(year, type, n), page);
     }
+    if (!told.empty()) ui::MessageDlg(told + "Страницы остальных записей составлены.", ui::mtWarning, ui::mbOK);
+    return skipped;
 }
 
 void WriteVisitEditPageOf(const std::string& year, int type, int entry,
                           const sys::TStringList& specialists, int captionSet) {
-    const std::vector<int> entries = EntryNumbers(year, type);
-    bool known = false;
-    for (int n : entries) known = known || n == entry;
-    if (!known || !EntryFilesExist(year, type, entry)) {
+    const int place = PositionOf(year, type, entry);
+    if (place < 0 || !EntryFilesExist(year, type, entry)) {
         WriteNoDocumentEditPage();
         return;
     }
     try {
-        const VisitInput in = ReadEntry(year, type, entry, specialists, captionSet);
-        WritePage(EditPagePath(), BuildEditPage(in));
+        WritePage(EditPagePath(), BuildEntryPage(year, type, entry, place, specialists, captionSet, BuildEditPage));
     } catch (...) {
         // The fault is shown by the caller's handler; the browser must not
         // keep showing the document that was there before.
@@ -417,10 +468,10 @@ void WriteVisitEditPageOf(const std::string& year, int type, int entry,
     }
 }
 
-void WriteVisitViews() {
-    if (Form110 == nullptr) return;
-    WriteVisitViewsOf(SelectedYearText, Form110->ComboBox2.ItemIndex(),
-                      Form110->CheckListBox15.Items(), CaptionSetIndex);
+std::vector<int> WriteVisitViews() {
+    if (Form110 == nullptr) return {};
+    return WriteVisitViewsOf(SelectedYearText, Form110->ComboBox2.ItemIndex(), Form110->CheckListBox15.Items(),
+                             CaptionSetIndex);
 }
 
 void WriteVisitEditPage() {

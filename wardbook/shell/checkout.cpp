@@ -43,6 +43,9 @@ std::string FreeKeepFolder(const std::string& root) {
     return folder;
 }
 
+const char* const kFailed = "Не удалось открыть карточку: ";
+const char* const kAsItWas = "Карточки и рабочая копия остались как были.";
+
 // The file layer speaks the class library's English; the doctor is told in
 // Russian what the switch was doing and which file or folder stopped it.
 std::string FailureText(const std::string& step, const std::exception& e) {
@@ -50,7 +53,27 @@ std::string FailureText(const std::string& step, const std::exception& e) {
     const size_t open = what.find('"');
     const size_t close = what.rfind('"');
     if (open == std::string::npos || close <= open) return step;
-    return step + " (" + what.substr(open + 1, close - open - 1) + ")";
+    return step + " (" + common::ShownPath(what.substr(open + 1, close - open - 1)) + ")";
+}
+
+bool HoldsAnything(const std::string& folder) {
+    return sys::DirectoryExists(folder) && !sys::ListDir(folder).empty();
+}
+
+// Why a registry line names no card the switch can use; "" when it does.
+std::string LineProblem(const std::string& registry, const sys::TStringList& lines, int index,
+                        const std::string& whose) {
+    if (index >= lines.Count())
+        return "в списке пациентов нет строки " + sys::IntToStr(index + 1) + " (" + whose +
+               "); откройте список заново";
+    const std::string folder = CardFolderOfLine(lines, index);
+    if (folder.empty())
+        return "в строке " + sys::IntToStr(index + 1) + " списка пациентов (" + whose +
+               ") не указана папка карточки";
+    if (!sys::DirectoryExists(registry + "\\" + folder))
+        return "папки карточки " + common::ShownPath(registry + "\\" + folder) + " (" + whose +
+               ") нет";
+    return {};
 }
 
 void SetActiveFlag(sys::TStringList& lines, int index, const std::string& flag) {
@@ -60,6 +83,19 @@ void SetActiveFlag(sys::TStringList& lines, int index, const std::string& flag) 
 }
 
 }  // namespace
+
+std::string CheckOutRefusal(const std::string& root, const std::string& workingCopy,
+                            const sys::TStringList& lines, int active, int chosen) {
+    const std::string registry = root + "\\Client\\Patient";
+    std::string problem;
+    if (active >= 0 && active != chosen) problem = LineProblem(registry, lines, active, "карточка в работе");
+    if (problem.empty()) problem = LineProblem(registry, lines, chosen, "выбранная карточка");
+    if (problem.empty() && active < 0 && HoldsAnything(workingCopy))
+        problem = "ни одна карточка списка пациентов не отмечена как карточка в работе, а в рабочей копии " +
+                  common::ShownPath(workingCopy) + " лежит карточка, которой нет в списке";
+    if (problem.empty()) return {};
+    return kFailed + problem + ".\nРабочая копия и список пациентов остались как были.";
+}
 
 bool DeleteWholeTree(const std::string& folder) {
     if (!sys::DirectoryExists(folder)) return !sys::FileExists(folder) || sys::DeleteFile(folder);
@@ -76,8 +112,7 @@ void SwitchWorkingCopy(const std::string& root, const std::string& workingCopy, 
     const std::string keep = FreeKeepFolder(root);
     const std::string indexCopy = keep + "\\bpa.txt";
     if (!sys::CreateDir(keep))
-        throw ECheckoutError("Не удалось открыть карточку: нельзя создать папку " + keep +
-                             "\nКарточки и рабочая копия остались как были.");
+        throw ECheckoutError(kFailed + std::string("нельзя создать папку ") + common::ShownPath(keep), kAsItWas);
 
     ReplacedFolder staging{root + "\\Tmp", keep + "\\Tmp"};
     ReplacedFolder working{workingCopy, keep + "\\Basehtm"};
@@ -90,13 +125,19 @@ void SwitchWorkingCopy(const std::string& root, const std::string& workingCopy, 
 
         sys::TStringList lines;
         lines.LoadFromFile(indexFile);
-        const std::string activeFolder = CardFolderOfLine(lines, active);
-        SetActiveFlag(lines, active, "0");
-        lines.SaveToFile(indexFile);
-
-        lines.LoadFromFile(indexFile);
+        std::string activeFolder;
+        if (active >= 0) {
+            activeFolder = CardFolderOfLine(lines, active);
+            if (activeFolder.empty()) {
+                step = "в списке пациентов неверная строка карточки";
+                throw sys::EInOutError(step);
+            }
+            SetActiveFlag(lines, active, "0");
+            lines.SaveToFile(indexFile);
+            lines.LoadFromFile(indexFile);
+        }
         const std::string chosenFolder = CardFolderOfLine(lines, chosen);
-        if (activeFolder.empty() || chosenFolder.empty()) {
+        if (chosenFolder.empty()) {
             step = "в списке пациентов неверная строка карточки";
             throw sys::EInOutError(step);
         }
@@ -106,7 +147,8 @@ void SwitchWorkingCopy(const std::string& root, const std::string& workingCopy, 
         const std::string registry = root + "\\Client\\Patient\\";
         // A missing or empty working copy holds nothing of the active card:
         // refilling the card's folder from it would wipe the stored card.
-        const bool workingCopyHolds = sys::DirectoryExists(workingCopy) && !sys::ListDir(workingCopy).empty();
+        // Without an active card (a first start) nothing goes back at all.
+        const bool workingCopyHolds = active >= 0 && HoldsAnything(workingCopy);
         step = "нельзя скопировать рабочую копию в папку Tmp";
         staging.Refill(workingCopy);
         step = "нельзя скопировать карточку " + chosenFolder + " в рабочую копию";
@@ -124,14 +166,11 @@ void SwitchWorkingCopy(const std::string& root, const std::string& workingCopy, 
             sys::DeleteFile(indexFile);
             ok = sys::RenameFile(indexCopy, indexFile) && ok;
         }
-        std::string message = "Не удалось открыть карточку: " + FailureText(step, e);
-        if (ok) {
-            DeleteWholeTree(keep);
-            message += "\nКарточки и рабочая копия остались как были.";
-        } else {
-            message += "\nВернуть всё на место не удалось; прежние копии сохранены в папке " + keep;
-        }
-        ECheckoutError error(message);
+        const std::string reason = kFailed + FailureText(step, e);
+        if (ok) DeleteWholeTree(keep);
+        ECheckoutError error(reason, ok ? std::string(kAsItWas)
+                                        : "Вернуть всё на место не удалось; прежние копии сохранены в папке " +
+                                              common::ShownPath(keep));
         error.restored = ok;
         throw error;
     }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/files/string_list.h"
 #include "platform/text/text.h"
 
 namespace wardbook {
@@ -13,14 +14,26 @@ namespace wardbook {
 // Raised by SwitchWorkingCopy after a failure; the message is for the doctor.
 class ECheckoutError : public sys::Exception {
 public:
-    using sys::Exception::Exception;
+    ECheckoutError(const std::string& reason, const std::string& outcome)
+        : sys::Exception(reason + "\n" + outcome), reason(reason) {}
+    std::string reason;    // what failed, on which file
     bool restored = true;  // false when something could not be put back
 };
 
+// Why row Chosen of the patients registry (its lines given, Active the
+// flagged line or -1) cannot be checked out into WorkingCopy; "" when it
+// can. A line must name a card folder that is there; with no flagged line
+// only an empty or missing working copy may be refilled, since nothing says
+// whose card a full one holds.
+std::string CheckOutRefusal(const std::string& root, const std::string& workingCopy,
+                            const sys::TStringList& lines, int active, int chosen);
+
 // Moves the active flag from line Active to line Chosen of the patients
 // registry file and swaps the working copies. Root is the data root,
-// WorkingCopy its Basehtm. The folders a switch replaces are first set aside
-// under <root>\Tmp_keep and removed only when every copy has succeeded.
+// WorkingCopy its Basehtm. With Active -1 (no card flagged, an empty working
+// copy) the chosen card is only copied in and flagged. The folders a switch
+// replaces are first set aside under <root>\Tmp_keep and removed only when
+// every copy has succeeded.
 void SwitchWorkingCopy(const std::string& root, const std::string& workingCopy, int active, int chosen);
 
 // Deletes Folder with everything in it at every depth (a link is removed,

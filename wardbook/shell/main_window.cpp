@@ -242,29 +242,49 @@ void TForm1::ActLoadrecicled() {
 
 // ------------------------------------------------------------------ the active card
 
-bool TForm1::ActLoadFile() {
+bool TForm1::ActLoadFile() { return CheckOutChosenRow(false); }
+
+bool TForm1::CheckOutChosenRow(bool wayBack) {
     bool done = true;
     const std::string indexFile = RegistryFile(PatientRegistry());
-    if (sys::FileExists(indexFile)) {
+    const int chosen = CheckListBox1.ItemIndex();
+    const int tab = PageControl1.ActivePageIndex();
+    if ((tab == 0 || tab == 1) && chosen >= 0) {
         sys::TStringList lines;
-        lines.LoadFromFile(indexFile);
+        if (sys::FileExists(indexFile)) lines.LoadFromFile(indexFile);
         const int active = FindActiveLine(lines);
-        const int chosen = CheckListBox1.ItemIndex();
-        const int tab = PageControl1.ActivePageIndex();
-        // A line whose folder is not a plain name names no card: nothing moves.
-        if (active >= 0 && (tab == 0 || tab == 1) && chosen >= 0 && chosen != active &&
-            chosen < lines.Count() && !CardFolderOfLine(lines, active).empty() &&
-            !CardFolderOfLine(lines, chosen).empty()) {
+        // A line naming no card, or a full working copy that no line claims:
+        // the workspace must not open on a card the status bar does not name.
+        const std::string refusal =
+            CheckOutRefusal(common::ProgramFolder(), WorkingCopyRoot, lines, active, chosen);
+        if (!refusal.empty()) {
+            ui::MessageDlg(refusal, ui::mtError, ui::mbOK);
+            done = false;
+        } else if (chosen != active) {
             try {
                 SwitchWorkingCopy(common::ProgramFolder(), WorkingCopyRoot, active, chosen);
             } catch (const ECheckoutError& e) {
-                ui::MessageDlg(e.Message(), ui::mtError, ui::mbOK);
+                std::string text = e.Message();
+                // The way back of "Обновить" failed after the way out went
+                // through: the neighbour stays the card in work.
+                if (wayBack && e.restored) text = e.reason + "\nВ работе теперь карточка " + ActiveCardName() + ".";
+                ui::MessageDlg(text, ui::mtError, ui::mbOK);
                 done = false;
             }
         }
     }
     ActActiveIB();
     return done;
+}
+
+std::string TForm1::ActiveCardName() const {
+    const std::string indexFile = RegistryFile(PatientRegistry());
+    if (!sys::FileExists(indexFile)) return {};
+    sys::TStringList lines;
+    lines.LoadFromFile(indexFile);
+    const int a = FindActiveLine(lines);
+    if (a < 0 || a >= ListBox2.Count() || a >= ListBox1.Count()) return {};
+    return ListBox2.Items()[a] + "(карта № " + ListBox1.Items()[a] + ")";
 }
 
 void TForm1::ActActiveIB() {
@@ -498,10 +518,11 @@ void TForm1::ToolButton13Click() {
     if (b < 0) return;
     CheckListBox1.SetItemIndex(b);
     CheckListBox1Click();
-    ActLoadFile();  // after a failed switch the second one finds A still active
+    const bool wentOut = ActLoadFile();
     CheckListBox1.SetItemIndex(a);
     CheckListBox1Click();
-    ActLoadFile();
+    // After a failed way out A is still the card in work: nothing to come back to.
+    if (wentOut) CheckOutChosenRow(true);
 }
 
 }  // namespace wardbook

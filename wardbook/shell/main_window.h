@@ -204,6 +204,8 @@ public:
 
 private:
     void FormCreate();
+    bool CheckOutChosenRow(bool wayBack);
+    std::string ActiveCardName() const;
     void Edit40KeyUp();
     bool SelectionRowIsChosenPatient() const;
     void FillImageList();

@@ -27,13 +27,18 @@ sys::TStringList IndexFields(const std::string& line) {
 }
 
 int FindActiveLine(const sys::TStringList& lines) {
-    for (int i = 0; i < lines.Count(); ++i)
-        if (IndexFields(lines[i])[pifActive] == "1") return i;
+    // A damaged (short) line carries no flag; it never hides the lines after it.
+    for (int i = 0; i < lines.Count(); ++i) {
+        const sys::TStringList fields = IndexFields(lines[i]);
+        if (fields.Count() > pifActive && fields[pifActive] == "1") return i;
+    }
     return -1;
 }
 
 std::string CardFolderOfLine(const sys::TStringList& lines, int index) {
-    const std::string folder = IndexFields(lines[index])[pifFolder];
+    if (index < 0 || index >= lines.Count()) return {};
+    const sys::TStringList fields = IndexFields(lines[index]);
+    const std::string folder = fields.Count() > pifFolder ? fields[pifFolder] : std::string();
     return IsPlainFolderName(folder) ? folder : std::string();
 }
 

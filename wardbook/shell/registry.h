@@ -33,11 +33,12 @@ bool IsPlainFolderName(const std::string& name);
 // The fields of one line, split at "|".
 sys::TStringList IndexFields(const std::string& line);
 
-// Index of the first line whose field 6 is "1", or -1.
+// Index of the first line whose field 6 is "1", or -1; a line too short to
+// have field 6 carries no flag.
 int FindActiveLine(const sys::TStringList& lines);
 
-// Field 1 of line Index when it names a card folder (a plain name), else "".
-// Raises EListError when the line is missing or too short.
+// Field 1 of line Index when it names a card folder (a plain name), else ""
+// (also for a missing or too short line).
 std::string CardFolderOfLine(const sys::TStringList& lines, int index);
 
 // Rewrites <registry>\bpa.txt from the registry's subfolders (except "image"),

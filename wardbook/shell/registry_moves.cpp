@@ -7,7 +7,7 @@
 #include "common/folders.h"
 #include "platform/files/files.h"
 #include "platform/text/text.h"
-#include "wardbook/editors/delete_confirmation.h"
+#include "wardbook/editors/deletion_request.h"
 #include "wardbook/pages/card_pages.h"
 #include "wardbook/shell/card_editor.h"
 #include "wardbook/shell/checkout.h"
@@ -178,7 +178,7 @@ void TForm1::InitRegistryMoves() {
     };
     ToolButton41.OnClick = [this] { ActRecicled_Patient.Execute(); };
     ToolButton48.OnClick = [this] {
-        if (CheckListBox8.Count() > 0) Form20->Open(11);
+        if (CheckListBox8.Count() > 0) ConfirmDeletion(kDeleteRecycledCards);
     };
 
     ToolButton14.OnClick = [this] {

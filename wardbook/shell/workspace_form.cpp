@@ -1,7 +1,10 @@
 // TForm4: the document workspace of the open card.
 #include "wardbook/shell/workspace_form.h"
 
+#include <algorithm>
+
 #include "common/folders.h"
+#include "common/page_fragments.h"
 #include "platform/files/files.h"
 #include "platform/shell/shell.h"
 #include "platform/text/dates.h"
@@ -12,7 +15,11 @@
 #include "wardbook/editors/editor_protocol.h"
 #include "wardbook/pages/control_card_pages.h"
 #include "wardbook/pages/direction_pages.h"
+#include "wardbook/pages/epicrisis_pages.h"
+#include "wardbook/pages/expert_commission_pages.h"
 #include "wardbook/pages/page_frame.h"
+#include "wardbook/pages/regional_talon_pages.h"
+#include "wardbook/pages/talon_pages.h"
 #include "wardbook/pages/visit_pages.h"
 #include "wardbook/shell/command_links.h"
 #include "wardbook/shell/index_files.h"
@@ -94,34 +101,52 @@ void WriteEntryEditPage(int type) {
     WriteNoDocumentEditPage();
     switch (type) {
         case 0: case 1: case 2: case 3: WriteVisitEditPage(); break;
-        case 6: Run(PageWriters.WriteMseReferralEditPage); break;
-        case 7: Run(PageWriters.WriteMseNoticeEditPage); break;
+        case 6: WriteMseReferralEditPage(); break;
+        case 7: WriteMseNoticeEditPage(); break;
         case 8: WriteControlCardEditPage(); break;
-        case 9: Run(PageWriters.WriteTalonEditPage); break;
-        case 10: Run(PageWriters.WriteRegionalTalonEditPage); break;
+        case 9: WriteTalonEditPage(); break;
+        case 10: WriteRegionalTalonEditPage(); break;
         case 11: case 12: case 13: WriteDirectionEditPage(); break;
-        case 14: Run(PageWriters.WriteDispensaryEpicrisisEditPage); break;
-        case 15: Run(PageWriters.WriteYearEpicrisisEditPage); break;
+        case 14: WriteDispensaryEpicrisisEditPage(); break;
+        case 15: WriteYearEpicrisisEditPage(); break;
         default: break;
     }
 }
 
-void WriteEntryViews(int type, const std::string& year) {
+// The view pages of a type and year; returns the entries left without one.
+std::vector<int> WriteEntryViews(int type, const std::string& year) {
     switch (type) {
         case 0: case 1: case 2: case 3:
-            if (Form110)
-                WriteVisitViewsOf(year, type, Form110->CheckListBox15.Items(), CaptionSetIndex);
+            if (Form110) return WriteVisitViewsOf(year, type, Form110->CheckListBox15.Items(), CaptionSetIndex);
             break;
-        case 6: Run(PageWriters.WriteMseReferralViews); break;
-        case 7: Run(PageWriters.WriteMseNoticeViews); break;
+        case 6: WriteMseReferralViews(); break;
+        case 7: WriteMseNoticeViews(); break;
         case 8: WriteControlCardViews(); break;
-        case 9: Run(PageWriters.WriteTalonViews); break;
-        case 10: Run(PageWriters.WriteRegionalTalonViews); break;
+        case 9: WriteTalonViews(); break;
+        case 10: WriteRegionalTalonViews(); break;
         case 11: case 12: case 13: WriteDirectionViews(); break;
-        case 14: Run(PageWriters.WriteDispensaryEpicrisisViews); break;
-        case 15: Run(PageWriters.WriteYearEpicrisisViews); break;
+        case 14: WriteDispensaryEpicrisisViews(); break;
+        case 15: WriteYearEpicrisisViews(); break;
         default: break;
     }
+    return {};
+}
+
+// The edit page of an entry that could not be opened: it says which one and
+// carries no command link, so nothing can be written into another entry.
+void WriteEntryNotOpenedPage(const std::string& entryText, const std::string& typeText, const std::string& year,
+                             int type, int place) {
+    sys::TStringList page;
+    common::AddHtmlHead(page);
+    page.Add(kRuleLine);
+    page.Add("<h1><div align=\"center\">");
+    page.Add("Запись не открыта");
+    page.Add("</div></h1>");
+    page.Add("<p>" + entryText + " (" + typeText + ", " + year + ") не открыта: её файл " +
+             common::ShownPath(EntryRecordPath(year, type, EntryAt(year, type, place))) +
+             " не прочитан или повреждён.</p>");
+    common::AddPageFooter(page);
+    WritePage(EditPagePath(), page);
 }
 
 // The type of an entry node (level 3) from its type and group nodes.
@@ -320,8 +345,8 @@ void TForm4::TreeView1Click() {
 }
 
 void TForm4::ListYearEntries(ui::TTreeNode* yearNode, int type) {
-    // The holders list an entry without date.txt as an empty date, so the
-    // tree does the same: node position and entry number stay one.
+    // The same entries as the holders list (a folder without date.txt has no
+    // node); a node's position maps to its entry number as theirs does.
     sys::TStringList dates;
     ListEntryDates(yearNode->Text(), type, dates);
     for (const std::string& date : dates) TreeView1.Items().AddChild(yearNode, "Запись от " + date);
@@ -364,10 +389,25 @@ void TForm4::PutHolderOnEntry(int type, const std::string& year, int entry) {
 void TForm4::ChooseEntry(ui::TTreeNode* entryNode, int type) {
     const std::string year = entryNode->Parent()->Text();
     const int entry = entryNode->Index();
+    // The edit writers read the selection; it stays on the new entry only
+    // once that entry has been loaded and its page written.
+    const std::string formerYear = SelectedYearText;
+    const int formerEntry = SelectedEntryIndex;
     SelectedYearText = year;
     SelectedEntryIndex = entry;
-    PutHolderOnEntry(type, year, entry);
-    WriteEntryEditPage(type);
+    try {
+        PutHolderOnEntry(type, year, entry);
+        WriteEntryEditPage(type);
+    } catch (const ui::ETestScriptError&) {
+        throw;
+    } catch (const std::exception&) {
+        SelectedYearText = formerYear;
+        SelectedEntryIndex = formerEntry;
+        shown_ = {};
+        WriteEntryNotOpenedPage(entryNode->Text(), entryNode->Parent()->Parent()->Text(), year, type, entry);
+        ShowEditPage();
+        return;
+    }
     shown_ = {TShownDocument::Entry, type, year, entry};
     ShowEditPage();
 }
@@ -441,8 +481,12 @@ void TForm4::ToolButton507Click() {
     const int type = TypeOfEntry(node);
     if (type < 0 || type == 4 || type == 5) return;
     const std::string year = node->Parent()->Text();
-    WriteEntryViews(type, year);
-    shell::ShellOpen(ViewPagePath(year, type, EntryAt(year, type, node->Index())));
+    const int entry = EntryAt(year, type, node->Index());
+    const std::vector<int> skipped = WriteEntryViews(type, year);
+    // A record the view run could not read has no page of its own to open
+    // (the doctor has been told which); an old one would show stale text.
+    if (std::find(skipped.begin(), skipped.end(), entry) != skipped.end()) return;
+    shell::ShellOpen(ViewPagePath(year, type, entry));
 }
 
 void TForm4::ToolButton13Click() {

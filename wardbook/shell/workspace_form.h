@@ -17,12 +17,6 @@ namespace wardbook {
 // have written is replaced by the page that says there is no document.
 struct TPageWriters {
     std::function<void()> WriteCardView, WriteCardEditPage;
-    std::function<void()> WriteMseReferralViews, WriteMseReferralEditPage;
-    std::function<void()> WriteMseNoticeViews, WriteMseNoticeEditPage;
-    std::function<void()> WriteTalonViews, WriteTalonEditPage;
-    std::function<void()> WriteRegionalTalonViews, WriteRegionalTalonEditPage;
-    std::function<void()> WriteDispensaryEpicrisisViews, WriteDispensaryEpicrisisEditPage;
-    std::function<void()> WriteYearEpicrisisViews, WriteYearEpicrisisEditPage;
     std::function<void()> WriteOperationListPage, WriteComplicationViews, WriteOperationViews,
         WritePreopEpicrisisViews;
     std::function<void()> WriteOperationEditPage, WritePreopEpicrisisEditPage,

@@ -1,0 +1,67 @@
+// The counting structure of the report generators and the age and sex bands
+// that form No. 1 and the visit-kind and population-group reports count in.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/text/dates.h"
+
+namespace tallyscope {
+
+// Cells addressed by number; a cell's value is its number of entries, one
+// entry per counted event. An entry may carry a text (a line naming the
+// patient) so that a cell can also be listed.
+class TCountCellList {
+public:
+    // Appends Count empty cells.
+    void AddCells(int count);
+    int Count() const { return static_cast<int>(cells_.size()); }
+    // One entry in Cell; a cell the list does not hold raises sys::EListError.
+    void Add(int cell, const std::string& text = {});
+    int Value(int cell) const;
+    const std::vector<std::string>& Entries(int cell) const;
+
+private:
+    void Check(int cell) const;
+    std::vector<std::vector<std::string>> cells_;
+};
+
+// The nine groups, as offsets from a base cell the caller chooses.
+enum TAgeSexBand {
+    bandTotal = 0,
+    bandUnderOne = 1,      // age 0
+    bandOneToSix = 2,      // 1 to 6
+    bandSevenTo14 = 3,     // 7 to 14
+    bandFifteenTo17 = 4,   // 15 to 17
+    bandMen18To59 = 5,
+    bandWomen18To54 = 6,
+    bandMen60Up = 7,
+    bandWomen55Up = 8,
+};
+inline constexpr int kBandCount = 9;
+
+// Sex values of the bands.
+inline constexpr int kMan = 0;
+inline constexpr int kWoman = 1;
+
+// The band of Age and Sex other than the total, or -1 when none holds (a
+// negative age, an adult of another sex value).
+int AgeSexBand(int age, int sex);
+
+// Text into cell Base and into Base + the band of Age and Sex (total first).
+void AddByAgeGroup(const std::string& text, TCountCellList& cells, int base, int age, int sex);
+// The same with an empty text.
+void CountByAgeGroup(TCountCellList& cells, int base, int age, int sex);
+
+// Sex of a card's sex field (ambcart.txt field 25): a man only for the exact
+// text "Мужской", a woman for any other text, an empty one included.
+int CardSex(const std::string& sexField);
+
+// Age in the reports' sense: whole days from Birth to Reference divided by
+// 365, the remainder dropped; a negative quotient gets 100 added.
+int CountingAge(sys::TDateTime birth, sys::TDateTime reference);
+// The diary's age: the same quotient, a negative one kept.
+int DiaryAge(sys::TDateTime birth, sys::TDateTime reference);
+
+}  // namespace tallyscope

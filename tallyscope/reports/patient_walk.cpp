@@ -1,0 +1,447 @@
+#include "tallyscope/reports/patient_walk.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "common/card_files.h"
+#include "common/records.h"
+#include "platform/files/files.h"
+#include "platform/text/text.h"
+#include "tallyscope/reports/count_cells.h"
+#include "tallyscope/shell/report_pages.h"
+
+namespace tallyscope {
+
+namespace {
+
+// A relative path read from an index file is used only when every part of
+// it is a plain name, so that no line leads out of the patient folder.
+bool IsPlainRelativePath(const std::string& path) {
+    if (path.empty()) return false;
+    size_t start = 0;
+    for (size_t i = 0; i <= path.size(); ++i) {
+        if (i < path.size() && path[i] != '\\' && path[i] != '/') continue;
+        const size_t n = i - start;
+        if (n == 0 || (n == 1 && path[start] == '.') || (n == 2 && path[start] == '.' && path[start + 1] == '.'))
+            return false;
+        start = i + 1;
+    }
+    return true;
+}
+
+// The whole file at a native path; false when it cannot be opened or read.
+// The walk names the files it found in the folder's one listing, so it
+// reads them without resolving each path again.
+bool ReadNative(const std::string& native, std::string& out, int& error) {
+    const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = errno;
+        return false;
+    }
+    out.clear();
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = errno;
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        out.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return true;
+}
+
+// The two-digit rule as a table, brought up to date once per patient (the
+// clock is read once, not once per date).
+thread_local double g_yearsDay = -1;
+thread_local int g_years[100];
+
+void RefreshYearTable() {
+    const double today = sys::Date();
+    if (today == g_yearsDay) return;
+    for (int yy = 0; yy < 100; ++yy) g_years[yy] = sys::ExpandTwoDigitYear(yy);
+    g_yearsDay = today;
+}
+
+// Index dates are short dates "dd.mm.yy" as a rule: those are read here
+// through the table, others by the general conversion.
+bool ParseIndexDate(const std::string& text, sys::TDateTime& out) {
+    auto digit = [&](size_t i) { return text[i] >= '0' && text[i] <= '9'; };
+    if (text.size() == 8 && text[2] == '.' && text[5] == '.' && digit(0) && digit(1) && digit(3) && digit(4) &&
+        digit(6) && digit(7)) {
+        const int d = (text[0] - '0') * 10 + (text[1] - '0');
+        const int m = (text[3] - '0') * 10 + (text[4] - '0');
+        const int y = g_years[(text[6] - '0') * 10 + (text[7] - '0')];
+        if (!sys::IsValidDate(y, m, d)) return false;
+        out = sys::EncodeDate(y, m, d);
+        return true;
+    }
+    return sys::TryStrToDate(text, out);
+}
+
+// "ii_<digits>_.txt": the study type number, or -1.
+int StudyFileNumber(const std::string& upperName) {
+    const std::string head = "II_", tail = "_.TXT";
+    if (upperName.size() <= head.size() + tail.size()) return -1;
+    if (upperName.compare(0, head.size(), head) != 0) return -1;
+    if (upperName.compare(upperName.size() - tail.size(), tail.size(), tail) != 0) return -1;
+    const std::string digits = upperName.substr(head.size(), upperName.size() - head.size() - tail.size());
+    if (digits.empty() || digits.size() > 4) return -1;
+    for (char c : digits)
+        if (c < '0' || c > '9') return -1;
+    return sys::StrToInt(digits);
+}
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+}  // namespace
+
+void TWalkTally::Add(const TWalkTally& other) {
+    folders += other.folders;
+    patients += other.patients;
+    skippedPatients += other.skippedPatients;
+    skippedRecords += other.skippedRecords;
+    for (const std::string& note : other.notes)
+        if (static_cast<int>(notes.size()) < kMaxNotes) notes.push_back(note);
+}
+
+// ---------------------------------------------------------------- the patient
+
+TPatient::TPatient(const std::string& registry, const std::string& name, TWalkTally* tally)
+    : registry_(registry), name_(name), folder_(registry + "\\" + name), tally_(tally) {
+    RefreshYearTable();
+}
+
+std::string TPatient::Shown(const std::string& relative) const {
+    std::string where = folder_;
+    const std::string root = DataRoot() + "\\";
+    if (where.size() > root.size() && sys::AnsiSameText(where.substr(0, root.size()), root))
+        where = where.substr(root.size());
+    where = sys::ReplaceAll(where, "/", "\\");
+    return relative.empty() ? where : where + "\\" + relative;
+}
+
+void TPatient::ListFolder() {
+    if (listed_) return;
+    listed_ = true;
+    native_ = sys::NativePath(folder_);
+    DIR* dir = native_.empty() ? nullptr : ::opendir(native_.c_str());
+    if (!dir) return;
+    while (const dirent* e = ::readdir(dir)) {
+        unsigned char type = e->d_type;
+        if (type == DT_UNKNOWN) {
+            struct stat st;
+            if (::lstat((native_ + "/" + e->d_name).c_str(), &st) != 0) continue;
+            type = S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
+        }
+        if (type != DT_REG) continue;
+        const std::string name = sys::Utf8ToCp1251(e->d_name);
+        files_.emplace(sys::AnsiUpperCase(name), e->d_name);
+        fileNames_.push_back(name);
+    }
+    ::closedir(dir);
+}
+
+bool TPatient::HasFile(const std::string& fileName) {
+    ListFolder();
+    return files_.count(sys::AnsiUpperCase(fileName)) != 0;
+}
+
+std::optional<std::string> TPatient::ReadText(const std::string& relative, bool noteMissing) {
+    ListFolder();
+    const std::string path = folder_ + "\\" + relative;
+    if (readLog) readLog->push_back(path);
+    std::string text;
+    int error = 0;
+    // A file of the folder by its name on disk; an entry's record by its
+    // path, resolved as written only when that fails (letter case).
+    const auto own = files_.find(sys::AnsiUpperCase(relative));
+    std::string native;
+    if (own != files_.end()) {
+        native = native_ + "/" + own->second;
+    } else {
+        native = native_ + "/" + sys::Cp1251ToUtf8(relative);
+        for (char& c : native)
+            if (c == '\\') c = '/';
+    }
+    if (!native_.empty() && ReadNative(native, text, error)) return text;
+    if (own == files_.end() && error == ENOENT) {
+        try {
+            return sys::ReadFileBytes(path);
+        } catch (const std::exception&) {
+        }
+    }
+    if (noteMissing) SkipRecord(Shown(relative) + ": файл не читается");
+    return std::nullopt;
+}
+
+void TPatient::SkipRecord(const std::string& what) {
+    if (!noted_.insert(what).second) return;
+    if (!tally_) return;
+    ++tally_->skippedRecords;
+    if (static_cast<int>(tally_->notes.size()) < TWalkTally::kMaxNotes) tally_->notes.push_back(what);
+}
+
+void TPatient::SkipPatient(const std::string& why) {
+    if (skipped_) return;
+    skipped_ = true;
+    if (!tally_) return;
+    ++tally_->skippedPatients;
+    const std::string note = Shown("") + ": " + why;
+    if (static_cast<int>(tally_->notes.size()) < TWalkTally::kMaxNotes) tally_->notes.push_back(note);
+}
+
+const sys::TStringList* TPatient::Medcart() {
+    if (!medcartRead_) {
+        medcartRead_ = true;
+        if (HasFile("ambcart.txt")) {
+            if (std::optional<std::string> text = ReadText("ambcart.txt", true)) {
+                sys::TStringList lines;
+                lines.SetText(*text);
+                if (lines.Count() == 0 || lines[0].empty()) {
+                    SkipRecord(Shown("ambcart.txt") + ": файл пуст");
+                } else {
+                    medcart_ = std::make_unique<sys::TStringList>();
+                    common::SplitMedcart(lines, *medcart_);
+                }
+            }
+        }
+    }
+    return medcart_.get();
+}
+
+bool TPatient::BirthDate(sys::TDateTime& out) {
+    if (!birthRead_) {
+        birthRead_ = true;
+        const sys::TStringList* card = Medcart();
+        if (!card) {
+            SkipPatient("нет карты ambcart.txt");
+        } else {
+            const std::string text = (*card)[common::medcart::kBirthDate];
+            if (sys::Trim(text).empty() || text == "  .  .  ")
+                SkipPatient("в карте не указана дата рождения");
+            else if (!sys::TryStrToBirthDate(text, birth_))
+                SkipPatient("дата рождения " + Quoted(text) + " не читается");
+            else
+                birthOk_ = true;
+        }
+    }
+    out = birth_;
+    return birthOk_;
+}
+
+int TPatient::Sex() {
+    const sys::TStringList* card = Medcart();
+    return CardSex(card ? (*card)[common::medcart::kSex] : std::string());
+}
+
+const sys::TStringList* TPatient::StatExtra() {
+    if (!statRead_) {
+        statRead_ = true;
+        if (HasFile("ambcart2.txt")) {
+            if (std::optional<std::string> text = ReadText("ambcart2.txt", true)) {
+                auto lines = std::make_unique<sys::TStringList>();
+                lines->SetText(*text);
+                if (lines->Count() < common::statextra::kLoadedLines)
+                    SkipRecord(Shown("ambcart2.txt") + ": строк " + sys::IntToStr(lines->Count()) + " вместо " +
+                               sys::IntToStr(common::statextra::kLoadedLines) + " (старый формат)");
+                else
+                    stat_ = std::move(lines);
+            }
+        }
+    }
+    return stat_.get();
+}
+
+const std::vector<sys::TStringList>& TPatient::DispensaryDiseases() {
+    if (!dispensaryRead_) {
+        dispensaryRead_ = true;
+        if (HasFile("ambcart1.txt")) {
+            if (std::optional<std::string> text = ReadText("ambcart1.txt", true)) {
+                const std::vector<std::string> lines = sys::SplitLines(*text);
+                for (size_t i = 0; i < lines.size(); ++i) {
+                    if (lines[i].empty()) continue;
+                    sys::TStringList fields;
+                    common::SplitString("&", lines[i], fields);
+                    if (fields.Count() <= common::dispensary::kCode) {
+                        SkipRecord(Shown("ambcart1.txt") + ", строка " + sys::IntToStr(static_cast<long long>(i) + 1) +
+                                   ": нет кода диагноза");
+                        continue;
+                    }
+                    while (fields.Count() < common::dispensary::kFieldCount) fields.Add("");
+                    dispensary_.push_back(std::move(fields));
+                }
+            }
+        }
+    }
+    return dispensary_;
+}
+
+const std::vector<TIndexEntry>* TPatient::IndexDates(int type) {
+    auto found = dates_.find(type);
+    if (found != dates_.end()) return found->second ? &*found->second : nullptr;
+    std::optional<std::vector<TIndexEntry>>& slot = dates_[type];
+    const std::string name = "db_" + sys::IntToStr(type) + "_.txt";
+    if (!HasFile(name)) return nullptr;
+    std::optional<std::string> text = ReadText(name, true);
+    if (!text) return nullptr;
+    const std::vector<std::string> lines = sys::SplitLines(*text);
+    std::vector<TIndexEntry> entries;
+    entries.reserve(lines.size());
+    for (size_t j = 0; j < lines.size(); ++j) {
+        const std::string& line = lines[j];
+        TIndexEntry e;
+        e.line = static_cast<int>(j);
+        e.dateText = line;
+        if (line == "00.00.00" || line == "  .  .  " || sys::Trim(line).empty()) {
+            SkipRecord(Shown(name) + ", строка " + sys::IntToStr(e.line + 1) + ": запись без даты " + Quoted(line));
+            continue;
+        }
+        if (!ParseIndexDate(line, e.date)) {
+            SkipRecord(Shown(name) + ", строка " + sys::IntToStr(e.line + 1) + ": " + Quoted(line) + " не дата");
+            continue;
+        }
+        entries.push_back(std::move(e));
+    }
+    slot = std::move(entries);
+    return &*slot;
+}
+
+const std::vector<TIndexEntry>* TPatient::Index(int type) {
+    auto found = indexes_.find(type);
+    if (found != indexes_.end()) return found->second ? &*found->second : nullptr;
+    std::optional<std::vector<TIndexEntry>>& slot = indexes_[type];
+    const std::string name = "d_b_" + sys::IntToStr(type) + "_.txt";
+    if (!HasFile(name)) return nullptr;
+    const std::vector<TIndexEntry>* dated = IndexDates(type);
+    if (!dated) return nullptr;
+    std::optional<std::string> text = ReadText(name, true);
+    if (!text) return nullptr;
+    const std::vector<std::string> paths = sys::SplitLines(*text);
+    std::vector<TIndexEntry> entries;
+    entries.reserve(dated->size());
+    for (const TIndexEntry& d : *dated) {
+        const size_t j = static_cast<size_t>(d.line);
+        if (j >= paths.size() || !IsPlainRelativePath(paths[j])) {
+            SkipRecord(Shown(name) + ", строка " + sys::IntToStr(d.line + 1) + ": нет пути записи");
+            continue;
+        }
+        TIndexEntry e = d;
+        e.path = paths[j];
+        entries.push_back(std::move(e));
+    }
+    slot = std::move(entries);
+    return &*slot;
+}
+
+const sys::TStringList* TPatient::EntryRecord(const std::string& path, int minLines) {
+    auto found = records_.find(path);
+    if (found == records_.end()) {
+        std::unique_ptr<sys::TStringList> lines;
+        // A missing d.txt of an indexed entry is as unreadable as a damaged one.
+        if (std::optional<std::string> text = ReadText(path + "\\d.txt", true)) {
+            lines = std::make_unique<sys::TStringList>();
+            lines->SetText(*text);
+        }
+        found = records_.emplace(path, std::move(lines)).first;
+    }
+    const sys::TStringList* lines = found->second.get();
+    if (lines && lines->Count() < minLines) {
+        SkipRecord(Shown(path + "\\d.txt") + ": строк " + sys::IntToStr(lines->Count()) + " (старый формат)");
+        return nullptr;
+    }
+    return lines;
+}
+
+const std::vector<sys::TStringList>& TPatient::Operations(int minFields) {
+    if (operationsMinFields_ && *operationsMinFields_ == minFields) return operations_;
+    operationsMinFields_ = minFields;
+    operations_.clear();
+    if (!HasFile("operation.txt")) return operations_;
+    // Read once; a second minimum re-splits the same text.
+    static const std::string kName = "operation.txt";
+    auto cached = records_.find("\x01" + kName);
+    if (cached == records_.end()) {
+        std::unique_ptr<sys::TStringList> lines;
+        if (std::optional<std::string> text = ReadText(kName, true)) {
+            lines = std::make_unique<sys::TStringList>();
+            lines->SetText(*text);
+        }
+        cached = records_.emplace("\x01" + kName, std::move(lines)).first;
+    }
+    if (!cached->second) return operations_;
+    const sys::TStringList& lines = *cached->second;
+    for (int i = 0; i < lines.Count(); ++i) {
+        if (lines[i].empty()) continue;
+        sys::TStringList fields;
+        common::SplitString("^", lines[i], fields);
+        if (fields.Count() < minFields) {
+            SkipRecord(Shown(kName) + ", строка " + sys::IntToStr(i + 1) + ": полей " + sys::IntToStr(fields.Count()) + " вместо " +
+                       sys::IntToStr(minFields));
+            continue;
+        }
+        operations_.push_back(std::move(fields));
+    }
+    return operations_;
+}
+
+const std::map<int, sys::TStringList>& TPatient::StudyDates() {
+    if (studiesRead_) return studies_;
+    studiesRead_ = true;
+    ListFolder();
+    // In the fixed order, so that stray files are told the same way each run.
+    std::vector<std::string> names = fileNames_;
+    std::sort(names.begin(), names.end(),
+              [](const std::string& a, const std::string& b) { return sys::AnsiCompareText(a, b) < 0; });
+    for (const std::string& name : names) {
+        const std::string upper = sys::AnsiUpperCase(name);
+        if (upper.compare(0, 3, "II_") != 0 || sys::ExtractFileExt(upper) != ".TXT") continue;
+        const int k = StudyFileNumber(upper);
+        if (k < 0) {
+            SkipRecord(Shown(name) + ": посторонний файл");
+            continue;
+        }
+        if (std::optional<std::string> text = ReadText(name, true)) {
+            sys::TStringList lines;
+            lines.SetText(*text);
+            studies_[k] = std::move(lines);
+        }
+    }
+    return studies_;
+}
+
+// ---------------------------------------------------------------- the walk
+
+void TPatientWalk::Ask(TPatientCounter& counter, const std::vector<TWalkPeriod>& periods) {
+    asks_.push_back({&counter, periods});
+}
+
+TWalkTally TPatientWalk::Run(const std::string& registry, const std::function<void()>& step) {
+    TWalkTally tally;
+    for (const sys::DirEntry& entry : sys::ListDir(registry)) {
+        if (!entry.isDir) continue;
+        if (step) step();
+        ++tally.folders;
+        TPatient patient(registry, entry.name, &tally);
+        patient.readLog = readLog;
+        // Every folder goes to the reports, which test for the files they
+        // need; one without the card (the registry's images) is no patient.
+        if (patient.HasFile("ambcart.txt")) ++tally.patients;
+        for (const TAsk& ask : asks_)
+            for (const TWalkPeriod& period : ask.periods) ask.counter->Count(patient, period);
+    }
+    return tally;
+}
+
+std::string PatientRegistryFolder() { return DataRoot() + "\\Client\\Patient"; }
+
+}  // namespace tallyscope

@@ -1,0 +1,193 @@
+// The one walk over the patient registry that every report counts from. It
+// lists Client\Patient once, reads each file kind of a patient through one
+// reader (each file at most once, whatever the number of reports and periods
+// that ask for it), and hands each patient to every report, once per period
+// the report asked for. What cannot be read is skipped and tallied, so that
+// the run can say how many patients and records did not count.
+//
+// A report is a TPatientCounter:
+//
+//   class TPassportCounter : public TPatientCounter {
+//       void Count(TPatient& p, const TWalkPeriod& period) override {
+//           const sys::TStringList* card = p.Medcart();      // nullptr: no card
+//           sys::TDateTime birth;
+//           if (!card || !p.BirthDate(birth)) return;        // skipped, tallied
+//           const int age = CountingAge(birth, period.end);
+//           for (const TIndexEntry& e : *p.Index(dtAmbulatory)) ...
+//       }
+//   };
+//   TPatientWalk walk;
+//   walk.Ask(passport, periods);   // any number of reports, each its periods
+//   TWalkTally tally = walk.Run(PatientRegistryFolder(), BusyStep);
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <unordered_map>
+#include <string>
+#include <vector>
+
+#include "platform/files/string_list.h"
+#include "platform/text/dates.h"
+
+namespace tallyscope {
+
+// Document types whose files the reports read.
+inline constexpr int dtAmbulatory = 0;
+inline constexpr int dtHomeVisit = 1;
+inline constexpr int dtDispensaryVisit = 2;
+inline constexpr int dtPreventive = 3;
+inline constexpr int dtControlCard = 8;
+inline constexpr int kDocumentTypes = 18;
+
+// One line of a date index (db_<t>_.txt) with its path (d_b_<t>_.txt).
+struct TIndexEntry {
+    int line = 0;           // line number in db_<t>_.txt
+    std::string dateText;   // as stored
+    sys::TDateTime date = 0;
+    std::string path;       // "<year>\<t>\<entry>", relative to the patient folder
+};
+
+// What a run could not read.
+struct TWalkTally {
+    int folders = 0;          // registry folders looked at
+    int patients = 0;         // card folders handed to the reports
+    int skippedPatients = 0;  // cards a report could not count at all
+    int skippedRecords = 0;   // lines, records and files left out
+    // What was skipped, by path ("\" separated) and reason, the first
+    // kMaxNotes of them.
+    std::vector<std::string> notes;
+    static constexpr int kMaxNotes = 50;
+    bool Clean() const { return skippedPatients == 0 && skippedRecords == 0; }
+    void Add(const TWalkTally& other);
+};
+
+// One patient folder. Every reader reads its file on first use and keeps
+// what it read until the walk moves on to the next folder; a file that is
+// missing gives nullptr, one that cannot be read gives nullptr and a note.
+class TPatient {
+public:
+    // Folder is Registry + "\" + Name. Tally receives the notes (may be null).
+    TPatient(const std::string& registry, const std::string& name, TWalkTally* tally);
+    TPatient(const TPatient&) = delete;
+    TPatient& operator=(const TPatient&) = delete;
+
+    const std::string& Name() const { return name_; }
+    const std::string& Folder() const { return folder_; }
+    // A path of the folder as the doctor is shown it: from the data root,
+    // with "\" ("Client\Patient\17\db_0_.txt").
+    std::string Shown(const std::string& relative) const;
+    // The folder's files, from one listing, letter case ignored.
+    bool HasFile(const std::string& fileName);
+
+    // ambcart.txt: line 0 split at "^", padded to its 45 fields.
+    const sys::TStringList* Medcart();
+    // The birth date of field 26 by the birth-date rule; false, with the
+    // patient skipped, when the card or the date is missing or unreadable.
+    bool BirthDate(sys::TDateTime& out);
+    // 0 man, 1 woman (field 25); a woman without a card.
+    int Sex();
+    // ambcart2.txt, at least the 27 lines the reports read; an older, shorter
+    // file is skipped.
+    const sys::TStringList* StatExtra();
+    // ambcart1.txt, each line split at "&" and padded to its eight fields;
+    // a line too short to hold a code is skipped. Empty without the file.
+    const std::vector<sys::TStringList>& DispensaryDiseases();
+    // The dated lines of db_<t>_.txt, in file order, without their paths:
+    // lines that are no date ("00.00.00", "  .  .  ", other text) are
+    // skipped. nullptr when the file is missing.
+    const std::vector<TIndexEntry>* IndexDates(int type);
+    // The same entries with their paths from d_b_<t>_.txt; an entry without
+    // a usable path is skipped. nullptr when either file is missing.
+    const std::vector<TIndexEntry>* Index(int type);
+    // The lines of an entry's d.txt; nullptr when it is missing, unreadable
+    // or has fewer than MinLines lines (an older layout), each noted once.
+    const sys::TStringList* EntryRecord(const std::string& path, int minLines = 0);
+    // operation.txt, each line split at "^"; lines of fewer than MinFields
+    // fields are skipped. Empty without the file.
+    const std::vector<sys::TStringList>& Operations(int minFields);
+    // Study dates ii_<k>_.txt, k from 0: the line files by study type. A file
+    // of that family whose name is not ii_<number>_.txt is a stray file.
+    const std::map<int, sys::TStringList>& StudyDates();
+
+    // A record the reports cannot read: noted once per text.
+    void SkipRecord(const std::string& what);
+    // The patient cannot be counted: noted once.
+    void SkipPatient(const std::string& why);
+    bool Skipped() const { return skipped_; }
+
+    // Every path this patient's readers opened, when a recorder is set (the
+    // benchmark's floor reads the same files).
+    std::vector<std::string>* readLog = nullptr;
+
+private:
+    std::optional<std::string> ReadText(const std::string& relative, bool noteMissing);
+    void ListFolder();
+
+    std::string registry_, name_, folder_;
+    TWalkTally* tally_;
+    bool listed_ = false;
+    std::string native_;                                   // the folder on disk
+    std::unordered_map<std::string, std::string> files_;  // upper-cased name -> name on disk
+    std::vector<std::string> fileNames_;
+    bool skipped_ = false;
+    std::set<std::string> noted_;
+
+    bool medcartRead_ = false;
+    std::unique_ptr<sys::TStringList> medcart_;
+    bool birthRead_ = false, birthOk_ = false;
+    sys::TDateTime birth_ = 0;
+    bool statRead_ = false;
+    std::unique_ptr<sys::TStringList> stat_;
+    bool dispensaryRead_ = false;
+    std::vector<sys::TStringList> dispensary_;
+    std::map<int, std::optional<std::vector<TIndexEntry>>> dates_, indexes_;
+    std::map<std::string, std::unique_ptr<sys::TStringList>> records_;  // nullptr: unreadable
+    std::optional<int> operationsMinFields_;
+    std::vector<sys::TStringList> operations_;
+    bool studiesRead_ = false;
+    std::map<int, sys::TStringList> studies_;
+};
+
+// One period a report asked for.
+struct TWalkPeriod {
+    int index = 0;  // position among the periods the report asked for
+    int row = 0;    // the period table's row
+    std::string beginText, endText;
+    sys::TDateTime begin = 0, end = 0;
+};
+
+// A report's counting: called once per patient folder and period.
+class TPatientCounter {
+public:
+    virtual ~TPatientCounter() = default;
+    virtual void Count(TPatient& patient, const TWalkPeriod& period) = 0;
+};
+
+class TPatientWalk {
+public:
+    // Counter is handed every patient once per period of Periods, in order.
+    void Ask(TPatientCounter& counter, const std::vector<TWalkPeriod>& periods);
+    // Lists the registry once, in the fixed listing order, and hands each
+    // folder to every report and period that asked; Step runs once per
+    // folder. A registry that does not exist gives no patient.
+    TWalkTally Run(const std::string& registry, const std::function<void()>& step = {});
+
+    // Set to record every file the walk reads (the benchmark's floor).
+    std::vector<std::string>* readLog = nullptr;
+
+private:
+    struct TAsk {
+        TPatientCounter* counter;
+        std::vector<TWalkPeriod> periods;
+    };
+    std::vector<TAsk> asks_;
+};
+
+// DataRoot\Client\Patient.
+std::string PatientRegistryFolder();
+
+}  // namespace tallyscope

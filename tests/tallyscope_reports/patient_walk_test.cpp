@@ -1,0 +1,210 @@
+// The shared patient walk: reports and periods each get every patient, each
+// file is read once whatever their number, what cannot be read is skipped
+// and counted, and a walked run's index page says so.
+#include <algorithm>
+#include <filesystem>
+
+#include "district_fixture.h"
+#include "platform/text/text.h"
+#include "tallyscope/reports/count_cells.h"
+#include "tallyscope/reports/patient_walk.h"
+#include "tallyscope/shell/busy_window.h"
+#include "tallyscope/shell/index_pages.h"
+#include "tallyscope/shell/report_pages.h"
+#include "tallyscope/shell/run_state.h"
+#include "tallyscope/shell/walked_run.h"
+#include "tests/tallyscope_shell/shell_fixture.h"
+
+using namespace tallyscope;
+using fixture::Lines;
+
+namespace {
+
+// What a report does with the walk: patients by band at the period's end,
+// ambulatory visits in the period, study files.
+class BandCounter : public TPatientCounter {
+public:
+    explicit BandCounter(int periods) : cells(static_cast<size_t>(periods)), visits(static_cast<size_t>(periods)) {
+        for (TCountCellList& c : cells) c.AddCells(kBandCount);
+    }
+    void Count(TPatient& patient, const TWalkPeriod& period) override {
+        if (!patient.Medcart()) return;
+        sys::TDateTime birth;
+        if (!patient.BirthDate(birth)) return;
+        CountByAgeGroup(cells[static_cast<size_t>(period.index)], 0, CountingAge(birth, period.end), patient.Sex());
+        if (const std::vector<TIndexEntry>* index = patient.Index(dtAmbulatory))
+            for (const TIndexEntry& e : *index)
+                if (e.date >= period.begin && e.date <= period.end && patient.EntryRecord(e.path, 38))
+                    ++visits[static_cast<size_t>(period.index)];
+        studyFiles = std::max(studyFiles, static_cast<int>(patient.StudyDates().size()));
+    }
+    std::vector<TCountCellList> cells;
+    std::vector<int> visits;
+    int studyFiles = 0;
+};
+
+TWalkPeriod Period(int index, int row, int y1, int m1, int d1, int y2, int m2, int d2) {
+    TWalkPeriod p;
+    p.index = index;
+    p.row = row;
+    p.begin = sys::EncodeDate(y1, m1, d1);
+    p.end = sys::EncodeDate(y2, m2, d2);
+    p.beginText = sys::DateToStr(p.begin);
+    p.endText = sys::DateToStr(p.end);
+    return p;
+}
+
+class PatientWalkTest : public TallyscopeTest {
+protected:
+    void SetUp() override {
+        TallyscopeTest::SetUp();
+        using namespace fixture;
+        // The installed sample card goes: these tests count every card.
+        std::filesystem::remove_all(sys::NativePath(root.PathOf(PatientPath("0"))));
+        WriteCard(root, "1", "Мужской", "15.03.50");  // 56 in 2007
+        WriteIndex(root, "1", 0, {{"10.01.07", "2007\\0\\0"}, {"10.04.07", "2007\\0\\1"}});
+        WriteVisit(root, "1", "2007\\0\\0", {});
+        WriteVisit(root, "1", "2007\\0\\1", {});
+        root.WriteLines(PatientPath("1", "ii_8_.txt"), {"12.01.07"});
+        WriteCard(root, "2", "Женский", "01.02.07");  // under one all 2007
+    }
+    void AddBadInput() {
+        using namespace fixture;
+        WriteCard(root, "6", "Мужской", "");
+        WriteCard(root, "7", "Женский", "31.02.80");
+        WriteCard(root, "8", "Женский", "01.01.60");
+        WriteIndex(root, "8", 0, {{"00.00.00", "2006\\0\\0"}, {"15.01.07", "2006\\0\\1"}, {"16.01.07", "2007\\0\\0"}});
+        WriteVisit(root, "8", "2006\\0\\1", {}, 19);  // an older layout
+        WriteVisit(root, "8", "2007\\0\\0", {});
+        root.WriteLines(PatientPath("8", "ii_old.txt"), {"01.01.01"});
+        root.WriteLines(PatientPath("8", "ii_3_.txt"), {"01.01.07"});
+    }
+};
+
+}  // namespace
+
+TEST_F(PatientWalkTest, EveryReportAndPeriodGetsEachPatientFromOneReadOfItsFiles) {
+    std::vector<std::string> reads;
+    TPatientWalk walk;
+    walk.readLog = &reads;
+    BandCounter first(4), second(1);
+    const std::vector<TWalkPeriod> quarters = {Period(0, 0, 2007, 1, 1, 2007, 3, 31), Period(1, 1, 2007, 4, 1, 2007, 6, 30),
+                                               Period(2, 2, 2007, 7, 1, 2007, 9, 30),
+                                               Period(3, 4, 2007, 10, 1, 2007, 12, 31)};
+    walk.Ask(first, quarters);
+    walk.Ask(second, {Period(0, 0, 2007, 1, 1, 2007, 12, 31)});
+    int steps = 0;
+    const TWalkTally tally = walk.Run(PatientRegistryFolder(), [&] { ++steps; });
+
+    EXPECT_EQ(steps, 3);  // 1, 2 and image
+    EXPECT_EQ(tally.folders, 3);
+    EXPECT_EQ(tally.patients, 2);
+    EXPECT_TRUE(tally.Clean());
+    for (const TCountCellList& c : first.cells) {
+        EXPECT_EQ(c.Value(bandTotal), 2);
+        EXPECT_EQ(c.Value(bandUnderOne), 1);
+        EXPECT_EQ(c.Value(bandMen18To59), 1);
+    }
+    EXPECT_EQ(first.visits, (std::vector<int>{1, 1, 0, 0}));
+    EXPECT_EQ(second.visits, (std::vector<int>{2}));
+    EXPECT_EQ(first.studyFiles, 1);
+
+    std::vector<std::string> sorted = reads;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "a file read twice";
+    // ambcart, db_0, d_b_0, two records and a study file of 1; ambcart of 2.
+    EXPECT_EQ(reads.size(), 7u);
+}
+
+TEST_F(PatientWalkTest, WhatCannotBeReadIsSkippedCountedAndTheRestCounts) {
+    AddBadInput();
+    BandCounter counter(2);
+    TPatientWalk walk;
+    walk.Ask(counter, {Period(0, 0, 2007, 1, 1, 2007, 3, 31), Period(1, 1, 2007, 1, 1, 2007, 12, 31)});
+    const TWalkTally tally = walk.Run(PatientRegistryFolder());
+    EXPECT_EQ(counter.cells[0].Value(bandTotal), 3);  // 1, 2 and 8; not 6 and 7
+    EXPECT_EQ(counter.visits, (std::vector<int>{2, 3}));  // 8's old record does not count
+    EXPECT_EQ(tally.patients, 5);
+    EXPECT_EQ(tally.skippedPatients, 2);
+    EXPECT_EQ(tally.skippedRecords, 3);  // told once, not once per period
+    EXPECT_EQ(tally.notes, (Lines{"Client\\Patient\\6: в карте не указана дата рождения",
+                                  "Client\\Patient\\7: дата рождения \"31.02.80\" не читается",
+                                  "Client\\Patient\\8\\db_0_.txt, строка 1: запись без даты \"00.00.00\"",
+                                  "Client\\Patient\\8\\2006\\0\\1\\d.txt: строк 19 (старый формат)",
+                                  "Client\\Patient\\8\\ii_old.txt: посторонний файл"}));
+}
+
+TEST_F(PatientWalkTest, APathFromAnIndexNeverLeadsOutOfThePatientFolder) {
+    fixture::WriteIndex(root, "1", 3, {{"10.01.07", "..\\2\\2007"}, {"11.01.07", "\\etc"}, {"12.01.07", "2007\\3\\0"}});
+    TWalkTally tally;
+    TPatient patient(PatientRegistryFolder(), "1", &tally);
+    const std::vector<TIndexEntry>* index = patient.Index(3);
+    ASSERT_NE(index, nullptr);
+    ASSERT_EQ(index->size(), 1u);
+    EXPECT_EQ((*index)[0].path, "2007\\3\\0");
+    EXPECT_EQ(tally.skippedRecords, 2);
+    EXPECT_EQ(patient.IndexDates(3)->size(), 3u);  // the dates alone are good
+}
+
+TEST_F(PatientWalkTest, AWalkedRunWritesItsPagesAndSaysOnTheIndexPageWhatItSkipped) {
+    AddBadInput();
+    WritePeriods("pf", {"01.01.07", "01.04.07", "01.01.07"}, {"31.03.07", "30.06.07", "31.12.07"});
+    BandCounter counter(2);
+    std::vector<std::string> prepared, finished;
+    TWalkTally tally;
+    InEditor("Профилактика", [&] {
+        Form2->CheckListBox1.UserToggle(0);
+        Form2->CheckListBox1.UserToggle(2);
+        TWalkedReport report;
+        report.frame.code = "pf";
+        report.prepare = [&](const std::vector<TWalkPeriod>& periods) {
+            for (const TWalkPeriod& p : periods) prepared.push_back(p.beginText + " - " + p.endText);
+        };
+        report.counter = &counter;
+        report.finish = [&](const TWalkPeriod& p) {
+            EXPECT_TRUE(Form3->Visible());
+            finished.push_back(PeriodBegin + " - " + PeriodEnd);
+            sys::TStringList page;
+            page.Add(sys::IntToStr(counter.cells[static_cast<size_t>(p.index)].Value(bandTotal)));
+            page.SaveToFile(PeriodReportPagePath("pf", p.row));
+        };
+        ui::Dispatch([&] { tally = RunWalkedReport(report); });
+    });
+    EXPECT_EQ(prepared, (Lines{"01.01.07 - 31.03.07", "01.01.07 - 31.12.07"}));
+    EXPECT_EQ(finished, prepared);
+    EXPECT_EQ(PeriodBegin, "01.01.07");
+    EXPECT_EQ(PeriodEnd, "31.12.07");
+    EXPECT_FALSE(Form3->Visible());
+    EXPECT_EQ(root.ReadLines("Base\\report_pf_0_.htm"), Lines{"3"});
+    EXPECT_EQ(root.ReadLines("Base\\report_pf_2_.htm"), Lines{"3"});
+    EXPECT_FALSE(root.FileExists("Base\\report_pf_1_.htm"));
+
+    const Lines page = root.ReadLines("Base\\anal_report_pf_.htm");
+    const auto table = std::find(page.begin(), page.end(), "</table>");
+    ASSERT_NE(table, page.end());
+    ASSERT_NE(table + 1, page.end());
+    EXPECT_EQ(*(table + 1),
+              "<br><b>При последнем расчете не прочитаны и не учтены: карточек пациентов - 2, записей - 3.</b> "
+              "Исправьте их в рабочем месте врача и создайте документы заново.");
+    EXPECT_NE(std::find(page.begin(), page.end(), "<li>Client\\Patient\\7: дата рождения &quot;31.02.80&quot; не читается</li>"),
+              page.end());
+    EXPECT_EQ(page.back(), "</htm>");
+    EXPECT_EQ(tally.skippedPatients, 2);
+}
+
+TEST_F(PatientWalkTest, ACleanRunLeavesTheIndexPageAsItsWriterMadeIt) {
+    WritePeriods("pf", {"01.01.07"}, {"31.03.07"});
+    BandCounter counter(1);
+    InEditor("Профилактика", [&] {
+        Form2->CheckListBox1.UserToggle(0);
+        TWalkedReport report;
+        report.frame.code = "pf";
+        report.counter = &counter;
+        ui::Dispatch([&] { RunWalkedReport(report); });
+    });
+    sys::TStringList expected;
+    sys::TStringList begins{"01.01.07"}, ends{"31.03.07"};
+    BuildReportIndexPage(*FindIndexPageLayout("pf"), begins, ends, expected);
+    EXPECT_EQ(root.ReadLines("Base\\anal_report_pf_.htm"), expected.Items());
+    EXPECT_EQ(counter.cells[0].Value(bandTotal), 2);
+}
