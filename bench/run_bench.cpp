@@ -6,6 +6,7 @@
 //   run-bench [--cards=2000,10000] [--districts=/tmp/wardbook-bench]
 //             [--installed=DIR] [--fresh] [--seed=N] [benchmark flags]
 //   run-bench --rebuild-only=ROOT     the registry rebuilds once (for /usr/bin/time -v)
+//   run-bench --site-only=ROOT        the doctor's site built once (for /usr/bin/time -v)
 //
 // A district is generated on first use under --districts (a copy of the
 // installed folder with the cards written into it) and kept for later runs;
@@ -48,6 +49,7 @@
 #include "wardbook/pages/preop_epicrisis_pages.h"
 #include "wardbook/pages/visit_pages.h"
 #include "wardbook/shell/checkout.h"
+#include "wardbook/shell/doctor_site.h"
 #include "wardbook/shell/index_files.h"
 #include "wardbook/shell/registry.h"
 #include "wardbook/shell/summary_pages.h"
@@ -67,6 +69,7 @@ struct Settings {
     std::uint64_t seed = 1;
     bool fresh = false;
     std::string rebuildOnly;
+    std::string siteOnly;
 };
 
 struct District {
@@ -735,6 +738,35 @@ void BM_AnalyticsWalkFloor(benchmark::State& state, const District* d, int perio
     state.counters["files"] = static_cast<double>(reads.size());
 }
 
+// ---- the doctor's site ------------------------------------------------------
+
+// The site's floor: the files it reads, once: both registry files and their
+// cards' summaries (the folders listed), and the two doctor lines.
+long long ReadSiteInputs(const std::string& root, std::vector<char>& buffer) {
+    long long bytes = 0;
+    for (const char* registry : {"/Client/Patient", "/Client/Archives"}) {
+        bytes += ReadRegistrySummaries(root + registry, false, buffer);
+        bytes += ReadWhole(root + registry + "/bpa.txt", buffer);
+    }
+    for (const char* file : {"/Base/ld.txt", "/Base/controld.txt"}) bytes += ReadWhole(root + file, buffer);
+    return bytes;
+}
+
+void BM_ReadSiteInputs(benchmark::State& state, const District* d) {
+    std::vector<char> buffer(1 << 16);
+    ReadSiteInputs(d->root, buffer);  // warm-up, as the site has
+    for (auto _ : state) benchmark::DoNotOptimize(ReadSiteInputs(d->root, buffer));
+}
+
+// "Создать Web узел": every page of the site written once per run.
+void BM_DoctorSite(benchmark::State& state, const District* d) {
+    UseRoot(*d);
+    const auto build = [] { wardbook::WriteDoctorSite([] {}); };
+    if (!Guard(state, build)) return;  // warm-up: the summaries in the cache
+    for (auto _ : state)
+        if (!Guard(state, build)) break;
+}
+
 // ---- the report: each figure beside its floor --------------------------------
 
 // A row and the floor it is measured against.
@@ -844,6 +876,8 @@ void Register(const District& d, std::vector<Row>& rows, Row& periods) {
     slow(benchmark::RegisterBenchmark((prefix + "floor/plan_index_files_read_once").c_str(),
                                       [p](benchmark::State& s) { BM_PlanIndexFloor(s, p); }))->MinTime(1.0);
     rows.push_back({prefix + "plan_of_one_day", prefix + "floor/plan_index_files_read_once"});
+    pair("doctor_site", "floor/reading_the_site_inputs", [p](benchmark::State& s) { BM_DoctorSite(s, p); },
+         [p](benchmark::State& s) { BM_ReadSiteInputs(s, p); });
     periods = {prefix + "analytics_walk/four_periods", prefix + "analytics_walk/one_period"};
 }
 
@@ -864,6 +898,18 @@ bool ParseCards(const std::string& text, std::vector<int>& out) {
 
 // Registry rebuilds of every tab once, nothing else, so that an outside
 // measurement (peak memory) sees only them.
+// The doctor's site built once, nothing else (peak memory from outside).
+int SiteOnly(const std::string& root) {
+    District d;
+    d.root = root;
+    UseRoot(d);
+    const auto began = std::chrono::steady_clock::now();
+    wardbook::WriteDoctorSite([] {});
+    std::printf("doctor's site of %s: %.3f s\n", root.c_str(),
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+    return 0;
+}
+
 int RebuildOnly(const std::string& root) {
     District d;
     d.root = root;
@@ -899,6 +945,8 @@ int main(int argc, char** argv) {
             s.seed = std::strtoull(v, nullptr, 10);
         } else if (const char* v = value("--rebuild-only=")) {
             s.rebuildOnly = v;
+        } else if (const char* v = value("--site-only=")) {
+            s.siteOnly = v;
         } else if (arg == "--fresh") {
             s.fresh = true;
         } else {
@@ -907,6 +955,7 @@ int main(int argc, char** argv) {
     }
     try {
         if (!s.rebuildOnly.empty()) return RebuildOnly(s.rebuildOnly);
+        if (!s.siteOnly.empty()) return SiteOnly(s.siteOnly);
         int restCount = static_cast<int>(rest.size());
         benchmark::Initialize(&restCount, rest.data());
         if (benchmark::ReportUnrecognizedArguments(restCount, rest.data())) return 2;

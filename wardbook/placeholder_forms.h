@@ -27,6 +27,7 @@
 #include "wardbook/editors/choice_popup.h"
 #include "wardbook/editors/compilation_date_popup.h"
 #include "wardbook/editors/control_card_tables.h"
+#include "wardbook/editors/delete_confirmation.h"
 #include "wardbook/editors/direction_pickers.h"
 #include "wardbook/editors/doctor_picker.h"
 #include "wardbook/editors/icd_picker.h"
@@ -49,11 +50,11 @@
 #include "wardbook/editors/visit_popups.h"
 #include "wardbook/editors/visit_tables.h"
 #include "wardbook/shell/workspace_form.h"
+#include "wardbook/shell/discharge_import.h"
+#include "wardbook/shell/site_export.h"
 
 namespace wardbook {
 
-class TForm20 : public ui::TForm { public: TForm20() : TForm("TForm20") {} };
-extern TForm20* Form20;
 class TForm600 : public ui::TForm { public: TForm600() : TForm("TForm600") {} };
 extern TForm600* Form600;
 class TForm700 : public ui::TForm { public: TForm700() : TForm("TForm700") {} };
@@ -62,11 +63,5 @@ class TForm800 : public ui::TForm { public: TForm800() : TForm("TForm800") {} };
 extern TForm800* Form800;
 class TForm14 : public ui::TForm { public: TForm14() : TForm("TForm14") {} };
 extern TForm14* Form14;
-class TForm31 : public ui::TForm { public: TForm31() : TForm("TForm31") {} };
-extern TForm31* Form31;
-class TForm32 : public ui::TForm { public: TForm32() : TForm("TForm32") {} };
-extern TForm32* Form32;
-class TForm60 : public ui::TForm { public: TForm60() : TForm("TForm60") {} };
-extern TForm60* Form60;
 
 }  // namespace wardbook

@@ -16,6 +16,7 @@
 #include <set>
 #include <string>
 
+#include "platform/qt/qt_host.h"
 #include "platform/qt/qt_host_impl.h"
 
 namespace qttest {
@@ -70,6 +71,28 @@ protected:
             }
         });
         timer->start();
+    }
+
+    // Shows the form, grabs it to Picture (for a person to look at) and
+    // checks it is drawn: many colours and enough dark pixels of text.
+    void ShowAndGrab(ui::TForm& form, const std::string& picture, int settleMs = 400) {
+        form.Show();
+        QWidget* window = host->WindowOf(form);
+        ASSERT_TRUE(WaitFor([&] { return window->isVisible(); })) << picture;
+        Settle(settleMs);
+        ASSERT_TRUE(qthost::Grab(form, picture)) << picture;
+        QImage img(QString::fromStdString(picture));
+        ASSERT_FALSE(img.isNull()) << picture;
+        std::set<QRgb> colours;
+        int dark = 0;
+        for (int y = 0; y < img.height(); y += 2)
+            for (int x = 0; x < img.width(); x += 2) {
+                colours.insert(img.pixel(x, y));
+                dark += qGray(img.pixel(x, y)) < 100;
+            }
+        EXPECT_GT(colours.size(), 10u) << picture;
+        EXPECT_GT(dark, 100) << picture;
+        form.Hide();
     }
 
     template <class W>

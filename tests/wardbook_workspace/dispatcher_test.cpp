@@ -234,9 +234,11 @@ TEST_F(DispatcherTest, ALinkPlantedInAnotherPageIsNoCommand) {
     root.WriteFile(paper, "<html><body><a href=\"я^1^\">x</a> <a href=\"я^6^\">y</a></body></html>");
     W().WebBrowser1.Navigate(root.PathOf(paper));
     web::PageReader page(W().WebBrowser1);
-    EXPECT_TRUE(page.ClickHref("я^1^"));
+    // A page from outside leads nowhere: its links never reach the program.
+    EXPECT_FALSE(page.ClickHref("я^1^"));
     W().WebBrowser1.Navigate(root.PathOf(paper));
-    EXPECT_TRUE(page.ClickHref("я^6^"));
+    EXPECT_FALSE(page.ClickHref("я^6^"));
+    EXPECT_EQ(Location(), root.PathOf(paper));
     EXPECT_EQ(Record(0, 1)[8], "вторая") << "the shown visit was overwritten";
     EXPECT_TRUE(host.ModalForms().empty());
 

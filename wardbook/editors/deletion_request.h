@@ -8,10 +8,12 @@ namespace wardbook {
 // Nothing happens while the confirmation's unit is not built.
 void ConfirmDeletion(int slot);
 
-// The slots of Actdel that the template libraries and the doctor list use.
+// The slots of Actdel that the template libraries, the doctor list and the
+// recycle bin use.
 constexpr int kDeletePersonalTemplates = 0;
 constexpr int kDeleteDoctors = 4;
 constexpr int kDeletePersonalCopyTarget = 10;
+constexpr int kDeleteRecycledCards = 11;
 constexpr int kDeleteCommonTemplates = 14;
 constexpr int kDeletePersonalImportLocal = 19;
 constexpr int kDeleteCommonCopyTarget = 20;

@@ -102,7 +102,10 @@ TForm1::TForm1() : TForm("TForm1", "Врач общей практики", 899, 
 
     OnCreate = [this] { FormCreate(); };
 
-    // Main toolbar. The site, the new card and the export have their own forms.
+    // Main toolbar.
+    InitRegistryMoves();
+    InitDoctorSite();
+    ToolButton8.OnClick = [this] { ToolButton8Click(); };
     ToolButton5.OnClick = [this] { OpenSiteClick(); };
     ToolButton6.OnClick = [this] { CardPageClick(); };
     ToolButton2.OnClick = [this] { EditCardClick(); };
@@ -427,7 +430,10 @@ void TForm1::Edit40KeyUp() {
 
 void TForm1::OpenSiteClick() {
     const std::string path = common::ProgramFolder() + "\\Base\\index.htm";
-    if (sys::FileExists(path)) shell::ShellOpen(path);
+    if (sys::FileExists(path))
+        shell::ShellOpen(path);
+    else
+        ui::ShowMessage("Web узел ещё не создан: нажмите \"Создать Web узел\"");
 }
 
 void TForm1::CardPageClick() {
