@@ -208,6 +208,8 @@ void QtHost::CloseAll() {
     for (auto& [form, window] : windows_) {
         if (std::find(alive.begin(), alive.end(), form) == alive.end()) window->Detach();
         window->hide();
+        // Each window is deleted once, by its own entry, never by a parent.
+        if (window->parentWidget() != nullptr) window->setParent(nullptr);
     }
     dirty_.clear();
     windows_.clear();
@@ -281,11 +283,24 @@ void QtHost::RunModal(ui::TForm& form) {
     if (!form.InModal()) return;
     w->MakeReachable();
     w->Place();
-    w->setWindowModality(Qt::ApplicationModal);
-    if (QWidget* active = QApplication::activeWindow(); active && active != w) {
-        w->winId();
-        if (w->windowHandle() && active->windowHandle()) w->windowHandle()->setTransientParent(active->windowHandle());
+    // The run stands over the window that opened it (the modal window in
+    // front, else the active one, else the main window) as its child, so the
+    // window manager keeps it on top; a link's editor is opened from a posted
+    // event, when no window may be active yet. A sizeable form keeps its
+    // title-bar buttons.
+    QWidget* over = QApplication::activeModalWidget();
+    if (over == nullptr || over == w) over = QApplication::activeWindow();
+    if ((over == nullptr || over == w) && ui::Application->MainForm() != nullptr)
+        over = WindowOf(*ui::Application->MainForm(), false);
+    if (over != nullptr && over != w && w->parentWidget() != over) {
+        Qt::WindowFlags flags = w->windowFlags();
+        if ((flags & Qt::WindowType_Mask) == Qt::Window && !(flags & Qt::FramelessWindowHint))
+            flags = (flags & ~Qt::WindowType_Mask) | Qt::Dialog;
+        const QRect placed = w->geometry();
+        w->setParent(over, flags);
+        w->setGeometry(placed);
     }
+    w->setWindowModality(Qt::ApplicationModal);
     // Returns when the model ends the run (ModalEnded) or the program quits.
     w->exec();
 }
@@ -301,6 +316,8 @@ void QtHost::ModalEnded(ui::TForm& form) {
     if (FormWindow* w = WindowOf(form, false)) {
         w->done(form.ModalResult);
         w->hide();
+        // Back to a window of its own: its opener may be gone or shown alone.
+        if (w->parentWidget() != nullptr) w->setParent(nullptr, w->windowFlags());
     }
 }
 
