@@ -4,10 +4,6 @@
 namespace wardbook {
 
 TForm20* Form20 = nullptr;
-TForm600* Form600 = nullptr;
-TForm700* Form700 = nullptr;
-TForm800* Form800 = nullptr;
-TForm14* Form14 = nullptr;
 TForm31* Form31 = nullptr;
 TForm32* Form32 = nullptr;
 TForm48* Form48 = nullptr;

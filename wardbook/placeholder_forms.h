@@ -23,7 +23,9 @@
 #include "wardbook/editors/control_card_tables.h"
 #include "wardbook/editors/direction_pickers.h"
 #include "wardbook/editors/doctor_picker.h"
+#include "wardbook/editors/grouped_item_books.h"
 #include "wardbook/editors/icd_picker.h"
+#include "wardbook/editors/medicines_book.h"
 #include "wardbook/editors/common_templates.h"
 #include "wardbook/editors/network_addresses.h"
 #include "wardbook/editors/personal_templates.h"
@@ -34,6 +36,7 @@
 #include "wardbook/editors/next_visit_popup.h"
 #include "wardbook/editors/one_line_popup.h"
 #include "wardbook/editors/prescription_picker.h"
+#include "wardbook/editors/reference_trees.h"
 #include "wardbook/editors/signature_date_popup.h"
 #include "wardbook/editors/text_editor_form.h"
 #include "wardbook/shell/address_changes_form.h"
@@ -46,14 +49,6 @@ namespace wardbook {
 
 class TForm20 : public ui::TForm { public: TForm20() : TForm("TForm20") {} };
 extern TForm20* Form20;
-class TForm600 : public ui::TForm { public: TForm600() : TForm("TForm600") {} };
-extern TForm600* Form600;
-class TForm700 : public ui::TForm { public: TForm700() : TForm("TForm700") {} };
-extern TForm700* Form700;
-class TForm800 : public ui::TForm { public: TForm800() : TForm("TForm800") {} };
-extern TForm800* Form800;
-class TForm14 : public ui::TForm { public: TForm14() : TForm("TForm14") {} };
-extern TForm14* Form14;
 class TForm31 : public ui::TForm { public: TForm31() : TForm("TForm31") {} };
 extern TForm31* Form31;
 class TForm32 : public ui::TForm { public: TForm32() : TForm("TForm32") {} };

@@ -13,4 +13,15 @@ public:
 
 extern TForm9* Form9;
 
+// The busy window on screen for the length of a run, its bar stepped once per
+// step of the run; nothing while the window is not created.
+class TBusyRun {
+public:
+    explicit TBusyRun(int steps);
+    ~TBusyRun();
+    TBusyRun(const TBusyRun&) = delete;
+    TBusyRun& operator=(const TBusyRun&) = delete;
+    void Step();
+};
+
 }  // namespace wardbook
