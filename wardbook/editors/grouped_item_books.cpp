@@ -35,7 +35,7 @@ void RemoveTicked(ui::TCheckListBox& list) {
 }  // namespace
 
 TGroupedItemBook::TGroupedItemBook(const TGroupedBookKind& kind)
-    : TForm(kind.className, kind.caption, 980, 560), kind_(kind) {
+    : TForm(kind.className, kind.caption, 1000, 600), kind_(kind) {
     Position = ui::poDesktopCenter;
     const std::string noun = kind.noun;
     GroupBox2.SetCaption("Список " + noun);

@@ -46,8 +46,8 @@ public:
 
     // ---- "Групповое редактирование схем"
     ui::TTabSheet TabSheet2{PageControl1, "TabSheet2", "Групповое редактирование схем"};
-    ui::TPanel Panel2{TabSheet2, "Panel2", ui::alLeft, 470};
-    ui::TGroupBox GroupBox3{Panel2, "GroupBox3", "", ui::alLeft, 220};
+    ui::TPanel Panel2{TabSheet2, "Panel2", ui::alLeft, 490};
+    ui::TGroupBox GroupBox3{Panel2, "GroupBox3", "", ui::alTop, 170};
     ui::TListBox ListBox1{GroupBox3, "ListBox1", ui::alClient};
     ui::TGroupBox GroupBox4{Panel2, "GroupBox4", "", ui::alClient};
     ui::TToolBar ToolBar3{GroupBox4, "ToolBar3", ui::alTop, 30};
@@ -56,7 +56,7 @@ public:
     ui::TToolButton ToolButton22{ToolBar3, "ToolButton22", "Отправить"};
     ui::TCheckListBox CheckListBox2{GroupBox4, "CheckListBox2", ui::alClient};
     ui::TPanel Panel3{TabSheet2, "Panel3", ui::alClient};
-    ui::TGroupBox GroupBox5{Panel3, "GroupBox5", "", ui::alLeft, 220};
+    ui::TGroupBox GroupBox5{Panel3, "GroupBox5", "", ui::alTop, 170};
     ui::TListBox ListBox2{GroupBox5, "ListBox2", ui::alClient};
     ui::TGroupBox GroupBox6{Panel3, "GroupBox6", "", ui::alClient};
     ui::TToolBar ToolBar4{GroupBox6, "ToolBar4", ui::alTop, 30};
@@ -68,13 +68,13 @@ public:
 
     // ---- "Импорт схем"
     ui::TTabSheet TabSheet3{PageControl1, "TabSheet3", "Импорт схем"};
-    ui::TPanel Panel4{TabSheet3, "Panel4", ui::alTop, 50};
+    ui::TPanel Panel4{TabSheet3, "Panel4", ui::alTop, 30};
     ui::TLabel Label3{Panel4, "Label3", "Адрес базы"};
     ui::TEdit Edit3{Panel4, "Edit3"};
     ui::TToolBar ToolBar5{TabSheet3, "ToolBar5", ui::alTop, 30};
     ui::TToolButton ToolButton30{ToolBar5, "ToolButton30", "Соединение"};
-    ui::TPanel Panel5{TabSheet3, "Panel5", ui::alLeft, 470};
-    ui::TGroupBox GroupBox7{Panel5, "GroupBox7", "", ui::alLeft, 220};
+    ui::TPanel Panel5{TabSheet3, "Panel5", ui::alLeft, 490};
+    ui::TGroupBox GroupBox7{Panel5, "GroupBox7", "", ui::alTop, 170};
     ui::TListBox ListBox3{GroupBox7, "ListBox3", ui::alClient};
     ui::TGroupBox GroupBox8{Panel5, "GroupBox8", "", ui::alClient};
     ui::TToolBar ToolBar6{GroupBox8, "ToolBar6", ui::alTop, 30};
@@ -83,7 +83,7 @@ public:
     ui::TToolButton ToolButton33{ToolBar6, "ToolButton33", "Отправить"};
     ui::TCheckListBox CheckListBox4{GroupBox8, "CheckListBox4", ui::alClient};
     ui::TPanel Panel6{TabSheet3, "Panel6", ui::alClient};
-    ui::TGroupBox GroupBox9{Panel6, "GroupBox9", "", ui::alLeft, 220};
+    ui::TGroupBox GroupBox9{Panel6, "GroupBox9", "", ui::alTop, 170};
     ui::TListBox ListBox4{GroupBox9, "ListBox4", ui::alClient};
     ui::TGroupBox GroupBox10{Panel6, "GroupBox10", "", ui::alClient};
     ui::TToolBar ToolBar7{GroupBox10, "ToolBar7", ui::alTop, 30};

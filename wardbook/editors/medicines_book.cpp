@@ -181,7 +181,7 @@ void CopyKeepingSelection(const ui::TTreeView& from, ui::TTreeView& to, const st
 
 }  // namespace
 
-TForm800::TForm800() : TForm("TForm800", "Медикаменты", 1000, 600) {
+TForm800::TForm800() : TForm("TForm800", "Медикаменты", 1220, 620) {
     Position = ui::poDesktopCenter;
     for (ui::TTreeView* tree : {&TreeView1, &TreeView2, &TreeView3, &TreeView4, &TreeView5, &TreeView6})
         tree->ReadOnly = true;

@@ -46,11 +46,11 @@ public:
     ui::TTabSheet TabSheet2{PageControl1, "TabSheet2", "Перемещение схем"};
     ui::TToolBar ToolBar3{TabSheet2, "ToolBar3", ui::alTop, 30};
     ui::TToolButton ToolButton21{ToolBar3, "ToolButton21", "Загрузить схемы"};
-    ui::TPanel Panel2{TabSheet2, "Panel2", ui::alLeft, 470};
-    ui::TGroupBox GroupBox3{Panel2, "GroupBox3", "Список исходных схем медикаментов", ui::alLeft, 220};
+    ui::TPanel Panel2{TabSheet2, "Panel2", ui::alLeft, 600};
+    ui::TLabel Label4{Panel2, "Label4", "Исходная схема медикаментов", ui::alTop, 18};
+    ui::TGroupBox GroupBox3{Panel2, "GroupBox3", "Список исходных схем медикаментов", ui::alLeft, 270};
     ui::TTreeView TreeView2{GroupBox3, "TreeView2", ui::alClient};
     ui::TPanel Panel3{Panel2, "Panel3", ui::alClient};
-    ui::TLabel Label4{Panel3, "Label4", "Исходная схема медикаментов", ui::alTop, 18};
     ui::TToolBar ToolBar4{Panel3, "ToolBar4", ui::alTop, 30};
     ui::TToolButton ToolButton22{ToolBar4, "ToolButton22", "Выделить"};
     ui::TToolButton ToolButton23{ToolBar4, "ToolButton23", "Инвертировать"};
@@ -62,10 +62,10 @@ public:
     ui::TEdit Edit8{Panel4, "Edit8"};
     ui::TCheckListBox CheckListBox2{Panel3, "CheckListBox2", ui::alClient};
     ui::TPanel Panel5{TabSheet2, "Panel5", ui::alClient};
-    ui::TGroupBox GroupBox4{Panel5, "GroupBox4", "Список редактируемых схем меликаментов", ui::alLeft, 220};
+    ui::TLabel Label5{Panel5, "Label5", "Формируемая схема  медикаментов", ui::alTop, 18};
+    ui::TGroupBox GroupBox4{Panel5, "GroupBox4", "Список редактируемых схем меликаментов", ui::alLeft, 270};
     ui::TTreeView TreeView4{GroupBox4, "TreeView4", ui::alClient};
     ui::TPanel Panel6{Panel5, "Panel6", ui::alClient};
-    ui::TLabel Label5{Panel6, "Label5", "Формируемая схема  медикаментов", ui::alTop, 18};
     ui::TToolBar ToolBar5{Panel6, "ToolBar5", ui::alTop, 30};
     ui::TToolButton ToolButton25{ToolBar5, "ToolButton25", "Сохранить"};
     ui::TToolButton ToolButton26{ToolBar5, "ToolButton26", "Выделить"};
@@ -80,18 +80,18 @@ public:
 
     // ---- "Импорт схем"
     ui::TTabSheet TabSheet3{PageControl1, "TabSheet3", "Импорт схем"};
-    ui::TPanel Panel8{TabSheet3, "Panel8", ui::alTop, 50};
+    ui::TPanel Panel8{TabSheet3, "Panel8", ui::alTop, 30};
     ui::TLabel Label7{Panel8, "Label7",
                       "Внимание! Адрес должен заканчиваться так: Корневой каталог\\Base\\mdk. Адрес базы"};
     ui::TEdit Edit5{Panel8, "Edit5"};
     ui::TToolBar ToolBar6{TabSheet3, "ToolBar6", ui::alTop, 30};
     ui::TToolButton ToolButton31{ToolBar6, "ToolButton31", "Соединение"};
     ui::TToolButton ToolButton36{ToolBar6, "ToolButton36", "Загрузить"};
-    ui::TPanel Panel9{TabSheet3, "Panel9", ui::alLeft, 470};
-    ui::TGroupBox GroupBox5{Panel9, "GroupBox5", "Список исходных схем медикаментов", ui::alLeft, 220};
+    ui::TPanel Panel9{TabSheet3, "Panel9", ui::alLeft, 600};
+    ui::TLabel Label6{Panel9, "Label6", "Исходная схема медикаментов: ", ui::alTop, 18};
+    ui::TGroupBox GroupBox5{Panel9, "GroupBox5", "Список исходных схем медикаментов", ui::alLeft, 270};
     ui::TTreeView TreeView5{GroupBox5, "TreeView5", ui::alClient};
     ui::TPanel Panel10{Panel9, "Panel10", ui::alClient};
-    ui::TLabel Label6{Panel10, "Label6", "Исходная схема медикаментов: ", ui::alTop, 18};
     ui::TToolBar ToolBar7{Panel10, "ToolBar7", ui::alTop, 30};
     ui::TToolButton ToolButton32{ToolBar7, "ToolButton32", "Выделить"};
     ui::TToolButton ToolButton33{ToolBar7, "ToolButton33", "Инвертировать"};
@@ -103,10 +103,10 @@ public:
     ui::TEdit Edit11{Panel11, "Edit11"};
     ui::TCheckListBox CheckListBox4{Panel10, "CheckListBox4", ui::alClient};
     ui::TPanel Panel12{TabSheet3, "Panel12", ui::alClient};
-    ui::TGroupBox GroupBox6{Panel12, "GroupBox6", "Список редактируемых схем меликаментов", ui::alLeft, 220};
+    ui::TLabel Label8{Panel12, "Label8", "Формируемая схема  медикаментов: ", ui::alTop, 18};
+    ui::TGroupBox GroupBox6{Panel12, "GroupBox6", "Список редактируемых схем меликаментов", ui::alLeft, 270};
     ui::TTreeView TreeView6{GroupBox6, "TreeView6", ui::alClient};
     ui::TPanel Panel13{Panel12, "Panel13", ui::alClient};
-    ui::TLabel Label8{Panel13, "Label8", "Формируемая схема  медикаментов: ", ui::alTop, 18};
     ui::TToolBar ToolBar8{Panel13, "ToolBar8", ui::alTop, 30};
     ui::TToolButton ToolButton37{ToolBar8, "ToolButton37", "Выделить"};
     ui::TToolButton ToolButton38{ToolBar8, "ToolButton38", "Инвертировать"};
