@@ -22,25 +22,6 @@ using namespace wardbook;
 
 class BookWindows : public wstest::WorkspaceWindowTest {
 protected:
-    void ClickLink(const std::string& href) {
-        const QString js = ToQt("document.querySelector('a[href=\"" + href + "\"]')");
-        ASSERT_TRUE(WaitFor([&] { return RunJs(view->page(), "!!" + js).toBool(); })) << href;
-        RunJs(view->page(), js + ".click()");
-    }
-    // The picker of the link grabbed once it is up, then played by `play`.
-    void Open(const std::string& href, ui::TForm& form, const std::function<void()>& play) {
-        bool done = false;
-        WhenModal([&](QWidget* shown) {
-            Settle(300);
-            EXPECT_EQ(shown->windowTitle(), ToQt(form.Caption()));
-            play();
-            done = true;
-        });
-        ClickLink(href);
-        ASSERT_TRUE(WaitFor([&] { return done; })) << href;
-        ASSERT_TRUE(WaitFor([&] { return !form.InModal(); })) << href;
-        Settle(200);
-    }
     // The book a picker's "Редактор" opens, grabbed on each of its tabs.
     static void OpenBook(ui::TToolButton& editor, ui::TForm& book, ui::TPageControl& tabs, ui::TToolButton& close,
                          const std::string& name, const std::function<void(int)>& onTab = {}) {
