@@ -30,7 +30,9 @@
 #include "wardbook/editors/delete_confirmation.h"
 #include "wardbook/editors/direction_pickers.h"
 #include "wardbook/editors/doctor_picker.h"
+#include "wardbook/editors/grouped_item_books.h"
 #include "wardbook/editors/icd_picker.h"
+#include "wardbook/editors/medicines_book.h"
 #include "wardbook/editors/common_templates.h"
 #include "wardbook/editors/network_addresses.h"
 #include "wardbook/editors/personal_templates.h"
@@ -42,6 +44,7 @@
 #include "wardbook/editors/one_line_popup.h"
 #include "wardbook/editors/operation_popups.h"
 #include "wardbook/editors/prescription_picker.h"
+#include "wardbook/editors/reference_trees.h"
 #include "wardbook/editors/signature_date_popup.h"
 #include "wardbook/editors/team_editor.h"
 #include "wardbook/editors/text_editor_form.h"
@@ -55,13 +58,5 @@
 
 namespace wardbook {
 
-class TForm600 : public ui::TForm { public: TForm600() : TForm("TForm600") {} };
-extern TForm600* Form600;
-class TForm700 : public ui::TForm { public: TForm700() : TForm("TForm700") {} };
-extern TForm700* Form700;
-class TForm800 : public ui::TForm { public: TForm800() : TForm("TForm800") {} };
-extern TForm800* Form800;
-class TForm14 : public ui::TForm { public: TForm14() : TForm("TForm14") {} };
-extern TForm14* Form14;
 
 }  // namespace wardbook

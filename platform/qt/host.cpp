@@ -205,6 +205,9 @@ void QtHost::CloseAll() {
         if (w) delete w.data();
     pageWindows_.clear();
     const auto& alive = ui::Application->Forms();
+    // An owned window would die with its owner and then once more here.
+    for (auto& [form, window] : windows_)
+        if (window->parentWidget() != nullptr) window->setParent(nullptr, window->windowFlags());
     for (auto& [form, window] : windows_) {
         if (std::find(alive.begin(), alive.end(), form) == alive.end()) window->Detach();
         window->hide();
@@ -249,10 +252,25 @@ bool HasSomethingToShow(const ui::TForm& form) {
 
 }  // namespace
 
+QWidget* QtHost::OwnerFor(const ui::TForm& form) {
+    ui::TForm* modal = ui::ActiveModalForm();
+    return modal != nullptr && modal != &form ? WindowOf(*modal, false) : nullptr;
+}
+
+void QtHost::Rehome(FormWindow& window, QWidget* owner) {
+    if (window.parentWidget() == owner) return;
+    const bool shown = window.isVisible();
+    const QPoint at = window.pos();
+    window.setParent(owner, window.windowFlags());  // still a window of its own; hidden by the change
+    window.move(at);
+    if (shown) window.show();
+}
+
 void QtHost::FormShown(ui::TForm& form) {
     FormWindow* w = WindowOf(form);
     Flush();
     if (!w->isVisible()) {
+        Rehome(*w, OwnerFor(form));
         w->MakeReachable();
         w->Place();
     }
@@ -263,7 +281,13 @@ void QtHost::FormShown(ui::TForm& form) {
 }
 
 void QtHost::FormHidden(ui::TForm& form) {
-    if (FormWindow* w = WindowOf(form, false)) w->hide();
+    FormWindow* w = WindowOf(form, false);
+    if (w == nullptr) return;
+    // The windows it owns stay on screen: owned by the modal run still
+    // open, or standing alone.
+    for (auto& [owned, window] : windows_)
+        if (window.get() != w && window->parentWidget() == w) Rehome(*window, OwnerFor(*owned));
+    w->hide();
 }
 
 void QtHost::RunModal(ui::TForm& form) {

@@ -327,8 +327,8 @@ TEST_F(DirectionTest, ARecordNamingAnotherKindOrNoneIsSavedInTheFolderItWasChose
 
 
 // The whole program as it starts: the navigators find their holders' years,
-// the direction's pickers fill it on screen (the institutions' book, still to
-// come, opens nothing) and its own insert saves what they put in.
+// the direction's pickers fill it on screen (the institutions' book beside
+// it, without waiting) and its own insert saves what they put in.
 TEST_F(WorkspaceTest, InTheWholeProgramBothDocumentsAreAddedEditedAndSaved) {
     root.WriteLines("Base\\doc.txt", {"Петрова Анна Сергеевна", "Сидоров Олег Иванович"});
     Start();
@@ -372,6 +372,11 @@ TEST_F(WorkspaceTest, InTheWholeProgramBothDocumentsAreAddedEditedAndSaved) {
         for (ui::TToolButton* b : {&Form13->ToolButton148, &Form13->ToolButton10, &Form13->ToolButton254,
                                    &Form13->ToolButton5, &Form13->ToolButton430})
             b->UserClick();
+        ASSERT_TRUE(Form14->Visible());
+        Form14->TreeView3.UserClickNode(Form14->TreeView3.FindPath(
+            {"Ленинградская область", "Гатчинский район", "Гатчинская клиническая межрайонная больница"}));
+        Form14->ToolButton1.UserClick();
+        EXPECT_FALSE(Form14->Visible());
         Form13->ToolButton211.UserClick();
         Form13->ToolButton2.UserClick();
     });
@@ -379,6 +384,8 @@ TEST_F(WorkspaceTest, InTheWholeProgramBothDocumentsAreAddedEditedAndSaved) {
     EXPECT_EQ(host.ModalForms(), (Lines{"TForm26", "TForm13", "TForm16", "TForm19", "TForm12", "TForm12"}));
     const Lines direction = Record(11, 0);
     EXPECT_EQ(direction[4], "Лечебно-профилактическое учреждение");
+    EXPECT_EQ(direction[6], "Гатчинская клиническая межрайонная больница");
+    EXPECT_EQ(direction[7], "г. Гатчина");
     EXPECT_EQ((Lines(direction.begin() + 8, direction.begin() + 14)),
               (Lines{"Другие формы стенокардии", "I20.8", "Нарастание одышки при нагрузке ", "Сидоров", "Олег", "Иванович"}));
     EXPECT_EQ((Lines(direction.begin() + 15, direction.begin() + 18)), (Lines{"Петрова", "Анна", "Сергеевна"}));

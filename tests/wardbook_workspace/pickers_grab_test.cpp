@@ -22,30 +22,6 @@ protected:
         root.WriteLines("Base\\spec_3.txt", {"Петрова А.С., участок 3*\\\\server\\uchastok3\\Base\\sh*"});
         WorkspaceWindowTest::SetUp();
     }
-    bool PageHas(const std::string& href) {
-        return RunJs(view->page(), ToQt("!!document.querySelector('a[href=\"" + href + "\"]')")).toBool();
-    }
-    void ClickLink(const std::string& href) {
-        ASSERT_TRUE(WaitFor([&] { return PageHas(href); })) << href;
-        RunJs(view->page(), ToQt("document.querySelector('a[href=\"" + href + "\"]').click()"));
-    }
-    // The window grabbed once it is up, then played by `play`.
-    void Open(const std::string& href, ui::TForm& form, const std::function<void()>& play) {
-        bool done = false;
-        WhenModal([&](QWidget* shown) {
-            Settle(300);
-            EXPECT_EQ(shown->windowTitle(), ToQt(form.Caption()));
-            play();
-            done = true;
-        });
-        ClickLink(href);
-        ASSERT_TRUE(WaitFor([&] { return done; })) << href;
-        ASSERT_TRUE(WaitFor([&] { return !form.InModal(); })) << href;
-        ASSERT_TRUE(WaitFor([&] {
-            return RunJs(view->page(), QStringLiteral("document.readyState")).toString() == "complete";
-        }));
-        Settle(200);
-    }
     static void GrabAs(ui::TForm& form, const std::string& name) {
         Settle(300);
         EXPECT_TRUE(qthost::Grab(form, name + ".png")) << name;

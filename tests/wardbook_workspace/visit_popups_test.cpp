@@ -570,7 +570,8 @@ TEST_F(VisitPopupTest, PrescriptionPickerBuildsRowsFromSchemesAndTypedEntries) {
         p.Button4.UserClick();  // "Добавить все": three of the four
         EXPECT_EQ(ItemsOf(p.CheckListBox12),
                   (Lines{"Аспирин", "Омепразол", "Эналаприл", "Индапамид", "Бисопролол"}));
-        EXPECT_EQ(ItemsOf(p.ListBox19), (Lines{"100", "20", "10", "25", "5"})) << "doses through digits only";
+        EXPECT_EQ(ItemsOf(p.ListBox19), (Lines{"100", "20", "10", "2,5", "5"}))
+            << "doses through their digits, the decimal comma kept";
 
         // "Обновить" keeps the unit as typed.
         p.ListBox19.UserClickItem(2);

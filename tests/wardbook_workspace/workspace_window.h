@@ -74,6 +74,31 @@ protected:
         ASSERT_TRUE(WaitFor([&] { return done; })) << href;
         ASSERT_TRUE(WaitFor([&] { return !form.Visible(); })) << href;
     }
+    bool PageHas(const std::string& href) {
+        return RunJs(view->page(), qthost::ToQt("!!document.querySelector('a[href=\"" + href + "\"]')")).toBool();
+    }
+    void ClickLink(const std::string& href) {
+        ASSERT_TRUE(WaitFor([&] { return PageHas(href); })) << href;
+        RunJs(view->page(), qthost::ToQt("document.querySelector('a[href=\"" + href + "\"]').click()"));
+    }
+    // The editor of the link grabbed once it is up, then played by `play`;
+    // returns when it has closed and the page it wrote is loaded.
+    void Open(const std::string& href, ui::TForm& form, const std::function<void()>& play) {
+        bool done = false;
+        WhenModal([&](QWidget* shown) {
+            Settle(300);
+            EXPECT_EQ(shown->windowTitle(), qthost::ToQt(form.Caption()));
+            play();
+            done = true;
+        });
+        ClickLink(href);
+        ASSERT_TRUE(WaitFor([&] { return done; })) << href;
+        ASSERT_TRUE(WaitFor([&] { return !form.InModal(); })) << href;
+        ASSERT_TRUE(WaitFor([&] {
+            return RunJs(view->page(), QStringLiteral("document.readyState")).toString() == "complete";
+        }));
+        Settle(200);
+    }
 
     testsupport::DataRoot root;
     QWebEngineView* view = nullptr;

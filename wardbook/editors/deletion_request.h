@@ -8,9 +8,12 @@ namespace wardbook {
 // Nothing happens while the confirmation's unit is not built.
 void ConfirmDeletion(int slot);
 
-// The slots of Actdel that the template libraries, the doctor list and the
-// recycle bin use.
+// The slots of Actdel that the template libraries, the reference books, the
+// doctor list and the recycle bin use.
 constexpr int kDeletePersonalTemplates = 0;
+constexpr int kDeleteAnalyses = 1;
+constexpr int kDeleteStudies = 2;
+constexpr int kDeleteMedicines = 3;
 constexpr int kDeleteDoctors = 4;
 constexpr int kDeletePersonalCopyTarget = 10;
 constexpr int kDeleteRecycledCards = 11;

@@ -13,6 +13,7 @@
 #include "wardbook/documents/visit_record_form.h"
 #include "wardbook/editors/calendar_form.h"
 #include "wardbook/editors/choice_popup.h"
+#include "wardbook/editors/editor_openers.h"
 #include "wardbook/editors/editor_protocol.h"
 #include "wardbook/editors/identity_document_popup.h"
 #include "wardbook/editors/next_visit_popup.h"
@@ -518,16 +519,7 @@ std::map<Key, Row> BuildTable() {
     };
     add("y", {6}, diagnosisLine(5, "Edit133", "Edit90"));
     add("y", {8}, diagnosisLine(6, "Edit134", "Edit91"));
-    add("y", {3}, [] {
-        SetTag("TForm14", 2);
-        // The institution openers leave only their own tab: bring this one back.
-        const char* sheets[] = {"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4", "TabSheet5", "TabSheet6"};
-        for (const char* name : sheets)
-            if (auto* sheet = Named<ui::TTabSheet>("TForm14", name)) sheet->SetTabVisible(name == sheets[0]);
-        if (auto* pages = Named<ui::TPageControl>("TForm14", "PageControl1")) pages->SetActivePageIndex(0);
-        RunAction("TForm14", "Action1");
-        RequireForm("TForm14").Show();
-    });
+    add("y", {3}, [] { OpenOperationsBook(2); });
     {
         const char* memos[] = {"Memo73", "Memo74", "Memo75", "Memo76", "Memo77", "Memo78"};
         series("y", {4, 10, 12, 14, 16, 18}, [&](int i) { return Text(41 + i, O, memos[i]); });
