@@ -48,7 +48,6 @@ protected:
         ui::TEdit& name = operation.Control<ui::TEdit>("Edit89");
         operation.Button("ToolButton1", [&name] { return name.Text(); });
         StartOnTheSecondOfTwoVisits();
-        PageWriters.WriteOperationEditPage = [] { StandIn::Log().push_back("operation page"); };
     }
 
     // The next delete confirmation answered.
@@ -587,7 +586,7 @@ TEST_F(BooksTest, TheOperationNameLinkPicksFromTheCatalogueWithoutWaiting) {
     t.TreeView1.UserClickNode(t.TreeView1.FindPath(appendectomy));
     t.ToolButton1.UserClick();
     EXPECT_FALSE(t.Visible());
-    EXPECT_EQ(StandIn::Log(), (Lines{"TForm65.ToolButton1 8.01.01 Аппендэктомия", "operation page"}));
+    EXPECT_EQ(StandIn::Log(), (Lines{"TForm65.ToolButton1 8.01.01 Аппендэктомия"}));
     EXPECT_EQ(Location(), EditUrl(-1));
 
     // The second opening reads no catalogue file again.
