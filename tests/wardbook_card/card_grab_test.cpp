@@ -12,7 +12,7 @@
 #include "tests/support/data_root.h"
 #include "tests/wardbook_card/card_fixture.h"
 #include "wardbook/forms.h"
-#include "wardbook/placeholder_forms.h"
+#include "wardbook/all_forms.h"
 
 namespace {
 

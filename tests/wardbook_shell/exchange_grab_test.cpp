@@ -17,7 +17,7 @@
 #include "tests/support/data_root.h"
 #include "wardbook/documents/document_store.h"
 #include "wardbook/forms.h"
-#include "wardbook/placeholder_forms.h"
+#include "wardbook/all_forms.h"
 #include "wardbook/shell/main_window.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "tests/support/data_root.h"
 #include "wardbook/documents/visit_record_form.h"
 #include "wardbook/forms.h"
-#include "wardbook/placeholder_forms.h"
+#include "wardbook/all_forms.h"
 #include "wardbook/shell/main_window.h"
 #include "wardbook/shell/workspace_form.h"
 #include "wardbook/shell/workspace_selection.h"
