@@ -36,8 +36,13 @@
 #include "platform/text/dates.h"
 #include "platform/text/text.h"
 #include "tallyscope/reports/count_cells.h"
+#include "tallyscope/reports/form1_counting.h"
+#include "tallyscope/reports/form1_page.h"
+#include "tallyscope/reports/form1_tables.h"
+#include "tallyscope/reports/icd_codes.h"
 #include "tallyscope/reports/patient_walk.h"
 #include "tallyscope/reports/period_filter.h"
+#include "tallyscope/shell/run_state.h"
 #include "wardbook/documents/document_store.h"
 #include "wardbook/pages/visit_pages.h"
 #include "wardbook/shell/checkout.h"
@@ -521,6 +526,71 @@ void BM_AnalyticsWalkFloor(benchmark::State& state, const District* d, int perio
     state.counters["files"] = static_cast<double>(reads.size());
 }
 
+// ---- form No. 1 ------------------------------------------------------------------
+
+// The form No. 1 run over its periods as "Создать документы" makes it: the
+// code tables loaded, one walk counting every period, then per period its
+// page and its five tables with their archives.
+void Form1Run(const District& d, int periods, std::vector<std::string>* reads, int* counted) {
+    tallyscope::TIcdCodeTable codes;
+    codes.Load(tallyscope::IcdTableFolder());
+    tallyscope::TForm1ClassLookup lookup;
+    lookup.Build(codes);
+    tallyscope::TForm1Counter counter(lookup);
+    const std::vector<tallyscope::TWalkPeriod> quarters = Quarters(d, periods);
+    counter.Prepare(periods);
+    tallyscope::TPatientWalk walk;
+    walk.readLog = reads;
+    walk.Ask(counter, quarters);
+    walk.Run(tallyscope::PatientRegistryFolder());
+    for (const tallyscope::TWalkPeriod& p : quarters) {
+        tallyscope::PeriodBegin = p.beginText;
+        tallyscope::PeriodEnd = p.endText;
+        tallyscope::WriteForm1ReportPage(p.row, counter.Counts(p.index));
+        if (!tallyscope::WriteForm1Tables(counter.Counts(p.index), p.beginText, p.endText))
+            throw std::runtime_error("the district has no tables of form No. 1");
+    }
+    if (counted) *counted = counter.Counts(0).Contingent.Value(tallyscope::ContingentCell(5, 0));
+}
+
+void BM_Form1Run(benchmark::State& state, const District* d, int periods) {
+    UseAnalytics(*d);
+    int counted = 0;
+    if (!Guard(state, [&] { Form1Run(*d, periods, nullptr, &counted); })) return;  // warm-up
+    for (auto _ : state) {
+        if (!Guard(state, [&] { Form1Run(*d, periods, nullptr, nullptr); })) break;
+    }
+    state.counters["men_18_59"] = counted;
+}
+
+// Its floor: the registry and each patient folder listed, and every file
+// the run reads read once.
+void BM_Form1Floor(benchmark::State& state, const District* d, int periods) {
+    UseAnalytics(*d);
+    std::vector<std::string> reads;
+    if (!Guard(state, [&] { Form1Run(*d, periods, &reads, nullptr); })) return;
+    for (std::string& path : reads) path = sys::NativePath(path);
+    // Four periods read each file once, as one does.
+    std::vector<std::string> sorted = reads;
+    std::sort(sorted.begin(), sorted.end());
+    if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) {
+        state.SkipWithError("a file of the form No. 1 run was read twice");
+        return;
+    }
+    const std::string registry = d->root + "/Client/Patient";
+    std::vector<char> buffer(1 << 16);
+    auto floor = [&] {
+        long long n = 0;
+        for (const std::string& card : ListNative(registry, true))
+            n += static_cast<long long>(ListNative(registry + "/" + card, false).size());
+        for (const std::string& f : reads) n += ReadWhole(f, buffer);
+        return n;
+    };
+    floor();
+    for (auto _ : state) benchmark::DoNotOptimize(floor());
+    state.counters["files"] = static_cast<double>(reads.size());
+}
+
 // ---- the report: each figure beside its floor --------------------------------
 
 // A row and the floor it is measured against.
@@ -618,6 +688,8 @@ void Register(const District& d, std::vector<Row>& rows, Row& periods) {
     pair("analytics_walk/four_periods", "floor/files_of_the_walk_four_periods",
          [p](benchmark::State& s) { BM_AnalyticsWalk(s, p, 4); },
          [p](benchmark::State& s) { BM_AnalyticsWalkFloor(s, p, 4); });
+    pair("form1_run/four_periods", "floor/files_of_form1_four_periods",
+         [p](benchmark::State& s) { BM_Form1Run(s, p, 4); }, [p](benchmark::State& s) { BM_Form1Floor(s, p, 4); });
     pair("close_sequence_of_busiest_card", "floor/reading_the_busiest_card",
          [p](benchmark::State& s) { BM_CloseSequence(s, p); }, [p](benchmark::State& s) { BM_ReadBusiestCard(s, p); });
     periods = {prefix + "analytics_walk/four_periods", prefix + "analytics_walk/one_period"};
