@@ -76,11 +76,44 @@ void SectionII(TPageTables& t, const TForm1Counts& c) {
 const char* const kRowNumbers[kBandCount] = {"01", "02", "03", "04", "05", "06", "07", "08", "09"};
 
 struct TColumn {
-    const char* heading;
-    const char* numberTag;
+    const char* heading;    // tagged P5
+    const char* numberTag;  // in the row of column numbers
     const char* valueTag;
     int base;
 };
+
+// The two tables of section III: a heading row, a row of column numbers,
+// then one row per band; column i of band b holds cell base(i) + b.
+struct TBandTable {
+    const char* caption;    // of the labels' column
+    const char* numberTag;  // of the labels' column in the number row
+    const char* rowOpen;    // of the number row and the value rows
+    int firstColumn;        // the number of the first count column
+};
+
+template <size_t N>
+void BandTable(TPageTables& t, const TBandTable& form, const TColumn (&columns)[N],
+               const char* const (&labels)[kBandCount], const TCountCellList& cells) {
+    t.Line(kTableOpen);
+    t.Line(kHeadingRow);
+    t.Cell(P3, "№");
+    t.Cell(P10, form.caption);
+    for (const TColumn& col : columns) t.Cell(P5, col.heading);
+    t.Line("</tr>");
+    t.Line(form.rowOpen);
+    t.Cell(S3, "1");
+    t.Cell(form.numberTag, "2");
+    for (size_t i = 0; i < N; ++i) t.Cell(columns[i].numberTag, static_cast<int>(i) + form.firstColumn);
+    t.Line("</tr>");
+    for (int band = 0; band < kBandCount; ++band) {
+        t.Line(form.rowOpen);
+        t.Cell(S3, kRowNumbers[band]);
+        t.Cell(S10, labels[band]);
+        for (const TColumn& col : columns) t.Cell(col.valueTag, cells.Value(col.base + band));
+        t.Line("</tr>");
+    }
+    t.Line(kTableClose);
+}
 
 void SectionIIIPartI(TPageTables& t, const TForm1Counts& c) {
     t.Line("<a name=\"cont2\"><a href=\"#cont0\"><b>III. Состояние здоровья и результаты лечения "
@@ -113,25 +146,8 @@ void SectionIIIPartI(TPageTables& t, const TForm1Counts& c) {
         "Взрослые нетрудоспосбный возраст. Мужчины",
         "Взрослые нетрудоспосбный возраст. Женщины",
     };
-    t.Line(kTableOpen);
-    t.Line(kHeadingRow);
-    t.Cell(P3, "№");
-    t.Cell(P10, "Прикрепленное население по возрастному составу");
-    for (const TColumn& col : columns) t.Cell(P5, col.heading);
-    t.Line("</tr>");
-    t.Line("<tr>");
-    t.Cell(S3, "1");
-    t.Cell(S10b, "2");
-    for (size_t i = 0; i < std::size(columns); ++i) t.Cell(columns[i].numberTag, static_cast<int>(i) + 3);
-    t.Line("</tr>");
-    for (int band = 0; band < kBandCount; ++band) {
-        t.Line("<tr>");
-        t.Cell(S3, kRowNumbers[band]);
-        t.Cell(S10, labels[band]);
-        for (const TColumn& col : columns) t.Cell(col.valueTag, c.Dispensary.Value(col.base + band));
-        t.Line("</tr>");
-    }
-    t.Line(kTableClose);
+    BandTable(t, {"Прикрепленное население по возрастному составу", S10b, "<tr>", 3}, columns, labels,
+              c.Dispensary);
 }
 
 void SectionIIIPartII(TPageTables& t, const TForm1Counts& c) {
@@ -164,25 +180,8 @@ void SectionIIIPartII(TPageTables& t, const TForm1Counts& c) {
         "Взрослое нетрудоспособное население. Мужчины",
         "Взрослое нетрудоспособное население. Женщины",
     };
-    t.Line(kTableOpen);
-    t.Line(kHeadingRow);
-    t.Cell(P3, "№");
-    t.Cell(P10, "Прикре- пленное население по возраст- ному составу");
-    for (const TColumn& col : columns) t.Cell(P5, col.heading);
-    t.Line("</tr>");
-    t.Line("<tr >");
-    t.Cell(S3, "1");
-    t.Cell(S10, "2");
-    for (size_t i = 0; i < std::size(columns); ++i) t.Cell(columns[i].numberTag, static_cast<int>(i) + 15);
-    t.Line("</tr>");
-    for (int band = 0; band < kBandCount; ++band) {
-        t.Line("<tr >");
-        t.Cell(S3, kRowNumbers[band]);
-        t.Cell(S10, labels[band]);
-        for (const TColumn& col : columns) t.Cell(col.valueTag, c.CareEvents.Value(col.base + band));
-        t.Line("</tr>");
-    }
-    t.Line(kTableClose);
+    BandTable(t, {"Прикре- пленное население по возраст- ному составу", S10, "<tr >", 15}, columns, labels,
+              c.CareEvents);
 }
 
 void ClassTable(TPageTables& t, const TClassColumns& set) {
