@@ -538,7 +538,7 @@ void Form1Run(const District& d, int periods, std::vector<std::string>* reads, i
     lookup.Build(codes);
     tallyscope::TForm1Counter counter(lookup);
     const std::vector<tallyscope::TWalkPeriod> quarters = Quarters(d, periods);
-    counter.Prepare(periods);
+    counter.Prepare(quarters);
     tallyscope::TPatientWalk walk;
     walk.readLog = reads;
     walk.Ask(counter, quarters);

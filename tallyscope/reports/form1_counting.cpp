@@ -1,7 +1,8 @@
 #include "tallyscope/reports/form1_counting.h"
 
+#include <string_view>
+
 #include "common/card_files.h"
-#include "common/records.h"
 #include "platform/text/text.h"
 #include "tallyscope/reports/record_lines.h"
 
@@ -20,25 +21,56 @@ constexpr int kVisitEventLines = visitline::kProcedures + 1;
 constexpr int kVisitCodeLines = visitline::kDiagnosisCode + 1;
 constexpr int kControlCardLines = controlcard::kActivities + 1;
 
-bool NoDate(const std::string& text) { return sys::Trim(text).empty() || text == "  .  .  " || text == "00.00.00"; }
-
-// A date of a record is in the period when it is a date from Begin to End,
-// both days included. A text that is no date counts nowhere and is noted.
-bool InPeriod(TPatient& patient, const std::string& text, const TWalkPeriod& period, const std::string& record) {
-    if (NoDate(text)) return false;
-    sys::TDateTime day;
-    if (!sys::TryStrToDate(text, day)) {
-        patient.SkipRecord(patient.Shown(record) + ": дата \"" + text + "\" не читается");
-        return false;
-    }
-    return day >= period.begin && day <= period.end;
-}
-
-bool Blank(const std::string& text, size_t from, size_t to) {
-    for (size_t i = from; i < to; ++i)
-        if (static_cast<unsigned char>(text[i]) > ' ') return false;
+bool Blank(std::string_view text) {
+    for (char c : text)
+        if (static_cast<unsigned char>(c) > ' ') return false;
     return true;
 }
+
+bool NoDate(const std::string& text) { return Blank(text) || text == "  .  .  " || text == "00.00.00"; }
+
+// The items of a terminated record as SplitString gives them: the text up
+// to each separator; a last item without one loses its last character;
+// nothing after a closing separator; an empty text is one empty item.
+template <class Fn>
+void ForEachItem(std::string_view text, char sep, Fn fn) {
+    size_t start = 0;
+    while (true) {
+        const size_t at = text.find(sep, start);
+        if (at == std::string_view::npos) {
+            const size_t end = text.size() > start ? text.size() - 1 : start;
+            fn(text.substr(start, end - start));
+            return;
+        }
+        fn(text.substr(start, at - start));
+        start = at + 1;
+        if (start >= text.size()) return;
+    }
+}
+
+// A date of a record, read once: none, a day, or a text that is no date
+// (noted when a period would have counted it).
+struct TRecordDate {
+    enum TState { none, day, bad } state = none;
+    sys::TDateTime value = 0;
+    std::string note;
+
+    TRecordDate() = default;
+    TRecordDate(TPatient& patient, const std::string& text, const std::string& record) {
+        if (NoDate(text)) return;
+        if (ParseRecordDate(text, value)) {
+            state = day;
+        } else {
+            state = bad;
+            note = patient.Shown(record) + ": дата \"" + text + "\" не читается";
+        }
+    }
+    // In the period from Begin to End, both days included.
+    bool In(TPatient& patient, const TWalkPeriod& period) const {
+        if (state == bad) patient.SkipRecord(note);
+        return state == day && value >= period.begin && value <= period.end;
+    }
+};
 
 }  // namespace
 
@@ -137,55 +169,85 @@ int TForm1ClassLookup::ItemOf(const std::string& code) const {
 }
 
 int CountListItems(const std::string& line, char sep) {
-    // As SplitString splits: items up to each separator; a last item without
-    // one loses its last character; nothing after a closing separator.
     int count = 0;
-    size_t start = 0;
-    while (true) {
-        const size_t at = line.find(sep, start);
-        if (at == std::string::npos) {
-            const size_t end = line.size() > start ? line.size() - 1 : start;
-            if (!Blank(line, start, end)) ++count;
-            break;
-        }
-        if (!Blank(line, start, at)) ++count;
-        start = at + 1;
-        if (start >= line.size()) break;
-    }
+    ForEachItem(line, sep, [&](std::string_view item) {
+        if (!Blank(item)) ++count;
+    });
     return count;
 }
 
-void TForm1Counter::Prepare(int periods) {
+// What one patient's files hold for the form, whatever the period.
+struct TForm1Counter::TFacts {
+    std::string folder;  // the patient these are of
+    bool counted = false;
+    sys::TDateTime birth = 0;
+    int sex = kWoman;
+    bool working = false, disabled = false, diedAtHome = false;
+    TRecordDate disablement, death;
+
+    // The care events of one visit, by the bases 0 to 60 of the care cells.
+    struct TVisitEvents {
+        sys::TDateTime date;
+        std::array<int, 7> counts;
+    };
+    std::vector<TVisitEvents> events;
+    struct TClassVisit {
+        int kind;
+        sys::TDateTime date;
+        int item;
+    };
+    std::vector<TClassVisit> classVisits;
+    struct TActivity {
+        TRecordDate start, end;
+        int kind;  // 0 to 4, -1 for the kinds the form does not count
+    };
+    struct TCard {
+        bool open;
+        TRecordDate takenOn;
+        std::vector<TActivity> activities;
+    };
+    std::vector<TCard> cards;
+    struct TOperation {
+        TRecordDate date;
+        int item;
+    };
+    std::vector<TOperation> operations;
+};
+
+TForm1Counter::TForm1Counter(const TForm1ClassLookup& lookup) : lookup_(lookup) {}
+TForm1Counter::~TForm1Counter() = default;
+
+void TForm1Counter::Prepare(const std::vector<TWalkPeriod>& periods) {
+    periods_ = periods;
     counts_.clear();
-    counts_.resize(static_cast<size_t>(periods));
+    counts_.resize(periods.size());
+    facts_.reset();
 }
 
-void TForm1Counter::Count(TPatient& patient, const TWalkPeriod& period) {
+bool TForm1Counter::InAnyPeriod(sys::TDateTime day) const {
+    for (const TWalkPeriod& p : periods_)
+        if (day >= p.begin && day <= p.end) return true;
+    return false;
+}
+
+void TForm1Counter::Read(TPatient& patient) {
+    facts_ = std::make_unique<TFacts>();
+    TFacts& f = *facts_;
+    f.folder = patient.Folder();
     for (const char* name : kRequiredFiles)
         if (!patient.HasFile(name)) return;
-    sys::TDateTime birth;
-    if (!patient.BirthDate(birth)) return;  // noted by the walk
+    if (!patient.BirthDate(f.birth)) return;  // noted by the walk
+    f.counted = true;
     const sys::TStringList& card = *patient.Medcart();
-    TForm1Counts& c = counts_.at(static_cast<size_t>(period.index));
-    const int age = CountingAge(birth, period.end);
-    const int sex = patient.Sex();
-
-    // Disability and death. A damaged ambcart2.txt is noted by its reader
-    // and only its own counts go.
-    const bool disabled = card[common::medcart::kDisabled] == "1";
-    if (disabled) CountByAgeGroup(c.CareEvents, carebase::kDisabled, age, sex);
+    f.sex = patient.Sex();
+    f.working = !card[common::medcart::kWorkplace].empty();
+    f.disabled = card[common::medcart::kDisabled] == "1";
+    // A damaged ambcart2.txt is noted by its reader and only its own counts go.
     if (const sys::TStringList* stat = patient.StatExtra()) {
-        if (disabled && InPeriod(patient, (*stat)[common::statextra::kDisablement], period, "ambcart2.txt"))
-            CountByAgeGroup(c.CareEvents, carebase::kDisabledInPeriod, age, sex);
-        // A death counts in the period of its date.
-        if (InPeriod(patient, (*stat)[common::statextra::kDeath], period, "ambcart2.txt")) {
-            CountByAgeGroup(c.CareEvents, carebase::kDied, age, sex);
-            if ((*stat)[common::statextra::kDiedAtHome] == "1")
-                CountByAgeGroup(c.CareEvents, carebase::kDiedAtHome, age, sex);
-        }
+        f.disablement = TRecordDate(patient, (*stat)[common::statextra::kDisablement], "ambcart2.txt");
+        f.death = TRecordDate(patient, (*stat)[common::statextra::kDeath], "ambcart2.txt");
+        f.diedAtHome = (*stat)[common::statextra::kDiedAtHome] == "1";
     }
-
-    auto inPeriod = [&](const TIndexEntry& e) { return e.date >= period.begin && e.date <= period.end; };
 
     // Care events of the visits of every kind, only with the index of the
     // preventive visits present too.
@@ -194,28 +256,25 @@ void TForm1Counter::Count(TPatient& patient, const TWalkPeriod& period) {
             const std::vector<TIndexEntry>* index = patient.Index(kind);
             if (!index) continue;
             for (const TIndexEntry& e : *index) {
-                if (!inPeriod(e)) continue;
+                if (!InAnyPeriod(e.date)) continue;
                 const sys::TStringList* visit = patient.EntryRecord(e.path, kVisitEventLines);
                 if (!visit) continue;
                 const sys::TStringList& v = *visit;
-                auto add = [&](int base, int n) {
-                    for (int i = 0; i < n; ++i) CountByAgeGroup(c.CareEvents, base, age, sex);
-                };
-                add(carebase::kVaccinations, CountListItems(v[visitline::kVaccinations], '&'));
-                // Order lines end with a blank: only the items count.
-                add(carebase::kAnalyses, CountListItems(v[visitline::kAnalyses], '@'));
-                add(carebase::kStudies, CountListItems(v[visitline::kStudies], '@'));
-                add(carebase::kProcedures, CountListItems(v[visitline::kProcedures], '&'));
-                // One consultation per ticked specialist.
-                add(carebase::kConsultations, CountListItems(v[visitline::kSpecialists], '^'));
                 const int calls = CountListItems(v[visitline::kEmergency], '&');
-                add(carebase::kAmbulance, calls);
-                if (v[visitline::kToHospital] == "1") add(carebase::kAmbulanceToHospital, calls);
+                f.events.push_back({e.date,
+                                    {CountListItems(v[visitline::kVaccinations], '&'),
+                                     // Order lines end with a blank: only the items count.
+                                     CountListItems(v[visitline::kAnalyses], '@'),
+                                     CountListItems(v[visitline::kStudies], '@'),
+                                     CountListItems(v[visitline::kProcedures], '&'),
+                                     // One consultation per ticked specialist.
+                                     CountListItems(v[visitline::kSpecialists], '^'), calls,
+                                     v[visitline::kToHospital] == "1" ? calls : 0}});
             }
         }
     }
 
-    // Control cards: their activities by kind, and the open cards.
+    // Control cards, every one the index lists, whatever its dates.
     if (const std::vector<TIndexEntry>* cards = patient.Index(dtControlCard)) {
         const auto& kinds = ActivityKinds();
         for (const TIndexEntry& e : *cards) {
@@ -223,73 +282,126 @@ void TForm1Counter::Count(TPatient& patient, const TWalkPeriod& period) {
             if (!record) continue;
             const sys::TStringList& r = *record;
             const std::string where = e.path + "\\d.txt";
+            TFacts::TCard c;
+            c.open = !NoDate(r[controlcard::kTakenOn]) && NoDate(r[controlcard::kTakenOff]);
+            if (c.open) c.takenOn = TRecordDate(patient, r[controlcard::kTakenOn], where);
             const std::string& activities = r[controlcard::kActivities];
             if (!activities.empty()) {
-                sys::TStringList items;
-                common::SplitString("@", activities, items);
-                for (int a = 0; a < items.Count(); ++a) {
-                    if (sys::Trim(items[a]).empty()) continue;
-                    sys::TStringList f;
-                    common::SplitString("&", items[a], f);
-                    if (f.Count() < 3) {
-                        patient.SkipRecord(patient.Shown(where) + ": мероприятие \"" + items[a] + "\" не читается");
-                        continue;
+                ForEachItem(activities, '@', [&](std::string_view item) {
+                    if (Blank(item)) return;
+                    std::string_view parts[3];
+                    int n = 0;
+                    ForEachItem(item, '&', [&](std::string_view part) {
+                        if (n < 3) parts[n] = part;
+                        ++n;
+                    });
+                    if (n < 3) {
+                        patient.SkipRecord(patient.Shown(where) + ": мероприятие \"" + std::string(item) +
+                                           "\" не читается");
+                        return;
                     }
-                    if (!InPeriod(patient, f[0], period, where)) continue;
-                    int kind = -1;
+                    TFacts::TActivity activity{TRecordDate(patient, std::string(parts[0]), where), {}, -1};
+                    if (activity.start.state == TRecordDate::none) return;
+                    activity.end = TRecordDate(patient, std::string(parts[1]), where);
+                    const std::string kind(parts[2]);
                     for (int k = 0; k < 5; ++k)
-                        if (sys::AnsiSameText(f[2], kinds[static_cast<size_t>(k)])) kind = k;
-                    if (kind < 0) continue;
-                    CountByAgeGroup(c.Dispensary, dispensarybase::kStarted[kind], age, sex);
-                    if (InPeriod(patient, f[1], period, where))
-                        CountByAgeGroup(c.Dispensary, dispensarybase::kStartedAndEnded[kind], age, sex);
-                }
+                        if (sys::AnsiSameText(kind, kinds[static_cast<size_t>(k)])) activity.kind = k;
+                    c.activities.push_back(std::move(activity));
+                });
             }
-            if (!NoDate(r[controlcard::kTakenOn]) && NoDate(r[controlcard::kTakenOff])) {
-                CountByAgeGroup(c.Dispensary, dispensarybase::kOpen, age, sex);
-                if (InPeriod(patient, r[controlcard::kTakenOn], period, where))
-                    CountByAgeGroup(c.Dispensary, dispensarybase::kTakenInPeriod, age, sex);
-            }
+            f.cards.push_back(std::move(c));
+        }
+    }
+
+    // Operations with their surgeons entered.
+    if (patient.HasFile("operation.txt")) {
+        for (const sys::TStringList& op : patient.Operations(operationline::kFieldCount)) {
+            if (op[operationline::kSurgeons].empty() || op[operationline::kDate].empty()) continue;
+            f.operations.push_back({TRecordDate(patient, op[operationline::kDate], "operation.txt"),
+                                    lookup_.ItemOf(op[operationline::kDiagnosisCode])});
+        }
+    }
+
+    // Visits by the class of their diagnosis: ambulatory and home visits for
+    // the diseases, dispensary visits for prevention.
+    for (int kind : {dtAmbulatory, dtHomeVisit, dtDispensaryVisit}) {
+        const std::vector<TIndexEntry>* index = patient.Index(kind);
+        if (!index) continue;
+        for (const TIndexEntry& e : *index) {
+            if (!InAnyPeriod(e.date)) continue;
+            const sys::TStringList* visit = patient.EntryRecord(e.path, kVisitCodeLines);
+            if (!visit) continue;
+            const int item = lookup_.ItemOf((*visit)[visitline::kDiagnosisCode]);
+            if (item >= 0) f.classVisits.push_back({kind, e.date, item});
+        }
+    }
+}
+
+void TForm1Counter::Count(TPatient& patient, const TWalkPeriod& period) {
+    // The walk hands a patient to every period in turn: its files are read
+    // at the first.
+    if (!facts_ || facts_->folder != patient.Folder()) Read(patient);
+    const TFacts& f = *facts_;
+    if (!f.counted) return;
+    TForm1Counts& c = counts_.at(static_cast<size_t>(period.index));
+    const int age = CountingAge(f.birth, period.end);
+    const int sex = f.sex;
+    auto in = [&](sys::TDateTime day) { return day >= period.begin && day <= period.end; };
+
+    // Disability, and a death in the period of its date.
+    if (f.disabled) {
+        CountByAgeGroup(c.CareEvents, carebase::kDisabled, age, sex);
+        if (f.disablement.In(patient, period)) CountByAgeGroup(c.CareEvents, carebase::kDisabledInPeriod, age, sex);
+    }
+    if (f.death.In(patient, period)) {
+        CountByAgeGroup(c.CareEvents, carebase::kDied, age, sex);
+        if (f.diedAtHome) CountByAgeGroup(c.CareEvents, carebase::kDiedAtHome, age, sex);
+    }
+
+    static const int kEventBases[7] = {carebase::kVaccinations, carebase::kAnalyses, carebase::kStudies,
+                                       carebase::kProcedures,   carebase::kConsultations, carebase::kAmbulance,
+                                       carebase::kAmbulanceToHospital};
+    for (const TFacts::TVisitEvents& v : f.events) {
+        if (!in(v.date)) continue;
+        for (int k = 0; k < 7; ++k)
+            for (int n = 0; n < v.counts[static_cast<size_t>(k)]; ++n)
+                CountByAgeGroup(c.CareEvents, kEventBases[k], age, sex);
+    }
+
+    for (const TFacts::TCard& card : f.cards) {
+        for (const TFacts::TActivity& a : card.activities) {
+            if (!a.start.In(patient, period) || a.kind < 0) continue;
+            CountByAgeGroup(c.Dispensary, dispensarybase::kStarted[a.kind], age, sex);
+            if (a.end.In(patient, period))
+                CountByAgeGroup(c.Dispensary, dispensarybase::kStartedAndEnded[a.kind], age, sex);
+        }
+        if (card.open) {
+            CountByAgeGroup(c.Dispensary, dispensarybase::kOpen, age, sex);
+            if (card.takenOn.In(patient, period)) CountByAgeGroup(c.Dispensary, dispensarybase::kTakenInPeriod, age, sex);
         }
     }
 
     const int column = Form1Column(age, sex);
-
-    // Operations with their surgeons entered, by the class of the diagnosis.
-    if (column >= 0 && patient.HasFile("operation.txt")) {
-        for (const sys::TStringList& op : patient.Operations(operationline::kFieldCount)) {
-            if (op[operationline::kSurgeons].empty() || op[operationline::kDate].empty()) continue;
-            if (!InPeriod(patient, op[operationline::kDate], period, "operation.txt")) continue;
-            const int item = lookup_.ItemOf(op[operationline::kDiagnosisCode]);
-            if (item >= 0) c.Operations.columns[static_cast<size_t>(column)].Add(item);
-        }
-    }
-
-    // Diseases (ambulatory and home visits) and prevention (dispensary
-    // visits) by the class of the visit's diagnosis.
-    for (int kind : {dtAmbulatory, dtHomeVisit, dtDispensaryVisit}) {
-        int into = column;
-        if (kind == dtHomeVisit)
-            into = column == colWorking ? colWorkingAtHome : column == colRetired ? colRetiredAtHome : -1;
-        if (into < 0) continue;
-        TClassColumns& set = kind == dtDispensaryVisit ? c.Prevention : c.Diseases;
-        const std::vector<TIndexEntry>* index = patient.Index(kind);
-        if (!index) continue;
-        for (const TIndexEntry& e : *index) {
-            if (!inPeriod(e)) continue;
-            const sys::TStringList* visit = patient.EntryRecord(e.path, kVisitCodeLines);
-            if (!visit) continue;
-            const int item = lookup_.ItemOf((*visit)[visitline::kDiagnosisCode]);
-            if (item >= 0) set.columns[static_cast<size_t>(into)].Add(item);
+    if (column >= 0) {
+        for (const TFacts::TOperation& op : f.operations)
+            if (op.date.In(patient, period) && op.item >= 0)
+                c.Operations.columns[static_cast<size_t>(column)].Add(op.item);
+        // Home visits count in the at-home columns of adults only.
+        const int atHome = column == colWorking ? colWorkingAtHome : column == colRetired ? colRetiredAtHome : -1;
+        for (const TFacts::TClassVisit& v : f.classVisits) {
+            if (!in(v.date)) continue;
+            const int into = v.kind == dtHomeVisit ? atHome : column;
+            if (into < 0) continue;
+            TClassColumns& set = v.kind == dtDispensaryVisit ? c.Prevention : c.Diseases;
+            set.columns[static_cast<size_t>(into)].Add(v.item);
         }
     }
 
     // The contingent: every counted patient in the band of the period's end.
     const int band = AgeSexBand(age, sex);
     if (band >= bandUnderOne) {
-        const bool working = !card[common::medcart::kWorkplace].empty();
         c.Contingent.Add(ContingentCell(band, 0));
-        c.Contingent.Add(ContingentCell(band, working ? 1 : 2));
+        c.Contingent.Add(ContingentCell(band, f.working ? 1 : 2));
     }
 }
 

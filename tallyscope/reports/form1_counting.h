@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -102,18 +103,27 @@ private:
 // records are split, counting only items that are not blank.
 int CountListItems(const std::string& line, char sep);
 
-// The counting over the walk: one TForm1Counts per period asked for.
+// The counting over the walk: one TForm1Counts per period asked for. What a
+// patient's files say is read once, at the first period; each period then
+// counts from it.
 class TForm1Counter : public TPatientCounter {
 public:
-    explicit TForm1Counter(const TForm1ClassLookup& lookup) : lookup_(lookup) {}
-    // Fresh counts for Periods periods; the earlier ones go.
-    void Prepare(int periods);
+    explicit TForm1Counter(const TForm1ClassLookup& lookup);
+    ~TForm1Counter() override;
+    // Fresh counts for Periods, the periods the walk is asked for.
+    void Prepare(const std::vector<TWalkPeriod>& periods);
     void Count(TPatient& patient, const TWalkPeriod& period) override;
     const TForm1Counts& Counts(int period) const { return counts_.at(static_cast<size_t>(period)); }
 
 private:
+    struct TFacts;
+    void Read(TPatient& patient);
+    bool InAnyPeriod(sys::TDateTime day) const;
+
     const TForm1ClassLookup& lookup_;
+    std::vector<TWalkPeriod> periods_;
     std::vector<TForm1Counts> counts_;
+    std::unique_ptr<TFacts> facts_;  // of the patient in hand
 };
 
 }  // namespace tallyscope

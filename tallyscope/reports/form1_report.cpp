@@ -20,7 +20,7 @@ TWalkTally RunForm1Report() {
     report.prepare = [&](const std::vector<TWalkPeriod>& periods) {
         codes.Load(IcdTableFolder(), TIcdCodeTable::ptBoth);
         lookup.Build(codes);
-        counter.Prepare(static_cast<int>(periods.size()));
+        counter.Prepare(periods);
     };
     report.counter = &counter;
     report.finish = [&](const TWalkPeriod& period) {

@@ -444,4 +444,11 @@ TWalkTally TPatientWalk::Run(const std::string& registry, const std::function<vo
 
 std::string PatientRegistryFolder() { return DataRoot() + "\\Client\\Patient"; }
 
+bool ParseRecordDate(const std::string& text, sys::TDateTime& out) {
+    // Each patient of a walk brings the table up to date; outside one it is
+    // made at the first use.
+    if (g_yearsDay < 0) RefreshYearTable();
+    return ParseIndexDate(text, out);
+}
+
 }  // namespace tallyscope

@@ -190,4 +190,9 @@ private:
 // DataRoot\Client\Patient.
 std::string PatientRegistryFolder();
 
+// A date of a record read as the index dates are: "dd.mm.yy" by the
+// two-digit rule through a table, other forms by the general conversion.
+// False for a text that is no date.
+bool ParseRecordDate(const std::string& text, sys::TDateTime& out);
+
 }  // namespace tallyscope
