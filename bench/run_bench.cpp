@@ -40,9 +40,9 @@
 #include "tallyscope/reports/form1_page.h"
 #include "tallyscope/reports/form1_tables.h"
 #include "tallyscope/reports/icd_codes.h"
+#include "tallyscope/shell/run_state.h"  // the form No. 1 pages name the period
 #include "tallyscope/reports/patient_walk.h"
 #include "tallyscope/reports/period_filter.h"
-#include "tallyscope/shell/run_state.h"
 #include "wardbook/documents/document_store.h"
 #include "wardbook/pages/visit_pages.h"
 #include "wardbook/shell/checkout.h"
