@@ -101,12 +101,11 @@ TEST(Form1PageWindow, ThePageIsShownFromTheIndexPageAndGrabbed) {
         Pump(1000);
         GrabAndLook(main, "tallyscope_form1_page_top.png");  // in the build tree only
 
-        Evaluate(view, QStringLiteral("document.getElementsByName('cont2')[0].scrollIntoView(); 'ok'"));
-        Pump(800);
-        GrabAndLook(main, "tallyscope_form1_page_section3.png");
-        Evaluate(view, QStringLiteral("document.getElementsByName('cont4')[0].scrollIntoView(); 'ok'"));
-        Pump(800);
-        GrabAndLook(main, "tallyscope_form1_page_section4.png");
+        for (const char* section : {"cont1", "cont2", "cont3", "cont4", "cont6"}) {
+            Evaluate(view, QStringLiteral("document.getElementsByName('%1')[0].scrollIntoView(); 'ok'").arg(section));
+            Pump(800);
+            GrabAndLook(main, std::string("tallyscope_form1_page_") + section + ".png");
+        }
 
         host.CloseAll();
         ui::Application->FreeForms();
