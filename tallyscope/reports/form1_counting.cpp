@@ -27,7 +27,7 @@ bool Blank(std::string_view text) {
     return true;
 }
 
-bool NoDate(const std::string& text) { return Blank(text) || text == "  .  .  " || text == "00.00.00"; }
+bool NoDate(std::string_view text) { return Blank(text) || text == "  .  .  " || text == "00.00.00"; }
 
 // The items of a terminated record as SplitString gives them: the text up
 // to each separator; a last item without one loses its last character;
@@ -168,7 +168,7 @@ int TForm1ClassLookup::ItemOf(const std::string& code) const {
     return it == items_.end() ? -1 : it->second;
 }
 
-int CountListItems(const std::string& line, char sep) {
+int CountListItems(std::string_view line, char sep) {
     int count = 0;
     ForEachItem(line, sep, [&](std::string_view item) {
         if (!Blank(item)) ++count;
@@ -257,9 +257,9 @@ void TForm1Counter::Read(TPatient& patient) {
             if (!index) continue;
             for (const TIndexEntry& e : *index) {
                 if (!InAnyPeriod(e.date)) continue;
-                const sys::TStringList* visit = patient.EntryRecord(e.path, kVisitEventLines);
+                const TRecordLines* visit = patient.EntryLines(e.path, kVisitEventLines);
                 if (!visit) continue;
-                const sys::TStringList& v = *visit;
+                const TRecordLines& v = *visit;
                 const int calls = CountListItems(v[visitline::kEmergency], '&');
                 f.events.push_back({e.date,
                                     {CountListItems(v[visitline::kVaccinations], '&'),
@@ -278,14 +278,14 @@ void TForm1Counter::Read(TPatient& patient) {
     if (const std::vector<TIndexEntry>* cards = patient.Index(dtControlCard)) {
         const auto& kinds = ActivityKinds();
         for (const TIndexEntry& e : *cards) {
-            const sys::TStringList* record = patient.EntryRecord(e.path, kControlCardLines);
+            const TRecordLines* record = patient.EntryLines(e.path, kControlCardLines);
             if (!record) continue;
-            const sys::TStringList& r = *record;
+            const TRecordLines& r = *record;
             const std::string where = e.path + "\\d.txt";
             TFacts::TCard c;
             c.open = !NoDate(r[controlcard::kTakenOn]) && NoDate(r[controlcard::kTakenOff]);
-            if (c.open) c.takenOn = TRecordDate(patient, r[controlcard::kTakenOn], where);
-            const std::string& activities = r[controlcard::kActivities];
+            if (c.open) c.takenOn = TRecordDate(patient, std::string(r[controlcard::kTakenOn]), where);
+            const std::string_view activities = r[controlcard::kActivities];
             if (!activities.empty()) {
                 ForEachItem(activities, '@', [&](std::string_view item) {
                     if (Blank(item)) return;
@@ -329,9 +329,9 @@ void TForm1Counter::Read(TPatient& patient) {
         if (!index) continue;
         for (const TIndexEntry& e : *index) {
             if (!InAnyPeriod(e.date)) continue;
-            const sys::TStringList* visit = patient.EntryRecord(e.path, kVisitCodeLines);
+            const TRecordLines* visit = patient.EntryLines(e.path, kVisitCodeLines);
             if (!visit) continue;
-            const int item = lookup_.ItemOf((*visit)[visitline::kDiagnosisCode]);
+            const int item = lookup_.ItemOf(std::string((*visit)[visitline::kDiagnosisCode]));
             if (item >= 0) f.classVisits.push_back({kind, e.date, item});
         }
     }

@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -101,7 +102,7 @@ private:
 
 // Number of items of a check list or order line split at Sep as the
 // records are split, counting only items that are not blank.
-int CountListItems(const std::string& line, char sep);
+int CountListItems(std::string_view line, char sep);
 
 // The counting over the walk: one TForm1Counts per period asked for. What a
 // patient's files say is read once, at the first period; each period then

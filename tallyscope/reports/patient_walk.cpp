@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include "common/card_files.h"
 #include "common/records.h"
@@ -112,6 +113,25 @@ void TWalkTally::Add(const TWalkTally& other) {
     skippedRecords += other.skippedRecords;
     for (const std::string& note : other.notes)
         if (static_cast<int>(notes.size()) < kMaxNotes) notes.push_back(note);
+}
+
+TRecordLines::TRecordLines(std::string text) : text_(std::move(text)) {
+    const char* const begin = text_.data();
+    const char* const end = begin + text_.size();
+    const char* p = begin;
+    while (p < end) {
+        const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+        const char* limit = nl ? nl : end;
+        const char* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(limit - p)));
+        const char* stop = cr ? cr : limit;
+        lines_.emplace_back(static_cast<size_t>(p - begin), static_cast<size_t>(stop - p));
+        if (cr) {
+            p = cr + 1;
+            if (p < end && *p == '\n') ++p;
+        } else {
+            p = nl ? nl + 1 : end;
+        }
+    }
 }
 
 // ---------------------------------------------------------------- the patient
@@ -294,14 +314,14 @@ const std::vector<TIndexEntry>* TPatient::IndexDates(int type) {
     if (!HasFile(name)) return nullptr;
     std::optional<std::string> text = ReadText(name, true);
     if (!text) return nullptr;
-    const std::vector<std::string> lines = sys::SplitLines(*text);
+    const TRecordLines lines(std::move(*text));
     std::vector<TIndexEntry> entries;
-    entries.reserve(lines.size());
-    for (size_t j = 0; j < lines.size(); ++j) {
-        const std::string& line = lines[j];
+    entries.reserve(static_cast<size_t>(lines.Count()));
+    for (int j = 0; j < lines.Count(); ++j) {
         TIndexEntry e;
-        e.line = static_cast<int>(j);
-        e.dateText = line;
+        e.line = j;
+        e.dateText = lines[j];
+        const std::string& line = e.dateText;
         if (line == "00.00.00" || line == "  .  .  " || sys::Trim(line).empty()) {
             SkipRecord(Shown(name) + ", строка " + sys::IntToStr(e.line + 1) + ": запись без даты " + Quoted(line));
             continue;
@@ -326,40 +346,49 @@ const std::vector<TIndexEntry>* TPatient::Index(int type) {
     if (!dated) return nullptr;
     std::optional<std::string> text = ReadText(name, true);
     if (!text) return nullptr;
-    const std::vector<std::string> paths = sys::SplitLines(*text);
+    const TRecordLines paths(std::move(*text));
     std::vector<TIndexEntry> entries;
     entries.reserve(dated->size());
     for (const TIndexEntry& d : *dated) {
-        const size_t j = static_cast<size_t>(d.line);
-        if (j >= paths.size() || !IsPlainRelativePath(paths[j])) {
+        const std::string path(paths[d.line]);
+        if (d.line >= paths.Count() || !IsPlainRelativePath(path)) {
             SkipRecord(Shown(name) + ", строка " + sys::IntToStr(d.line + 1) + ": нет пути записи");
             continue;
         }
         TIndexEntry e = d;
-        e.path = paths[j];
+        e.path = path;
         entries.push_back(std::move(e));
     }
     slot = std::move(entries);
     return &*slot;
 }
 
-const sys::TStringList* TPatient::EntryRecord(const std::string& path, int minLines) {
-    auto found = records_.find(path);
-    if (found == records_.end()) {
-        std::unique_ptr<sys::TStringList> lines;
+const TRecordLines* TPatient::EntryLines(const std::string& path, int minLines) {
+    auto found = texts_.find(path);
+    if (found == texts_.end()) {
+        std::unique_ptr<TRecordLines> lines;
         // A missing d.txt of an indexed entry is as unreadable as a damaged one.
-        if (std::optional<std::string> text = ReadText(path + "\\d.txt", true)) {
-            lines = std::make_unique<sys::TStringList>();
-            lines->SetText(*text);
-        }
-        found = records_.emplace(path, std::move(lines)).first;
+        if (std::optional<std::string> text = ReadText(path + "\\d.txt", true))
+            lines = std::make_unique<TRecordLines>(std::move(*text));
+        found = texts_.emplace(path, std::move(lines)).first;
     }
-    const sys::TStringList* lines = found->second.get();
+    const TRecordLines* lines = found->second.get();
     if (lines && lines->Count() < minLines) {
         SkipRecord(Shown(path + "\\d.txt") + ": строк " + sys::IntToStr(lines->Count()) + " (старый формат)");
         return nullptr;
     }
     return lines;
+}
+
+const sys::TStringList* TPatient::EntryRecord(const std::string& path, int minLines) {
+    const TRecordLines* lines = EntryLines(path, minLines);
+    if (!lines) return nullptr;
+    std::unique_ptr<sys::TStringList>& list = records_[path];
+    if (!list) {
+        list = std::make_unique<sys::TStringList>();
+        for (int i = 0; i < lines->Count(); ++i) list->Add(std::string((*lines)[i]));
+    }
+    return list.get();
 }
 
 const std::vector<sys::TStringList>& TPatient::Operations(int minFields) {

@@ -208,3 +208,15 @@ TEST_F(PatientWalkTest, ACleanRunLeavesTheIndexPageAsItsWriterMadeIt) {
     EXPECT_EQ(root.ReadLines("Base\\anal_report_pf_.htm"), expected.Items());
     EXPECT_EQ(counter.cells[0].Value(bandTotal), 2);
 }
+
+TEST(RecordLines, SplitAsLineFilesAreAndReadBeyondTheLastLineAsEmpty) {
+    for (const char* text : {"", "one", "one\r\n", "one\r\ntwo", "a\n\rb", "a\r\r\nb", "\r\n", "a\r\n\r\nb\r\n ",
+                             "Иванов\rПетров\n"}) {
+        const TRecordLines lines{std::string(text)};
+        const std::vector<std::string> expected = sys::SplitLines(text);
+        ASSERT_EQ(lines.Count(), static_cast<int>(expected.size())) << text;
+        for (int i = 0; i < lines.Count(); ++i) EXPECT_EQ(lines[i], expected[static_cast<size_t>(i)]) << text;
+        EXPECT_EQ(lines[lines.Count()], "");
+        EXPECT_EQ(lines[-1], "");
+    }
+}
