@@ -116,21 +116,16 @@ void TWalkTally::Add(const TWalkTally& other) {
 }
 
 TRecordLines::TRecordLines(std::string text) : text_(std::move(text)) {
+    // Lines of records and indexes are short: a plain scan beats a search.
     const char* const begin = text_.data();
     const char* const end = begin + text_.size();
     const char* p = begin;
     while (p < end) {
-        const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
-        const char* limit = nl ? nl : end;
-        const char* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(limit - p)));
-        const char* stop = cr ? cr : limit;
-        lines_.emplace_back(static_cast<size_t>(p - begin), static_cast<size_t>(stop - p));
-        if (cr) {
-            p = cr + 1;
-            if (p < end && *p == '\n') ++p;
-        } else {
-            p = nl ? nl + 1 : end;
-        }
+        const char* q = p;
+        while (q < end && *q != '\n' && *q != '\r') ++q;
+        lines_.emplace_back(static_cast<size_t>(p - begin), static_cast<size_t>(q - p));
+        if (q < end && *q == '\r' && q + 1 < end && q[1] == '\n') ++q;
+        p = q + 1;
     }
 }
 
@@ -154,21 +149,31 @@ void TPatient::ListFolder() {
     if (listed_) return;
     listed_ = true;
     native_ = sys::NativePath(folder_);
-    DIR* dir = native_.empty() ? nullptr : ::opendir(native_.c_str());
-    if (!dir) return;
-    while (const dirent* e = ::readdir(dir)) {
-        unsigned char type = e->d_type;
-        if (type == DT_UNKNOWN) {
-            struct stat st;
-            if (::lstat((native_ + "/" + e->d_name).c_str(), &st) != 0) continue;
-            type = S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
+    const int fd = native_.empty() ? -1 : ::open(native_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    files_.reserve(64);  // a card folder holds some 50 files
+    // The entries in batches into one buffer of the walk's own, without the
+    // allocation a directory stream makes for every folder.
+    thread_local std::vector<char> buffer(32768);
+    for (;;) {
+        const ssize_t n = ::getdents64(fd, buffer.data(), buffer.size());
+        if (n <= 0) break;
+        for (ssize_t at = 0; at < n;) {
+            const auto* e = reinterpret_cast<const dirent64*>(buffer.data() + at);
+            at += e->d_reclen;
+            unsigned char type = e->d_type;
+            if (type == DT_UNKNOWN) {
+                struct stat st;
+                if (::lstat((native_ + "/" + e->d_name).c_str(), &st) != 0) continue;
+                type = S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
+            }
+            if (type != DT_REG) continue;
+            std::string name = sys::Utf8ToCp1251(e->d_name);
+            files_.emplace(sys::AnsiUpperCase(name), e->d_name);
+            fileNames_.push_back(std::move(name));
         }
-        if (type != DT_REG) continue;
-        const std::string name = sys::Utf8ToCp1251(e->d_name);
-        files_.emplace(sys::AnsiUpperCase(name), e->d_name);
-        fileNames_.push_back(name);
     }
-    ::closedir(dir);
+    ::close(fd);
 }
 
 bool TPatient::HasFile(const std::string& fileName) {
@@ -322,7 +327,8 @@ const std::vector<TIndexEntry>* TPatient::IndexDates(int type) {
         e.line = j;
         e.dateText = lines[j];
         const std::string& line = e.dateText;
-        if (line == "00.00.00" || line == "  .  .  " || sys::Trim(line).empty()) {
+        if (line == "00.00.00" || line == "  .  .  " ||
+            std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; })) {
             SkipRecord(Shown(name) + ", строка " + sys::IntToStr(e.line + 1) + ": запись без даты " + Quoted(line));
             continue;
         }
@@ -350,13 +356,13 @@ const std::vector<TIndexEntry>* TPatient::Index(int type) {
     std::vector<TIndexEntry> entries;
     entries.reserve(dated->size());
     for (const TIndexEntry& d : *dated) {
-        const std::string path(paths[d.line]);
+        std::string path(paths[d.line]);
         if (d.line >= paths.Count() || !IsPlainRelativePath(path)) {
             SkipRecord(Shown(name) + ", строка " + sys::IntToStr(d.line + 1) + ": нет пути записи");
             continue;
         }
         TIndexEntry e = d;
-        e.path = path;
+        e.path = std::move(path);
         entries.push_back(std::move(e));
     }
     slot = std::move(entries);
