@@ -4,6 +4,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -115,14 +118,32 @@ void TWalkTally::Add(const TWalkTally& other) {
         if (static_cast<int>(notes.size()) < kMaxNotes) notes.push_back(note);
 }
 
+namespace {
+
+// The first CR or LF from P on, or End: sixteen bytes at a time where the
+// processor compares them so.
+const char* FindLineEnd(const char* p, const char* end) {
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+    while (end - p >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const int hits = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr)));
+        if (hits) return p + __builtin_ctz(static_cast<unsigned>(hits));
+        p += 16;
+    }
+#endif
+    while (p < end && *p != '\n' && *p != '\r') ++p;
+    return p;
+}
+
+}  // namespace
+
 TRecordLines::TRecordLines(std::string text) : text_(std::move(text)) {
-    // Lines of records and indexes are short: a plain scan beats a search.
     const char* const begin = text_.data();
     const char* const end = begin + text_.size();
     const char* p = begin;
     while (p < end) {
-        const char* q = p;
-        while (q < end && *q != '\n' && *q != '\r') ++q;
+        const char* q = FindLineEnd(p, end);
         lines_.emplace_back(static_cast<size_t>(p - begin), static_cast<size_t>(q - p));
         if (q < end && *q == '\r' && q + 1 < end && q[1] == '\n') ++q;
         p = q + 1;
