@@ -3,28 +3,9 @@
 
 namespace wardbook {
 
-TForm20* Form20 = nullptr;
-TForm16* Form16 = nullptr;
-TForm72* Form72 = nullptr;
-TForm73* Form73 = nullptr;
-TForm19* Form19 = nullptr;
 TForm600* Form600 = nullptr;
 TForm700* Form700 = nullptr;
 TForm800* Form800 = nullptr;
-TForm12* Form12 = nullptr;
-TForm200* Form200 = nullptr;
 TForm14* Form14 = nullptr;
-TForm31* Form31 = nullptr;
-TForm32* Form32 = nullptr;
-TForm48* Form48 = nullptr;
-TForm53* Form53 = nullptr;
-TForm59* Form59 = nullptr;
-TForm60* Form60 = nullptr;
-TForm63* Form63 = nullptr;
-TForm65* Form65 = nullptr;
-TForm67* Form67 = nullptr;
-TForm68* Form68 = nullptr;
-TForm69* Form69 = nullptr;
-TForm75* Form75 = nullptr;
 
 }  // namespace wardbook

@@ -6,11 +6,13 @@
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
 #include <QTimer>
+#include <QTranslator>
 #include <QWebEngineProfile>
 #include <QWindow>
 
@@ -56,6 +58,12 @@ void StyleApplication(QApplication& app) {
     font.setPointSize(8);
     app.setFont(font);
     app.setQuitOnLastWindowClosed(false);
+    // Qt's own dialogs (the file and folder dialogs, their buttons and
+    // context menus) speak Russian like every other window.
+    static QTranslator qtbase;
+    if (qtbase.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qtbase);
 }
 
 }  // namespace
@@ -73,6 +81,7 @@ QApplication& TestApplication() {
         argv.push_back(nullptr);
         argc = static_cast<int>(args.size());
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+        RegisterOutsidePageScheme();
         app = new QApplication(argc, argv.data());
         StyleApplication(*app);
     }
@@ -559,6 +568,7 @@ int RunProgram(int argc, char** argv, const std::function<void()>& createForms) 
     av.push_back(nullptr);
     int ac = static_cast<int>(args.size());
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    RegisterOutsidePageScheme();
     const QtMessageHandler previous = qInstallMessageHandler(StartMessages);
     QApplication app(ac, av.data());
     qInstallMessageHandler(previous);

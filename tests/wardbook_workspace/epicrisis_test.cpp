@@ -123,11 +123,15 @@ TEST_F(EpicrisisTest, DispensaryEpicrisisIsFilledInItsDialogAndSavedByInsert) {
         });
         f.ToolButton23.UserClick();
         EXPECT_EQ(f.ListBox2.Items().List().Items(), (Lines{"Эналаприл", "Аспирин"}));
-        // The pickers of later issues are not built: their buttons open nothing.
-        for (ui::TToolButton* b : {&f.ToolButton3, &f.ToolButton8, &f.ToolButton5, &f.ToolButton254}) {
-            const size_t modals = host.ModalForms().size();
-            b->UserClick();
-            EXPECT_EQ(host.ModalForms().size(), modals) << b->Name;
+        // The diagnosis, template and doctor buttons open their pickers.
+        const std::pair<ui::TToolButton*, const char*> pickers[] = {
+            {&f.ToolButton3, "TForm16"}, {&f.ToolButton8, "TForm16"}, {&f.ToolButton5, "TForm19"},
+            {&f.ToolButton254, "TForm12"}};
+        for (const auto& [button, picker] : pickers) {
+            host.OnModal(picker, [](ui::TForm& p) { p.UserCloseBox(); });
+            button->UserClick();
+            ASSERT_FALSE(host.ModalForms().empty());
+            EXPECT_EQ(host.ModalForms().back(), picker) << button->Name;
         }
         host.OnModal("TForm29", [](ui::TForm&) {
             EXPECT_EQ(Form29->ActDate.Tag, 21);

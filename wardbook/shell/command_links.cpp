@@ -9,6 +9,7 @@
 #include "common/records.h"
 #include "platform/files/files.h"
 #include "wardbook/documents/document_store.h"
+#include "wardbook/documents/operation_form.h"
 #include "wardbook/documents/visit_record_form.h"
 #include "wardbook/editors/calendar_form.h"
 #include "wardbook/editors/choice_popup.h"
@@ -17,6 +18,7 @@
 #include "wardbook/editors/next_visit_popup.h"
 #include "wardbook/editors/one_line_popup.h"
 #include "wardbook/editors/text_editor_form.h"
+#include "wardbook/pages/complication_pages.h"
 #include "wardbook/pages/visit_pages.h"
 #include "wardbook/shell/workspace_selection.h"
 
@@ -580,6 +582,13 @@ std::map<Key, Row> BuildTable() {
     add("z", {1}, Date(43));
     for (int n = 0; n <= 35; ++n)
         if (n != 1 && n != 12 && n != 14) t[{"z", n}] = Nothing();
+
+    // Postoperative complications, holder TForm65: every link shows the form
+    // itself on its complications page, back at the link's section after.
+    for (int n = 1; n <= 11; ++n)
+        t[{"п", n}] = [n] {
+            if (Form65) Form65->ShowComplicationsEditor(ComplicationLinkAnchor(n));
+        };
 
     return t;
 }
