@@ -37,6 +37,14 @@
 #include "platform/text/dates.h"
 #include "platform/text/text.h"
 #include "tallyscope/reports/count_cells.h"
+#include "tallyscope/reports/form1_counting.h"
+#include "tallyscope/reports/form1_page.h"
+#include "tallyscope/reports/form1_tables.h"
+#include "tallyscope/reports/form_tables.h"
+#include "tallyscope/reports/icd_codes.h"
+#include "tallyscope/reports/table_archives.h"
+#include "tallyscope/shell/report_pages.h"  // the form No. 1 pages and their period
+#include "tallyscope/shell/run_state.h"
 #include "tallyscope/reports/patient_walk.h"
 #include "tallyscope/reports/period_filter.h"
 #include "platform/ui/headless_host.h"
@@ -738,6 +746,137 @@ void BM_AnalyticsWalkFloor(benchmark::State& state, const District* d, int perio
     state.counters["files"] = static_cast<double>(reads.size());
 }
 
+// ---- form No. 1 ------------------------------------------------------------------
+
+// The counting of the form No. 1 run as "Создать документы" makes it: the
+// code tables loaded, one walk counting every period, each period's page
+// built. Then, apart, the files it writes: per period the page and the five
+// tables with their archives.
+struct Form1Counting {
+    tallyscope::TIcdCodeTable codes;
+    tallyscope::TForm1ClassLookup lookup;
+    tallyscope::TForm1Counter counter{lookup};
+    std::vector<tallyscope::TWalkPeriod> quarters;
+};
+
+void CountForm1(const District& d, int periods, Form1Counting& run, std::vector<std::string>* reads) {
+    run.codes.Load(tallyscope::IcdTableFolder());
+    run.lookup.Build(run.codes);
+    run.quarters = Quarters(d, periods);
+    run.counter.Prepare(run.quarters);
+    tallyscope::TPatientWalk walk;
+    walk.readLog = reads;
+    walk.Ask(run.counter, run.quarters);
+    walk.Run(tallyscope::PatientRegistryFolder());
+    for (const tallyscope::TWalkPeriod& p : run.quarters) {
+        tallyscope::PeriodBegin = p.beginText;
+        tallyscope::PeriodEnd = p.endText;
+        sys::TStringList page;
+        tallyscope::BuildForm1ReportPage(p.row, run.counter.Counts(p.index), page);
+        benchmark::DoNotOptimize(page.Count());
+    }
+}
+
+// The files of the run, in the order it writes them.
+std::vector<std::string> WriteForm1Files(const Form1Counting& run) {
+    std::vector<std::string> written;
+    for (const tallyscope::TWalkPeriod& p : run.quarters) {
+        tallyscope::PeriodBegin = p.beginText;
+        tallyscope::PeriodEnd = p.endText;
+        tallyscope::WriteForm1ReportPage(p.row, run.counter.Counts(p.index));
+        written.push_back(tallyscope::PeriodReportPagePath("vp", p.row));
+        if (!tallyscope::WriteForm1Tables(run.counter.Counts(p.index), p.beginText, p.endText))
+            throw std::runtime_error("the district has no tables of form No. 1");
+        for (const char* table : tallyscope::kForm1Tables) {
+            written.push_back(tallyscope::ProgramFolder() + tallyscope::FindFormTable(table)->liveFile);
+            written.push_back(tallyscope::PeriodArchivePath(table, p.beginText, p.endText));
+        }
+    }
+    return written;
+}
+
+void BM_Form1Counting(benchmark::State& state, const District* d, int periods) {
+    UseAnalytics(*d);
+    int men = 0;
+    if (!Guard(state, [&] {  // warm-up
+            Form1Counting run;
+            CountForm1(*d, periods, run, nullptr);
+            men = run.counter.Counts(0).Contingent.Value(tallyscope::ContingentCell(tallyscope::bandMen18To59, 0));
+        }))
+        return;
+    for (auto _ : state) {
+        Form1Counting run;
+        if (!Guard(state, [&] { CountForm1(*d, periods, run, nullptr); })) break;
+    }
+    state.counters["men_18_59"] = men;
+}
+
+// Its floor: the registry and each patient folder listed, and every file
+// the walk reads read once. Four periods read each file once, as one does.
+void BM_Form1CountingFloor(benchmark::State& state, const District* d, int periods) {
+    UseAnalytics(*d);
+    std::vector<std::string> reads;
+    Form1Counting run;
+    if (!Guard(state, [&] { CountForm1(*d, periods, run, &reads); })) return;
+    for (std::string& path : reads) path = sys::NativePath(path);
+    std::vector<std::string> sorted = reads;
+    std::sort(sorted.begin(), sorted.end());
+    if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) {
+        state.SkipWithError("a file of the form No. 1 run was read twice");
+        return;
+    }
+    const std::string registry = d->root + "/Client/Patient";
+    std::vector<char> buffer(1 << 16);
+    auto floor = [&] {
+        long long n = 0;
+        for (const std::string& card : ListNative(registry, true))
+            n += static_cast<long long>(ListNative(registry + "/" + card, false).size());
+        for (const std::string& f : reads) n += ReadWhole(f, buffer);
+        return n;
+    };
+    floor();
+    for (auto _ : state) benchmark::DoNotOptimize(floor());
+    state.counters["files"] = static_cast<double>(reads.size());
+}
+
+void BM_Form1Files(benchmark::State& state, const District* d, int periods) {
+    UseAnalytics(*d);
+    Form1Counting run;
+    if (!Guard(state, [&] { CountForm1(*d, periods, run, nullptr); })) return;
+    if (!Guard(state, [&] { WriteForm1Files(run); })) return;  // warm-up
+    for (auto _ : state) {
+        if (!Guard(state, [&] { WriteForm1Files(run); })) break;
+    }
+}
+
+// Its floor: the same bytes written once into as many files beside them,
+// each synced, as every file of the system is written.
+void BM_Form1FilesFloor(benchmark::State& state, const District* d, int periods) {
+    UseAnalytics(*d);
+    Form1Counting run;
+    std::vector<std::string> files;
+    if (!Guard(state, [&] {
+            CountForm1(*d, periods, run, nullptr);
+            files = WriteForm1Files(run);
+        }))
+        return;
+    std::vector<std::pair<std::string, std::string>> copies;
+    for (const std::string& f : files) copies.push_back({sys::NativePath(f) + ".floor", sys::ReadFileBytes(f)});
+    auto floor = [&] {
+        for (const auto& [path, bytes] : copies) {
+            const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+            if (fd < 0) continue;
+            if (::write(fd, bytes.data(), bytes.size()) < 0) state.SkipWithError("cannot write the floor's files");
+            ::fsync(fd);
+            ::close(fd);
+        }
+    };
+    floor();
+    for (auto _ : state) floor();
+    for (const auto& copy : copies) ::unlink(copy.first.c_str());
+    state.counters["files"] = static_cast<double>(copies.size());
+}
+
 // ---- the doctor's site ------------------------------------------------------
 
 // The site's floor: the files it reads, once: both registry files and their
@@ -864,6 +1003,11 @@ void Register(const District& d, std::vector<Row>& rows, Row& periods) {
     pair("analytics_walk/four_periods", "floor/files_of_the_walk_four_periods",
          [p](benchmark::State& s) { BM_AnalyticsWalk(s, p, 4); },
          [p](benchmark::State& s) { BM_AnalyticsWalkFloor(s, p, 4); });
+    pair("form1_counting/four_periods", "floor/files_of_form1_four_periods",
+         [p](benchmark::State& s) { BM_Form1Counting(s, p, 4); },
+         [p](benchmark::State& s) { BM_Form1CountingFloor(s, p, 4); });
+    pair("form1_files/four_periods", "floor/writing_the_form1_files_once",
+         [p](benchmark::State& s) { BM_Form1Files(s, p, 4); }, [p](benchmark::State& s) { BM_Form1FilesFloor(s, p, 4); });
     pair("close_sequence_of_busiest_card", "floor/reading_the_busiest_card",
          [p](benchmark::State& s) { BM_CloseSequence(s, p); }, [p](benchmark::State& s) { BM_ReadBusiestCard(s, p); });
     pair("icd_search_whole_tree", "floor/reading_the_icd_letter",
