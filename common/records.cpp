@@ -51,22 +51,19 @@ std::string SplitRest(const std::string& sep, const std::string& text) {
 }
 
 void SplitString(const std::string& sep, const std::string& text, sys::TStringList& list) {
-    // SplitFirst and SplitRest in turn, in one pass over Text: every field up
-    // to its separator, and a last field without one loses its last character.
-    if (text.empty()) {
-        list.Add("");
-        return;
-    }
-    size_t pos = 0;
+    // As SplitFirst and SplitRest taken in turn, in one pass over the text
+    // (cards and records are split by the thousand).
+    const std::size_t n = text.size();
+    std::size_t start = 0;
     do {
-        const size_t at = sep.size() == 1 ? text.find(sep[0], pos) : std::string::npos;
-        if (at == std::string::npos) {
-            list.Add(text.substr(pos, text.size() - pos - 1));
+        const std::size_t p = sep.size() == 1 ? text.find(sep[0], start) : std::string::npos;
+        if (p == std::string::npos) {
+            list.Add(text.substr(start, n > start ? n - start - 1 : 0));
             return;
         }
-        list.Add(text.substr(pos, at - pos));
-        pos = at + 1;
-    } while (pos < text.size());
+        list.Add(text.substr(start, p - start));
+        start = p + 1;
+    } while (start < n);
 }
 
 std::string RemoveChar(const std::string& text, const std::string& ch) {

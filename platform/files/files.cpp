@@ -8,11 +8,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <mutex>
 #include <random>
 
@@ -325,16 +325,26 @@ void CopyFileWhole(const std::string& from, const std::string& to) {
 
 std::vector<std::string> SplitLines(const std::string& bytes) {
     std::vector<std::string> lines;
+    // CR LF, LF or CR end a line; each line is found with two memchr scans.
     const char* p = bytes.data();
     const char* const end = p + bytes.size();
-    // Most files are short lines: room for one a few characters long.
-    lines.reserve(std::min<size_t>(bytes.size() / 8 + 1, 4096));
+    size_t count = 1;
+    for (const char* q = p; (q = static_cast<const char*>(std::memchr(q, '\n', static_cast<size_t>(end - q))));
+         ++q)
+        ++count;
+    lines.reserve(count);
     while (p < end) {
-        const char* q = p;
-        while (q < end && *q != '\r' && *q != '\n') ++q;
-        lines.emplace_back(p, q);
-        if (q == end) break;
-        p = *q == '\r' && q + 1 < end && q[1] == '\n' ? q + 2 : q + 1;
+        const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+        const char* limit = nl ? nl : end;
+        const char* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(limit - p)));
+        if (cr) {
+            lines.emplace_back(p, cr);
+            p = cr + 1;
+            if (p < end && *p == '\n') ++p;
+        } else {
+            lines.emplace_back(p, limit);
+            p = nl ? nl + 1 : end;
+        }
     }
     return lines;
 }

@@ -20,8 +20,7 @@ const char* const kNoTime = "  :  ";
 // loses its last character); returns their number. Every visit's lists are
 // read, so no list of items is built.
 template <class Visit>
-int ForEachItem(const std::string& line, Visit visit) {
-    const std::string_view text(line);
+int ForEachItem(std::string_view text, Visit visit) {
     if (text.empty()) {
         visit(std::string_view());
         return 1;
@@ -41,12 +40,12 @@ int ForEachItem(const std::string& line, Visit visit) {
     return count;
 }
 
-int ItemCount(const std::string& line) {
+int ItemCount(std::string_view line) {
     return ForEachItem(line, [](std::string_view) {});
 }
 
 // The first item and the number of items.
-std::string_view FirstItem(const std::string& line, int& count) {
+std::string_view FirstItem(std::string_view line, int& count) {
     std::string_view first;
     bool seen = false;
     count = ForEachItem(line, [&](std::string_view item) {
@@ -56,7 +55,7 @@ std::string_view FirstItem(const std::string& line, int& count) {
     return first;
 }
 
-bool IsTimeless(const std::string& text) { return text.empty() || text == kNoTime; }
+bool IsTimeless(std::string_view text) { return text.empty() || text == kNoTime; }
 
 }  // namespace
 
@@ -155,11 +154,11 @@ void ReadDiaryDaysOf(TPatient& patient, int kind, const TDiaryDays& days, sys::T
         seen[static_cast<size_t>(day)] = true;
         const std::string* path = patient.IndexPath(kind, entry.line);
         if (!path) continue;
-        const sys::TStringList* record = patient.EntryRecord(*path, needed);
+        const TRecordLines* record = patient.EntryLines(*path, needed);
         if (!record) continue;
-        const sys::TStringList& r = *record;
-        const std::string& start = r[visitline::kStart];
-        const std::string& end = r[visitline::kEnd];
+        const TRecordLines& r = *record;
+        const std::string start(r[visitline::kStart]);
+        const std::string end(r[visitline::kEnd]);
         if (IsTimeless(start) || IsTimeless(end)) continue;
         double from = 0, to = 0;
         if (!TryVisitTime(start, from) || !TryVisitTime(end, to)) {
@@ -173,7 +172,7 @@ void ReadDiaryDaysOf(TPatient& patient, int kind, const TDiaryDays& days, sys::T
         cells.Durations.Add(day, std::string(duration, written.ptr));
 
         if (kind == dtAmbulatory || kind == dtHomeVisit) {
-            const std::string& diseaseKind = r[visitline::kDiseaseKind];
+            const std::string_view diseaseKind = r[visitline::kDiseaseKind];
             if (!diseaseKind.empty()) {
                 int count = 0;
                 const std::string_view first = FirstItem(diseaseKind, count);
@@ -212,7 +211,7 @@ void ReadDiaryDaysOf(TPatient& patient, int kind, const TDiaryDays& days, sys::T
             const int age = DiaryAge(birth, today);
             if (kind == dtAmbulatory && age >= 18) cells.Adults.Add(day);
             if (kind == dtHomeVisit && age < 18) {
-                const std::string& purpose = r[visitline::kHomeVisitPurpose];
+                const std::string_view purpose = r[visitline::kHomeVisitPurpose];
                 if (purpose.empty()) {
                     cells.ChildPrevention.Add(day);
                 } else {

@@ -7,8 +7,9 @@
 #include "platform/db/table.h"
 #include "platform/files/files.h"
 #include "platform/text/text.h"
-#include "tallyscope/reports/form_archives.h"
+#include "tallyscope/reports/form_tables.h"
 #include "tallyscope/reports/period_filter.h"
+#include "tallyscope/reports/table_archives.h"
 #include "tallyscope/shell/busy_window.h"
 #include "tallyscope/shell/report_pages.h"
 #include "tallyscope/shell/run_state.h"
@@ -281,7 +282,7 @@ bool WriteDiaryTable(const TDiaryColumns& columns) {
     return true;
 }
 
-void GenerateDiary() {
+void Act_vyborka_ikExecute() {
     TDiaryCounter counter(sys::Date());
     TWalkedReport report;
     report.frame.code = "ik";
@@ -292,7 +293,7 @@ void GenerateDiary() {
         sys::TStringList page;
         BuildDiaryPage(page, columns, period.row);
         page.SaveToFile(PeriodReportPagePath("ik", period.row));
-        if (WriteDiaryTable(columns)) ArchiveLiveTable(kTable, PeriodBegin, PeriodEnd);
+        if (WriteDiaryTable(columns)) ArchiveFormTable(kTable, PeriodBegin, PeriodEnd);
     };
     RunWalkedReport(report);
 }

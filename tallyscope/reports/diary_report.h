@@ -72,6 +72,6 @@ bool WriteDiaryTable(const TDiaryColumns& columns);
 
 // "Создать документы" for code ik: the index page, then for every ticked
 // period the count, the page, table "39" and its archive.
-void GenerateDiary();
+void Act_vyborka_ikExecute();
 
 }  // namespace tallyscope

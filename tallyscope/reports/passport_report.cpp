@@ -7,10 +7,11 @@
 #include "platform/files/files.h"
 #include "platform/text/text.h"
 #include "tallyscope/reports/cell_maps.h"
-#include "tallyscope/reports/form_archives.h"
+#include "tallyscope/reports/form_heading.h"
 #include "tallyscope/reports/form_tables.h"
 #include "tallyscope/reports/icd_codes.h"
 #include "tallyscope/reports/passport_count.h"
+#include "tallyscope/reports/table_archives.h"
 #include "tallyscope/shell/busy_window.h"
 #include "tallyscope/shell/district_data_dialog.h"
 #include "tallyscope/shell/report_pages.h"
@@ -160,20 +161,8 @@ int PassportPageValue(const TCountCellList& cells, int row, int column) {
 
 void AddPassportForm(sys::TStringList& page, const TCountCellList& cells, const sys::TStringList& district) {
     namespace dd = districtdata;
-    sys::TStringList institution;
-    common::AddInstitutionHeader(institution);
     page.Add(kRule);
-    for (const char* line : {"<table width=\"100%\">", "<tr>", "<td width=\"50%\" valign=\"top\">",
-                             "<div align=\"center\">", "Министерство здравоохранения <br>",
-                             "и социального развития РФ<br>", "</div>"})
-        page.Add(line);
-    page.Add(institution[0] + "<br>");
-    page.Add(institution[1] + "<br>");
-    for (const char* line : {"</td>", "<td width=\"50%\" valign=\"top\">", "<div align=\"center\">",
-                             "Медицинская документация<br>", "Форма № 030/у - ВОП<br>", "утверждена<br>",
-                             "приказом Минздравсоцразвития России<br>", "от 17.01.2005 № 84<br>", "</div>", "</td>",
-                             "</tr>", "</table>"})
-        page.Add(line);
+    AddOfficialFormHeading(page, "Форма № 030/у - ВОП<br>");
 
     page.Add("<div align=\"center\"><h1>");
     page.Add("ПАСПОРТ ВРАЧЕБНОГО УЧАСТКА ОБЩЕЙ (СЕМЕЙНОЙ) ВРАЧЕБНОЙ ПРАКТИКИ");
@@ -246,7 +235,7 @@ bool WritePassportTable(const TCountCellList& cells) {
     return true;
 }
 
-void GeneratePassport() {
+void Act_vyborka_po_1Execute() {
     TIcdCodeTable icd;
     TPassportCounter counter(icd);
     sys::TStringList district;
@@ -265,7 +254,7 @@ void GeneratePassport() {
         sys::TStringList page;
         BuildPassportPage(page, counter.Cells(period.index), district, period.row);
         page.SaveToFile(PeriodReportPagePath("po", period.row));
-        if (WritePassportTable(counter.Cells(period.index))) ArchiveLiveTable(kTable, PeriodBegin, PeriodEnd);
+        if (WritePassportTable(counter.Cells(period.index))) ArchiveFormTable(kTable, PeriodBegin, PeriodEnd);
     };
     // The trace names the last patient read; written once, when the run has
     // ended or stopped, rather than once per patient.

@@ -38,6 +38,6 @@ bool WritePassportTable(const TCountCellList& cells);
 // "Создать документы" for code po: the index page, then for every ticked
 // period the count, the page, table "30" and its archive; rep.txt in the
 // program's folder names the last patient read, or the one the run stopped at.
-void GeneratePassport();
+void Act_vyborka_po_1Execute();
 
 }  // namespace tallyscope

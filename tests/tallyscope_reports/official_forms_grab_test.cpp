@@ -2,10 +2,6 @@
 // then opened on a real screen (offscreen platform) as the doctor opens
 // them: the kind's node shows its index page, whose link shows the period's
 // page; each is grabbed as a picture.
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QImage>
-#include <QSet>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
@@ -14,66 +10,35 @@
 #include "official_forms_fixture.h"
 #include "platform/files/files.h"
 #include "platform/qt/convert.h"
-#include "platform/qt/qt_host.h"
-#include "platform/qt/qt_host_impl.h"
 #include "platform/web/page_reader.h"
 #include "tallyscope/shell/create_forms.h"
 #include "tallyscope/shell/main_window.h"
 #include "tallyscope/shell/report_kinds.h"
 #include "tallyscope/shell/run_state.h"
 #include "tallyscope/shell/selection_editor.h"
+#include "tests/platform_qt/qt_test_support.h"
 
 namespace {
 
-void Pump(int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-}
-
-QVariant RunJs(QWebEnginePage* page, const QString& script) {
-    QVariant result;
-    bool done = false;
-    page->runJavaScript(script, [&](const QVariant& v) {
-        result = v;
-        done = true;
-    });
-    QElapsedTimer clock;
-    clock.start();
-    while (!done && clock.elapsed() < 10000) Pump(20);
-    return result;
-}
-
-// The page's text once it holds Words (or what it holds after 15 s).
-QString WaitForText(QWebEnginePage* page, const QString& words) {
-    QString text;
-    QElapsedTimer clock;
-    clock.start();
-    while (!text.contains(words) && clock.elapsed() < 15000) {
-        text = RunJs(page, QStringLiteral("document.body ? document.body.innerText : ''")).toString();
-        if (!text.contains(words)) Pump(100);
+class TallyscopeFormsGrab : public qttest::QtHostTest {
+protected:
+    // The page's text once it holds Words (or what it holds after 15 s).
+    static QString WaitForText(QWebEnginePage* page, const QString& words) {
+        QString text;
+        WaitFor(
+            [&] {
+                text = RunJs(page, QStringLiteral("document.body ? document.body.innerText : ''")).toString();
+                if (!text.contains(words)) Settle(100);
+                return text.contains(words);
+            },
+            15000);
+        return text;
     }
-    return text;
-}
-
-void ExpectPicture(const std::string& picture) {
-    QImage image(QString::fromLocal8Bit(picture.c_str()));
-    ASSERT_FALSE(image.isNull()) << picture;
-    QSet<QRgb> colours;
-    int dark = 0;
-    for (int y = 0; y < image.height(); y += 2)
-        for (int x = 0; x < image.width(); x += 2) {
-            colours.insert(image.pixel(x, y));
-            dark += qGray(image.pixel(x, y)) < 160;
-        }
-    EXPECT_GT(colours.size(), 10) << picture;
-    EXPECT_GT(dark, 500) << picture;  // the page's texts drawn
-}
+};
 
 }  // namespace
 
-TEST(TallyscopeForms, WrittenPagesAreShownFromTheIndexPages) {
-    qthost::TestApplication();
+TEST_F(TallyscopeFormsGrab, WrittenPagesAreShownFromTheIndexPages) {
     testsupport::DataRoot root;
     fixture::WritePassportDistrict(root);
     fixture::WriteDiaryDistrict(root);
@@ -87,13 +52,12 @@ TEST(TallyscopeForms, WrittenPagesAreShownFromTheIndexPages) {
     sys::SetTestClock(sys::EncodeDate(2007, 3, 5) + sys::EncodeTime(10, 30, 0, 0));
     sys::SetExecutableFolderForTests(root.PathOf("stat_all\\tallyscope"));
     {
-        qthost::QtHost host;
         tallyscope::CreateForms();
         tallyscope::TForm1& main = *tallyscope::Form1;
         main.Show();
         main.TreeView1.FullExpand();
-        Pump(1000);
-        auto* view = qobject_cast<QWebEngineView*>(host.WidgetOf(main.WebBrowser1));
+        Settle(1000);
+        auto* view = qobject_cast<QWebEngineView*>(host->WidgetOf(main.WebBrowser1));
         ASSERT_NE(view, nullptr);
 
         struct Kind {
@@ -124,7 +88,7 @@ TEST(TallyscopeForms, WrittenPagesAreShownFromTheIndexPages) {
                 << index.toStdString();
             const std::string indexPicture = std::string("tallyscope_index_") + kind.code + ".png";
             ASSERT_TRUE(qthost::Grab(main, indexPicture));
-            ExpectPicture(indexPicture);
+            ExpectDrawn(indexPicture);
 
             // The second period's link, clicked in the page.
             const std::string page = "report_" + std::string(kind.code) + "_1_.htm";
@@ -132,14 +96,16 @@ TEST(TallyscopeForms, WrittenPagesAreShownFromTheIndexPages) {
             const QString text = WaitForText(view->page(), qthost::ToQt(kind.pageWords));
             EXPECT_TRUE(text.contains(qthost::ToQt(kind.pageWords))) << text.toStdString();
             // The diary's hours as counted under the host's locale: 3:55 in all.
-            if (std::string(kind.code) == "ik") EXPECT_TRUE(text.contains(QStringLiteral("3:55"))) << text.toStdString();
+            if (std::string(kind.code) == "ik") {
+                EXPECT_TRUE(text.contains(QStringLiteral("3:55"))) << text.toStdString();
+            }
             EXPECT_TRUE(web::SameUrl(web::UrlToPath(main.WebBrowser1.LocationURL()),
                                      root.PathOf("Base\\" + page)))
                 << main.WebBrowser1.LocationURL();
-            Pump(500);
+            Settle(500);
             const std::string picture = std::string("tallyscope_page_") + kind.code + ".png";
             ASSERT_TRUE(qthost::Grab(main, picture));
-            ExpectPicture(picture);
+            ExpectDrawn(picture);
 
             // Further down, with the list hidden as the doctor reads a wide
             // table: part II of the passport, part 2 of the diary.
@@ -147,13 +113,13 @@ TEST(TallyscopeForms, WrittenPagesAreShownFromTheIndexPages) {
             RunJs(view->page(), QString::fromStdString(std::string("document.querySelectorAll('table')[") +
                                                        (std::string(kind.code) == "po" ? "2" : "1") +
                                                        "].scrollIntoView()"));
-            Pump(500);
+            Settle(500);
             const std::string lower = std::string("tallyscope_page_") + kind.code + "_table.png";
             ASSERT_TRUE(qthost::Grab(main, lower));
-            ExpectPicture(lower);
+            ExpectDrawn(lower);
             main.ToolButton1.UserClick();
         }
-        host.CloseAll();
+        host->CloseAll();
         ui::Application->FreeForms();
     }
     sys::ClearTestClock();

@@ -9,7 +9,6 @@
 #include "common/records.h"
 #include "platform/text/text.h"
 #include "tallyscope/reports/cell_maps.h"
-#include "tallyscope/reports/form_archives.h"
 #include "tallyscope/reports/passport_count.h"
 #include "tallyscope/reports/passport_report.h"
 #include "tallyscope/shell/busy_window.h"
