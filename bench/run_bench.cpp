@@ -872,6 +872,10 @@ void BM_OfficialFormFloor(benchmark::State& state, const District* d, const std:
             writes = FormWrites(code, ps, table);
         }))
         return;
+    if (reread > 0) {
+        state.SkipWithError("a patient's file was read twice in one run");
+        return;
+    }
     // The reads by patient folder, in the order the run reads them: each
     // folder is listed and then its files read, as any one walk must.
     const std::string registry = d->root + "/Client/Patient";
