@@ -152,9 +152,10 @@ void ReadDiaryDaysOf(TPatient& patient, int kind, const TDiaryDays& days, sys::T
         if (day < 0 || seen[static_cast<size_t>(day)]) continue;
         // Only the first visit of the day is read, as the index lists them.
         seen[static_cast<size_t>(day)] = true;
-        const std::string* path = patient.IndexPath(kind, entry.line);
-        if (!path) continue;
-        const TRecordLines* record = patient.EntryLines(*path, needed);
+        const std::string_view line = patient.IndexPath(kind, entry.line);
+        if (line.empty()) continue;
+        const std::string path(line);
+        const TRecordLines* record = patient.EntryLines(path, needed);
         if (!record) continue;
         const TRecordLines& r = *record;
         const std::string start(r[visitline::kStart]);
@@ -162,7 +163,7 @@ void ReadDiaryDaysOf(TPatient& patient, int kind, const TDiaryDays& days, sys::T
         if (IsTimeless(start) || IsTimeless(end)) continue;
         double from = 0, to = 0;
         if (!TryVisitTime(start, from) || !TryVisitTime(end, to)) {
-            patient.SkipRecord(patient.Shown(*path + "\\d.txt") + ": время приема \"" + start + "\" - \"" +
+            patient.SkipRecord(patient.Shown(path + "\\d.txt") + ": время приема \"" + start + "\" - \"" +
                                end + "\" не читается");
             continue;
         }

@@ -25,7 +25,7 @@ namespace {
 
 // A relative path read from an index file is used only when every part of
 // it is a plain name, so that no line leads out of the patient folder.
-bool IsPlainRelativePath(const std::string& path) {
+bool IsPlainRelativePath(std::string_view path) {
     if (path.empty()) return false;
     size_t start = 0;
     for (size_t i = 0; i <= path.size(); ++i) {
@@ -200,14 +200,16 @@ void TPatient::ListFolder() {
             files_.emplace_back(sys::AnsiUpperCase(ascii ? std::string(raw) : sys::Utf8ToCp1251(raw)), raw);
         }
     }
-    std::sort(files_.begin(), files_.end());
 }
 
 const std::string* TPatient::OnDisk(const std::string& fileName) const {
+    // A folder's few dozen names are looked at in turn: cheaper than sorting
+    // them for every patient, when most lookups are settled by the length.
     const std::string key = sys::AnsiUpperCase(fileName);
-    const auto it = std::lower_bound(files_.begin(), files_.end(), key,
-                                     [](const auto& entry, const std::string& k) { return entry.first < k; });
-    return it != files_.end() && it->first == key ? &it->second : nullptr;
+    const std::string* found = nullptr;
+    for (const auto& [upper, onDisk] : files_)
+        if (upper.size() == key.size() && upper == key && (!found || onDisk < *found)) found = &onDisk;
+    return found;
 }
 
 TPatient::~TPatient() {
@@ -390,48 +392,47 @@ const std::vector<TIndexEntry>* TPatient::Index(int type) {
     if (!HasFile(name)) return nullptr;
     const std::vector<TIndexEntry>* dated = IndexDates(type);
     if (!dated) return nullptr;
-    const std::vector<std::string>* lines = PathLines(type);
-    if (!lines) return nullptr;
-    const std::vector<std::string>& paths = *lines;
+    const TRecordLines* paths = PathLines(type);
+    if (!paths) return nullptr;
     std::vector<TIndexEntry> entries;
     entries.reserve(dated->size());
     for (const TIndexEntry& d : *dated) {
-        const size_t j = static_cast<size_t>(d.line);
-        if (j >= paths.size() || !IsPlainRelativePath(paths[j])) {
+        const std::string_view path = (*paths)[d.line];
+        if (d.line >= paths->Count() || !IsPlainRelativePath(path)) {
             SkipRecord(Shown(name) + ", строка " + sys::IntToStr(d.line + 1) + ": нет пути записи");
             continue;
         }
         TIndexEntry e = d;
-        e.path = paths[j];
+        e.path = path;
         entries.push_back(std::move(e));
     }
     slot = std::move(entries);
     return &*slot;
 }
 
-const std::vector<std::string>* TPatient::PathLines(int type) {
+const TRecordLines* TPatient::PathLines(int type) {
     auto found = paths_.find(type);
     if (found == paths_.end()) {
-        std::optional<std::vector<std::string>> lines;
+        std::unique_ptr<TRecordLines> lines;
         const std::string name = "d_b_" + sys::IntToStr(type) + "_.txt";
         if (HasFile(name))
-            if (std::optional<std::string> text = ReadText(name, true)) lines = sys::SplitLines(*text);
+            if (std::optional<std::string> text = ReadText(name, true))
+                lines = std::make_unique<TRecordLines>(std::move(*text));
         found = paths_.emplace(type, std::move(lines)).first;
     }
-    return found->second ? &*found->second : nullptr;
+    return found->second.get();
 }
 
-const std::string* TPatient::IndexPath(int type, int line) {
-    const std::vector<std::string>* lines = PathLines(type);
-    if (!lines) return nullptr;
-    const std::vector<std::string>& paths = *lines;
-    const size_t j = static_cast<size_t>(line);
-    if (line < 0 || j >= paths.size() || !IsPlainRelativePath(paths[j])) {
+std::string_view TPatient::IndexPath(int type, int line) {
+    const TRecordLines* paths = PathLines(type);
+    if (!paths) return {};
+    const std::string_view path = (*paths)[line];
+    if (line < 0 || line >= paths->Count() || !IsPlainRelativePath(path)) {
         SkipRecord(Shown("d_b_" + sys::IntToStr(type) + "_.txt") + ", строка " + sys::IntToStr(line + 1) +
                    ": нет пути записи");
-        return nullptr;
+        return {};
     }
-    return &paths[j];
+    return path;
 }
 
 const TRecordLines* TPatient::EntryLines(const std::string& path, int minLines) {
@@ -498,10 +499,14 @@ const std::map<int, sys::TStringList>& TPatient::StudyDates() {
     if (studiesRead_) return studies_;
     studiesRead_ = true;
     ListFolder();
-    // In the fixed order (the listing is sorted by the upper-cased names), so
-    // that stray files are told the same way each run.
-    for (const auto& [upper, onDisk] : files_) {
-        if (upper.compare(0, 3, "II_") != 0 || sys::ExtractFileExt(upper) != ".TXT") continue;
+    // In the fixed order of the upper-cased names, so that stray files are
+    // told the same way each run.
+    std::vector<const std::pair<std::string, std::string>*> family;
+    for (const auto& entry : files_)
+        if (entry.first.compare(0, 3, "II_") == 0 && sys::ExtractFileExt(entry.first) == ".TXT") family.push_back(&entry);
+    std::sort(family.begin(), family.end(), [](const auto* a, const auto* b) { return *a < *b; });
+    for (const auto* entry : family) {
+        const auto& [upper, onDisk] = *entry;
         const std::string name = sys::Utf8ToCp1251(onDisk);
         const int k = StudyFileNumber(upper);
         if (k < 0) {

@@ -128,9 +128,10 @@ public:
     // a usable path is skipped. nullptr when either file is missing.
     const std::vector<TIndexEntry>* Index(int type);
     // The path of line Line of d_b_<t>_.txt, the entry of the same line of
-    // db_<t>_.txt; nullptr, with the line noted, when it holds no usable path,
-    // and when the file is missing. The file is read once for both.
-    const std::string* IndexPath(int type, int line);
+    // db_<t>_.txt; empty, with the line noted, when it holds no usable path,
+    // and when the file is missing. The file is read once for both, and the
+    // text stays the patient's.
+    std::string_view IndexPath(int type, int line);
     // The lines of an entry's d.txt; nullptr when it is missing, unreadable
     // or has fewer than MinLines lines (an older layout), each noted once.
     const sys::TStringList* EntryRecord(const std::string& path, int minLines = 0);
@@ -163,11 +164,11 @@ private:
     bool listed_ = false;
     std::string native_;                                   // the folder on disk
     int dirFd_ = -1;                                       // open while the patient is, for the reads
-    // Upper-cased name and name on disk, sorted (of two names that differ
+    // Upper-cased name and name on disk, as listed (of two names that differ
     // in letter case only, the one first in byte order is found).
     std::vector<std::pair<std::string, std::string>> files_;
     const std::string* OnDisk(const std::string& fileName) const;
-    const std::vector<std::string>* PathLines(int type);  // d_b_<t>_.txt, read once
+    const TRecordLines* PathLines(int type);  // d_b_<t>_.txt, read once
     bool skipped_ = false;
     std::set<std::string> noted_;
 
@@ -180,7 +181,7 @@ private:
     bool dispensaryRead_ = false;
     std::vector<sys::TStringList> dispensary_;
     std::map<int, std::optional<std::vector<TIndexEntry>>> dates_, indexes_;
-    std::map<int, std::optional<std::vector<std::string>>> paths_;  // d_b_<t>_.txt by line
+    std::map<int, std::unique_ptr<TRecordLines>> paths_;  // d_b_<t>_.txt; nullptr: none
     std::map<std::string, std::unique_ptr<sys::TStringList>> records_;  // nullptr: unreadable
     std::map<std::string, std::unique_ptr<TRecordLines>> texts_;        // the d.txt read, by entry path
     std::optional<int> operationsMinFields_;

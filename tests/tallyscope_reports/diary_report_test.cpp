@@ -239,10 +239,10 @@ TEST_F(TallyscopeTest, AnIndexPathAndTheWholeIndexReadThePathsOnce) {
     TWalkTally tally;
     TPatient patient(PatientRegistryFolder(), "5", &tally);
     patient.readLog = &reads;
-    ASSERT_NE(patient.IndexPath(0, 0), nullptr);
-    EXPECT_EQ(*patient.IndexPath(0, 0), "2007\\0\\0");
-    EXPECT_EQ(patient.IndexPath(0, 1), nullptr);  // leads out of the folder
-    EXPECT_EQ(patient.IndexPath(0, 2), nullptr);  // no such line
+    EXPECT_EQ(patient.IndexPath(0, 0), "2007\\0\\0");
+    EXPECT_EQ(patient.IndexPath(0, 1), "");  // leads out of the folder
+    EXPECT_EQ(patient.IndexPath(0, 2), "");  // no such line
+    EXPECT_EQ(patient.IndexPath(1, 0), "");  // no such file
     ASSERT_NE(patient.Index(0), nullptr);
     EXPECT_EQ(patient.Index(0)->size(), 1u);
     EXPECT_EQ(std::count(reads.begin(), reads.end(), PatientRegistryFolder() + "\\5\\d_b_0_.txt"), 1);

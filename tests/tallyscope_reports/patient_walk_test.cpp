@@ -3,6 +3,7 @@
 // and counted, and a walked run's index page says so.
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "district_fixture.h"
 #include "platform/text/text.h"
@@ -228,4 +229,28 @@ TEST(RecordLines, SplitAsLineFilesAreAndReadBeyondTheLastLineAsEmpty) {
         EXPECT_EQ(lines[lines.Count()], "");
         EXPECT_EQ(lines[-1], "");
     }
+}
+
+// A folder's files are found whatever their letter case, the first name in
+// byte order of two that differ in case only; stray study files are told in
+// the order of their names, not the listing's.
+TEST_F(PatientWalkTest, FilesAreFoundWhateverTheirCaseAndStrayFilesToldInNameOrder) {
+    for (const char* card : {"30", "31", "32"}) fixture::WriteCard(root, card, "Мужской", "01.01.80");
+    const std::string folder = sys::NativePath(root.PathOf(fixture::PatientPath("30")));
+    std::filesystem::remove(folder + "/ambcart.txt");
+    // Three spellings of one name; only the first in byte order holds the card of 32.
+    for (const auto& [name, card] : {std::pair{"ambcart.TXT", "31"}, {"AMBCART.txt", "32"}, {"Ambcart.txt", "31"}})
+        std::filesystem::copy_file(sys::NativePath(root.PathOf(fixture::PatientPath(card, "ambcart.txt"))),
+                                   folder + "/" + name);  // as spelt: a program path finds any case
+    for (const char* stray : {"ii_zz.txt", "II_B.TXT", "ii_a.txt"}) std::ofstream(folder + "/" + stray);
+    TWalkTally tally;
+    TPatient patient(PatientRegistryFolder(), "30", &tally);
+    EXPECT_TRUE(patient.HasFile("aMbCaRt.TxT"));
+    EXPECT_FALSE(patient.HasFile("ambcart"));
+    ASSERT_NE(patient.Medcart(), nullptr);
+    EXPECT_EQ((*patient.Medcart())[common::medcart::kSurname], "Пациент32");
+    patient.StudyDates();
+    EXPECT_EQ(tally.notes, (Lines{"Client\\Patient\\30\\ii_a.txt: посторонний файл",
+                                  "Client\\Patient\\30\\II_B.TXT: посторонний файл",
+                                  "Client\\Patient\\30\\ii_zz.txt: посторонний файл"}));
 }
