@@ -172,8 +172,13 @@ std::string TPatient::Shown(const std::string& relative) const {
 void TPatient::ListFolder() {
     if (listed_) return;
     listed_ = true;
-    native_ = sys::NativePath(folder_);
-    const int fd = native_.empty() ? -1 : ::open(native_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // The walk names the folder on disk from its listing; a folder made
+    // otherwise, or one that name does not open, is looked up.
+    int fd = native_.empty() ? -1 : ::open(native_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        native_ = sys::NativePath(folder_);
+        fd = native_.empty() ? -1 : ::open(native_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
     if (fd < 0) return;
     dirFd_ = fd;  // kept open for the reads, closed with the patient
     files_.reserve(64);  // a card folder holds some 50 files
@@ -530,11 +535,13 @@ void TPatientWalk::Ask(TPatientCounter& counter, const std::vector<TWalkPeriod>&
 
 TWalkTally TPatientWalk::Run(const std::string& registry, const std::function<void()>& step) {
     TWalkTally tally;
+    const std::string native = sys::NativePath(registry);
     for (const sys::DirEntry& entry : sys::ListDir(registry)) {
         if (!entry.isDir) continue;
         if (step) step();
         ++tally.folders;
         TPatient patient(registry, entry.name, &tally);
+        if (!native.empty()) patient.native_ = native + "/" + sys::Cp1251ToUtf8(entry.name);
         patient.readLog = readLog;
         // Every folder goes to the reports, which test for the files they
         // need; one without the card (the registry's images) is no patient.

@@ -155,6 +155,7 @@ public:
     std::vector<std::string>* readLog = nullptr;
 
 private:
+    friend class TPatientWalk;  // names the folder on disk from the registry's listing
     std::optional<std::string> ReadText(const std::string& relative, bool noteMissing);
     void ListFolder();
 
