@@ -58,6 +58,14 @@ std::string ProgramFolder() { return sys::ExecutableFolder(); }
 
 std::string ShownPath(const std::string& path) { return sys::ReplaceAll(path, "/", "\\"); }
 
+std::string RootPath(const std::string& path) {
+    const std::string shown = ShownPath(path);
+    const std::string root = ShownPath(ProgramFolder()) + "\\";
+    if (shown.size() > root.size() && sys::AnsiSameText(shown.substr(0, root.size()), root))
+        return shown.substr(root.size());
+    return shown;
+}
+
 void ListSubfolders(const std::string& folder, sys::TStringList& list) {
     for (const sys::DirEntry& entry : sys::ListDir(folder)) {
         const std::string path = JoinPath(folder, entry.name);

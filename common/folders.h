@@ -14,6 +14,10 @@ std::string ProgramFolder();
 // A path as the doctor is shown it: every separator a "\" (the program
 // folder itself comes from the system with "/").
 std::string ShownPath(const std::string& path);
+// A file of the data root as a message names it: from the program folder,
+// every separator a "\" ("Client\Patient\12\database.txt"); a path outside
+// the program folder is shown whole.
+std::string RootPath(const std::string& path);
 
 // Appends <folder>\<name> for every entry that is not a file (one level).
 void ListSubfolders(const std::string& folder, sys::TStringList& list);

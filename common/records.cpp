@@ -51,12 +51,20 @@ std::string SplitRest(const std::string& sep, const std::string& text) {
 }
 
 void SplitString(const std::string& sep, const std::string& text, sys::TStringList& list) {
-    std::string rest = text;
+    // SplitFirst and SplitRest field by field, without copying the rest of
+    // the text at each field: a damaged file's long line of separators would
+    // otherwise take time by the square of its length.
+    const std::size_t n = text.size();
+    std::size_t from = 0;
     do {
-        std::string field = SplitFirst(sep, rest);
-        rest = SplitRest(sep, rest);
-        list.Add(field);
-    } while (!rest.empty());
+        const auto at = sep.size() == 1 ? text.find(sep[0], from) : std::string::npos;
+        if (at == std::string::npos) {
+            list.Add(n > from ? text.substr(from, n - from - 1) : std::string());
+            return;
+        }
+        list.Add(text.substr(from, at - from));
+        from = at + 1;
+    } while (from < n);
 }
 
 std::string RemoveChar(const std::string& text, const std::string& ch) {

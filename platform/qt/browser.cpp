@@ -1,5 +1,7 @@
 // The embedded browser: a QWebEngineView whose every navigation goes to the
-// model first, with local pages only and no windows opened by scripts.
+// model first, with local pages only. Pages run no script of their own (the
+// program writes none, and a page from outside must not act): the host's own
+// scripts run in the application's world, apart from the page's.
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QMenu>
@@ -10,6 +12,7 @@
 #include <QWebEngineContextMenuRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInfo>
 #include <QWebEngineUrlRequestInterceptor>
@@ -124,6 +127,12 @@ public:
             // were the model's decision already.
             if (type == QWebEnginePage::NavigationTypeTyped || type == QWebEnginePage::NavigationTypeReload)
                 return true;
+            // What the doctor did not start (a page's refresh or redirect)
+            // goes nowhere: only the doctor's clicks reach the model.
+            if (type != QWebEnginePage::NavigationTypeLinkClicked &&
+                type != QWebEnginePage::NavigationTypeFormSubmitted &&
+                type != QWebEnginePage::NavigationTypeBackForward)
+                return false;
             // The model decides, after the engine has its answer: a handler
             // may open a modal editor, which must not run inside this call.
             const std::string target = ModelUrl(url);
@@ -165,7 +174,7 @@ public:
                                "for(var j=0;j<w.frames.length;j++)if(walk(w.frames[j]))return true;return false;}"
                                "return walk(window);})(%1)")
                                .arg(JsString(url.toString(QUrl::FullyEncoded)));
-        page->runJavaScript(js);
+        page->runJavaScript(js, QWebEngineScript::ApplicationWorld);
     }
 
     ui::TWebBrowser& browser;
@@ -189,7 +198,7 @@ private:
                                "if(e)e.scrollIntoView();})(%1)")
                                .arg(JsString(anchor_));
         anchor_.clear();
-        page->runJavaScript(js);
+        page->runJavaScript(js, QWebEngineScript::ApplicationWorld);
     }
 
     // A frame of the page whose file is not there shows the same Russian
@@ -197,7 +206,7 @@ private:
     void NameMissingFrames() {
         const QString frames = QStringLiteral("document.querySelectorAll('frame,iframe')");
         page->runJavaScript(QStringLiteral("Array.prototype.map.call(%1, function(f){return f.src;})").arg(frames),
-                            [this, frames](const QVariant& result) {
+                            QWebEngineScript::ApplicationWorld, [this, frames](const QVariant& result) {
                                 const QStringList sources = result.toStringList();
                                 for (int i = 0; i < sources.size(); ++i) {
                                     const QUrl file = WithoutFragment(QUrl(sources[i]));
@@ -205,7 +214,8 @@ private:
                                     const QString data = QStringLiteral("data:text/html;charset=utf-8;base64,") +
                                                          QString::fromLatin1(MissingPageHtml(file).toUtf8().toBase64());
                                     page->runJavaScript(
-                                        QStringLiteral("%1[%2].src=%3").arg(frames).arg(i).arg(JsString(data)));
+                                        QStringLiteral("%1[%2].src=%3").arg(frames).arg(i).arg(JsString(data)),
+                                        QWebEngineScript::ApplicationWorld);
                                 }
                             });
     }
@@ -295,7 +305,7 @@ QWebEngineProfile* MakeProfile(QObject* parent) {
     profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
     profile->setUrlRequestInterceptor(new LocalOnly(profile));
     QWebEngineSettings* s = profile->settings();
-    s->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
+    s->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
     s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 
 #include <gtest/gtest.h>
 
@@ -80,7 +81,8 @@ protected:
             bool done = false;
         };
         auto state = std::make_shared<State>();
-        page->runJavaScript(js, [state](const QVariant& v) {
+        // Pages run no script of their own: the test's run beside them.
+        page->runJavaScript(js, QWebEngineScript::ApplicationWorld, [state](const QVariant& v) {
             state->result = v;
             state->done = true;
         });

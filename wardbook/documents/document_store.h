@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/files/string_list.h"
+#include "platform/text/text.h"
 
 namespace wardbook {
 
@@ -18,6 +19,12 @@ enum TDocumentType {
     dtControlCard = 8, dtTalon = 9, dtRegionalTalon = 10, dtHospitalDirection = 11,
     dtExaminationDirection = 12, dtConsultationDirection = 13, dtDispensaryEpicrisis = 14,
     dtYearEpicrisis = 15, dtDischargeExtract = 16, dtDischargeEpicrisis = 17
+};
+
+// A record that its reader cannot take (damaged, or of a layout no version
+// wrote): the message names the entry's file from the data root and the line.
+class EDamagedRecord : public sys::Exception {
+    using sys::Exception::Exception;
 };
 
 // The date an entry shows when it has none.

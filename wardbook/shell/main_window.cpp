@@ -38,21 +38,39 @@ void ClearLists(ListGroup lists) {
     for (ui::TCustomListControl* list : lists) list->Items().Clear();
 }
 
-// Fills parallel lists with the given fields of each registry line. A line is
-// read whole before anything is added, so the lists stay parallel when a
-// short line stops the load.
+// Fills parallel lists with the given fields of each registry line. Row i
+// stays line i, which every command reloads by the row's index: a damaged
+// line (short or blank) gets a row with the fields it has, and the doctor is
+// told which lines of the file were damaged.
 void LoadRegistryLists(const std::string& indexFile,
                        std::initializer_list<std::pair<ui::TCustomListControl*, int>> columns) {
     if (!sys::FileExists(indexFile)) return;
     sys::TStringList lines;
     lines.LoadFromFile(indexFile);
-    for (const std::string& line : lines) {
-        const sys::TStringList fields = IndexFields(line);
-        std::vector<std::string> values;
-        for (const auto& column : columns) values.push_back(fields[column.second]);
-        size_t i = 0;
-        for (const auto& column : columns) column.first->Items().Add(values[i++]);
+    std::string damaged;
+    for (int i = 0; i < lines.Count(); ++i) {
+        const sys::TStringList fields = IndexFields(lines[i]);
+        if (lines[i].empty())
+            damaged += "\nстрока " + sys::IntToStr(i + 1) + ": пустая строка";
+        else if (fields.Count() <= pifActive)
+            damaged += "\nстрока " + sys::IntToStr(i + 1) + ": полей " + sys::IntToStr(fields.Count()) +
+                       " вместо " + sys::IntToStr(pifActive + 1);
+        for (const auto& column : columns)
+            column.first->Items().Add(column.second < fields.Count() ? fields[column.second] : std::string());
     }
+    if (!damaged.empty())
+        ui::MessageDlg("Список " + common::RootPath(indexFile) + " повреждён:" + damaged +
+                           "\nОстальные карточки показаны.",
+                       ui::mtWarning, ui::mbOK);
+}
+
+// A rebuild that left out damaged cards says which.
+void TellSkippedCards(const std::string& registry, const std::vector<std::string>& skipped) {
+    if (skipped.empty()) return;
+    std::string text = "В список " + common::RootPath(RegistryFile(registry)) +
+                       " не вошли карточки с повреждёнными файлами:";
+    for (const std::string& note : skipped) text += "\n" + note;
+    ui::MessageDlg(text + "\nОстальные карточки в списке.", ui::mtWarning, ui::mbOK);
 }
 
 // The topmost row whose name agrees with Text over the shorter of the two
@@ -171,9 +189,10 @@ void TForm1::FormCreate() {
         ActIniForm();
     } catch (const std::exception&) {
         // A damaged glob.txt is reported, in Russian rather than the file
-        // layer's English; the indexes keep what was read and the start goes
-        // on, so the day list is still checked.
-        ui::MessageDlg("Файл настроек \\Base\\glob.txt не прочитан: в нём должны быть две строки с целыми числами.",
+        // layer's English, with the line that stopped it; the indexes keep
+        // what was read and the start goes on, so the day list is still checked.
+        ui::MessageDlg("Файл настроек \\Base\\glob.txt не прочитан (строка " + sys::IntToStr(globLine_ + 1) +
+                           "): в нём должны быть две строки с целыми числами.",
                        ui::mtError, ui::mbOK);
     }
     WebBrowser1.Navigate(common::ProgramFolder() + "\\help\\help_0.htm");
@@ -186,8 +205,10 @@ void TForm1::ActIniForm() {
     const std::string path = common::ProgramFolder() + "\\Base\\glob.txt";
     if (!sys::FileExists(path)) return;
     sys::TStringList lines;
+    globLine_ = 0;
     lines.LoadFromFile(path);
     CaptionSetIndex = sys::StrToInt(lines[0]);
+    globLine_ = 1;
     StaffCaptionSetIndex = sys::StrToInt(lines[1]);
 }
 
@@ -202,13 +223,13 @@ void TForm1::Actcount() {
 // ------------------------------------------------------------------ registries
 
 void TForm1::ActSaveFilePatiennt() {
-    RebuildRegistry(PatientRegistry(), false);
-    RebuildRegistry(ArchiveRegistry(), false);
+    TellSkippedCards(PatientRegistry(), RebuildRegistry(PatientRegistry(), false));
+    TellSkippedCards(ArchiveRegistry(), RebuildRegistry(ArchiveRegistry(), false));
 }
 
-void TForm1::ActSaveFilerecicled() { RebuildRegistry(RecycleRegistry(), false); }
+void TForm1::ActSaveFilerecicled() { TellSkippedCards(RecycleRegistry(), RebuildRegistry(RecycleRegistry(), false)); }
 
-void TForm1::ActSaveFileBox() { RebuildRegistry(BoxRegistry(), true); }
+void TForm1::ActSaveFileBox() { TellSkippedCards(BoxRegistry(), RebuildRegistry(BoxRegistry(), true)); }
 
 void TForm1::ActLoadPatient() {
     ClearLists({&CheckListBox1, &ListBox1, &ListBox2, &ListBox3, &ListBox10});

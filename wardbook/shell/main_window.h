@@ -189,6 +189,7 @@ private:
     void Edit40KeyUp();
     bool SelectionRowIsChosenPatient() const;
     void FillImageList();
+    int globLine_ = 0;  // the line of glob.txt being read
 };
 
 extern TForm1* Form1;

@@ -1,5 +1,7 @@
 #include "wardbook/shell/registry.h"
 
+#include <algorithm>
+
 #include "common/card_files.h"
 #include "common/folders.h"
 #include "common/records.h"
@@ -42,7 +44,7 @@ std::string CardFolderOfLine(const sys::TStringList& lines, int index) {
     return IsPlainFolderName(folder) ? folder : std::string();
 }
 
-void RebuildRegistry(const std::string& registry, bool firstOnly) {
+std::vector<std::string> RebuildRegistry(const std::string& registry, bool firstOnly) {
     const std::string indexFile = RegistryFile(registry);
     std::string activeName;
     if (sys::FileExists(indexFile)) {
@@ -57,21 +59,37 @@ void RebuildRegistry(const std::string& registry, bool firstOnly) {
     for (int i = listing.Count() - 1; i >= 0; --i)
         if (sys::AnsiSameText(sys::ExtractFileName(listing[i]), "image")) listing.Delete(i);
 
+    std::vector<std::string> skipped;
     sys::TStringList lines;
-    const int count = firstOnly ? 1 : listing.Count();
+    const int count = firstOnly ? std::min(1, listing.Count()) : listing.Count();
     for (int i = 0; i < count; ++i) {
         const std::string& folder = listing[i];
         const std::string summaryFile = folder + "\\database.txt";
         if (!sys::FileExists(summaryFile)) continue;
-        sys::TStringList summary;
-        summary.LoadFromFile(summaryFile);
-        const std::string name = sys::ExtractFileName(folder);
         namespace sm = common::summary;
+        sys::TStringList summary;
+        try {
+            summary.LoadFromFile(summaryFile);
+        } catch (const sys::Exception&) {
+            skipped.push_back(common::RootPath(summaryFile) + ": файл не читается");
+            continue;
+        }
+        // One damaged card must not keep the others out of the list.
+        if (summary.Count() < sm::kLineCount) {
+            const std::string why = summary.Count() == 0 ? std::string("файл пуст")
+                                                         : "файл обрывается (строк " + sys::IntToStr(summary.Count()) +
+                                                               " вместо " + sys::IntToStr(sm::kLineCount) + ")";
+            skipped.push_back(common::RootPath(summaryFile) + ", строка " + sys::IntToStr(summary.Count() + 1) +
+                              ": " + why);
+            continue;
+        }
+        const std::string name = sys::ExtractFileName(folder);
         sys::TStringList fields{sys::IntToStr(i), name, summary[sm::kCreatedAgain], summary[sm::kCardNumber],
                                 summary[sm::kName], summary[sm::kCreated], name == activeName ? "1" : "0"};
         lines.Add(common::JoinStrings("|", fields));
     }
     lines.SaveToFile(indexFile);
+    return skipped;
 }
 
 }  // namespace wardbook

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/files/string_list.h"
 
@@ -42,7 +43,10 @@ std::string CardFolderOfLine(const sys::TStringList& lines, int index);
 
 // Rewrites <registry>\bpa.txt from the registry's subfolders (except "image"),
 // keeping the active flag on the folder that carried it. FirstOnly looks at
-// the first subfolder of the listing alone (the box of the new card).
-void RebuildRegistry(const std::string& registry, bool firstOnly);
+// the first subfolder of the listing alone (the box of the new card). A card
+// whose database.txt is damaged (too short, unreadable) gets no line and
+// keeps its folder; the result names each such file and line, for the
+// doctor, and the other cards are listed.
+std::vector<std::string> RebuildRegistry(const std::string& registry, bool firstOnly);
 
 }  // namespace wardbook

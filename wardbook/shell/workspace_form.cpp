@@ -135,7 +135,7 @@ std::vector<int> WriteEntryViews(int type, const std::string& year) {
 // The edit page of an entry that could not be opened: it says which one and
 // carries no command link, so nothing can be written into another entry.
 void WriteEntryNotOpenedPage(const std::string& entryText, const std::string& typeText, const std::string& year,
-                             int type, int place) {
+                             int type, int place, const std::string& reason) {
     sys::TStringList page;
     common::AddHtmlHead(page);
     page.Add(kRuleLine);
@@ -143,8 +143,9 @@ void WriteEntryNotOpenedPage(const std::string& entryText, const std::string& ty
     page.Add("Запись не открыта");
     page.Add("</div></h1>");
     page.Add("<p>" + entryText + " (" + typeText + ", " + year + ") не открыта: её файл " +
-             common::ShownPath(EntryRecordPath(year, type, EntryAt(year, type, place))) +
+             common::RootPath(EntryRecordPath(year, type, EntryAt(year, type, place))) +
              " не прочитан или повреждён.</p>");
+    if (!reason.empty()) page.Add("<p>" + reason + ".</p>");
     common::AddPageFooter(page);
     WritePage(EditPagePath(), page);
 }
@@ -400,11 +401,14 @@ void TForm4::ChooseEntry(ui::TTreeNode* entryNode, int type) {
         WriteEntryEditPage(type);
     } catch (const ui::ETestScriptError&) {
         throw;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         SelectedYearText = formerYear;
         SelectedEntryIndex = formerEntry;
         shown_ = {};
-        WriteEntryNotOpenedPage(entryNode->Text(), entryNode->Parent()->Parent()->Text(), year, type, entry);
+        // What is wrong with the record, when its reader could say it in Russian.
+        const auto* damaged = dynamic_cast<const EDamagedRecord*>(&e);
+        WriteEntryNotOpenedPage(entryNode->Text(), entryNode->Parent()->Parent()->Text(), year, type, entry,
+                                damaged ? damaged->Message() : std::string());
         ShowEditPage();
         return;
     }
