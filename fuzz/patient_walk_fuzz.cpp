@@ -17,8 +17,10 @@ using namespace tallyscope;
 class TEveryReader : public TPatientCounter {
 public:
     void Count(TPatient& p, const TWalkPeriod& period) override {
+        // As every report does: a folder without the card (the registry's
+        // images) is no patient, and its birth date is not asked for.
         sys::TDateTime birth = 0;
-        p.BirthDate(birth);
+        if (p.Medcart()) p.BirthDate(birth);
         p.Sex();
         p.StatExtra();
         p.DispensaryDiseases();
@@ -62,7 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     PeriodBegin = period.beginText;
     PeriodEnd = period.endText;
     s.Run([&] { tally.Add(RunPeriodFilter()); });
-    for (const std::string& note : tally.notes)
+    // Every note names what it skipped by its path from the data root.
+    for (const std::string& note : tally.notes) {
         s.Check(note);
+        if (note.rfind("Client\\Patient\\", 0) != 0) fuzzing::Fault("a note names no file: " + note);
+    }
     return 0;
 }

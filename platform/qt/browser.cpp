@@ -10,6 +10,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QWebEngineContextMenuRequest>
+#include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
@@ -97,6 +98,13 @@ public:
         QObject::connect(page, &QWebEnginePage::loadFinished, view, [this](bool) {
             ScrollToAnchor();
             NameMissingFrames();
+        });
+        // The engine's own error page is written by scripts, which pages do
+        // not run: a load that fails says so in Russian instead.
+        QObject::connect(page, &QWebEnginePage::loadingChanged, view, [this](const QWebEngineLoadingInfo& info) {
+            if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus && !info.url().isEmpty() &&
+                info.url().scheme() != QLatin1String("data"))
+                page->setHtml(FailedPageHtml(WithoutFragment(info.url())));
         });
         if (!browser.LocationURL().empty()) Show();
     }
@@ -274,6 +282,13 @@ QString MissingPageHtml(const QUrl& file) {
     const QString path = ToQt(shown).toHtmlEscaped();
     return ToQt("<html><head><title>Страница не найдена</title></head><body><h3>Страница не найдена</h3><p>Файл ") +
            path + ToQt(" не найден.</p></body></html>");
+}
+
+QString FailedPageHtml(const QUrl& url) {
+    if (url.isLocalFile()) return MissingPageHtml(url);
+    const QString address = url.toDisplayString().toHtmlEscaped();
+    return ToQt("<html><head><title>Страница не открыта</title></head><body><h3>Страница не открыта</h3><p>Адрес ") +
+           address + ToQt(" не открыт: программа показывает только страницы этого компьютера.</p></body></html>");
 }
 
 QWidget* OpenPageWindow(QtHost& host, const QUrl& url) {

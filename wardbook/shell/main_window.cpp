@@ -38,6 +38,16 @@ void ClearLists(ListGroup lists) {
     for (ui::TCustomListControl* list : lists) list->Items().Clear();
 }
 
+// The notes of a message, one per line; a file damaged throughout gives a
+// box that still fits on the screen.
+std::string NoteLines(const std::vector<std::string>& notes) {
+    constexpr size_t kShown = 20;
+    std::string text;
+    for (size_t i = 0; i < notes.size() && i < kShown; ++i) text += "\n" + notes[i];
+    if (notes.size() > kShown) text += "\n... и ещё " + sys::IntToStr(static_cast<long long>(notes.size() - kShown));
+    return text;
+}
+
 // Fills parallel lists with the given fields of each registry line. Row i
 // stays line i, which every command reloads by the row's index: a damaged
 // line (short or blank) gets a row with the fields it has, and the doctor is
@@ -47,19 +57,19 @@ void LoadRegistryLists(const std::string& indexFile,
     if (!sys::FileExists(indexFile)) return;
     sys::TStringList lines;
     lines.LoadFromFile(indexFile);
-    std::string damaged;
+    std::vector<std::string> damaged;
     for (int i = 0; i < lines.Count(); ++i) {
         const sys::TStringList fields = IndexFields(lines[i]);
         if (lines[i].empty())
-            damaged += "\nстрока " + sys::IntToStr(i + 1) + ": пустая строка";
+            damaged.push_back("строка " + sys::IntToStr(i + 1) + ": пустая строка");
         else if (fields.Count() <= pifActive)
-            damaged += "\nстрока " + sys::IntToStr(i + 1) + ": полей " + sys::IntToStr(fields.Count()) +
-                       " вместо " + sys::IntToStr(pifActive + 1);
+            damaged.push_back("строка " + sys::IntToStr(i + 1) + ": полей " + sys::IntToStr(fields.Count()) +
+                              " вместо " + sys::IntToStr(pifActive + 1));
         for (const auto& column : columns)
             column.first->Items().Add(column.second < fields.Count() ? fields[column.second] : std::string());
     }
     if (!damaged.empty())
-        ui::MessageDlg("Список " + common::RootPath(indexFile) + " повреждён:" + damaged +
+        ui::MessageDlg("Список " + common::RootPath(indexFile) + " повреждён:" + NoteLines(damaged) +
                            "\nОстальные карточки показаны.",
                        ui::mtWarning, ui::mbOK);
 }
@@ -67,10 +77,10 @@ void LoadRegistryLists(const std::string& indexFile,
 // A rebuild that left out damaged cards says which.
 void TellSkippedCards(const std::string& registry, const std::vector<std::string>& skipped) {
     if (skipped.empty()) return;
-    std::string text = "В список " + common::RootPath(RegistryFile(registry)) +
-                       " не вошли карточки с повреждёнными файлами:";
-    for (const std::string& note : skipped) text += "\n" + note;
-    ui::MessageDlg(text + "\nОстальные карточки в списке.", ui::mtWarning, ui::mbOK);
+    ui::MessageDlg("В список " + common::RootPath(RegistryFile(registry)) +
+                       " не вошли карточки с повреждёнными файлами:" + NoteLines(skipped) +
+                       "\nОстальные карточки в списке.",
+                   ui::mtWarning, ui::mbOK);
 }
 
 // The topmost row whose name agrees with Text over the shorter of the two
