@@ -107,6 +107,11 @@ void BrowseCard(Session& s, uint64_t seed, int links) {
     s.Run([] { wardbook::Form4->ToolButton507.Click(); });
 }
 
+void BrowseNode(Session& s, const std::string& text) {
+    s.Run([] { wardbook::Form4->ActLoadTW(); });
+    Click(s, {text});
+}
+
 void CloseWorkspace(Session& s) {
     s.Run([] { wardbook::Form4->ToolButton1.Click(); });
 }

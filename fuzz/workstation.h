@@ -26,6 +26,9 @@ void PutEntries(Session& s, int type, const std::vector<std::optional<std::strin
 void BrowseEntries(Session& s, int type, uint64_t seed, int links);
 // The card node: its edit page, links followed as above, "Документ".
 void BrowseCard(Session& s, uint64_t seed, int links);
+// A root node of the tree chosen (the studies and vaccination windows open
+// from theirs).
+void BrowseNode(Session& s, const std::string& text);
 // The workspace's close button: summary pages, index files, the day list.
 void CloseWorkspace(Session& s);
 
