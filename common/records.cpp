@@ -51,20 +51,19 @@ std::string SplitRest(const std::string& sep, const std::string& text) {
 }
 
 void SplitString(const std::string& sep, const std::string& text, sys::TStringList& list) {
-    // SplitFirst and SplitRest field by field, without copying the rest of
-    // the text at each field: a damaged file's long line of separators would
-    // otherwise take time by the square of its length.
+    // As SplitFirst and SplitRest taken in turn, in one pass over the text
+    // (cards and records are split by the thousand).
     const std::size_t n = text.size();
-    std::size_t from = 0;
+    std::size_t start = 0;
     do {
-        const auto at = sep.size() == 1 ? text.find(sep[0], from) : std::string::npos;
-        if (at == std::string::npos) {
-            list.Add(n > from ? text.substr(from, n - from - 1) : std::string());
+        const std::size_t p = sep.size() == 1 ? text.find(sep[0], start) : std::string::npos;
+        if (p == std::string::npos) {
+            list.Add(text.substr(start, n > start ? n - start - 1 : 0));
             return;
         }
-        list.Add(text.substr(from, at - from));
-        from = at + 1;
-    } while (from < n);
+        list.Add(text.substr(start, p - start));
+        start = p + 1;
+    } while (start < n);
 }
 
 std::string RemoveChar(const std::string& text, const std::string& ch) {

@@ -11,6 +11,8 @@
 #include "platform/shell/shell.h"
 #include "platform/text/dates.h"
 #include "platform/text/text.h"
+#include "wardbook/documents/appointment_plan_form.h"
+#include "wardbook/documents/patient_search_form.h"
 #include "wardbook/shell/workspace_form.h"
 #include "wardbook/shell/checkout.h"
 #include "wardbook/shell/registry.h"
@@ -38,16 +40,6 @@ void ClearLists(ListGroup lists) {
     for (ui::TCustomListControl* list : lists) list->Items().Clear();
 }
 
-// The notes of a message, one per line; a file damaged throughout gives a
-// box that still fits on the screen.
-std::string NoteLines(const std::vector<std::string>& notes) {
-    constexpr size_t kShown = 20;
-    std::string text;
-    for (size_t i = 0; i < notes.size() && i < kShown; ++i) text += "\n" + notes[i];
-    if (notes.size() > kShown) text += "\n... и ещё " + sys::IntToStr(static_cast<long long>(notes.size() - kShown));
-    return text;
-}
-
 // Fills parallel lists with the given fields of each registry line. Row i
 // stays line i, which every command reloads by the row's index: a damaged
 // line (short or blank) gets a row with the fields it has, and the doctor is
@@ -72,15 +64,6 @@ void LoadRegistryLists(const std::string& indexFile,
         ui::MessageDlg("Список " + common::RootPath(indexFile) + " повреждён:" + NoteLines(damaged) +
                            "\nОстальные карточки показаны.",
                        ui::mtWarning, ui::mbOK);
-}
-
-// A rebuild that left out damaged cards says which.
-void TellSkippedCards(const std::string& registry, const std::vector<std::string>& skipped) {
-    if (skipped.empty()) return;
-    ui::MessageDlg("В список " + common::RootPath(RegistryFile(registry)) +
-                       " не вошли карточки с повреждёнными файлами:" + NoteLines(skipped) +
-                       "\nОстальные карточки в списке.",
-                   ui::mtWarning, ui::mbOK);
 }
 
 // The topmost row whose name agrees with Text over the shorter of the two
@@ -128,7 +111,10 @@ TForm1::TForm1() : TForm("TForm1", "Врач общей практики", 899, 
 
     OnCreate = [this] { FormCreate(); };
 
-    // Main toolbar. The site, the new card and the export have their own forms.
+    // Main toolbar.
+    InitRegistryMoves();
+    InitDoctorSite();
+    ToolButton8.OnClick = [this] { ToolButton8Click(); };
     ToolButton5.OnClick = [this] { OpenSiteClick(); };
     ToolButton6.OnClick = [this] { CardPageClick(); };
     ToolButton2.OnClick = [this] { EditCardClick(); };
@@ -143,6 +129,8 @@ TForm1::TForm1() : TForm("TForm1", "Врач общей практики", 899, 
     ToolButton13.OnClick = [this] { ToolButton13Click(); };
     ToolButton30.OnClick = [this] { ActLoadArchives(); };
     ToolButton40.OnClick = [this] { ActLoadrecicled(); };
+    ToolButton18.OnClick = [this] { ToolButton18Click(); };
+    ToolButton19.OnClick = [this] { ToolButton19Click(); };
 
     CheckListBox1.OnClick = [this] { CheckListBox1Click(); };
     CheckListBox1.OnClickCheck = [this] { ActCheckPatient(); };
@@ -454,7 +442,10 @@ void TForm1::Edit40KeyUp() {
 
 void TForm1::OpenSiteClick() {
     const std::string path = common::ProgramFolder() + "\\Base\\index.htm";
-    if (sys::FileExists(path)) shell::ShellOpen(path);
+    if (sys::FileExists(path))
+        shell::ShellOpen(path);
+    else
+        ui::ShowMessage("Web узел ещё не создан: нажмите \"Создать Web узел\"");
 }
 
 void TForm1::CardPageClick() {
@@ -520,6 +511,15 @@ void TForm1::ToolButton12Click() {
     ToolButton18.SetEnabled(true);
     ActLoadPatient();
 }
+
+void TForm1::ToolButton18Click() {
+    Form63->ComboBox1Click();
+    Form63->SetLeft(Left());
+    Form63->SetTop(Top());
+    Form63->Show();
+}
+
+void TForm1::ToolButton19Click() { Form75->ShowModal(); }
 
 void TForm1::ToolButton13Click() {
     if (CheckListBox1.Count() == 0) {

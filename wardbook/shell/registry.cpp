@@ -7,6 +7,7 @@
 #include "common/records.h"
 #include "platform/files/files.h"
 #include "platform/text/text.h"
+#include "platform/ui/ui.h"
 
 namespace wardbook {
 
@@ -44,7 +45,8 @@ std::string CardFolderOfLine(const sys::TStringList& lines, int index) {
     return IsPlainFolderName(folder) ? folder : std::string();
 }
 
-std::vector<std::string> RebuildRegistry(const std::string& registry, bool firstOnly) {
+std::vector<std::string> RebuildRegistry(const std::string& registry, bool firstOnly,
+                                         const std::vector<std::string>& leaving) {
     const std::string indexFile = RegistryFile(registry);
     std::string activeName;
     if (sys::FileExists(indexFile)) {
@@ -56,8 +58,12 @@ std::vector<std::string> RebuildRegistry(const std::string& registry, bool first
 
     sys::TStringList listing;
     common::ListSubfolders(registry, listing);
-    for (int i = listing.Count() - 1; i >= 0; --i)
-        if (sys::AnsiSameText(sys::ExtractFileName(listing[i]), "image")) listing.Delete(i);
+    for (int i = listing.Count() - 1; i >= 0; --i) {
+        const std::string name = sys::ExtractFileName(listing[i]);
+        bool gone = sys::AnsiSameText(name, "image");
+        for (const std::string& f : leaving) gone = gone || name == f;
+        if (gone) listing.Delete(i);
+    }
 
     std::vector<std::string> skipped;
     sys::TStringList lines;
@@ -90,6 +96,24 @@ std::vector<std::string> RebuildRegistry(const std::string& registry, bool first
     }
     lines.SaveToFile(indexFile);
     return skipped;
+}
+
+// The notes of a message, one per line; a file damaged throughout gives a
+// box that still fits on the screen.
+std::string NoteLines(const std::vector<std::string>& notes) {
+    constexpr size_t kShown = 20;
+    std::string text;
+    for (size_t i = 0; i < notes.size() && i < kShown; ++i) text += "\n" + notes[i];
+    if (notes.size() > kShown) text += "\n... и ещё " + sys::IntToStr(static_cast<long long>(notes.size() - kShown));
+    return text;
+}
+
+void TellSkippedCards(const std::string& registry, const std::vector<std::string>& skipped) {
+    if (skipped.empty()) return;
+    ui::MessageDlg("В список " + common::RootPath(RegistryFile(registry)) +
+                       " не вошли карточки с повреждёнными файлами:" + NoteLines(skipped) +
+                       "\nОстальные карточки в списке.",
+                   ui::mtWarning, ui::mbOK);
 }
 
 }  // namespace wardbook
