@@ -34,6 +34,12 @@ std::vector<std::optional<std::string>> Parts(const std::string& input, size_t c
     return parts;
 }
 
+void PutParts(const Session& s, const std::string& input, const std::vector<std::string>& files,
+              const std::string& folder) {
+    const auto parts = Parts(input, files.size());
+    for (size_t i = 0; i < files.size(); ++i) s.Put(folder.empty() ? files[i] : folder + "\\" + files[i], parts[i]);
+}
+
 void Fault(const std::string& what) {
     // Control bytes the input put into the text are shown as escapes.
     std::string shown;
@@ -138,6 +144,43 @@ std::vector<std::string> Session::Messages() {
     for (const std::string& text : texts)
         Check(text);
     return texts;
+}
+
+namespace {
+
+// The node at the positions Path from the roots; nullptr when the tree has
+// none there (any more).
+ui::TTreeNode* NodeAt(const ui::TTreeView& tree, const std::vector<int>& path) {
+    ui::TTreeNode* node = tree.Items().GetFirstNode();
+    for (int i = 0; node && i < path[0]; ++i) node = node->getNextSibling();
+    for (size_t level = 1; node && level < path.size(); ++level)
+        node = path[level] < node->Count() ? node->Item(path[level]) : nullptr;
+    return node;
+}
+
+void ClickFrom(Session& s, ui::TTreeView& tree, std::vector<int>& path, int depth, int width) {
+    for (int i = 0; i < width; ++i) {
+        path.push_back(i);
+        ui::TTreeNode* node = NodeAt(tree, path);
+        if (node == nullptr) {
+            path.pop_back();
+            return;
+        }
+        s.Run([&] { tree.UserClickNode(node); });
+        if (depth > 0) ClickFrom(s, tree, path, depth - 1, width);
+        path.pop_back();
+    }
+}
+
+}  // namespace
+
+void ClickTree(Session& s, ui::TTreeView& tree, int depth, int width) {
+    std::vector<int> path;
+    ClickFrom(s, tree, path, depth, width);
+}
+
+void ClickItems(Session& s, ui::TListBox& list, int most) {
+    for (int i = 0; i < list.Count() && i < most; ++i) s.Run([&] { list.UserClickItem(i); });
 }
 
 uint64_t Hash(const std::string& input) {

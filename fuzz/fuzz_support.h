@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/ui/headless_host.h"
+#include "platform/ui/ui.h"
 #include "tests/support/data_root.h"
 
 namespace fuzzing {
@@ -31,6 +32,12 @@ std::string Bytes(const uint8_t* data, size_t size);
 // parts past the input's last mark are missing files (nullopt).
 inline constexpr const char* kPartMark = "\n--8<--\n";
 std::vector<std::optional<std::string>> Parts(const std::string& input, size_t count);
+
+class Session;
+// The parts of Input written as the Files named, in order, relative to the
+// data root (under Folder, when given): a part missing removes its file.
+void PutParts(const Session& s, const std::string& input, const std::vector<std::string>& files,
+              const std::string& folder = {});
 
 // Ends the run as a fault: the text on stderr, then abort().
 [[noreturn]] void Fault(const std::string& what);
@@ -80,6 +87,14 @@ private:
     std::optional<ui::HeadlessHost> host_;
     std::string input_;
 };
+
+// The first Width roots of a tree and, to Depth levels below each, their
+// first Width children clicked as the doctor clicks them, each found afresh
+// from the root by its position (a click may rebuild the tree). Each click
+// runs through Run of the session.
+void ClickTree(Session& s, ui::TTreeView& tree, int depth, int width);
+// The first Most items of a list clicked so.
+void ClickItems(Session& s, ui::TListBox& list, int most);
 
 // A 64-bit hash of the input (FNV-1a): the choices a target makes from it
 // stay the same for the same input.

@@ -9,7 +9,7 @@
 
 namespace {
 
-const char* const kFiles[] = {"Basehtm\\ii_0_.txt", "Basehtm\\ii_1_.txt", "Basehtm\\im_1.txt",
+const std::vector<std::string> kFiles = {"Basehtm\\ii_0_.txt", "Basehtm\\ii_1_.txt", "Basehtm\\im_1.txt",
                               "Basehtm\\im_2.txt", "Basehtm\\im_3.txt"};
 
 }  // namespace
@@ -18,8 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzing::Session& s = fuzzing::Workstation();
     const std::string input = fuzzing::Bytes(data, size);
     s.Begin(input);
-    const auto parts = fuzzing::Parts(input, 5);
-    for (size_t i = 0; i < 5; ++i) s.Put(kFiles[i], parts[i]);
+    fuzzing::PutParts(s, input, kFiles);
     fuzzing::BrowseNode(s, "Исследования");
     wardbook::TForm77& studies = *wardbook::Form77;
     for (int type = 0; type < 2; ++type) {

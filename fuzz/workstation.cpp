@@ -40,7 +40,9 @@ std::vector<std::string> YearPath(int type) {
     Fault("no tree node of type " + std::to_string(type));
 }
 
-void Click(Session& s, const std::vector<std::string>& path, int child = -1) {
+}  // namespace
+
+void Click(Session& s, const std::vector<std::string>& path, int child) {
     s.Run([&] {
         ui::TTreeView& tree = wardbook::Form4->TreeView1;
         ui::TTreeNode* node = tree.FindPath(path);
@@ -49,9 +51,6 @@ void Click(Session& s, const std::vector<std::string>& path, int child = -1) {
     });
 }
 
-// Links of the edit page shown: all of them when there are no more than
-// Links, else Links of them picked by Seed; each is clicked as the doctor
-// clicks it, from the edit page.
 void FollowLinks(Session& s, uint64_t seed, int links) {
     ui::TWebBrowser& browser = wardbook::Form4->WebBrowser1;
     std::vector<web::Link> found;
@@ -70,8 +69,6 @@ void FollowLinks(Session& s, uint64_t seed, int links) {
         s.Try([&] { web::PageReader(browser).Click(found[i]); });
     }
 }
-
-}  // namespace
 
 std::string EntryFolder(int type, int n) {
     return std::string("Basehtm\\") + kYear + "\\" + std::to_string(type) + "\\" + std::to_string(n);

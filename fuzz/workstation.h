@@ -20,6 +20,14 @@ std::string EntryFolder(int type, int n);
 // record i as its d.txt (none for nullopt).
 void PutEntries(Session& s, int type, const std::vector<std::optional<std::string>>& records);
 
+// The node at Path of the workspace tree (its child Child, when not -1)
+// clicked as the doctor clicks it; nothing when there is none.
+void Click(Session& s, const std::vector<std::string>& path, int child = -1);
+// Links of the edit page shown: all of them when there are no more than
+// Links, else Links of them picked by Seed; each is clicked as the doctor
+// clicks it, from the edit page (every editor it opens closes at once).
+void FollowLinks(Session& s, uint64_t seed, int links);
+
 // The tree rebuilt, the type's year opened and each of its entries chosen;
 // after each choice Links command links of the edit page, picked by Seed,
 // are followed (every editor they open closes at once), then "Документ".

@@ -133,6 +133,23 @@ TEST_F(MoveTest, ALineWithoutAPlainFolderNeverTouchesTheRegistryFolder) {
     EXPECT_EQ(root.ReadFile("recicl\\keep.txt"), "bin");
 }
 
+TEST_F(MoveTest, ALineTooShortForTheActiveFlagIsNamedAndItsCardStays) {
+    root.WriteLines("Client\\Patient\\bpa.txt",
+                    {"0|0|5.3.07|101|Иванов ", IndexLine(1, kThreeCards[1], true), IndexLine(2, kThreeCards[2], false)});
+    Form1->ActLoadPatient();
+    Toggle(Form1->CheckListBox1, 0);
+    Toggle(Form1->CheckListBox1, 2);
+    ASSERT_TRUE(Form1->ToolButton16.UserClick());
+    EXPECT_TRUE(root.DirectoryExists("Client\\Patient\\0"));
+    EXPECT_FALSE(root.DirectoryExists("Client\\Patient\\2")) << "the sound line's card moves";
+    EXPECT_EQ(Registry("Client\\Archives").size(), 4u);
+    bool told = false;
+    for (const std::string& m : host.MessageTexts())
+        told = told || m.find("строка 1 списка Client\\Patient\\bpa.txt повреждена (полей 5 вместо 7): "
+                              "карточка 0 не перемещается") != std::string::npos;
+    EXPECT_TRUE(told);
+}
+
 TEST_F(MoveTest, ACardWhoseCopyFailsLeavesTheMoveWholeAndItsSourceUntouched) {
     sys::TStringList lines;
     lines.LoadFromFile(root.PathOf("Client\\Patient\\bpa.txt"));

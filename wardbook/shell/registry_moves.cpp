@@ -79,6 +79,14 @@ TRegistryMove PlanRegistryMove(const std::string& from, const std::string& to, c
                                     ShownPath(RegistryFile(from)) + " не называет папку карточки");
             continue;
         }
+        // A line too short to say whether its card is in work is left alone.
+        if (fields.Count() <= pifActive) {
+            move.problems.push_back("строка " + sys::IntToStr(row + 1) + " списка " +
+                                    common::RootPath(RegistryFile(from)) + " повреждена (полей " +
+                                    sys::IntToStr(fields.Count()) + " вместо " + sys::IntToStr(pifActive + 1) +
+                                    "): карточка " + folder + " не перемещается");
+            continue;
+        }
         if (fields[pifActive] == "1") {
             move.problems.push_back(CardText(from, folder) + ": карточка в работе, она не перемещается");
             continue;
