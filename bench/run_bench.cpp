@@ -313,6 +313,29 @@ void BM_VisitEditPage(benchmark::State& state, const District* d) {
     }
 }
 
+// What the visit holder's save button writes for the last visit of the
+// busiest year: its record, the view pages of that year and its edit page.
+void SaveVisit(const std::string& year, int entry, const sys::TStringList& specialists) {
+    const std::string record = wardbook::EntryRecordPath(year, wardbook::dtAmbulatoryVisit, entry);
+    sys::TStringList lines;
+    lines.LoadFromFile(record);
+    lines.SaveToFile(record);
+    wardbook::WriteVisitViewsOf(year, wardbook::dtAmbulatoryVisit, specialists, 0);
+    wardbook::WriteVisitEditPageOf(year, wardbook::dtAmbulatoryVisit, entry, specialists, 0);
+}
+
+void BM_VisitSave(benchmark::State& state, const District* d) {
+    UseRoot(*d);
+    int entries = 0;
+    const std::string year = BusiestYear(entries);
+    const sys::TStringList specialists = Specialists();
+    if (!Guard(state, [&] { SaveVisit(year, entries - 1, specialists); })) return;  // warm-up
+    for (auto _ : state) {
+        if (!Guard(state, [&] { SaveVisit(year, entries - 1, specialists); })) break;
+    }
+    state.counters["pages"] = entries;
+}
+
 // ---- the workspace's close ---------------------------------------------------
 
 // The floor of the close: every file of the working copy (the busiest card)
@@ -610,6 +633,8 @@ void Register(const District& d, std::vector<Row>& rows, Row& periods) {
          [p](benchmark::State& s) { BM_Checkout(s, p); }, [p](benchmark::State& s) { BM_CheckoutFloor(s, p); });
     pair("visit_view_pages_of_busiest_year", "floor/reading_the_year_records",
          [p](benchmark::State& s) { BM_VisitViews(s, p); }, [p](benchmark::State& s) { BM_VisitFloor(s, p, false); });
+    pair("visit_save_of_busiest_year", "floor/reading_the_year_records_once_more",
+         [p](benchmark::State& s) { BM_VisitSave(s, p); }, [p](benchmark::State& s) { BM_VisitFloor(s, p, false); });
     pair("visit_edit_page", "floor/reading_the_record", [p](benchmark::State& s) { BM_VisitEditPage(s, p); },
          [p](benchmark::State& s) { BM_VisitFloor(s, p, true); });
     pair("analytics_walk/one_period", "floor/files_of_the_walk_one_period",

@@ -58,11 +58,18 @@ std::string ProgramFolder() { return sys::ExecutableFolder(); }
 
 std::string ShownPath(const std::string& path) { return sys::ReplaceAll(path, "/", "\\"); }
 
+std::string FaultPath(const std::exception& e) {
+    const std::string what = e.what();
+    const size_t open = what.find('"');
+    const size_t close = what.rfind('"');
+    if (open == std::string::npos || close <= open) return {};
+    return ShownPath(what.substr(open + 1, close - open - 1));
+}
+
 void ListSubfolders(const std::string& folder, sys::TStringList& list) {
-    for (const sys::DirEntry& entry : sys::ListDir(folder)) {
-        const std::string path = JoinPath(folder, entry.name);
-        if (!sys::FileExists(path)) list.Add(path);
-    }
+    // The listing knows each entry's kind: no entry is looked up again.
+    for (const sys::DirEntry& entry : sys::ListDir(folder))
+        if (entry.isDir || entry.dangling) list.Add(JoinPath(folder, entry.name));
 }
 
 void ListFilesByExt(const std::string& folder, const std::string& ext, sys::TStringList& list) {

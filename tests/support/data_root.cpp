@@ -72,6 +72,9 @@ DataRoot::~DataRoot() {
 }
 
 void DataRoot::MakeTemporaryFolder() {
+    // A test kills programs but never cuts the power: the syncs would only
+    // make it wait for the disk.
+    sys::testing::SetSyncsSkipped(true);
     std::string pattern = (fs::temp_directory_path() / "wb-root-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
         throw std::runtime_error("Cannot make a temporary folder from " + pattern);

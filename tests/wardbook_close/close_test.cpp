@@ -257,15 +257,34 @@ TEST_F(CloseTest, IndexFilesStayWhenTheWorkingFolderHasNoSubfolder) {
     for (const auto& [name, bytes] : IndexFiles()) EXPECT_EQ(bytes, "") << name;
 }
 
-TEST_F(CloseTest, AnIndexPairThatCannotBeWrittenWhollyIsRemoved) {
+// The index files are line-parallel pairs: whichever write fails, as on a
+// full disk, every one of them stays as it was; once none fails, all change.
+TEST_F(CloseTest, IndexFilesChangeAllOrNoneWhateverWriteFails) {
     Entry("2024\\0\\0", "05.01.24", {});
+    Entry("2024\\8\\0", "06.01.24", {});
     root.WriteLines("Basehtm\\db_0_.txt", {"01.01.20"});
     root.WriteLines("Basehtm\\d_b_0_.txt", {"2020\\0\\0"});
-    sys::testing::FailWritesAfter(1);  // the dates go, the paths fail
-    EXPECT_THROW(wardbook::WriteDocumentIndexFiles(root.PathOf("Basehtm")), sys::EFCreateError);
-    sys::testing::ClearWriteFaults();
-    EXPECT_FALSE(root.FileExists("Basehtm\\db_0_.txt"));
-    EXPECT_FALSE(root.FileExists("Basehtm\\d_b_0_.txt"));
+    const std::map<std::string, std::string> before = IndexFiles();
+    int failures = 0;
+    for (int n = 0; n < 100; ++n) {
+        SCOPED_TRACE(n);
+        sys::testing::FailWritesAfter(n);
+        bool failed = false;
+        try {
+            wardbook::WriteDocumentIndexFiles(root.PathOf("Basehtm"));
+        } catch (const sys::EFCreateError&) {
+            failed = true;
+        }
+        sys::testing::ClearWriteFaults();
+        if (!failed) break;
+        ++failures;
+        ASSERT_EQ(IndexFiles(), before);
+        EXPECT_FALSE(root.DirectoryExists("Tmp_keep"));
+    }
+    EXPECT_GE(failures, 4 + 2) << "each of the four changed files and the journal's records";
+    EXPECT_EQ(root.ReadLines("Basehtm\\db_0_.txt"), Lines{"05.01.24"});
+    EXPECT_EQ(root.ReadLines("Basehtm\\d_b_0_.txt"), Lines{"2024\\0\\0"});
+    EXPECT_EQ(root.ReadLines("Basehtm\\db_8_.txt"), Lines{"06.01.24"});
 }
 
 TEST_F(CloseTest, AMissingStyleSheetStopsTheCloseWithAMessageAndWritesNoIndex) {

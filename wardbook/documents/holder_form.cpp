@@ -1,10 +1,29 @@
 #include "wardbook/documents/holder_form.h"
 
+#include "common/folders.h"
 #include "platform/files/files.h"
+#include "platform/files/journal.h"
+#include "platform/text/text.h"
 #include "wardbook/documents/document_store.h"
 #include "wardbook/shell/workspace_selection.h"
 
 namespace wardbook {
+
+namespace {
+
+// "нельзя записать файл <path>" of a file layer's fault, the path shown with "\".
+std::string StepFault(const std::exception& e) {
+    const std::string path = common::FaultPath(e);
+    const std::string what = e.what();
+    if (path.empty()) return "ошибка записи файлов";
+    if (what.rfind("Cannot open", 0) == 0) return "нельзя прочитать файл " + path;
+    if (what.rfind("Cannot move", 0) == 0) return "нельзя переместить " + path;
+    if (what.rfind("Cannot create folder", 0) == 0 || what.find("папку") != std::string::npos)
+        return "нельзя создать папку " + path;
+    return "нельзя записать файл " + path;
+}
+
+}  // namespace
 
 TDocumentHolder::TDocumentHolder(const std::string& className, const std::string& caption,
                                  int width, int height)
@@ -47,26 +66,43 @@ bool TDocumentHolder::WriteRecord(const sys::TStringList& lines) const {
 
 void TDocumentHolder::AddEntryDated(const std::string& dateText) {
     if (YearText().empty()) return;  // no year chosen: nowhere to add
-    const int n = AddEntry(YearText(), DocumentType(), dateText);
-    // Relisted rather than appended, so the list matches the store even when
-    // it was stale; the new entry is the last one.
-    ListEntries();
-    const int at = PositionOf(YearText(), DocumentType(), n);
-    if (at >= 0) ListBox1.SetItemIndex(at);
-    ClearFields();
-    PressSaveTrigger();
+    // The entry and its first record appear together: an add that fails or
+    // is cut off before its record is saved leaves no entry without one.
+    const TStepTexts texts = AddStepTexts(YearText(), DocumentType(), dateText);
+    try {
+        sys::TJournalledStep step(texts.what, texts.undone, texts.finished);
+        const int n = AddEntry(YearText(), DocumentType(), dateText, &step);
+        // Relisted rather than appended, so the list matches the store even when
+        // it was stale; the new entry is the last one.
+        ListEntries();
+        const int at = PositionOf(YearText(), DocumentType(), n);
+        if (at >= 0) ListBox1.SetItemIndex(at);
+        ClearFields();
+        PressSaveTrigger();
+        step.Done();
+    } catch (const std::exception& e) {
+        ListEntries();
+        if (ReloadDocumentTree) ReloadDocumentTree();
+        throw sys::Exception("Запись не добавлена: " + StepFault(e) + ". Записи остались как были.");
+    }
     if (ReloadDocumentTree) ReloadDocumentTree();
 }
 
 void TDocumentHolder::DeleteSelectedEntry() {
     if (ListBox1.Count() == 0 || !HasSelectedEntry()) return;
-    DeleteEntry(YearText(), DocumentType(), SelectedEntry());
+    try {
+        DeleteEntry(YearText(), DocumentType(), SelectedEntry());
+    } catch (const std::exception& e) {
+        throw sys::Exception("Запись не удалена: " + StepFault(e) + ". Записи остались как были.");
+    }
     YearChoice();
     if (ReloadDocumentTree) ReloadDocumentTree();
 }
 
 void TDocumentHolder::SaveTriggerClick() {
     if (!SaveRecord()) return;
+    // The pages are many files: synced once, when all are written.
+    sys::TSyncGroup pages;
     try {
         WriteViews();
     } catch (...) {

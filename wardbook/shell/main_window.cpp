@@ -8,6 +8,7 @@
 #include "common/folders.h"
 #include "common/settings.h"
 #include "platform/files/files.h"
+#include "platform/files/journal.h"
 #include "platform/shell/shell.h"
 #include "platform/text/dates.h"
 #include "platform/text/text.h"
@@ -167,6 +168,7 @@ void TForm1::FillImageList() {
 void TForm1::FormCreate() {
     ClientRoot = common::ProgramFolder() + "\\Client";
     WorkingCopyRoot = common::ProgramFolder() + "\\Basehtm";
+    RecoverUnfinishedChanges();
     try {
         ActIniForm();
     } catch (const std::exception&) {
@@ -178,6 +180,26 @@ void TForm1::FormCreate() {
     }
     WebBrowser1.Navigate(common::ProgramFolder() + "\\help\\help_0.htm");
     Actcount();
+}
+
+void TForm1::RecoverUnfinishedChanges() {
+    // A check-out, delete or move cut off by a killed program is put back
+    // (or finished) before anything reads the cards, and the doctor is told
+    // which card it was.
+    std::vector<std::string> told;
+    try {
+        told = sys::RecoverUnfinishedSteps();
+    } catch (const std::exception&) {
+        told.push_back("Не удалось проверить незаконченные изменения карточек в папке " +
+                       common::ShownPath(common::ProgramFolder() + "\\Tmp_keep") + ".");
+    }
+    // Writes cut off in the middle leave their temporaries beside the files.
+    const std::string root = common::ProgramFolder();
+    sys::RemoveStrayTemporaries(WorkingCopyRoot, 3);
+    for (const char* folder : {"\\Client\\Patient", "\\Client\\Archives", "\\recicl", "\\Box", "\\Base",
+                               "\\Base\\sh_all"})
+        sys::RemoveStrayTemporaries(root + folder, 0);
+    for (const std::string& text : told) ui::MessageDlg(text, ui::mtWarning, ui::mbOK);
 }
 
 void TForm1::ActIniForm() {

@@ -61,10 +61,11 @@ void RebuildRegistry(const std::string& registry, bool firstOnly) {
     const int count = firstOnly ? 1 : listing.Count();
     for (int i = 0; i < count; ++i) {
         const std::string& folder = listing[i];
-        const std::string summaryFile = folder + "\\database.txt";
-        if (!sys::FileExists(summaryFile)) continue;
+        // One read: a folder without its summary is no card.
+        std::string bytes;
+        if (!sys::TryReadFileBytes(folder + "\\database.txt", bytes)) continue;
         sys::TStringList summary;
-        summary.LoadFromFile(summaryFile);
+        summary.SetText(bytes);
         const std::string name = sys::ExtractFileName(folder);
         namespace sm = common::summary;
         sys::TStringList fields{sys::IntToStr(i), name, summary[sm::kCreatedAgain], summary[sm::kCardNumber],

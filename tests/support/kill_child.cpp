@@ -1,0 +1,45 @@
+#include "tests/support/kill_child.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/files/files.h"
+
+namespace testsupport {
+
+namespace {
+
+int g_left = 0;
+
+// A sync changes nothing a kill could leave otherwise: only the changes count.
+void KillAtTheLast(const char* step) {
+    if (std::strncmp(step, "sync", 4) == 0) return;
+    if (--g_left == 0) ::raise(SIGKILL);
+}
+
+}  // namespace
+
+bool RunKilledAt(int n, const std::function<void()>& step) {
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        g_left = n;
+        sys::testing::SetFileStepHook(KillAtTheLast);
+        try {
+            step();
+        } catch (...) {
+        }
+        ::_exit(0);  // never back into the test runner
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0) {
+    }
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+}  // namespace testsupport
