@@ -5,7 +5,7 @@ ASAN := build/asan
 DIST := build/dist
 TESTDATA := build/testdata
 
-.PHONY: deps rel asan dist run test bench clean
+.PHONY: deps rel asan dist run test bench kill-trials clean
 
 deps:
 	@scripts/install-deps
@@ -39,6 +39,12 @@ bench: rel
 	scripts/make-dist install build/bench-dist $(REL) --fresh
 	@if [ -x $(REL)/bench/run-bench ]; then $(REL)/bench/run-bench --installed=$(CURDIR)/build/bench-dist $(BENCH_ARGS); \
 	else echo "No benchmarks built yet."; fi
+
+# A thousand steps killed at random and recovered (see bench/kill_trials.cpp);
+# KILL_ARGS passes options, e.g. make kill-trials KILL_ARGS="--trials=200 --seed=2".
+kill-trials: rel
+	scripts/make-dist install $(TESTDATA) $(REL) --fresh
+	$(REL)/bench/kill-trials --trials=1000 --installed=$(CURDIR)/$(TESTDATA) $(KILL_ARGS)
 
 clean:
 	rm -rf build

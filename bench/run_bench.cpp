@@ -320,6 +320,7 @@ void SaveVisit(const std::string& year, int entry, const sys::TStringList& speci
     sys::TStringList lines;
     lines.LoadFromFile(record);
     lines.SaveToFile(record);
+    sys::TSyncGroup pages;  // as the holder's save syncs its pages: once
     wardbook::WriteVisitViewsOf(year, wardbook::dtAmbulatoryVisit, specialists, 0);
     wardbook::WriteVisitEditPageOf(year, wardbook::dtAmbulatoryVisit, entry, specialists, 0);
 }

@@ -10,7 +10,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <set>
+#include <thread>
 
 #include "platform/files/file_steps.h"
 #include "platform/files/files.h"
@@ -130,9 +134,8 @@ bool UndoRecords(const std::vector<Record>& records) {
     return ok;
 }
 
-// The rest of a step recorded done: the temporaries take their places, what
-// was set aside or copied goes. False when a temporary could not be put in
-// place (the journal must then stay).
+// The rest of a step recorded done: the temporaries take their places. False
+// when one could not be put in place (the journal must then stay).
 bool FinishRecords(const std::vector<Record>& records) {
     bool ok = true;
     std::set<std::string> folders;
@@ -142,25 +145,83 @@ bool FinishRecords(const std::vector<Record>& records) {
         folders.insert(detail::NativeFolderOf(r.other));
     }
     for (const std::string& folder : folders) detail::SyncFolder(folder);
-    if (!ok) return false;
-    for (const Record& r : records) {
-        if (r.kind == 'A') detail::RemoveNativeTree(r.other);
-        if (r.kind == 'C') {
-            detail::Step("remove");
-            ::unlink(r.other.c_str());
-        }
-    }
-    return true;
+    return ok;
 }
 
-// The step's folder goes, its journal first; then Tmp_keep when empty.
+// The step's folder goes: what it set aside or copied first, its journal
+// last, so that a removal cut off is finished by the next start; then
+// Tmp_keep when empty.
 void RemoveStepFolder(const std::string& folder) {
+    const std::string journal = folder + "/" + kJournalName;
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        std::vector<std::string> names;
+        if (DIR* d = ::fdopendir(fd)) {
+            while (dirent* e = ::readdir(d)) {
+                const std::string name = e->d_name;
+                if (name != "." && name != ".." && name != kJournalName) names.push_back(name);
+            }
+            ::closedir(d);
+        } else {
+            ::close(fd);
+        }
+        for (const std::string& name : names) detail::RemoveNativeTree(folder + "/" + name);
+    }
     detail::Step("remove");
-    ::unlink((folder + "/" + kJournalName).c_str());
+    ::unlink(journal.c_str());
     detail::RemoveNativeTree(folder);
-    const std::string steps = detail::NativeFolderOf(folder);
-    ::rmdir(steps.c_str());
+    ::rmdir(detail::NativeFolderOf(folder).c_str());
 }
+
+// What a done step set aside can be large (whole cards): it is removed on a
+// thread of its own, so that the doctor does not wait for the disk.
+class TRemover {
+public:
+    static TRemover& Instance() {
+        // Never destroyed: the thread may outlive main. A forked child has
+        // no thread of its parent's: it starts one of its own.
+        static TRemover* remover = nullptr;
+        static pid_t owner = 0;
+        if (remover == nullptr || owner != ::getpid()) {
+            remover = new TRemover;
+            owner = ::getpid();
+        }
+        return *remover;
+    }
+    void Add(const std::string& folder) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!started_) {
+            std::thread([this] { Run(); }).detach();
+            started_ = true;
+        }
+        queue_.push_back(folder);
+        wake_.notify_all();
+    }
+    void Wait() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
+    }
+
+private:
+    void Run() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return !queue_.empty(); });
+            const std::string folder = queue_.front();
+            queue_.pop_front();
+            busy_ = true;
+            lock.unlock();
+            RemoveStepFolder(folder);
+            lock.lock();
+            busy_ = false;
+            idle_.notify_all();
+        }
+    }
+    std::mutex mutex_;
+    std::condition_variable wake_, idle_;
+    std::deque<std::string> queue_;
+    bool busy_ = false, started_ = false;
+};
 
 bool IsNumber(const std::string& name) {
     return !name.empty() && name.size() < 10 &&
@@ -196,6 +257,11 @@ TJournalledStep::TJournalledStep(const std::string& what, const std::string& und
         if (::mkdir(folder_.c_str(), 0777) == 0) {
             folderShown_ = stepsShown + "\\" + std::to_string(n);
             break;
+        }
+        // Tmp_keep may just have been removed with the last step before it.
+        if (errno == ENOENT && ::mkdir(steps.c_str(), 0777) == 0) {
+            --n;
+            continue;
         }
         if (errno != EEXIST) throw EFCreateError("Cannot create folder \"" + stepsShown + "\"");
     }
@@ -287,7 +353,7 @@ void TJournalledStep::Done() {
             if (r.kind == 'R' && Exists(r.path))
                 throw EFCreateError("Cannot create file \"" + ProgramPathOf(r.other) + "\"");
     }
-    RemoveStepFolder(folder_);
+    TRemover::Instance().Add(folder_);
 }
 
 bool TJournalledStep::Undo() {
@@ -308,7 +374,10 @@ bool TJournalledStep::Undo() {
 
 // ---- the next start
 
+void WaitForRemovals() { TRemover::Instance().Wait(); }
+
 std::vector<std::string> RecoverUnfinishedSteps() {
+    WaitForRemovals();
     std::vector<std::string> told;
     const std::string stepsShown = StepsFolder();
     const std::string steps = NativePath(stepsShown);

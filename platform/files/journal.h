@@ -52,7 +52,8 @@ public:
     // undo puts the copy back. A missing file is removed by an undo.
     void KeepCopy(const std::string& file);
     // Every file the step wrote is synced (its file system, once), the step
-    // is recorded done, and what it set aside is removed. Raises
+    // is recorded done, and what it set aside is removed (on a thread of its
+    // own, see WaitForRemovals). Raises
     // EFCreateError or EInOutError when that cannot be made sure of; the step
     // is then still undone by the destructor.
     void Done();
@@ -89,6 +90,10 @@ private:
 // Finishes or undoes every step a killed program left in Tmp_keep, oldest
 // first. One text for the doctor per step (its What and what became of it).
 std::vector<std::string> RecoverUnfinishedSteps();
+
+// What a done step set aside is removed on a thread of its own; this waits
+// until every such removal has ended (before a fork, a check of Tmp_keep).
+void WaitForRemovals();
 
 // Removes what writes that were cut off left beside their targets: the
 // temporaries in Folder and, for Depth > 0, in its subfolders that deep.

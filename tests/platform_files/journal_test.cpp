@@ -30,6 +30,7 @@ protected:
         sys::testing::SetSyncsSkipped(true);  // kills, never a power cut
     }
     void TearDown() override {
+        sys::WaitForRemovals();
         sys::testing::ClearWriteFaults();
         sys::testing::SetFileStepHook(nullptr);
         sys::testing::SetSyncsSkipped(false);
@@ -90,6 +91,7 @@ TEST_F(Journal, AStepThatFailsIsUndoneAndOneThatEndsLeavesNothingAside) {
         ASSERT_EQ(Snapshot(), before);
         ASSERT_LT(n, 50);
     }
+    sys::WaitForRemovals();
     const Tree after = Snapshot();
     EXPECT_EQ(after.count("Tmp_keep/"), 0u);
     EXPECT_EQ(after.at("index.txt"), "new index");
@@ -106,6 +108,7 @@ TEST_F(Journal, KilledAtEveryStageTheNextStartUndoesOrFinishesIt) {
     LayOut();
     const Tree before = Snapshot();
     Step();
+    sys::WaitForRemovals();
     const Tree after = Snapshot();
     std::set<std::string> told;
     int n = 1;
@@ -140,6 +143,7 @@ TEST_F(Journal, FilesReplacedTogetherKilledAtEveryStageAreAllOldOrAllNew) {
     layOut();
     const Tree before = Snapshot();
     sys::ReplaceFilesTogether(files);
+    sys::WaitForRemovals();
     const Tree after = Snapshot();
     bool finished = false;
     for (int n = 1; n < 200; ++n) {

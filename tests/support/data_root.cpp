@@ -9,6 +9,7 @@
 
 #include "common/settings.h"
 #include "platform/files/files.h"
+#include "platform/files/journal.h"
 
 namespace testsupport {
 
@@ -65,6 +66,7 @@ DataRoot::DataRoot(BareTag) {
 }
 
 DataRoot::~DataRoot() {
+    sys::WaitForRemovals();
     sys::SetExecutableFolderForTests("");
     common::SetInstallationDataRoot("");
     std::error_code ec;

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/files/files.h"
+#include "platform/files/journal.h"
 
 namespace testsupport {
 
@@ -24,6 +25,7 @@ void KillAtTheLast(const char* step) {
 }  // namespace
 
 bool RunKilledAt(int n, const std::function<void()>& step) {
+    sys::WaitForRemovals();  // no thread of the file layer busy across the fork
     std::fflush(nullptr);
     const pid_t child = ::fork();
     if (child < 0) return false;
@@ -32,6 +34,7 @@ bool RunKilledAt(int n, const std::function<void()>& step) {
         sys::testing::SetFileStepHook(KillAtTheLast);
         try {
             step();
+            sys::WaitForRemovals();  // the step's clean-up is a stage too
         } catch (...) {
         }
         ::_exit(0);  // never back into the test runner

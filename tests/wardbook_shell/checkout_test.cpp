@@ -3,6 +3,7 @@
 #include <set>
 
 #include "common/folders.h"
+#include "platform/files/journal.h"
 #include "shell_fixture.h"
 #include "tests/support/kill_child.h"
 
@@ -39,6 +40,12 @@ protected:
         root.WriteFile("Client\\Patient\\0\\stale.txt", "stored before");
         root.WriteFile("Client\\Patient\\1\\2007\\loose.txt", "card 1 level 1");
         root.WriteFile("Client\\Patient\\1\\2007\\0\\0\\x\\y\\deep.txt", "card 1 level 5");
+    }
+
+    // Whether a switch left anything in Tmp_keep once its clean-up is over.
+    bool StepsLeft() const {
+        sys::WaitForRemovals();
+        return root.DirectoryExists("Tmp_keep");
     }
 
     // Every file the switch may touch: the registry, the working copy, Tmp.
@@ -80,7 +87,7 @@ TEST_F(CheckoutTest, SwitchCarriesEveryFileAtEveryDepth) {
     EXPECT_EQ(Flags(), (std::vector<std::string>{"0", "1", "0"}));
     EXPECT_EQ(IndexLines()[1], IndexLine(1, kThreeCards[1], true));
     EXPECT_EQ(ActivePanel(), PanelFor(kThreeCards[1]));
-    EXPECT_FALSE(root.DirectoryExists("Tmp_keep"));
+    EXPECT_FALSE(StepsLeft());
     EXPECT_TRUE(host.Messages().empty()) << host.LastMessage();
     EXPECT_TRUE(host.ModalForms().empty());
 
@@ -276,7 +283,7 @@ TEST_F(CheckoutTest, WithoutAnActiveCardAnEmptyWorkingCopyTakesTheChosenCard) {
         EXPECT_EQ(Snapshot("Client\\Patient\\0"), stored0);
         EXPECT_EQ(Flags(), (std::vector<std::string>{"0", "0", "1"}));
         EXPECT_EQ(ActivePanel(), PanelFor(kThreeCards[2]));
-        EXPECT_FALSE(root.DirectoryExists("Tmp_keep"));
+        EXPECT_FALSE(StepsLeft());
         EXPECT_TRUE(host.Messages().empty()) << host.LastMessage();
     }
 }
@@ -377,7 +384,7 @@ TEST_F(CheckoutTest, FailureAtAnyWriteLeavesEverythingAsItWas) {
         EXPECT_EQ(text[text.size() - tail.size() - 1], ')') << text;
         steps.insert(text.substr(head.size(), open - head.size()));
         ASSERT_EQ(state(), before);
-        EXPECT_FALSE(root.DirectoryExists("Tmp_keep"));
+        EXPECT_FALSE(StepsLeft());
         EXPECT_EQ(ActivePanel(), PanelFor(kThreeCards[0]));
     }
     // Both flag writes, every file of the two copies (the working copy's nine
@@ -425,7 +432,7 @@ TEST_F(CheckoutTest, KilledAtAnyStageTheNextStartPutsTheCardsBackOrFinishes) {
         Start();  // the next start
         const Tree now = State();
         ASSERT_TRUE(now == before || now == after) << "neither before nor after the switch";
-        EXPECT_FALSE(root.DirectoryExists("Tmp_keep"));
+        EXPECT_FALSE(StepsLeft());
         const std::vector<std::string> texts = host.MessageTexts();
         ASSERT_LE(texts.size(), 1u);
         if (!texts.empty()) {

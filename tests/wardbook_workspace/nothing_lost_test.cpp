@@ -9,6 +9,7 @@
 
 #include "common/folders.h"
 #include "platform/files/files.h"
+#include "platform/files/journal.h"
 #include "tests/support/kill_child.h"
 #include "tests/support/tree_snapshot.h"
 #include "wardbook/documents/document_store.h"
@@ -112,6 +113,7 @@ protected:
     // Step done once on the laid-out card: the state it leaves.
     Tree After(const std::function<void()>& step) {
         step();
+        sys::WaitForRemovals();
         const Tree after = State();
         ui::Application->FreeForms();
         LayOut();

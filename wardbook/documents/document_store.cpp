@@ -169,8 +169,9 @@ void DeleteEntry(const std::string& year, int type, int place) {
                                   " из папки " + common::ShownPath(typeFolder) + OfWorkingCard() + ".",
                               "Записи этой папки возвращены как были, запись не удалена.",
                               "Запись удалена, остальные записи перенумерованы.");
+    // What an earlier delete cut off left in Tmp_1 goes with this step.
     const std::string staging = StagingFolder();
-    common::DeleteFolderTree(staging);
+    step.SetAside(staging);
     MakeFolder(staging);
     for (int i = 0; i < count; ++i) {
         if (i == k) continue;
@@ -185,8 +186,9 @@ void DeleteEntry(const std::string& year, int type, int place) {
         MakeFolder(entry);
         CopyEntryFiles(staging + "\\" + sys::IntToStr(m), entry);
     }
+    // The staging folder goes with the step's clean-up.
+    step.SetAside(staging);
     step.Done();
-    common::DeleteFolderTree(staging);
 }
 
 int AddYearTexts(sys::TStringList& list) {

@@ -197,7 +197,7 @@ void TForm1::RecoverUnfinishedChanges() {
     const std::string root = common::ProgramFolder();
     sys::RemoveStrayTemporaries(WorkingCopyRoot, 3);
     for (const char* folder : {"\\Client\\Patient", "\\Client\\Archives", "\\recicl", "\\Box", "\\Base",
-                               "\\Base\\sh_all"})
+                               "\\Base\\sh_all", "\\Chart", "\\help"})
         sys::RemoveStrayTemporaries(root + folder, 0);
     for (const std::string& text : told) ui::MessageDlg(text, ui::mtWarning, ui::mbOK);
 }
