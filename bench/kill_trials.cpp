@@ -302,80 +302,85 @@ struct StepRun {
     double seconds = 0;     // how long it took (when it ended)
 };
 
-// Runs the step in a child killed at its KillAt-th change on disk, or
-// KillAfter seconds after it began (each when > 0); without Run, only its
-// setting up (the workstation started, the window on the visit).
-StepRun RunStep(const Step& step, int killAt, double killAfter, bool run = true) {
+// A child process running Body, which writes what it has to tell into the
+// pipe it is given; it never returns into the caller's code.
+struct Child {
+    pid_t pid;
+    int out;  // the pipe's reading end
+};
+
+Child Fork(const std::function<void(int)>& body) {
     int fds[2];
     if (::pipe(fds) != 0) throw std::runtime_error("no pipe");
     std::fflush(nullptr);
-    const pid_t child = ::fork();
-    if (child < 0) throw std::runtime_error("no child process");
-    if (child == 0) {
+    const pid_t pid = ::fork();
+    if (pid < 0) throw std::runtime_error("no child process");
+    if (pid == 0) {
         ::close(fds[0]);
         try {
-            ui::HeadlessHost& host = StartWorkstation();
-            step.setup(host);
-            g_stage = 0;
-            g_killAt = killAt;
-            sys::testing::SetFileStepHook(CountStage);
-            WriteAllTo(fds[1], "S", 1);
-            const auto began = std::chrono::steady_clock::now();
-            if (run) step.run(host);
-            sys::WaitForRemovals();
-            sys::testing::SetFileStepHook(nullptr);
-            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-            WriteAllTo(fds[1], &g_stage, sizeof g_stage);
-            WriteAllTo(fds[1], &seconds, sizeof seconds);
+            body(fds[1]);
         } catch (...) {
         }
         ::_exit(0);
     }
     ::close(fds[1]);
+    return {pid, fds[0]};
+}
+
+// Whether the child ended by SIGKILL.
+bool Killed(const Child& child) {
+    ::close(child.out);
+    int status = 0;
+    while (::waitpid(child.pid, &status, 0) < 0) {
+    }
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+// Runs the step in a child killed at its KillAt-th change on disk, or
+// KillAfter seconds after it began (each when > 0); without Run, only its
+// setting up (the workstation started, the window on the visit).
+StepRun RunStep(const Step& step, int killAt, double killAfter, bool run = true) {
+    const Child child = Fork([&](int out) {
+        ui::HeadlessHost& host = StartWorkstation();
+        step.setup(host);
+        g_stage = 0;
+        g_killAt = killAt;
+        sys::testing::SetFileStepHook(CountStage);
+        WriteAllTo(out, "S", 1);
+        const auto began = std::chrono::steady_clock::now();
+        if (run) step.run(host);
+        sys::WaitForRemovals();
+        sys::testing::SetFileStepHook(nullptr);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+        WriteAllTo(out, &g_stage, sizeof g_stage);
+        WriteAllTo(out, &seconds, sizeof seconds);
+    });
     StepRun result;
     char mark = 0;
-    result.started = ::read(fds[0], &mark, 1) == 1;
+    result.started = ::read(child.out, &mark, 1) == 1;
     if (result.started && killAfter > 0) {
         ::usleep(static_cast<useconds_t>(killAfter * 1e6));
-        ::kill(child, SIGKILL);
+        ::kill(child.pid, SIGKILL);
     }
-    if (::read(fds[0], &result.stages, sizeof result.stages) != sizeof result.stages) result.stages = 0;
-    if (::read(fds[0], &result.seconds, sizeof result.seconds) != sizeof result.seconds) result.seconds = 0;
-    ::close(fds[0]);
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0) {
-    }
-    result.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    if (::read(child.out, &result.stages, sizeof result.stages) != sizeof result.stages) result.stages = 0;
+    if (::read(child.out, &result.seconds, sizeof result.seconds) != sizeof result.seconds) result.seconds = 0;
+    result.killed = Killed(child);
     return result;
 }
 
 // The workstation started again: what its recovery told the doctor.
 std::vector<std::string> Restart() {
-    int fds[2];
-    if (::pipe(fds) != 0) throw std::runtime_error("no pipe");
-    std::fflush(nullptr);
-    const pid_t child = ::fork();
-    if (child < 0) throw std::runtime_error("no child process");
-    if (child == 0) {
-        ::close(fds[0]);
-        try {
-            ui::HeadlessHost& host = StartWorkstation();
-            for (const std::string& text : host.MessageTexts()) {
-                WriteAllTo(fds[1], text.data(), text.size());
-                WriteAllTo(fds[1], "\x1e", 1);
-            }
-        } catch (...) {
+    const Child child = Fork([](int out) {
+        ui::HeadlessHost& host = StartWorkstation();
+        for (const std::string& text : host.MessageTexts()) {
+            WriteAllTo(out, text.data(), text.size());
+            WriteAllTo(out, "\x1e", 1);
         }
-        ::_exit(0);
-    }
-    ::close(fds[1]);
+    });
     std::string all;
     char buffer[4096];
-    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) all.append(buffer, static_cast<size_t>(n));
-    ::close(fds[0]);
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0) {
-    }
+    for (ssize_t n; (n = ::read(child.out, buffer, sizeof buffer)) > 0;) all.append(buffer, static_cast<size_t>(n));
+    Killed(child);
     std::vector<std::string> texts;
     for (size_t start = 0, end; (end = all.find('\x1e', start)) != std::string::npos; start = end + 1)
         texts.push_back(all.substr(start, end - start));
