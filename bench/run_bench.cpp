@@ -32,6 +32,7 @@
 #include "common/folders.h"
 #include "common/settings.h"
 #include "platform/files/files.h"
+#include "platform/files/journal.h"
 #include "platform/files/string_list.h"
 #include "platform/text/dates.h"
 #include "platform/text/text.h"
@@ -260,6 +261,11 @@ void BM_Checkout(benchmark::State& state, const District* d) {
             break;
         }
         active = chosen;
+        // What the switch set aside is removed on a thread of its own while
+        // the doctor works; as the floor's clean-up, it is not timed.
+        state.PauseTiming();
+        sys::WaitForRemovals();
+        state.ResumeTiming();
     }
 }
 

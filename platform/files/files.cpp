@@ -240,7 +240,7 @@ void SyncFileSystemOf(const std::string& path) { detail::SyncFileSystem(NativePa
 std::string PlainNative(const std::string& path) {
     std::string out;
     out.reserve(path.size() + path.size() / 2);
-    bool lastSep = false;
+    bool lastSep = false, ascii = true;
     for (char c : path) {
         if (IsSep(c)) {
             if (!lastSep) out += '/';
@@ -248,9 +248,10 @@ std::string PlainNative(const std::string& path) {
         } else {
             lastSep = false;
             out += c;
+            ascii = ascii && static_cast<unsigned char>(c) < 0x80;
         }
     }
-    return Cp1251ToUtf8(out);
+    return ascii ? out : Cp1251ToUtf8(out);
 }
 
 std::string NativePath(const std::string& path) {
@@ -443,27 +444,38 @@ void WriteFileBytes(const std::string& path, const std::string& bytes) {
 }
 
 bool TryReadFileBytes(const std::string& path, std::string& bytes) {
-    const std::string native = NativePath(path);
-    const int fd = native.empty() ? -1 : ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+    if (path.empty()) return false;
+    // Most paths are written with the right case: the open settles them, and
+    // only a missing one is resolved component by component.
+    const std::string plain = PlainNative(path);
+    int fd = ::open(plain.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) {
+        const std::string native = NativePath(path);
+        if (native != plain) fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+        else errno = ENOENT;
+    }
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return false;
         throw EFOpenError("Cannot open file \"" + path + "\"");
     }
-    bytes.clear();
-    char buf[65536];
+    // Read straight into the string, which keeps its room from the last read.
+    size_t size = 0;
     for (;;) {
-        ssize_t r = ::read(fd, buf, sizeof buf);
+        if (bytes.size() < size + 4096) bytes.resize(std::max<size_t>(size + 4096, bytes.size() * 2));
+        const ssize_t r = ::read(fd, bytes.data() + size, bytes.size() - size);
         if (r < 0) {
             if (errno == EINTR) continue;
             const bool folder = errno == EISDIR;
             ::close(fd);
+            bytes.clear();
             if (folder) return false;  // a folder is no file
             throw EFOpenError("Cannot open file \"" + path + "\"");
         }
         if (r == 0) break;
-        bytes.append(buf, static_cast<size_t>(r));
+        size += static_cast<size_t>(r);
     }
     ::close(fd);
+    bytes.resize(size);
     return true;
 }
 
@@ -473,6 +485,7 @@ void CopyFileWhole(const std::string& from, const std::string& to) {
 
 std::vector<std::string> SplitLines(const std::string& bytes) {
     std::vector<std::string> lines;
+    lines.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     size_t start = 0;
     const size_t n = bytes.size();
     size_t i = 0;

@@ -203,6 +203,11 @@ std::string TStringList::Text() const { return JoinLines(items_); }
 void TStringList::SetText(const std::string& text) {
     std::vector<std::string> lines = SplitLines(text);
     Clear();
+    if (!sorted_) {  // taken as they are, without a copy per line
+        items_ = std::move(lines);
+        objects_.resize(items_.size());
+        return;
+    }
     for (auto& l : lines) Add(l);
 }
 

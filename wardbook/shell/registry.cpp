@@ -44,10 +44,11 @@ std::string CardFolderOfLine(const sys::TStringList& lines, int index) {
 
 void RebuildRegistry(const std::string& registry, bool firstOnly) {
     const std::string indexFile = RegistryFile(registry);
-    std::string activeName;
-    if (sys::FileExists(indexFile)) {
+    std::string activeName, oldText;
+    const bool hadFile = sys::TryReadFileBytes(indexFile, oldText);
+    if (hadFile) {
         sys::TStringList old;
-        old.LoadFromFile(indexFile);
+        old.SetText(oldText);
         const int a = FindActiveLine(old);
         if (a >= 0) activeName = IndexFields(old[a])[pifFolder];
     }
@@ -58,21 +59,28 @@ void RebuildRegistry(const std::string& registry, bool firstOnly) {
         if (sys::AnsiSameText(sys::ExtractFileName(listing[i]), "image")) listing.Delete(i);
 
     sys::TStringList lines;
+    std::string bytes;  // one buffer for every card's summary
+    sys::TStringList summary;
     const int count = firstOnly ? 1 : listing.Count();
     for (int i = 0; i < count; ++i) {
         const std::string& folder = listing[i];
         // One read: a folder without its summary is no card.
-        std::string bytes;
         if (!sys::TryReadFileBytes(folder + "\\database.txt", bytes)) continue;
-        sys::TStringList summary;
         summary.SetText(bytes);
         const std::string name = sys::ExtractFileName(folder);
         namespace sm = common::summary;
-        sys::TStringList fields{sys::IntToStr(i), name, summary[sm::kCreatedAgain], summary[sm::kCardNumber],
-                                summary[sm::kName], summary[sm::kCreated], name == activeName ? "1" : "0"};
-        lines.Add(common::JoinStrings("|", fields));
+        // The seven fields, each followed by "|", built in one piece.
+        const sys::TStringList& card = summary;
+        std::string line = sys::IntToStr(i);
+        for (const std::string* field : {&name, &card[sm::kCreatedAgain], &card[sm::kCardNumber], &card[sm::kName],
+                                         &card[sm::kCreated]})
+            (line += '|') += *field;
+        line += name == activeName ? "|1|" : "|0|";
+        lines.Add(line);
     }
-    lines.SaveToFile(indexFile);
+    // A registry that has not changed is not written again (nor synced).
+    const std::string text = lines.Text();
+    if (!hadFile || text != oldText) sys::WriteFileBytes(indexFile, text);
 }
 
 }  // namespace wardbook
