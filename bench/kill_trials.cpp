@@ -194,6 +194,7 @@ struct Context {
     std::string busiestYear;  // of the working copy's ambulatory visits
     int visits = 0;           // in that year
     int otherRow = 0;         // a patients row to check out
+    std::string otherFolder;  // and its folder
     bool sync = false;
 };
 Context g_context;
@@ -246,7 +247,15 @@ std::vector<Step> Steps() {
          }},
         {"check-out", [](ui::HeadlessHost&) { wardbook::Form1->ToolButton12.UserClick(); },
          [](ui::HeadlessHost&) { wardbook::Form1->ListBox1.UserDblClickItem(g_context.otherRow); }},
-        {"registry rebuild", [](ui::HeadlessHost&) {},
+        {"registry rebuild",
+         [](ui::HeadlessHost&) {
+             // A name changed in a card's summary (as the card editor does),
+             // so that the patients' bpa.txt has a line to change.
+             const std::string summary = g_context.root + "\\Client\\Patient\\" + g_context.otherFolder + "\\database.txt";
+             std::vector<std::string> lines = sys::SplitLines(sys::ReadFileBytes(summary));
+             if (!lines.empty()) lines[0] = "Переименованный Пациент Тестович ";
+             sys::WriteFileBytes(summary, sys::JoinLines(lines));
+         },
          [](ui::HeadlessHost&) {
              wardbook::Form1->ActSaveFilePatiennt();
              wardbook::Form1->ActSaveFilerecicled();
@@ -563,6 +572,7 @@ int Run(const Settings& s) {
 
     g_context.root = sys::ProgramPathOf(root.string());
     g_context.otherRow = district.secondLine;
+    g_context.otherFolder = district.secondFolder;
     g_context.sync = s.sync;
     FindBusiestYear(root);
     const Tree pristineTree = Snapshot(root);

@@ -368,6 +368,7 @@ void BM_ReadBusiestCard(benchmark::State& state, const District* d) {
 // What the workspace's "Закрыть" writes: the summary pages, the index files
 // and the day list (the operation pages have no writer yet).
 void CloseSequence() {
+    sys::TSyncGroup once;  // as the close syncs its files: together at the end
     const std::string card = wardbook::WorkingFolder();
     wardbook::WriteVisitsSummaryPage(card);
     wardbook::WriteCardsSummaryPage(card);

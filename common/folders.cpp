@@ -66,6 +66,17 @@ std::string FaultPath(const std::exception& e) {
     return ShownPath(what.substr(open + 1, close - open - 1));
 }
 
+std::string FaultText(const std::exception& e) {
+    const std::string path = FaultPath(e);
+    const std::string what = e.what();
+    if (path.empty()) return "ошибка записи файлов";
+    if (what.rfind("Cannot open", 0) == 0) return "нельзя прочитать файл " + path;
+    if (what.rfind("Cannot move", 0) == 0) return "нельзя переместить " + path;
+    if (what.rfind("Cannot create folder", 0) == 0 || what.find("папку") != std::string::npos)
+        return "нельзя создать папку " + path;
+    return "нельзя записать файл " + path;
+}
+
 void ListSubfolders(const std::string& folder, sys::TStringList& list) {
     // The listing knows each entry's kind: no entry is looked up again.
     for (const sys::DirEntry& entry : sys::ListDir(folder))

@@ -19,6 +19,9 @@ std::string ShownPath(const std::string& path);
 // The path a file layer's fault names (between its quotes), shown with "\";
 // "" when it names none.
 std::string FaultPath(const std::exception& e);
+// What a file layer's fault could not do, for the doctor: "нельзя записать
+// файл <path>" (or read it, make the folder, move it).
+std::string FaultText(const std::exception& e);
 
 // Appends <folder>\<name> for every entry that is not a file (one level).
 void ListSubfolders(const std::string& folder, sys::TStringList& list);

@@ -216,7 +216,7 @@ TEST_F(NothingLostTest, ADeleteKilledAtAnyStageIsUndoneOrFinished) {
 
 TEST_F(NothingLostTest, IndexFilesKilledAtAnyStageAreAllOldOrAllNew) {
     const Tree after = After([this] { WriteIndexFiles(); });
-    const std::string what = "Работа программы была прервана, когда записывались указатели документов в папке " +
+    const std::string what = "Работа программы была прервана, когда записывались индексы документов в папке " +
                              common::ShownPath(root.PathOf("Basehtm")) + ". ";
     KillAtEveryStage([this] { WriteIndexFiles(); }, after, what + "Файлы остались как были до этой записи.",
                      what + "Запись файлов закончена.");

@@ -9,21 +9,6 @@
 
 namespace wardbook {
 
-namespace {
-
-// "нельзя записать файл <path>" of a file layer's fault, the path shown with "\".
-std::string StepFault(const std::exception& e) {
-    const std::string path = common::FaultPath(e);
-    const std::string what = e.what();
-    if (path.empty()) return "ошибка записи файлов";
-    if (what.rfind("Cannot open", 0) == 0) return "нельзя прочитать файл " + path;
-    if (what.rfind("Cannot move", 0) == 0) return "нельзя переместить " + path;
-    if (what.rfind("Cannot create folder", 0) == 0 || what.find("папку") != std::string::npos)
-        return "нельзя создать папку " + path;
-    return "нельзя записать файл " + path;
-}
-
-}  // namespace
 
 TDocumentHolder::TDocumentHolder(const std::string& className, const std::string& caption,
                                  int width, int height)
@@ -83,7 +68,7 @@ void TDocumentHolder::AddEntryDated(const std::string& dateText) {
     } catch (const std::exception& e) {
         ListEntries();
         if (ReloadDocumentTree) ReloadDocumentTree();
-        throw sys::Exception("Запись не добавлена: " + StepFault(e) + ". Записи остались как были.");
+        throw sys::Exception("Запись не добавлена: " + common::FaultText(e) + ". Записи остались как были.");
     }
     if (ReloadDocumentTree) ReloadDocumentTree();
 }
@@ -93,7 +78,7 @@ void TDocumentHolder::DeleteSelectedEntry() {
     try {
         DeleteEntry(YearText(), DocumentType(), SelectedEntry());
     } catch (const std::exception& e) {
-        throw sys::Exception("Запись не удалена: " + StepFault(e) + ". Записи остались как были.");
+        throw sys::Exception("Запись не удалена: " + common::FaultText(e) + ". Записи остались как были.");
     }
     YearChoice();
     if (ReloadDocumentTree) ReloadDocumentTree();

@@ -102,6 +102,7 @@ void SwitchWorkingCopy(const std::string& root, const std::string& workingCopy, 
     // Each change is journalled before it is made: a fault undoes the switch
     // here, a killed program at its next start.
     std::optional<sys::TJournalledStep> journal;
+    sys::TSyncGroup once;  // the flags and the copies reach the disk together, before the switch is recorded done
     std::string step = "нельзя прочитать список пациентов";
     try {
         sys::TStringList lines;

@@ -205,7 +205,7 @@ void WriteDocumentIndexFiles(const std::string& cardFolder, sys::TStringList* sk
         AddPair(changed, cardFolder, DateIndexName(t), DatePathIndexName(t), dates[t]);
     for (int t = 0; t < kNextVisitTypes; ++t)
         AddPair(changed, cardFolder, NextVisitIndexName(t), NextVisitPathIndexName(t), nextVisits[t]);
-    sys::ReplaceFilesTogether(changed, "Работа программы была прервана, когда записывались указатели документов в папке " +
+    sys::ReplaceFilesTogether(changed, "Работа программы была прервана, когда записывались индексы документов в папке " +
                                            common::ShownPath(cardFolder) + ".");
 }
 
