@@ -322,11 +322,11 @@ void BM_VisitEditPage(benchmark::State& state, const District* d) {
 // What the visit holder's save button writes for the last visit of the
 // busiest year: its record, the view pages of that year and its edit page.
 void SaveVisit(const std::string& year, int entry, const sys::TStringList& specialists) {
+    sys::TSyncGroup once;  // as the holder's save syncs its files: once, at the end
     const std::string record = wardbook::EntryRecordPath(year, wardbook::dtAmbulatoryVisit, entry);
     sys::TStringList lines;
     lines.LoadFromFile(record);
     lines.SaveToFile(record);
-    sys::TSyncGroup pages;  // as the holder's save syncs its pages: once
     wardbook::WriteVisitViewsOf(year, wardbook::dtAmbulatoryVisit, specialists, 0);
     wardbook::WriteVisitEditPageOf(year, wardbook::dtAmbulatoryVisit, entry, specialists, 0);
 }

@@ -431,16 +431,16 @@ void detail::WriteTemporaryAs(const std::string& path, const std::string& temp, 
     if (WriteTemporaryFile(path, TargetOf(path), temp, bytes, false) != TempResult::written) CannotCreate(path);
 }
 
-void WriteFileBytes(const std::string& path, const std::string& bytes) {
-    const bool grouped = g_groupDepth > 0;
-    const detail::TWrittenTemporary written = detail::WriteTemporary(path, bytes, !grouped);
+void WriteFileBytes(const std::string& path, const std::string& bytes, TWriteKind kind) {
+    const bool durable = kind == wkDurable;
+    const detail::TWrittenTemporary written = detail::WriteTemporary(path, bytes, durable && g_groupDepth == 0);
     detail::Step("rename");
     if (::rename(written.temp.c_str(), written.target.c_str()) != 0) {
         ::unlink(written.temp.c_str());
         CannotCreate(path);
     }
     const std::string folder = detail::NativeFolderOf(written.target);
-    if (!detail::NoteInSyncGroup(folder)) detail::SyncFolder(folder);
+    if (durable && !detail::NoteInSyncGroup(folder)) detail::SyncFolder(folder);
 }
 
 bool TryReadFileBytes(const std::string& path, std::string& bytes) {

@@ -33,9 +33,12 @@ bool IsExecutableFile(const std::string& path); // regular file with an execute 
 // and syncs the folder, so neither a failed write, a killed program nor a
 // power cut leaves a half-written file; it raises EFCreateError when the
 // file cannot be written.
+// A scratch file (the program makes it again whenever it is shown, so that
+// nothing in it can be lost) is written the same way but not synced.
+enum TWriteKind { wkDurable, wkScratch };
 std::string ReadFileBytes(const std::string& path);
 bool TryReadFileBytes(const std::string& path, std::string& bytes);
-void WriteFileBytes(const std::string& path, const std::string& bytes);
+void WriteFileBytes(const std::string& path, const std::string& bytes, TWriteKind kind = wkDurable);
 // Several whole files replaced as one step: every file is first written and
 // synced beside its target, and only when all are written do they take
 // their places. The step is journalled (see journal.h): a program killed

@@ -178,7 +178,8 @@ TEST_F(Journal, AJournalThatCannotBeReadIsReportedAndItsFolderKept) {
 }
 
 // A single write syncs its file and then its folder; in a group the writes
-// sync nothing one by one and the group syncs its file system once.
+// sync nothing one by one and the group syncs its file system once; a
+// scratch file is not synced.
 TEST_F(Journal, WritesAreSyncedOneByOneOrOnceForAGroup) {
     sys::testing::SetFileStepHook(LogStep);
     g_steps.clear();
@@ -192,6 +193,10 @@ TEST_F(Journal, WritesAreSyncedOneByOneOrOnceForAGroup) {
         EXPECT_EQ(ReadNative("b.txt") + ReadNative("c.txt"), "bc") << "in place at once";
     }
     EXPECT_EQ(g_steps, (std::vector<std::string>{"write", "rename", "write", "rename", "syncfs"}));
+    // A scratch file, made again whenever it is shown, is never synced.
+    g_steps.clear();
+    sys::WriteFileBytes(P("edit.htm"), "e", sys::wkScratch);
+    EXPECT_EQ(g_steps, (std::vector<std::string>{"write", "rename"}));
 }
 
 TEST_F(Journal, TreeCopyIntoANewFolderCarriesEverythingButTemporaries) {

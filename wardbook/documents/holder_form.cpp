@@ -55,6 +55,7 @@ void TDocumentHolder::AddEntryDated(const std::string& dateText) {
     // is cut off before its record is saved leaves no entry without one.
     const TStepTexts texts = AddStepTexts(YearText(), DocumentType(), dateText);
     try {
+        sys::TSyncGroup once;  // the entry, its record and pages: synced once, as the step ends
         sys::TJournalledStep step(texts.what, texts.undone, texts.finished);
         const int n = AddEntry(YearText(), DocumentType(), dateText, &step);
         // Relisted rather than appended, so the list matches the store even when
@@ -85,9 +86,9 @@ void TDocumentHolder::DeleteSelectedEntry() {
 }
 
 void TDocumentHolder::SaveTriggerClick() {
+    // The record and its pages are many files: synced once, when all are written.
+    sys::TSyncGroup once;
     if (!SaveRecord()) return;
-    // The pages are many files: synced once, when all are written.
-    sys::TSyncGroup pages;
     try {
         WriteViews();
     } catch (...) {
