@@ -21,6 +21,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -276,7 +277,9 @@ std::vector<Step> Steps() {
 
 // ---- the child processes -----------------------------------------------------
 
-int g_stage = 0, g_killAt = 0;
+// Counted on the thread that removes what a step set aside too.
+std::atomic<int> g_stage{0};
+int g_killAt = 0;
 
 void CountStage(const char* step) {
     if (std::strncmp(step, "sync", 4) == 0) return;  // a sync changes nothing a kill leaves
@@ -361,7 +364,8 @@ StepRun RunStep(const Step& step, int killAt, double killAfter, bool run = true)
         sys::WaitForRemovals();
         sys::testing::SetFileStepHook(nullptr);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-        WriteAllTo(out, &g_stage, sizeof g_stage);
+        const int stages = g_stage.load();
+        WriteAllTo(out, &stages, sizeof stages);
         WriteAllTo(out, &seconds, sizeof seconds);
     });
     StepRun result;

@@ -234,8 +234,6 @@ void detail::SyncFileSystemAndGroup(const std::string& native) {
     g_groupFolders.swap(rest);
 }
 
-void SyncFileSystemOf(const std::string& path) { detail::SyncFileSystem(NativePath(path)); }
-
 // The path with "/" separators, runs of separators as one, in UTF-8.
 std::string PlainNative(const std::string& path) {
     std::string out;

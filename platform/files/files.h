@@ -63,9 +63,6 @@ public:
     // Raises EInOutError when the file system reports a lost write.
     void Sync();
 };
-// Every write made so far on the file system that holds Path reaches the
-// disk (syncfs). Raises EInOutError when a write was lost.
-void SyncFileSystemOf(const std::string& path);
 
 // Copies every file and folder of Source at every depth into the new folder
 // Target, which must not exist yet (its parent must). The files are written

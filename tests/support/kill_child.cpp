@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 
@@ -14,7 +15,7 @@ namespace testsupport {
 
 namespace {
 
-int g_left = 0;
+std::atomic<int> g_left{0};  // counted on the file layer's removal thread too
 
 // A sync changes nothing a kill could leave otherwise: only the changes count.
 void KillAtTheLast(const char* step) {
