@@ -6,6 +6,7 @@
 //   run-bench [--cards=2000,10000] [--districts=/tmp/wardbook-bench]
 //             [--installed=DIR] [--fresh] [--seed=N] [benchmark flags]
 //   run-bench --rebuild-only=ROOT     the registry rebuilds once (for /usr/bin/time -v)
+//   run-bench --site-only=ROOT        the doctor's site built once (for /usr/bin/time -v)
 //
 // A district is generated on first use under --districts (a copy of the
 // installed folder with the cards written into it) and kept for later runs;
@@ -37,11 +38,27 @@
 #include "platform/text/dates.h"
 #include "platform/text/text.h"
 #include "tallyscope/reports/count_cells.h"
+#include "tallyscope/reports/form1_counting.h"
+#include "tallyscope/reports/form1_page.h"
+#include "tallyscope/reports/form1_tables.h"
+#include "tallyscope/reports/form_tables.h"
+#include "tallyscope/reports/icd_codes.h"
+#include "tallyscope/reports/table_archives.h"
+#include "tallyscope/shell/report_pages.h"  // the form No. 1 pages and their period
+#include "tallyscope/shell/run_state.h"
 #include "tallyscope/reports/patient_walk.h"
 #include "tallyscope/reports/period_filter.h"
+#include "platform/ui/headless_host.h"
+#include "wardbook/documents/appointment_plan.h"
 #include "wardbook/documents/document_store.h"
+#include "wardbook/documents/patient_search.h"
+#include "wardbook/editors/icd_picker.h"
+#include "wardbook/pages/complication_pages.h"
+#include "wardbook/pages/operation_pages.h"
+#include "wardbook/pages/preop_epicrisis_pages.h"
 #include "wardbook/pages/visit_pages.h"
 #include "wardbook/shell/checkout.h"
+#include "wardbook/shell/doctor_site.h"
 #include "wardbook/shell/index_files.h"
 #include "wardbook/shell/registry.h"
 #include "wardbook/shell/summary_pages.h"
@@ -61,6 +78,7 @@ struct Settings {
     std::uint64_t seed = 1;
     bool fresh = false;
     std::string rebuildOnly;
+    std::string siteOnly;
 };
 
 struct District {
@@ -365,8 +383,8 @@ void BM_ReadBusiestCard(benchmark::State& state, const District* d) {
     state.counters["files"] = static_cast<double>(files);
 }
 
-// What the workspace's "Закрыть" writes: the summary pages, the index files
-// and the day list (the operation pages have no writer yet).
+// What the workspace's "Закрыть" writes: the summary pages, the operation
+// pages, the index files and the day list.
 void CloseSequence() {
     sys::TSyncGroup once;  // as the close syncs its files: together at the end
     const std::string card = wardbook::WorkingFolder();
@@ -376,6 +394,10 @@ void CloseSequence() {
     wardbook::WriteEpicrisesSummaryPage(card);
     wardbook::WriteDischargesSummaryPage(card);
     wardbook::WriteAnalyticsSummaryPage(card);
+    wardbook::WriteOperationListPage();
+    wardbook::WriteComplicationViews();
+    wardbook::WriteOperationViews();
+    wardbook::WritePreopEpicrisisViews();
     wardbook::WriteDocumentIndexFiles(card);
     wardbook::RecordWorkedCard(wardbook::ActiveCardFolderName());
 }
@@ -402,6 +424,209 @@ void BM_CloseSequence(benchmark::State& state, const District* d) {
     else fs::remove(dayList, ec);
     if (hadPage) std::ofstream(dayPage, std::ios::binary) << page;
     else fs::remove(dayPage, ec);
+}
+
+// Counted reads of whole files, for floors that read many.
+struct ReadTotals {
+    long long files = 0, bytes = 0;
+};
+
+// One file read whole; false when it cannot be opened.
+bool ReadWhole(const std::string& path, std::vector<char>& buffer, ReadTotals& totals) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    ::close(fd);
+    totals.bytes += ReadWhole(path, buffer);
+    ++totals.files;
+    return true;
+}
+
+// ---- the walks over all patients: the search and the day's plan --------------
+
+// The patient folders of the district (native paths), in any order.
+std::vector<std::string> PatientFolders(const District& d) {
+    std::vector<std::string> folders;
+    for (const auto& e : fs::directory_iterator(fs::path(d.root) / "Client" / "Patient"))
+        if (e.is_directory()) folders.push_back(e.path().string());
+    return folders;
+}
+
+// The district's last day less a week: a day of documents and of planned visits.
+sys::TDateTime DayOfDistrict(const District& d) {
+    return sys::EncodeDate(d.options.endYear, d.options.endMonth, d.options.endDay) - 7;
+}
+
+// The search a doctor makes for one day: every document kind. Few patients
+// have a document on it, so nearly every index file is read to its end.
+wardbook::TPatientSearch DocumentSearchOfOneDay(const District& d) {
+    wardbook::TPatientSearch search;
+    for (const wardbook::TSearchKindRow& row : wardbook::DocumentSearchRows()) search.types.push_back(row.type);
+    search.begin = search.end = DayOfDistrict(d);
+    return search;
+}
+
+// The progress the walks report, counted so that the run shows the bar moved.
+struct CountedSteps : wardbook::TProgress {
+    long long steps = 0;
+    void Step() override { ++steps; }
+};
+
+// A floor over the patient folders: what readFolder reads of each folder,
+// once per run, after one untimed pass so that it reads from the file cache
+// as the walk beside it does.
+template <class ReadFolder>
+void TimeFolderFloor(benchmark::State& state, const District& d, ReadFolder readFolder) {
+    const std::vector<std::string> folders = PatientFolders(d);
+    std::vector<char> buffer(1 << 16);
+    ReadTotals totals;
+    const auto readAll = [&] {
+        totals = {};
+        for (const std::string& folder : folders) readFolder(folder, buffer, totals);
+    };
+    readAll();
+    for (auto _ : state) {
+        readAll();
+        benchmark::DoNotOptimize(totals.bytes);
+    }
+    state.counters["files"] = static_cast<double>(totals.files);
+}
+
+// Floor of the search: the index files it reads, every one whole, once.
+void BM_SearchFloor(benchmark::State& state, const District* d) {
+    const wardbook::TPatientSearch search = DocumentSearchOfOneDay(*d);
+    TimeFolderFloor(state, *d, [&](const std::string& folder, std::vector<char>& buffer, ReadTotals& totals) {
+        for (int t : search.types) ReadWhole(folder + "/db_" + std::to_string(t) + "_.txt", buffer, totals);
+    });
+}
+
+void BM_Search(benchmark::State& state, const District* d) {
+    UseRoot(*d);
+    const wardbook::TPatientSearch search = DocumentSearchOfOneDay(*d);
+    std::size_t found = 0;
+    CountedSteps progress;
+    wardbook::TSkippedLines warm;
+    if (!Guard(state, [&] { wardbook::SearchPatients(search, warm, progress); })) return;
+    for (auto _ : state) {
+        if (!Guard(state, [&] {
+                wardbook::TSkippedLines skipped;
+                progress.steps = 0;
+                found = wardbook::SearchPatients(search, skipped, progress).size();
+            }))
+            break;
+    }
+    state.counters["found"] = static_cast<double>(found);
+    state.counters["bar_steps"] = static_cast<double>(progress.steps);
+}
+
+// Floor of the plan: the next-visit index files it reads, whole, once.
+void BM_PlanIndexFloor(benchmark::State& state, const District* d) {
+    TimeFolderFloor(state, *d, [](const std::string& folder, std::vector<char>& buffer, ReadTotals& totals) {
+        for (int t = 0; t < 4; ++t) {
+            ReadWhole(folder + "/bd_" + std::to_string(t) + "_.txt", buffer, totals);
+            ReadWhole(folder + "/b_d_" + std::to_string(t) + "_.txt", buffer, totals);
+        }
+    });
+}
+
+// The plan also opens the record of every visit those files list: the
+// index files, the cards and those records read once.
+void BM_PlanFilesFloor(benchmark::State& state, const District* d) {
+    TimeFolderFloor(state, *d, [](const std::string& folder, std::vector<char>& buffer, ReadTotals& totals) {
+        ReadWhole(folder + "/ambcart.txt", buffer, totals);
+        for (int t = 0; t < 4; ++t) {
+            ReadWhole(folder + "/bd_" + std::to_string(t) + "_.txt", buffer, totals);
+            std::ifstream file(folder + "/b_d_" + std::to_string(t) + "_.txt", std::ios::binary);
+            ++totals.files;
+            std::string line;
+            while (std::getline(file, line)) {
+                if (!line.empty() && line.back() == '\r') line.pop_back();
+                std::replace(line.begin(), line.end(), '\\', '/');
+                ReadWhole(folder + "/" + line + "/d.txt", buffer, totals);
+            }
+        }
+    });
+}
+
+void BM_Plan(benchmark::State& state, const District* d) {
+    UseRoot(*d);
+    const sys::TDateTime day = DayOfDistrict(*d);
+    std::size_t planned = 0;
+    CountedSteps progress;
+    wardbook::TSkippedLines warm;
+    if (!Guard(state, [&] { wardbook::CollectAppointmentPlan(day, warm, progress); })) return;
+    for (auto _ : state) {
+        if (!Guard(state, [&] {
+                wardbook::TSkippedLines skipped;
+                progress.steps = 0;
+                const wardbook::TAppointmentPlan plan = wardbook::CollectAppointmentPlan(day, skipped, progress);
+                wardbook::WriteAppointmentPlanPage(day, plan);
+                planned = plan[0].size() + plan[1].size() + plan[2].size() + plan[3].size();
+            }))
+            break;
+    }
+    state.counters["planned"] = static_cast<double>(planned);
+    state.counters["bar_steps"] = static_cast<double>(progress.steps);
+}
+
+// ---- the ICD-10 picker's search ----------------------------------------------
+
+// The letter of the installed code tree with the most entries.
+std::string LargestIcdLetter() {
+    std::string best;
+    int most = -1;
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        wardbook::TIcdLetter data;
+        if (wardbook::ReadIcdLetter(std::string(1, c), data) && data.texts.Count() > most) {
+            most = data.texts.Count();
+            best = std::string(1, c);
+        }
+    }
+    if (best.empty()) throw std::runtime_error("no ICD-10 tree in Base\\mkb");
+    return best;
+}
+
+// The floor of the search: the letter's three files read once.
+void BM_ReadIcdLetter(benchmark::State& state, const District* d) {
+    UseRoot(*d);
+    const std::string letter = LargestIcdLetter();
+    for (auto _ : state) {
+        wardbook::TIcdLetter data;
+        if (!Guard(state, [&] { wardbook::ReadIcdLetter(letter, data); })) break;
+        benchmark::DoNotOptimize(data.texts.Count());
+    }
+}
+
+// The search box's key release over the letter's whole tree, every level
+// opened: the last code found, shown and its page written.
+void BM_IcdSearch(benchmark::State& state, const District* d) {
+    UseRoot(*d);
+    ui::HeadlessHost host;
+    wardbook::TForm16 picker;
+    std::string code;
+    const bool ready = Guard(state, [&] {
+        const std::string letter = LargestIcdLetter();
+        picker.ListBox1.SetItemIndex(picker.ListBox1.Items().IndexOf(letter));
+        picker.ListBox1Click();
+        for (int level = 0; level < 2; ++level) {
+            std::vector<ui::TTreeNode*> nodes;
+            for (ui::TTreeNode* n = picker.TreeView1.Items().GetFirstNode(); n; n = n->GetNext())
+                if (n->Level() == level) nodes.push_back(n);
+            for (ui::TTreeNode* n : nodes) {
+                picker.TreeView1.SetSelected(n);
+                picker.TreeView1Click();
+            }
+        }
+        ui::TTreeNode* last = picker.TreeView1.Items().GetFirstNode();
+        for (ui::TTreeNode* n = last; n; n = n->GetNext()) last = n;
+        std::string name;
+        wardbook::SplitDiagnosis(last->Text(), code, name);
+        picker.Edit1.SetText(code);
+    });
+    if (!ready) return;
+    for (auto _ : state) {
+        if (!Guard(state, [&] { picker.Edit1KeyUp(); })) break;
+    }
+    state.counters["nodes"] = picker.TreeView1.Items().Count();
 }
 
 void BM_RegistryFloor(benchmark::State& state, const District* d, int tab) {
@@ -552,6 +777,166 @@ void BM_AnalyticsWalkFloor(benchmark::State& state, const District* d, int perio
     state.counters["files"] = static_cast<double>(reads.size());
 }
 
+// ---- form No. 1 ------------------------------------------------------------------
+
+// The counting of the form No. 1 run as "Создать документы" makes it: the
+// code tables loaded, one walk counting every period, each period's page
+// built. Then, apart, the files it writes: per period the page and the five
+// tables with their archives.
+struct Form1Counting {
+    tallyscope::TIcdCodeTable codes;
+    tallyscope::TForm1ClassLookup lookup;
+    tallyscope::TForm1Counter counter{lookup};
+    std::vector<tallyscope::TWalkPeriod> quarters;
+};
+
+void CountForm1(const District& d, int periods, Form1Counting& run, std::vector<std::string>* reads) {
+    run.codes.Load(tallyscope::IcdTableFolder());
+    run.lookup.Build(run.codes);
+    run.quarters = Quarters(d, periods);
+    run.counter.Prepare(run.quarters);
+    tallyscope::TPatientWalk walk;
+    walk.readLog = reads;
+    walk.Ask(run.counter, run.quarters);
+    walk.Run(tallyscope::PatientRegistryFolder());
+    for (const tallyscope::TWalkPeriod& p : run.quarters) {
+        tallyscope::PeriodBegin = p.beginText;
+        tallyscope::PeriodEnd = p.endText;
+        sys::TStringList page;
+        tallyscope::BuildForm1ReportPage(p.row, run.counter.Counts(p.index), page);
+        benchmark::DoNotOptimize(page.Count());
+    }
+}
+
+// The files of the run, in the order it writes them.
+std::vector<std::string> WriteForm1Files(const Form1Counting& run) {
+    std::vector<std::string> written;
+    for (const tallyscope::TWalkPeriod& p : run.quarters) {
+        tallyscope::PeriodBegin = p.beginText;
+        tallyscope::PeriodEnd = p.endText;
+        tallyscope::WriteForm1ReportPage(p.row, run.counter.Counts(p.index));
+        written.push_back(tallyscope::PeriodReportPagePath("vp", p.row));
+        if (!tallyscope::WriteForm1Tables(run.counter.Counts(p.index), p.beginText, p.endText))
+            throw std::runtime_error("the district has no tables of form No. 1");
+        for (const char* table : tallyscope::kForm1Tables) {
+            written.push_back(tallyscope::ProgramFolder() + tallyscope::FindFormTable(table)->liveFile);
+            written.push_back(tallyscope::PeriodArchivePath(table, p.beginText, p.endText));
+        }
+    }
+    return written;
+}
+
+void BM_Form1Counting(benchmark::State& state, const District* d, int periods) {
+    UseAnalytics(*d);
+    int men = 0;
+    if (!Guard(state, [&] {  // warm-up
+            Form1Counting run;
+            CountForm1(*d, periods, run, nullptr);
+            men = run.counter.Counts(0).Contingent.Value(tallyscope::ContingentCell(tallyscope::bandMen18To59, 0));
+        }))
+        return;
+    for (auto _ : state) {
+        Form1Counting run;
+        if (!Guard(state, [&] { CountForm1(*d, periods, run, nullptr); })) break;
+    }
+    state.counters["men_18_59"] = men;
+}
+
+// Its floor: the registry and each patient folder listed, and every file
+// the walk reads read once. Four periods read each file once, as one does.
+void BM_Form1CountingFloor(benchmark::State& state, const District* d, int periods) {
+    UseAnalytics(*d);
+    std::vector<std::string> reads;
+    Form1Counting run;
+    if (!Guard(state, [&] { CountForm1(*d, periods, run, &reads); })) return;
+    for (std::string& path : reads) path = sys::NativePath(path);
+    std::vector<std::string> sorted = reads;
+    std::sort(sorted.begin(), sorted.end());
+    if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) {
+        state.SkipWithError("a file of the form No. 1 run was read twice");
+        return;
+    }
+    const std::string registry = d->root + "/Client/Patient";
+    std::vector<char> buffer(1 << 16);
+    auto floor = [&] {
+        long long n = 0;
+        for (const std::string& card : ListNative(registry, true))
+            n += static_cast<long long>(ListNative(registry + "/" + card, false).size());
+        for (const std::string& f : reads) n += ReadWhole(f, buffer);
+        return n;
+    };
+    floor();
+    for (auto _ : state) benchmark::DoNotOptimize(floor());
+    state.counters["files"] = static_cast<double>(reads.size());
+}
+
+void BM_Form1Files(benchmark::State& state, const District* d, int periods) {
+    UseAnalytics(*d);
+    Form1Counting run;
+    if (!Guard(state, [&] { CountForm1(*d, periods, run, nullptr); })) return;
+    if (!Guard(state, [&] { WriteForm1Files(run); })) return;  // warm-up
+    for (auto _ : state) {
+        if (!Guard(state, [&] { WriteForm1Files(run); })) break;
+    }
+}
+
+// Its floor: the same bytes written once into as many files beside them,
+// each synced, as every file of the system is written.
+void BM_Form1FilesFloor(benchmark::State& state, const District* d, int periods) {
+    UseAnalytics(*d);
+    Form1Counting run;
+    std::vector<std::string> files;
+    if (!Guard(state, [&] {
+            CountForm1(*d, periods, run, nullptr);
+            files = WriteForm1Files(run);
+        }))
+        return;
+    std::vector<std::pair<std::string, std::string>> copies;
+    for (const std::string& f : files) copies.push_back({sys::NativePath(f) + ".floor", sys::ReadFileBytes(f)});
+    auto floor = [&] {
+        for (const auto& [path, bytes] : copies) {
+            const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+            if (fd < 0) continue;
+            if (::write(fd, bytes.data(), bytes.size()) < 0) state.SkipWithError("cannot write the floor's files");
+            ::fsync(fd);
+            ::close(fd);
+        }
+    };
+    floor();
+    for (auto _ : state) floor();
+    for (const auto& copy : copies) ::unlink(copy.first.c_str());
+    state.counters["files"] = static_cast<double>(copies.size());
+}
+
+// ---- the doctor's site ------------------------------------------------------
+
+// The site's floor: the files it reads, once: both registry files and their
+// cards' summaries (the folders listed), and the two doctor lines.
+long long ReadSiteInputs(const std::string& root, std::vector<char>& buffer) {
+    long long bytes = 0;
+    for (const char* registry : {"/Client/Patient", "/Client/Archives"}) {
+        bytes += ReadRegistrySummaries(root + registry, false, buffer);
+        bytes += ReadWhole(root + registry + "/bpa.txt", buffer);
+    }
+    for (const char* file : {"/Base/ld.txt", "/Base/controld.txt"}) bytes += ReadWhole(root + file, buffer);
+    return bytes;
+}
+
+void BM_ReadSiteInputs(benchmark::State& state, const District* d) {
+    std::vector<char> buffer(1 << 16);
+    ReadSiteInputs(d->root, buffer);  // warm-up, as the site has
+    for (auto _ : state) benchmark::DoNotOptimize(ReadSiteInputs(d->root, buffer));
+}
+
+// "Создать Web узел": every page of the site written once per run.
+void BM_DoctorSite(benchmark::State& state, const District* d) {
+    UseRoot(*d);
+    const auto build = [] { wardbook::WriteDoctorSite([] {}); };
+    if (!Guard(state, build)) return;  // warm-up: the summaries in the cache
+    for (auto _ : state)
+        if (!Guard(state, build)) break;
+}
+
 // ---- the report: each figure beside its floor --------------------------------
 
 // A row and the floor it is measured against.
@@ -651,8 +1036,25 @@ void Register(const District& d, std::vector<Row>& rows, Row& periods) {
     pair("analytics_walk/four_periods", "floor/files_of_the_walk_four_periods",
          [p](benchmark::State& s) { BM_AnalyticsWalk(s, p, 4); },
          [p](benchmark::State& s) { BM_AnalyticsWalkFloor(s, p, 4); });
+    pair("form1_counting/four_periods", "floor/files_of_form1_four_periods",
+         [p](benchmark::State& s) { BM_Form1Counting(s, p, 4); },
+         [p](benchmark::State& s) { BM_Form1CountingFloor(s, p, 4); });
+    pair("form1_files/four_periods", "floor/writing_the_form1_files_once",
+         [p](benchmark::State& s) { BM_Form1Files(s, p, 4); }, [p](benchmark::State& s) { BM_Form1FilesFloor(s, p, 4); });
     pair("close_sequence_of_busiest_card", "floor/reading_the_busiest_card",
          [p](benchmark::State& s) { BM_CloseSequence(s, p); }, [p](benchmark::State& s) { BM_ReadBusiestCard(s, p); });
+    pair("icd_search_whole_tree", "floor/reading_the_icd_letter",
+         [p](benchmark::State& s) { BM_IcdSearch(s, p); }, [p](benchmark::State& s) { BM_ReadIcdLetter(s, p); });
+    pair("search_over_all_patients/documents_of_one_day", "floor/search_index_files_read_once",
+         [p](benchmark::State& s) { BM_Search(s, p); }, [p](benchmark::State& s) { BM_SearchFloor(s, p); });
+    pair("plan_of_one_day", "floor/plan_index_files_and_records_read_once",
+         [p](benchmark::State& s) { BM_Plan(s, p); }, [p](benchmark::State& s) { BM_PlanFilesFloor(s, p); });
+    // The plan beside the next-visit index files alone, as well.
+    slow(benchmark::RegisterBenchmark((prefix + "floor/plan_index_files_read_once").c_str(),
+                                      [p](benchmark::State& s) { BM_PlanIndexFloor(s, p); }))->MinTime(1.0);
+    rows.push_back({prefix + "plan_of_one_day", prefix + "floor/plan_index_files_read_once"});
+    pair("doctor_site", "floor/reading_the_site_inputs", [p](benchmark::State& s) { BM_DoctorSite(s, p); },
+         [p](benchmark::State& s) { BM_ReadSiteInputs(s, p); });
     periods = {prefix + "analytics_walk/four_periods", prefix + "analytics_walk/one_period"};
 }
 
@@ -673,6 +1075,18 @@ bool ParseCards(const std::string& text, std::vector<int>& out) {
 
 // Registry rebuilds of every tab once, nothing else, so that an outside
 // measurement (peak memory) sees only them.
+// The doctor's site built once, nothing else (peak memory from outside).
+int SiteOnly(const std::string& root) {
+    District d;
+    d.root = root;
+    UseRoot(d);
+    const auto began = std::chrono::steady_clock::now();
+    wardbook::WriteDoctorSite([] {});
+    std::printf("doctor's site of %s: %.3f s\n", root.c_str(),
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+    return 0;
+}
+
 int RebuildOnly(const std::string& root) {
     District d;
     d.root = root;
@@ -708,6 +1122,8 @@ int main(int argc, char** argv) {
             s.seed = std::strtoull(v, nullptr, 10);
         } else if (const char* v = value("--rebuild-only=")) {
             s.rebuildOnly = v;
+        } else if (const char* v = value("--site-only=")) {
+            s.siteOnly = v;
         } else if (arg == "--fresh") {
             s.fresh = true;
         } else {
@@ -716,6 +1132,7 @@ int main(int argc, char** argv) {
     }
     try {
         if (!s.rebuildOnly.empty()) return RebuildOnly(s.rebuildOnly);
+        if (!s.siteOnly.empty()) return SiteOnly(s.siteOnly);
         int restCount = static_cast<int>(rest.size());
         benchmark::Initialize(&restCount, rest.data());
         if (benchmark::ReportUnrecognizedArguments(restCount, rest.data())) return 2;

@@ -51,12 +51,19 @@ std::string SplitRest(const std::string& sep, const std::string& text) {
 }
 
 void SplitString(const std::string& sep, const std::string& text, sys::TStringList& list) {
-    std::string rest = text;
+    // As SplitFirst and SplitRest taken in turn, in one pass over the text
+    // (cards and records are split by the thousand).
+    const std::size_t n = text.size();
+    std::size_t start = 0;
     do {
-        std::string field = SplitFirst(sep, rest);
-        rest = SplitRest(sep, rest);
-        list.Add(field);
-    } while (!rest.empty());
+        const std::size_t p = sep.size() == 1 ? text.find(sep[0], start) : std::string::npos;
+        if (p == std::string::npos) {
+            list.Add(text.substr(start, n > start ? n - start - 1 : 0));
+            return;
+        }
+        list.Add(text.substr(start, p - start));
+        start = p + 1;
+    } while (start < n);
 }
 
 std::string RemoveChar(const std::string& text, const std::string& ch) {

@@ -2,10 +2,7 @@
 #include "wardbook/forms.h"
 
 #include "platform/ui/ui.h"
-#include "wardbook/placeholder_forms.h"
-#include "wardbook/shell/busy_window.h"
-#include "wardbook/shell/main_window.h"
-#include "wardbook/documents/visit_record_form.h"
+#include "wardbook/all_forms.h"
 
 namespace wardbook {
 

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -483,21 +484,27 @@ void CopyFileWhole(const std::string& from, const std::string& to) {
 
 std::vector<std::string> SplitLines(const std::string& bytes) {
     std::vector<std::string> lines;
-    lines.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
-    size_t start = 0;
-    const size_t n = bytes.size();
-    size_t i = 0;
-    while (i < n) {
-        char c = bytes[i];
-        if (c == '\r' || c == '\n') {
-            lines.emplace_back(bytes, start, i - start);
-            i += (c == '\r' && i + 1 < n && bytes[i + 1] == '\n') ? 2 : 1;
-            start = i;
+    // CR LF, LF or CR end a line; each line is found with two memchr scans.
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    size_t count = 1;
+    for (const char* q = p; (q = static_cast<const char*>(std::memchr(q, '\n', static_cast<size_t>(end - q))));
+         ++q)
+        ++count;
+    lines.reserve(count);
+    while (p < end) {
+        const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+        const char* limit = nl ? nl : end;
+        const char* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(limit - p)));
+        if (cr) {
+            lines.emplace_back(p, cr);
+            p = cr + 1;
+            if (p < end && *p == '\n') ++p;
         } else {
-            ++i;
+            lines.emplace_back(p, limit);
+            p = nl ? nl + 1 : end;
         }
     }
-    if (start < n) lines.emplace_back(bytes, start, n - start);
     return lines;
 }
 

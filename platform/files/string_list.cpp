@@ -203,12 +203,13 @@ std::string TStringList::Text() const { return JoinLines(items_); }
 void TStringList::SetText(const std::string& text) {
     std::vector<std::string> lines = SplitLines(text);
     Clear();
-    if (!sorted_) {  // taken as they are, without a copy per line
-        items_ = std::move(lines);
-        objects_.resize(items_.size());
+    if (sorted_) {
+        for (auto& l : lines) Add(l);
         return;
     }
-    for (auto& l : lines) Add(l);
+    // Records are read whole by the thousand: the lines are taken over as split.
+    items_ = std::move(lines);
+    objects_.resize(items_.size());
 }
 
 std::string TStringList::CommaText() const {

@@ -32,6 +32,9 @@ ui::TFont FromQFont(const QFont& font, const ui::TFont& base);
 void BuildFormContents(QtHost& host, FormWindow& window);
 
 // The embedded browser: its profile (local pages only) and binding.
+// The scheme under which pages from outside are shown; registered before
+// the application is created.
+void RegisterOutsidePageScheme();
 QWebEngineProfile* MakeProfile(QObject* parent);
 std::unique_ptr<Binding> MakeBrowserBinding(QtHost& host, ui::TWebBrowser& browser, QWidget* parent);
 // The widgets of the database grid and navigator; nullptr for other custom controls.

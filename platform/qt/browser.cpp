@@ -1,6 +1,8 @@
 // The embedded browser: a QWebEngineView whose every navigation goes to the
 // model first, with local pages only and no windows opened by scripts.
+#include <QBuffer>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QTimer>
@@ -13,7 +15,12 @@
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInfo>
 #include <QWebEngineUrlRequestInterceptor>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlScheme>
+#include <QWebEngineUrlSchemeHandler>
 #include <QWebEngineView>
+
+#include <set>
 
 #include "platform/files/files.h"
 #include "platform/qt/bindings.h"
@@ -23,19 +30,98 @@ namespace qthost {
 
 namespace {
 
+// Pages from outside (web::IsForeignPage) are shown under a scheme of their
+// own: not a local one, so they reach no file, with a policy that runs no
+// script and loads nothing but the page and its folder's main.css.
+const char* const kOutsideScheme = "wbforeign";
+
+bool IsOutsideUrl(const QUrl& url) { return url.scheme().compare(QLatin1String(kOutsideScheme), Qt::CaseInsensitive) == 0; }
+
+QUrl OutsideUrl(const QUrl& fileUrl) {
+    QUrl u(QString::fromLatin1(kOutsideScheme) + QStringLiteral("://paper") + fileUrl.path(QUrl::FullyEncoded));
+    if (fileUrl.hasFragment()) u.setFragment(fileUrl.fragment());
+    return u;
+}
+
+QUrl FileUrlOf(const QUrl& outsideUrl) {
+    QUrl u;
+    u.setScheme(QStringLiteral("file"));
+    u.setPath(outsideUrl.path(QUrl::FullyEncoded), QUrl::TolerantMode);
+    return u;
+}
+
+bool IsOutsideFile(const QUrl& fileUrl) { return fileUrl.isLocalFile() && web::IsForeignPage(ModelUrl(fileUrl)); }
+
 bool LocalScheme(const QString& scheme) {
     static const QStringList local = {QStringLiteral("file"), QStringLiteral("data"), QStringLiteral("blob"),
-                                      QStringLiteral("qrc"), QStringLiteral("about"), QStringLiteral("chrome-error")};
+                                      QStringLiteral("qrc"), QStringLiteral("about"), QStringLiteral("chrome-error"),
+                                      QString::fromLatin1(kOutsideScheme)};
     return local.contains(scheme.toLower());
 }
 
-// Pages are local files: anything they ask of the network is refused.
+// Pages are local files: anything they ask of the network is refused. A
+// page from outside is never read as a file: the browser shows it under its
+// own scheme (the main frame's load, a link of a frame), anything else that
+// asks for it gets nothing.
 class LocalOnly : public QWebEngineUrlRequestInterceptor {
 public:
     using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
     void interceptRequest(QWebEngineUrlRequestInfo& info) override {
-        if (!LocalScheme(info.requestUrl().scheme())) info.block(true);
+        const QUrl url = info.requestUrl();
+        if (!LocalScheme(url.scheme()) || IsOutsideFile(url)) info.block(true);
     }
+};
+
+// The bytes of a page from outside with the policy put right after its
+// <head ...> (else first), before any script of the page: no script runs
+// and nothing loads but inline styles, data: pictures and, through the
+// page's own scheme, its folder's main.css. Base names that folder, so the
+// page's relative links stay under its scheme, where they lead nowhere.
+QByteArray OutsidePage(const QUrl& fileUrl) {
+    QFile f(fileUrl.toLocalFile());
+    QByteArray page = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    const QByteArray folder = OutsideUrl(fileUrl).adjusted(QUrl::RemoveFilename).toEncoded();
+    const QByteArray policy = QByteArray("<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
+                                         "style-src 'unsafe-inline' ") +
+                              kOutsideScheme + ":; img-src data:; font-src data:; form-action 'none'; base-uri " +
+                              kOutsideScheme + ":\"><base href=\"" + folder + "\">";
+    const int head = page.toLower().indexOf("<head");
+    const int end = head < 0 ? -1 : page.indexOf('>', head);
+    page.insert(end < 0 ? 0 : end + 1, policy);
+    return page;
+}
+
+// Serves a page from outside (a main frame's load) and its folder's
+// main.css; nothing else.
+class OutsidePages : public QWebEngineUrlSchemeHandler {
+public:
+    using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
+    void requestStarted(QWebEngineUrlRequestJob* job) override {
+        const QUrl file = FileUrlOf(job->requestUrl());
+        const QFileInfo info(file.toLocalFile());
+        QByteArray type;
+        QByteArray bytes;
+        if (IsOutsideFile(file)) {
+            bytes = OutsidePage(file);
+            type = "text/html";
+            folders_.insert(info.absolutePath());
+        } else if (info.fileName().compare(QLatin1String("main.css"), Qt::CaseInsensitive) == 0 &&
+                   folders_.count(info.absolutePath()) != 0) {
+            QFile f(info.absoluteFilePath());
+            if (f.open(QIODevice::ReadOnly)) bytes = f.readAll();
+            type = "text/css";
+        } else {
+            job->fail(QWebEngineUrlRequestJob::RequestDenied);
+            return;
+        }
+        auto* buffer = new QBuffer(job);
+        buffer->setData(bytes);
+        buffer->open(QIODevice::ReadOnly);
+        job->reply(type, buffer);
+    }
+
+private:
+    std::set<QString> folders_;
 };
 
 QUrl WithoutFragment(const QUrl& url) {
@@ -57,7 +143,9 @@ public:
         if (!done_) {
             done_ = true;
             // Posted: the fallback may tell the doctor why, in a message box.
-            QTimer::singleShot(0, &host_.Context(), [host = &host_, url] { host->OpenOutside(url); });
+            // A link of a page from outside leads nowhere, a new window neither.
+            if (!IsOutsideUrl(url) && !IsOutsideFile(url))
+                QTimer::singleShot(0, &host_.Context(), [host = &host_, url] { host->OpenOutside(url); });
             deleteLater();
         }
         return false;
@@ -110,11 +198,16 @@ public:
             page->setHtml(MissingPageHtml(file));
             return;
         }
-        page->load(file);
+        page->load(IsOutsideFile(file) ? OutsideUrl(file) : file);
     }
 
     bool Accept(const QUrl& url, QWebEnginePage::NavigationType type, bool isMainFrame) {
         if (detached) return false;
+        // A page from outside: the host's own load passes; its links and
+        // anything else it starts lead nowhere.
+        if (IsOutsideUrl(url))
+            return isMainFrame &&
+                   (type == QWebEnginePage::NavigationTypeTyped || type == QWebEnginePage::NavigationTypeReload);
         const QString scheme = url.scheme().toLower();
         if (scheme == QLatin1String("about") || scheme == QLatin1String("data") ||
             scheme == QLatin1String("chrome-error") || scheme == QLatin1String("blob"))
@@ -157,14 +250,24 @@ public:
             });
         });
         if (cancel || detached) return;
-        passFrame_ = url;
+        // A page from outside opens in the frame as a page of its own
+        // (data:, so no file is within its reach), with its policy: the link
+        // is pointed there before it is clicked again.
+        const bool outside = IsOutsideFile(url);
+        QString replaced = QStringLiteral("''");
+        if (outside)
+            replaced = JsString(QStringLiteral("data:text/html;base64,") +
+                                QString::fromLatin1(OutsidePage(WithoutFragment(url)).toBase64()));
+        else
+            passFrame_ = url;
         const QString js = QStringLiteral(
-                               "(function(u){function same(a){try{return decodeURI(a)===decodeURI(u);}catch(e){return a===u;}}"
+                               "(function(u,n){function same(a){try{return decodeURI(a)===decodeURI(u);}catch(e){return a===u;}}"
                                "function walk(w){try{var l=w.document.links;for(var i=0;i<l.length;i++)"
-                               "if(same(l[i].href)){l[i].click();return true;}}catch(e){}"
+                               "if(same(l[i].href)){if(n)l[i].href=n;l[i].click();return true;}}catch(e){}"
                                "for(var j=0;j<w.frames.length;j++)if(walk(w.frames[j]))return true;return false;}"
-                               "return walk(window);})(%1)")
-                               .arg(JsString(url.toString(QUrl::FullyEncoded)));
+                               "return walk(window);})(%1,%2)")
+                               .arg(JsString(url.toString(QUrl::FullyEncoded)),
+                                    replaced);
         page->runJavaScript(js);
     }
 
@@ -201,9 +304,17 @@ private:
                                 const QStringList sources = result.toStringList();
                                 for (int i = 0; i < sources.size(); ++i) {
                                     const QUrl file = WithoutFragment(QUrl(sources[i]));
-                                    if (!IsMissingLocalFile(file)) continue;
-                                    const QString data = QStringLiteral("data:text/html;charset=utf-8;base64,") +
-                                                         QString::fromLatin1(MissingPageHtml(file).toUtf8().toBase64());
+                                    QString data;
+                                    // A frame that names a page from outside shows it as a
+                                    // page of its own, with its policy.
+                                    if (IsOutsideFile(file))
+                                        data = QStringLiteral("data:text/html;base64,") +
+                                               QString::fromLatin1(OutsidePage(file).toBase64());
+                                    else if (IsMissingLocalFile(file))
+                                        data = QStringLiteral("data:text/html;charset=utf-8;base64,") +
+                                               QString::fromLatin1(MissingPageHtml(file).toUtf8().toBase64());
+                                    else
+                                        continue;
                                     page->runJavaScript(
                                         QStringLiteral("%1[%2].src=%3").arg(frames).arg(i).arg(JsString(data)));
                                 }
@@ -231,6 +342,7 @@ bool BrowserPage::acceptNavigationRequest(const QUrl& url, NavigationType type, 
 }
 
 QWebEnginePage* BrowserPage::createWindow(WebWindowType) {
+    if (web::IsForeignPage(binding_.browser.LocationURL())) return nullptr;
     return new ExternalPage(profile(), binding_.host);
 }
 
@@ -240,7 +352,14 @@ class PageWindowPage : public QWebEnginePage {
 public:
     PageWindowPage(QWebEngineProfile* profile, QtHost& host, QObject* parent)
         : QWebEnginePage(profile, parent), host_(host) {}
-    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override {
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
+        // A page from outside: its own load passes, its links lead nowhere;
+        // a link to one opens it under its own scheme.
+        if (IsOutsideUrl(url)) return isMainFrame && (type == NavigationTypeTyped || type == NavigationTypeReload);
+        if (isMainFrame && IsOutsideFile(WithoutFragment(url))) {
+            QTimer::singleShot(0, this, [this, url] { load(OutsideUrl(url)); });
+            return false;
+        }
         if (isMainFrame && IsMissingLocalFile(WithoutFragment(url))) {
             const QUrl file = WithoutFragment(url);
             QTimer::singleShot(0, this, [this, file] { setHtml(MissingPageHtml(file)); });
@@ -248,7 +367,10 @@ public:
         }
         return true;
     }
-    QWebEnginePage* createWindow(WebWindowType) override { return new ExternalPage(profile(), host_); }
+    QWebEnginePage* createWindow(WebWindowType) override {
+        if (IsOutsideUrl(url())) return nullptr;
+        return new ExternalPage(profile(), host_);
+    }
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&) override {}
 
 private:
@@ -256,6 +378,16 @@ private:
 };
 
 }  // namespace
+
+void RegisterOutsidePageScheme() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    QWebEngineUrlScheme scheme(kOutsideScheme);
+    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
+    scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::CorsEnabled);
+    QWebEngineUrlScheme::registerScheme(scheme);
+}
 
 QString MissingPageHtml(const QUrl& file) {
     std::string shown = sys::ProgramPathOf(file.toLocalFile().toStdString());
@@ -283,7 +415,7 @@ QWidget* OpenPageWindow(QtHost& host, const QUrl& url) {
     if (IsMissingLocalFile(WithoutFragment(url)))
         page->setHtml(MissingPageHtml(WithoutFragment(url)));
     else
-        page->load(url);
+        page->load(IsOutsideFile(url) ? OutsideUrl(url) : url);
     window->show();
     return window;
 }
@@ -294,6 +426,7 @@ QWebEngineProfile* MakeProfile(QObject* parent) {
     profile->setHttpCacheType(QWebEngineProfile::NoCache);
     profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
     profile->setUrlRequestInterceptor(new LocalOnly(profile));
+    profile->installUrlSchemeHandler(kOutsideScheme, new OutsidePages(profile));
     QWebEngineSettings* s = profile->settings();
     s->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
     s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);

@@ -6,11 +6,13 @@
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
 #include <QTimer>
+#include <QTranslator>
 #include <QWebEngineProfile>
 #include <QWindow>
 
@@ -56,6 +58,12 @@ void StyleApplication(QApplication& app) {
     font.setPointSize(8);
     app.setFont(font);
     app.setQuitOnLastWindowClosed(false);
+    // Qt's own dialogs (the file and folder dialogs, their buttons and
+    // context menus) speak Russian like every other window.
+    static QTranslator qtbase;
+    if (qtbase.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qtbase);
 }
 
 }  // namespace
@@ -73,6 +81,7 @@ QApplication& TestApplication() {
         argv.push_back(nullptr);
         argc = static_cast<int>(args.size());
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+        RegisterOutsidePageScheme();
         app = new QApplication(argc, argv.data());
         StyleApplication(*app);
     }
@@ -196,9 +205,14 @@ void QtHost::CloseAll() {
         if (w) delete w.data();
     pageWindows_.clear();
     const auto& alive = ui::Application->Forms();
+    // An owned window would die with its owner and then once more here.
+    for (auto& [form, window] : windows_)
+        if (window->parentWidget() != nullptr) window->setParent(nullptr, window->windowFlags());
     for (auto& [form, window] : windows_) {
         if (std::find(alive.begin(), alive.end(), form) == alive.end()) window->Detach();
         window->hide();
+        // Each window is deleted once, by its own entry, never by a parent.
+        if (window->parentWidget() != nullptr) window->setParent(nullptr);
     }
     dirty_.clear();
     windows_.clear();
@@ -238,10 +252,25 @@ bool HasSomethingToShow(const ui::TForm& form) {
 
 }  // namespace
 
+QWidget* QtHost::OwnerFor(const ui::TForm& form) {
+    ui::TForm* modal = ui::ActiveModalForm();
+    return modal != nullptr && modal != &form ? WindowOf(*modal, false) : nullptr;
+}
+
+void QtHost::Rehome(FormWindow& window, QWidget* owner) {
+    if (window.parentWidget() == owner) return;
+    const bool shown = window.isVisible();
+    const QPoint at = window.pos();
+    window.setParent(owner, window.windowFlags());  // still a window of its own; hidden by the change
+    window.move(at);
+    if (shown) window.show();
+}
+
 void QtHost::FormShown(ui::TForm& form) {
     FormWindow* w = WindowOf(form);
     Flush();
     if (!w->isVisible()) {
+        Rehome(*w, OwnerFor(form));
         w->MakeReachable();
         w->Place();
     }
@@ -252,7 +281,13 @@ void QtHost::FormShown(ui::TForm& form) {
 }
 
 void QtHost::FormHidden(ui::TForm& form) {
-    if (FormWindow* w = WindowOf(form, false)) w->hide();
+    FormWindow* w = WindowOf(form, false);
+    if (w == nullptr) return;
+    // The windows it owns stay on screen: owned by the modal run still
+    // open, or standing alone.
+    for (auto& [owned, window] : windows_)
+        if (window.get() != w && window->parentWidget() == w) Rehome(*window, OwnerFor(*owned));
+    w->hide();
 }
 
 void QtHost::RunModal(ui::TForm& form) {
@@ -272,11 +307,24 @@ void QtHost::RunModal(ui::TForm& form) {
     if (!form.InModal()) return;
     w->MakeReachable();
     w->Place();
-    w->setWindowModality(Qt::ApplicationModal);
-    if (QWidget* active = QApplication::activeWindow(); active && active != w) {
-        w->winId();
-        if (w->windowHandle() && active->windowHandle()) w->windowHandle()->setTransientParent(active->windowHandle());
+    // The run stands over the window that opened it (the modal window in
+    // front, else the active one, else the main window) as its child, so the
+    // window manager keeps it on top; a link's editor is opened from a posted
+    // event, when no window may be active yet. A sizeable form keeps its
+    // title-bar buttons.
+    QWidget* over = QApplication::activeModalWidget();
+    if (over == nullptr || over == w) over = QApplication::activeWindow();
+    if ((over == nullptr || over == w) && ui::Application->MainForm() != nullptr)
+        over = WindowOf(*ui::Application->MainForm(), false);
+    if (over != nullptr && over != w && w->parentWidget() != over) {
+        Qt::WindowFlags flags = w->windowFlags();
+        if ((flags & Qt::WindowType_Mask) == Qt::Window && !(flags & Qt::FramelessWindowHint))
+            flags = (flags & ~Qt::WindowType_Mask) | Qt::Dialog;
+        const QRect placed = w->geometry();
+        w->setParent(over, flags);
+        w->setGeometry(placed);
     }
+    w->setWindowModality(Qt::ApplicationModal);
     // Returns when the model ends the run (ModalEnded) or the program quits.
     w->exec();
 }
@@ -292,6 +340,8 @@ void QtHost::ModalEnded(ui::TForm& form) {
     if (FormWindow* w = WindowOf(form, false)) {
         w->done(form.ModalResult);
         w->hide();
+        // Back to a window of its own: its opener may be gone or shown alone.
+        if (w->parentWidget() != nullptr) w->setParent(nullptr, w->windowFlags());
     }
 }
 
@@ -559,6 +609,7 @@ int RunProgram(int argc, char** argv, const std::function<void()>& createForms) 
     av.push_back(nullptr);
     int ac = static_cast<int>(args.size());
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    RegisterOutsidePageScheme();
     const QtMessageHandler previous = qInstallMessageHandler(StartMessages);
     QApplication app(ac, av.data());
     qInstallMessageHandler(previous);

@@ -178,6 +178,12 @@ public:
 
 private:
     friend class FormWindow;
+    // A form shown without waiting during another form's modal run is
+    // owned by that run's window, so Qt does not block it (the class
+    // library left a window shown after the modal one usable); owner is
+    // nullptr for a window of its own.
+    void Rehome(FormWindow& window, QWidget* owner);
+    QWidget* OwnerFor(const ui::TForm& form);
     ui::Host* previous_;
     QObject context_;
     std::map<const ui::TForm*, std::unique_ptr<FormWindow>> windows_;

@@ -616,8 +616,7 @@ public:
             if (row < 0) return;
             if (list_.Kind() == ControlKind::DirectoryListBox) {
                 auto& dirs = static_cast<ui::TDirectoryListBox&>(list_);
-                const std::string name = row < dirs.Count() ? dirs.Items()[row] : std::string();
-                host.User(this, [&dirs, name] { dirs.UserOpen(name); });
+                host.User(this, [&dirs, row] { dirs.UserOpenItem(row); });
             } else {
                 host.User(this, [this] { DoubleClick(list_); });
             }
@@ -639,8 +638,19 @@ protected:
         if (!SameItems(list_.Items(), shown_)) {
             shown_.assign(list_.Items().begin(), list_.Items().end());
             q_->clear();
+            const bool folders = list_.Kind() == ControlKind::DirectoryListBox;
+            int row = 0;
             for (const std::string& s : shown_) {
                 auto* item = new QListWidgetItem(ToQt(s), q_);
+                // The folder list shows its path as a tree: each folder one
+                // step in from the one above it.
+                if (folders) {
+                    const auto& dirs = static_cast<const ui::TDirectoryListBox&>(list_);
+                    item->setText(QString(2 * dirs.ItemLevel(row), QLatin1Char(' ')) + item->text());
+                    item->setIcon(q_->style()->standardIcon(row < dirs.PathCount() ? QStyle::SP_DirOpenIcon
+                                                                                   : QStyle::SP_DirClosedIcon));
+                }
+                ++row;
                 if (checks_) {
                     // The mark is drawn only for items that carry a state.
                     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);

@@ -314,6 +314,9 @@ public:
 
 protected:
     void StringsChanged(const TStringsChange& change) override;
+    // What a kind of combo box does itself when the user picks an item,
+    // before OnClick and OnChange.
+    virtual void Picked() {}
 
 private:
     TComboBoxStyle style_ = csDropDown;
@@ -348,7 +351,9 @@ private:
     std::string mask_ = "*.*";
 };
 
-// The subfolders of the current folder; choosing one makes it current.
+// The folder list: the folders from the root down to the current folder
+// (the current one last), then the current folder's subfolders, as the class
+// library's folder list showed them. Opening an item makes it current.
 class TDirectoryListBox : public TListBox {
 public:
     TDirectoryListBox(ParentRef parent, const char* name, TAlign align = alNone, int size = 0);
@@ -357,12 +362,42 @@ public:
     void SetDirectory(const std::string& folder);
     TFileListBox* FileList = nullptr;
     TNotifyEvent OnChange;
-    // Opens subfolder i (or ".." for the parent): Directory changes, then
-    // OnChange and OnClick.
+    // How many items are the path (the root to the current folder).
+    int PathCount() const { return pathCount_; }
+    // The folder of item i; "" outside the items.
+    std::string ItemPath(int index) const;
+    // The depth shown: the path's items count down from the root, the
+    // subfolders stand one below the current folder.
+    int ItemLevel(int index) const;
+    // Opens a subfolder by name (or ".." for the parent): Directory changes,
+    // then OnChange and OnClick.
     bool UserOpen(const std::string& subfolder);
+    // Opens item i, a folder of the path or a subfolder, the same way.
+    bool UserOpenItem(int index);
 
 private:
+    bool OpenFolder(const std::string& folder);
     std::string directory_;
+    std::vector<std::string> paths_;  // the folder of every item
+    int pathCount_ = 0;
+};
+
+// The drive list: the file system's root, the home folder and every mounted
+// removable medium; picking one makes it the linked folder list's folder.
+class TDriveComboBox : public TComboBox {
+public:
+    TDriveComboBox(ParentRef parent, const char* name, TAlign align = alNone, int size = 0);
+    TDirectoryListBox* DirList = nullptr;
+    // Reads the drives again; the item of the folder list's folder is chosen.
+    void Update();
+    // The folder of the chosen drive, "" with none.
+    std::string Drive() const;
+
+protected:
+    void Picked() override;
+
+private:
+    std::vector<std::string> folders_;
 };
 
 // ---------------------------------------------------------------- tree

@@ -1,6 +1,8 @@
 // List boxes, check lists, combo boxes, radio groups and the folder lists:
 // the selection and per-item marks follow the item list as the windowed
 // lists kept them.
+#include <cstdlib>
+
 #include "platform/files/files.h"
 #include "platform/text/text.h"
 #include "platform/ui/forms.h"
@@ -207,6 +209,7 @@ bool TComboBox::UserSelect(int index) {
     if (!Reachable() || index < 0 || index >= items_.Count()) return false;
     Dispatch([this, index] {
         SetItemIndex(index);
+        Picked();
         Click();
         if (OnChange) OnChange();
     });
@@ -304,24 +307,127 @@ TDirectoryListBox::TDirectoryListBox(ParentRef parent, const char* name, TAlign 
     : TListBox(ControlKind::DirectoryListBox, parent, name, align, size) {}
 
 void TDirectoryListBox::SetDirectory(const std::string& folder) {
-    directory_ = sys::ExcludeTrailingBackslash(folder);
-    sys::TStringList dirs;
+    directory_ = folder.size() > 1 ? sys::ExcludeTrailingBackslash(folder) : folder;
+    paths_.clear();
+    sys::TStringList texts;
+    // The path: the root, then each folder down to the current one.
+    std::string path;
+    size_t start = 0;
+    if (!directory_.empty() && (directory_[0] == '/' || directory_[0] == '\\')) {
+        path = "/";
+        paths_.push_back(path);
+        texts.Add(path);
+        start = 1;
+    }
+    while (start < directory_.size()) {
+        size_t end = directory_.find_first_of("/\\", start);
+        if (end == std::string::npos) end = directory_.size();
+        const std::string part = directory_.substr(start, end - start);
+        if (!part.empty()) {
+            path = path.empty() || path == "/" ? path + part : path + "/" + part;
+            paths_.push_back(path);
+            texts.Add(part);
+        }
+        start = end + 1;
+    }
+    pathCount_ = static_cast<int>(paths_.size());
+    std::vector<std::string> dirs;
     for (const sys::DirEntry& e : sys::ListDir(directory_))
-        if (e.isDir) dirs.Add(e.name);
-    items_.Assign(dirs);
+        if (e.isDir) dirs.push_back(e.name);
+    for (const std::string& d : dirs) {
+        paths_.push_back(sys::IncludeTrailingBackslash(directory_) + d);
+        texts.Add(d);
+    }
+    items_.Assign(texts);
     if (FileList) FileList->SetDirectory(directory_);
 }
 
-bool TDirectoryListBox::UserOpen(const std::string& subfolder) {
-    if (!Reachable()) return false;
-    std::string next = subfolder == ".." ? sys::ExtractFileDir(directory_)
-                                         : sys::IncludeTrailingBackslash(directory_) + subfolder;
-    Dispatch([this, next] {
-        SetDirectory(next);
+std::string TDirectoryListBox::ItemPath(int index) const {
+    return index >= 0 && index < static_cast<int>(paths_.size()) ? paths_[static_cast<size_t>(index)] : std::string();
+}
+
+int TDirectoryListBox::ItemLevel(int index) const { return index < pathCount_ ? index : pathCount_; }
+
+bool TDirectoryListBox::OpenFolder(const std::string& folder) {
+    if (!Reachable() || folder.empty()) return false;
+    Dispatch([this, folder] {
+        SetDirectory(folder);
         if (OnChange) OnChange();
         Click();
     });
     return true;
+}
+
+bool TDirectoryListBox::UserOpen(const std::string& subfolder) {
+    if (subfolder == "..") {
+        const std::string parent = pathCount_ >= 2 ? paths_[static_cast<size_t>(pathCount_ - 2)] : directory_;
+        return OpenFolder(parent);
+    }
+    return OpenFolder(sys::IncludeTrailingBackslash(directory_) + subfolder);
+}
+
+bool TDirectoryListBox::UserOpenItem(int index) { return OpenFolder(ItemPath(index)); }
+
+TDriveComboBox::TDriveComboBox(ParentRef parent, const char* name, TAlign align, int size)
+    : TComboBox(parent, name, align, size) {
+    SetStyle(csDropDownList);
+    Update();
+}
+
+void TDriveComboBox::Update() {
+    folders_.clear();
+    sys::TStringList texts;
+    const auto add = [&](const std::string& folder, const std::string& text) {
+        for (const std::string& f : folders_)
+            if (f == folder) return;
+        folders_.push_back(folder);
+        texts.Add(text);
+    };
+    add("/", "Корневая папка (/)");
+    if (const char* home = std::getenv("HOME"); home && *home && sys::DirectoryExists(sys::ProgramPathOf(home)))
+        add(sys::ProgramPathOf(home), "Домашняя папка (" + sys::ProgramPathOf(home) + ")");
+    // Removable media are mounted one or two levels below these folders.
+    for (const char* base : {"/media", "/run/media", "/mnt"}) {
+        for (const sys::DirEntry& a : sys::ListDir(base)) {
+            if (!a.isDir) continue;
+            const std::string first = std::string(base) + "/" + a.name;
+            bool deeper = false;
+            if (std::string(base) != "/mnt") {
+                for (const sys::DirEntry& b : sys::ListDir(first)) {
+                    if (!b.isDir) continue;
+                    add(first + "/" + b.name, "Съёмный диск " + b.name + " (" + first + "/" + b.name + ")");
+                    deeper = true;
+                }
+            }
+            if (!deeper) add(first, "Диск " + a.name + " (" + first + ")");
+        }
+    }
+    items_.Assign(texts);
+    int chosen = -1;
+    const std::string current = DirList ? DirList->Directory() : std::string();
+    size_t best = 0;
+    for (size_t i = 0; i < folders_.size(); ++i) {
+        const std::string& f = folders_[i];
+        const bool under = current == f || (current.compare(0, f.size(), f) == 0 &&
+                                             (f == "/" || current[f.size()] == '/' || current[f.size()] == '\\'));
+        if (under && f.size() >= best) {
+            best = f.size();
+            chosen = static_cast<int>(i);
+        }
+    }
+    SetItemIndex(chosen < 0 ? 0 : chosen);
+}
+
+std::string TDriveComboBox::Drive() const {
+    const int i = ItemIndex();
+    return i >= 0 && i < static_cast<int>(folders_.size()) ? folders_[static_cast<size_t>(i)] : std::string();
+}
+
+void TDriveComboBox::Picked() {
+    if (DirList && !Drive().empty()) {
+        DirList->SetDirectory(Drive());
+        if (DirList->OnChange) DirList->OnChange();
+    }
 }
 
 }  // namespace ui

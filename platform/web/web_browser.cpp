@@ -2,8 +2,11 @@
 #include "platform/web/web_browser.h"
 
 #include <cctype>
+#include <utility>
 
+#include "platform/text/text.h"
 #include "platform/ui/forms.h"
+#include "platform/web/page_reader.h"
 
 namespace ui {
 
@@ -35,7 +38,12 @@ bool TWebBrowser::Navigate(const std::string& url) {
 
 bool TWebBrowser::UserNavigate(const std::string& url) {
     if (!Reachable()) return false;
-    return Offer(web::ProgramUrl(url), false);
+    const std::string target = web::ProgramUrl(url);
+    // A page from outside may carry anything, command links too: only a
+    // jump to an anchor of the same page passes.
+    if (web::IsForeignPage(location_) && !sys::AnsiSameText(web::UrlToPath(target), web::UrlToPath(location_)))
+        return false;
+    return Offer(target, false);
 }
 
 bool TWebBrowser::GoBack() {
@@ -121,6 +129,21 @@ std::string ProgramUrl(const std::string& url) {
     for (size_t i = 1; i < u.size(); ++i)
         if (u[i] == '/') u[i] = '\\';
     return u;
+}
+
+namespace {
+std::function<bool(const std::string&)>& ForeignRule() {
+    static std::function<bool(const std::string&)> rule;
+    return rule;
+}
+}  // namespace
+
+void SetForeignPageRule(std::function<bool(const std::string& path)> rule) { ForeignRule() = std::move(rule); }
+
+bool IsForeignPage(const std::string& url) {
+    if (!ForeignRule() || url.empty() || !IsLocalUrl(url)) return false;
+    const std::string path = UrlToPath(ProgramUrl(url));
+    return !path.empty() && ForeignRule()(path);
 }
 
 }  // namespace web

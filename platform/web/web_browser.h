@@ -60,4 +60,14 @@ bool IsLocalUrl(const std::string& url);
 // %XX escapes decoded to bytes.
 std::string PercentDecode(const std::string& s);
 
+// Pages that came from outside the program, such as papers filed from a
+// hospital. The program sets the rule once (it gets the page's file path).
+// Nothing on such a page leads anywhere: a user navigation from it is
+// refused before the program hears of it, save a jump within the page. The
+// Qt host shows such a page without scripts and without reach to any other
+// file.
+void SetForeignPageRule(std::function<bool(const std::string& path)> rule);
+// True when the rule takes the URL's file for a page from outside.
+bool IsForeignPage(const std::string& url);
+
 }  // namespace web

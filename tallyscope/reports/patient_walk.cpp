@@ -4,9 +4,13 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include "common/card_files.h"
 #include "common/records.h"
@@ -114,6 +118,38 @@ void TWalkTally::Add(const TWalkTally& other) {
         if (static_cast<int>(notes.size()) < kMaxNotes) notes.push_back(note);
 }
 
+namespace {
+
+// The first CR or LF from P on, or End: sixteen bytes at a time where the
+// processor compares them so.
+const char* FindLineEnd(const char* p, const char* end) {
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+    while (end - p >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const int hits = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr)));
+        if (hits) return p + __builtin_ctz(static_cast<unsigned>(hits));
+        p += 16;
+    }
+#endif
+    while (p < end && *p != '\n' && *p != '\r') ++p;
+    return p;
+}
+
+}  // namespace
+
+TRecordLines::TRecordLines(std::string text) : text_(std::move(text)) {
+    const char* const begin = text_.data();
+    const char* const end = begin + text_.size();
+    const char* p = begin;
+    while (p < end) {
+        const char* q = FindLineEnd(p, end);
+        lines_.emplace_back(static_cast<size_t>(p - begin), static_cast<size_t>(q - p));
+        if (q < end && *q == '\r' && q + 1 < end && q[1] == '\n') ++q;
+        p = q + 1;
+    }
+}
+
 // ---------------------------------------------------------------- the patient
 
 TPatient::TPatient(const std::string& registry, const std::string& name, TWalkTally* tally)
@@ -134,21 +170,31 @@ void TPatient::ListFolder() {
     if (listed_) return;
     listed_ = true;
     native_ = sys::NativePath(folder_);
-    DIR* dir = native_.empty() ? nullptr : ::opendir(native_.c_str());
-    if (!dir) return;
-    while (const dirent* e = ::readdir(dir)) {
-        unsigned char type = e->d_type;
-        if (type == DT_UNKNOWN) {
-            struct stat st;
-            if (::lstat((native_ + "/" + e->d_name).c_str(), &st) != 0) continue;
-            type = S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
+    const int fd = native_.empty() ? -1 : ::open(native_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    files_.reserve(64);  // a card folder holds some 50 files
+    // The entries in batches into one buffer of the walk's own, without the
+    // allocation a directory stream makes for every folder.
+    thread_local std::vector<char> buffer(32768);
+    for (;;) {
+        const ssize_t n = ::getdents64(fd, buffer.data(), buffer.size());
+        if (n <= 0) break;
+        for (ssize_t at = 0; at < n;) {
+            const auto* e = reinterpret_cast<const dirent64*>(buffer.data() + at);
+            at += e->d_reclen;
+            unsigned char type = e->d_type;
+            if (type == DT_UNKNOWN) {
+                struct stat st;
+                if (::lstat((native_ + "/" + e->d_name).c_str(), &st) != 0) continue;
+                type = S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
+            }
+            if (type != DT_REG) continue;
+            std::string name = sys::Utf8ToCp1251(e->d_name);
+            files_.emplace(sys::AnsiUpperCase(name), e->d_name);
+            fileNames_.push_back(std::move(name));
         }
-        if (type != DT_REG) continue;
-        const std::string name = sys::Utf8ToCp1251(e->d_name);
-        files_.emplace(sys::AnsiUpperCase(name), e->d_name);
-        fileNames_.push_back(name);
     }
-    ::closedir(dir);
+    ::close(fd);
 }
 
 bool TPatient::HasFile(const std::string& fileName) {
@@ -294,15 +340,16 @@ const std::vector<TIndexEntry>* TPatient::IndexDates(int type) {
     if (!HasFile(name)) return nullptr;
     std::optional<std::string> text = ReadText(name, true);
     if (!text) return nullptr;
-    const std::vector<std::string> lines = sys::SplitLines(*text);
+    const TRecordLines lines(std::move(*text));
     std::vector<TIndexEntry> entries;
-    entries.reserve(lines.size());
-    for (size_t j = 0; j < lines.size(); ++j) {
-        const std::string& line = lines[j];
+    entries.reserve(static_cast<size_t>(lines.Count()));
+    for (int j = 0; j < lines.Count(); ++j) {
         TIndexEntry e;
-        e.line = static_cast<int>(j);
-        e.dateText = line;
-        if (line == "00.00.00" || line == "  .  .  " || sys::Trim(line).empty()) {
+        e.line = j;
+        e.dateText = lines[j];
+        const std::string& line = e.dateText;
+        if (line == "00.00.00" || line == "  .  .  " ||
+            std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; })) {
             SkipRecord(Shown(name) + ", строка " + sys::IntToStr(e.line + 1) + ": запись без даты " + Quoted(line));
             continue;
         }
@@ -326,40 +373,49 @@ const std::vector<TIndexEntry>* TPatient::Index(int type) {
     if (!dated) return nullptr;
     std::optional<std::string> text = ReadText(name, true);
     if (!text) return nullptr;
-    const std::vector<std::string> paths = sys::SplitLines(*text);
+    const TRecordLines paths(std::move(*text));
     std::vector<TIndexEntry> entries;
     entries.reserve(dated->size());
     for (const TIndexEntry& d : *dated) {
-        const size_t j = static_cast<size_t>(d.line);
-        if (j >= paths.size() || !IsPlainRelativePath(paths[j])) {
+        std::string path(paths[d.line]);
+        if (d.line >= paths.Count() || !IsPlainRelativePath(path)) {
             SkipRecord(Shown(name) + ", строка " + sys::IntToStr(d.line + 1) + ": нет пути записи");
             continue;
         }
         TIndexEntry e = d;
-        e.path = paths[j];
+        e.path = std::move(path);
         entries.push_back(std::move(e));
     }
     slot = std::move(entries);
     return &*slot;
 }
 
-const sys::TStringList* TPatient::EntryRecord(const std::string& path, int minLines) {
-    auto found = records_.find(path);
-    if (found == records_.end()) {
-        std::unique_ptr<sys::TStringList> lines;
+const TRecordLines* TPatient::EntryLines(const std::string& path, int minLines) {
+    auto found = texts_.find(path);
+    if (found == texts_.end()) {
+        std::unique_ptr<TRecordLines> lines;
         // A missing d.txt of an indexed entry is as unreadable as a damaged one.
-        if (std::optional<std::string> text = ReadText(path + "\\d.txt", true)) {
-            lines = std::make_unique<sys::TStringList>();
-            lines->SetText(*text);
-        }
-        found = records_.emplace(path, std::move(lines)).first;
+        if (std::optional<std::string> text = ReadText(path + "\\d.txt", true))
+            lines = std::make_unique<TRecordLines>(std::move(*text));
+        found = texts_.emplace(path, std::move(lines)).first;
     }
-    const sys::TStringList* lines = found->second.get();
+    const TRecordLines* lines = found->second.get();
     if (lines && lines->Count() < minLines) {
         SkipRecord(Shown(path + "\\d.txt") + ": строк " + sys::IntToStr(lines->Count()) + " (старый формат)");
         return nullptr;
     }
     return lines;
+}
+
+const sys::TStringList* TPatient::EntryRecord(const std::string& path, int minLines) {
+    const TRecordLines* lines = EntryLines(path, minLines);
+    if (!lines) return nullptr;
+    std::unique_ptr<sys::TStringList>& list = records_[path];
+    if (!list) {
+        list = std::make_unique<sys::TStringList>();
+        for (int i = 0; i < lines->Count(); ++i) list->Add(std::string((*lines)[i]));
+    }
+    return list.get();
 }
 
 const std::vector<sys::TStringList>& TPatient::Operations(int minFields) {
@@ -443,5 +499,12 @@ TWalkTally TPatientWalk::Run(const std::string& registry, const std::function<vo
 }
 
 std::string PatientRegistryFolder() { return DataRoot() + "\\Client\\Patient"; }
+
+bool ParseRecordDate(const std::string& text, sys::TDateTime& out) {
+    // Each patient of a walk brings the table up to date; outside one it is
+    // made at the first use.
+    if (g_yearsDay < 0) RefreshYearTable();
+    return ParseIndexDate(text, out);
+}
 
 }  // namespace tallyscope

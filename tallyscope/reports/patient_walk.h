@@ -28,6 +28,8 @@
 #include <set>
 #include <unordered_map>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/files/string_list.h"
@@ -49,6 +51,24 @@ struct TIndexEntry {
     std::string dateText;   // as stored
     sys::TDateTime date = 0;
     std::string path;       // "<year>\<t>\<entry>", relative to the patient folder
+};
+
+// The lines of a record file held in its one buffer, for readers that only
+// look at them: split as line files are (CR LF, LF or CR end a line).
+class TRecordLines {
+public:
+    explicit TRecordLines(std::string text);
+    int Count() const { return static_cast<int>(lines_.size()); }
+    // Line I; "" for a line the record does not have.
+    std::string_view operator[](int i) const {
+        if (i < 0 || i >= Count()) return {};
+        const auto& [at, length] = lines_[static_cast<size_t>(i)];
+        return std::string_view(text_).substr(at, length);
+    }
+
+private:
+    std::string text_;
+    std::vector<std::pair<size_t, size_t>> lines_;  // start, length
 };
 
 // What a run could not read.
@@ -106,6 +126,8 @@ public:
     // The lines of an entry's d.txt; nullptr when it is missing, unreadable
     // or has fewer than MinLines lines (an older layout), each noted once.
     const sys::TStringList* EntryRecord(const std::string& path, int minLines = 0);
+    // The same record as lines in its one buffer, from the same one read.
+    const TRecordLines* EntryLines(const std::string& path, int minLines = 0);
     // operation.txt, each line split at "^"; lines of fewer than MinFields
     // fields are skipped. Empty without the file.
     const std::vector<sys::TStringList>& Operations(int minFields);
@@ -146,6 +168,7 @@ private:
     std::vector<sys::TStringList> dispensary_;
     std::map<int, std::optional<std::vector<TIndexEntry>>> dates_, indexes_;
     std::map<std::string, std::unique_ptr<sys::TStringList>> records_;  // nullptr: unreadable
+    std::map<std::string, std::unique_ptr<TRecordLines>> texts_;        // the d.txt read, by entry path
     std::optional<int> operationsMinFields_;
     std::vector<sys::TStringList> operations_;
     bool studiesRead_ = false;
@@ -189,5 +212,10 @@ private:
 
 // DataRoot\Client\Patient.
 std::string PatientRegistryFolder();
+
+// A date of a record read as the index dates are: "dd.mm.yy" by the
+// two-digit rule through a table, other forms by the general conversion.
+// False for a text that is no date.
+bool ParseRecordDate(const std::string& text, sys::TDateTime& out);
 
 }  // namespace tallyscope

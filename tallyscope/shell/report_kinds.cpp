@@ -1,5 +1,7 @@
 #include "tallyscope/shell/report_kinds.h"
 
+#include "tallyscope/reports/form1_report.h"
+
 namespace tallyscope {
 
 const std::vector<TReportTreeNode>& ReportTreeNodes() {
@@ -50,7 +52,7 @@ const std::vector<TReportKind>& ReportKindTable() {
         {"pl", "Дневники планирования работы", nullptr},
         {"ik", "Дневник работы 0/39у-ВОП", nullptr},
         {"po", "Паспорт участка 0/30у - ВОП", nullptr},
-        {"vp", "Форма №1 - ВОП", nullptr},
+        {"vp", "Форма №1 - ВОП", &Act_vyborka_vpExecute},
         {"nl", "Диагностика", nullptr},
         {"ll", "Льготные лекарства", nullptr},
         {"nz", "Нозологии", nullptr},

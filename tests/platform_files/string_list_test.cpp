@@ -135,6 +135,15 @@ TEST(StringList, TextSplitsAnyLineEndAndJoinsWithCrLf) {
     l.SetText("");
     EXPECT_EQ(l.Count(), 0);
     EXPECT_EQ(l.Text(), "");
+    // The objects go with the old lines; a sorted list sorts the new ones.
+    l.AddObject("x", std::make_unique<sys::TStringList>());
+    l.SetText("b\na\n");
+    EXPECT_EQ(l.Object(0), nullptr);
+    EXPECT_EQ(l.Text(), "b\r\na\r\n");
+    sys::TStringList sorted;
+    sorted.SetSorted(true);
+    sorted.SetText("b\na\nb\n");
+    EXPECT_EQ(sorted.Text(), "a\r\nb\r\n");
 }
 
 using StringListFiles = TempDirTest;

@@ -3,6 +3,7 @@
 // cancelled one leaves the page, a modal editor can run inside the handler,
 // anchors scroll, _blank goes to the desktop and nothing reaches the network.
 #include <QFile>
+#include <QImage>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -11,6 +12,7 @@
 
 #include "platform/files/files.h"
 #include "platform/qt/convert.h"
+#include "platform/qt/qt_host.h"
 #include "tests/demo_form/demo_form.h"
 #include "tests/platform_qt/qt_test_support.h"
 
@@ -191,6 +193,84 @@ TEST_F(QtBrowser, AnchorsScrollBlankLinksGoToTheDesktopAndNothingReachesTheNetwo
     ASSERT_TRUE(Shows("document.title", ToQt("Внешнее")));
     Settle(1500);
     EXPECT_EQ(connections, 0);
+}
+
+// A page from outside (a paper filed from a hospital) shows its text and
+// nothing else: no script runs, no other file is read, no link leads
+// anywhere, a new window neither, in the main frame or in a frame.
+TEST_F(QtBrowser, APageFromOutsideRunsNoScriptReachesNoFileAndLeadsNowhere) {
+    QImage pixel(4, 4, QImage::Format_RGB32);
+    pixel.fill(Qt::green);
+    ASSERT_TRUE(pixel.save(dir.filePath("pixel.png")));
+    Write("red.css", "body { background: rgb(255, 0, 0); }");
+    const std::string fileLink = QUrl::fromLocalFile(dir.filePath("second.htm")).toString().toStdString();
+    Write("paper.htm", std::string(kHead) +
+                           "<title>" + "Выписка" + "</title><script>document.title='ran';</script>"
+                           "<link rel=\"stylesheet\" href=\"red.css\"></head>"
+                           "<body onload=\"document.title='onload'\">Выписка из стационара"
+                           "<img id=\"img\" src=\"pixel.png\"><img id=\"img2\" src=\"" +
+                           QUrl::fromLocalFile(dir.filePath("pixel.png")).toString().toStdString() +
+                           "\"><a id=\"cmd\" href=\"я^7^\">Диагноз</a> <a id=\"file\" href=\"" + fileLink +
+                           "\">Файл</a> <a id=\"blank\" href=\"second.htm\" target=\"_blank\">Окно</a>"
+                           "<meta http-equiv=\"refresh\" content=\"1;url=" + fileLink + "\"></body></html>");
+    // The card's pages: a menu whose link opens the paper in the main frame,
+    // and a frame that names the paper itself.
+    Write("paper_menu.htm", std::string(kHead) +
+                                "</head><body><a id=\"p\" href=\"paper.htm\" target=\"main\">Стационар</a></body></html>");
+    Write("paper_frames.htm", std::string(kHead) +
+                                  "<title>Рамки</title></head><frameset cols=\"20%,40%,*\"><frame name=\"menu\" "
+                                  "src=\"paper_menu.htm\"><frame name=\"main\" src=\"main.htm\">"
+                                  "<frame name=\"direct\" src=\"paper.htm\"></frameset></html>");
+    web::SetForeignPageRule([](const std::string& path) {
+        return path.size() >= 9 && path.compare(path.size() - 9, 9, "paper.htm") == 0;
+    });
+    std::vector<QUrl> opened;
+    host->ExternalOpener = [&](const QUrl& u) {
+        opened.push_back(u);
+        return true;
+    };
+
+    Open(Path("paper.htm"));
+    ASSERT_TRUE(Shows("document.body ? document.body.innerText : ''", ToQt("Выписка из стационара")));
+    Settle(1500);  // past the page's refresh
+    EXPECT_EQ(Js("document.title").toString(), ToQt("Выписка")) << "no script of the page ran";
+    EXPECT_NE(Js("getComputedStyle(document.body).backgroundColor").toString(), QStringLiteral("rgb(255, 0, 0)"));
+    EXPECT_EQ(Js("document.getElementById('img').naturalWidth").toInt(), 0);
+    EXPECT_EQ(Js("document.getElementById('img2').naturalWidth").toInt(), 0);
+    seen.clear();
+    Js("document.getElementById('cmd').click()");
+    Js("document.getElementById('file').click()");
+    Js("document.getElementById('blank').scrollIntoView()");
+    const QVariantList box = Js("(function(){var r=document.getElementById('blank').getBoundingClientRect();"
+                                "return [r.left + r.width / 2, r.top + r.height / 2];})()")
+                                 .toList();
+    ASSERT_EQ(box.size(), 2);
+    QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, QPoint(box[0].toInt(), box[1].toInt()));
+    Settle(1000);
+    EXPECT_TRUE(seen.empty()) << seen.front();
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(demo::FormDemo->WebBrowser1.LocationURL(), Path("paper.htm"));
+    EXPECT_TRUE(Js("document.body.innerText").toString().contains(ToQt("Выписка из стационара")));
+
+    // In a frame of the program's own frameset the paper opens by its link
+    // the same way: its text is shown, out of the frameset's reach; a frame
+    // that names it reads nothing.
+    Open(Path("paper_frames.htm"));
+    ASSERT_TRUE(Shows("document.title", ToQt("Рамки")));
+    ASSERT_TRUE(Shows("frames.length == 3 && frames[0].document.body ? frames[0].document.body.innerText : ''",
+                      ToQt("Стационар")));
+    seen.clear();
+    Js("frames[0].document.getElementById('p').click()");
+    ASSERT_TRUE(WaitFor([&] {
+        return Js("(function(){try{return frames[1].document.body.innerText;}catch(e){return 'closed';}})()")
+                   .toString() == QStringLiteral("closed");
+    })) << "the paper is no page of the program's own";
+    EXPECT_EQ(seen, std::vector<std::string>{Clicked("paper.htm")});
+    Settle(1500);
+    EXPECT_EQ(demo::FormDemo->WebBrowser1.LocationURL(), Path("paper_frames.htm"));
+    EXPECT_TRUE(opened.empty());
+    qthost::Grab(*demo::FormDemo, "/tmp/wardbook_outside_paper_in_frame.png");
+    web::SetForeignPageRule(nullptr);
 }
 
 }  // namespace

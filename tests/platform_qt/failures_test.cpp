@@ -49,6 +49,14 @@ public:
 };
 TFormPage* FormPage = nullptr;
 
+// A sizeable window opened modally from the buttons of another.
+class TFormPopup : public ui::TForm {
+public:
+    TFormPopup() : TForm("TFormPopup", "Диагноз", 300, 160) {}
+    ui::TButton Button1{this, "Button1", "Вставить"};
+};
+TFormPopup* FormPopup = nullptr;
+
 class QtFailures : public qttest::QtHostTest {
 protected:
     // Program path and shown path ("\\" throughout) of a file of the folder.
@@ -114,6 +122,46 @@ TEST_F(QtFailures, AModalRunAlwaysEnds) {
     EXPECT_FALSE(FormEmpty->Visible());
     EXPECT_EQ(ui::ActiveModalForm(), nullptr);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// A modal run stands over the window that opened it, as a dialog of that
+// window, so a window manager keeps it on top of its opener (a link's editor
+// over the workspace); the run over, it is a window of its own again with its
+// title-bar buttons, and the host frees every window once.
+TEST_F(QtFailures, AModalRunStandsOverItsOpener) {
+    ui::Application->CreateForm(FormOpens);
+    ui::Application->CreateForm(FormPopup);
+    FormOpens->Button1.OnClick = [] { FormPopup->ShowModal(); };
+    qthost::FormWindow* opener = nullptr;
+    bool checked = false;
+    QTimer::singleShot(200, [&] {
+        opener = host->WindowOf(*FormOpens, false);
+        WhenModal([&](QWidget* w) {
+            qthost::FormWindow* popup = host->WindowOf(*FormPopup, false);
+            if (w != popup) return;
+            EXPECT_EQ(popup->parentWidget(), opener);
+            EXPECT_TRUE(popup->isWindow());
+            EXPECT_EQ(popup->windowFlags() & Qt::WindowType_Mask, Qt::Dialog);
+            EXPECT_TRUE(popup->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+            ASSERT_NE(popup->windowHandle(), nullptr);
+            EXPECT_EQ(popup->windowHandle()->transientParent(), opener->windowHandle());
+            checked = true;
+            popup->close();
+        });
+        QTest::mouseClick(WidgetOf<QPushButton>(FormOpens->Button1), Qt::LeftButton);
+        EXPECT_TRUE(checked);
+        EXPECT_EQ(host->WindowOf(*FormPopup, false)->parentWidget(), nullptr);
+        opener->close();
+    });
+    QTimer::singleShot(15000, [] {
+        if (FormOpens->InModal()) {
+            ADD_FAILURE() << "the modal run did not end";
+            FormOpens->AbandonModalRun();
+        }
+    });
+    FormOpens->ShowModal();
+    EXPECT_TRUE(checked);
+    host->CloseAll();
 }
 
 // Tool windows and dialogs have the close box alone; other windows also

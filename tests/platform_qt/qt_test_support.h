@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QPointer>
 #include <QTimer>
 #include <QWebEnginePage>
@@ -12,7 +13,10 @@
 
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
 
+#include "platform/qt/qt_host.h"
 #include "platform/qt/qt_host_impl.h"
 
 namespace qttest {
@@ -69,9 +73,46 @@ protected:
         timer->start();
     }
 
+    // Shows the form, grabs it to Picture (for a person to look at) and
+    // checks it is drawn: many colours and enough dark pixels of text.
+    void ShowAndGrab(ui::TForm& form, const std::string& picture, int settleMs = 400) {
+        form.Show();
+        QWidget* window = host->WindowOf(form);
+        ASSERT_TRUE(WaitFor([&] { return window->isVisible(); })) << picture;
+        Settle(settleMs);
+        ASSERT_TRUE(qthost::Grab(form, picture)) << picture;
+        QImage img(QString::fromStdString(picture));
+        ASSERT_FALSE(img.isNull()) << picture;
+        std::set<QRgb> colours;
+        int dark = 0;
+        for (int y = 0; y < img.height(); y += 2)
+            for (int x = 0; x < img.width(); x += 2) {
+                colours.insert(img.pixel(x, y));
+                dark += qGray(img.pixel(x, y)) < 100;
+            }
+        EXPECT_GT(colours.size(), 10u) << picture;
+        EXPECT_GT(dark, 100) << picture;
+        form.Hide();
+    }
+
     template <class W>
     W* WidgetOf(const ui::TControl& c) {
         return qobject_cast<W*>(host->WidgetOf(c));
+    }
+
+    // A grabbed picture that shows something: many colours and dark text.
+    static void ExpectDrawn(const std::string& path) {
+        QImage img(QString::fromStdString(path));
+        ASSERT_FALSE(img.isNull()) << path;
+        std::set<QRgb> colours;
+        int dark = 0;
+        for (int y = 0; y < img.height(); y += 2)
+            for (int x = 0; x < img.width(); x += 2) {
+                colours.insert(img.pixel(x, y));
+                dark += qGray(img.pixel(x, y)) < 100;
+            }
+        EXPECT_GT(colours.size(), 10u) << path;
+        EXPECT_GT(dark, 200) << path;
     }
 
     static QVariant RunJs(QWebEnginePage* page, const QString& js) {

@@ -2,8 +2,13 @@
 // the windowed lists did.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
+#include "platform/files/files.h"
 #include "platform/text/text.h"
 #include "platform/ui/headless_host.h"
 #include "platform/ui/ui.h"
@@ -140,6 +145,69 @@ TEST(UiListBox, ClicksSelectAndDoubleClicksFollowTheClick) {
     EXPECT_FALSE(f.ListBox1.UserClickItem(2));
     f.ListBox1.UserDblClickItem(1);
     EXPECT_EQ(log, (std::vector<std::string>{"click 1", "dbl"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The folder list shows the path from the root, then the subfolders; the
+// drive list puts the folder list on the drive picked; the file list follows.
+class TFormFolders : public ui::TForm {
+public:
+    TFormFolders() : TForm("TFormFolders") {
+        Drives.DirList = &Folders;
+        Folders.FileList = &Files;
+        Files.SetMask("*.htm*");
+    }
+    ui::TDriveComboBox Drives{this, "Drives"};
+    ui::TDirectoryListBox Folders{this, "Folders"};
+    ui::TFileListBox Files{this, "Files"};
+};
+
+TEST(UiFolderLists, ThePathThenTheSubfoldersAndEachItemOpens) {
+    char tmpl[] = "/tmp/wb-folders-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string root = tmpl;
+    std::filesystem::create_directories(root + "/a/b");
+    std::filesystem::create_directories(root + "/c");
+    std::ofstream(root + "/a/page.htm") << "x";
+    std::ofstream(root + "/a/notes.txt") << "x";
+    ui::HeadlessHost host;
+    TFormFolders form;
+    int changes = 0, clicks = 0;
+    form.Folders.OnChange = [&] { ++changes; };
+    form.Folders.OnClick = [&] { ++clicks; };
+
+    form.Folders.SetDirectory(root);
+    const int depth = form.Folders.PathCount();
+    ASSERT_GE(depth, 3);  // "/", "tmp", the scratch folder
+    EXPECT_EQ(form.Folders.Items()[0], "/");
+    EXPECT_EQ(form.Folders.Items()[depth - 1], root.substr(root.rfind('/') + 1));
+    ASSERT_EQ(form.Folders.Count(), depth + 2);
+    EXPECT_EQ(form.Folders.Items()[depth], "a");
+    EXPECT_EQ(form.Folders.ItemLevel(depth + 1), depth);
+    EXPECT_EQ(changes + clicks, 0) << "setting the folder fires nothing";
+
+    ASSERT_TRUE(form.Folders.UserOpenItem(depth));  // "a"
+    EXPECT_EQ(sys::NativePath(form.Folders.Directory()), root + "/a");
+    EXPECT_EQ(form.Files.Items().List().Items(), std::vector<std::string>{"page.htm"});
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(clicks, 1);
+    ASSERT_TRUE(form.Folders.UserOpen(".."));
+    EXPECT_EQ(form.Folders.Directory(), root);
+    ASSERT_TRUE(form.Folders.UserOpenItem(0));  // the root of the path
+    EXPECT_EQ(form.Folders.Directory(), "/");
+    EXPECT_EQ(form.Folders.PathCount(), 1);
+
+    // The first drive is the file system's root; picking it moves the list.
+    form.Folders.SetDirectory(root + "/a");
+    form.Drives.Update();
+    ASSERT_GE(form.Drives.Count(), 1);
+    EXPECT_EQ(form.Drives.Items()[0], "Корневая папка (/)");
+    ASSERT_TRUE(form.Drives.UserSelect(0));
+    EXPECT_EQ(form.Folders.Directory(), "/");
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -208,3 +208,24 @@ TEST_F(PatientWalkTest, ACleanRunLeavesTheIndexPageAsItsWriterMadeIt) {
     EXPECT_EQ(root.ReadLines("Base\\anal_report_pf_.htm"), expected.Items());
     EXPECT_EQ(counter.cells[0].Value(bandTotal), 2);
 }
+
+TEST(RecordLines, SplitAsLineFilesAreAndReadBeyondTheLastLineAsEmpty) {
+    std::vector<std::string> texts = {"", "one", "one\r\n", "one\r\ntwo", "a\n\rb", "a\r\r\nb", "\r\n",
+                                      "a\r\n\r\nb\r\n ", "Иванов\rПетров\n"};
+    // Long lines too, with every kind of line end at every position.
+    unsigned seed = 7;
+    for (int t = 0; t < 300; ++t) {
+        std::string text;
+        for (int i = 0, n = static_cast<int>((seed = seed * 1103515245u + 12345u) >> 16) % 90; i < n; ++i)
+            text += "ab\r\nxyz"[((seed = seed * 1103515245u + 12345u) >> 16) % 7];
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        const TRecordLines lines{text};
+        const std::vector<std::string> expected = sys::SplitLines(text);
+        ASSERT_EQ(lines.Count(), static_cast<int>(expected.size())) << text;
+        for (int i = 0; i < lines.Count(); ++i) EXPECT_EQ(lines[i], expected[static_cast<size_t>(i)]) << text;
+        EXPECT_EQ(lines[lines.Count()], "");
+        EXPECT_EQ(lines[-1], "");
+    }
+}

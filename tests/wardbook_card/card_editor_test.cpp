@@ -138,15 +138,10 @@ class NewCardTest : public CardEditorTest {
 protected:
     void SetUp() override {
         CardEditorTest::SetUp();
-        move = std::make_unique<ui::TAction>(Form1, "ActBoxPatient");
-        move->OnExecute = [this] {
+        Form1->ActBoxPatient.OnExecute = [this] {
             moved.push_back(root.ReadLines("Box\\0\\ambcart.txt").at(0));
             movedPages.push_back(root.ReadFile("Box\\0\\main.htm"));
         };
-    }
-    void TearDown() override {
-        move.reset();
-        CardEditorTest::TearDown();
     }
     // What "Новая АК" does before the editor opens.
     void PrepareBox() {
@@ -159,7 +154,6 @@ protected:
         common::SplitString("^", record, f);
         return Lines(f.begin(), f.end());
     }
-    std::unique_ptr<ui::TAction> move;
     Lines moved, movedPages;
 };
 

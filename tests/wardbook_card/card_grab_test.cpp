@@ -12,7 +12,7 @@
 #include "tests/support/data_root.h"
 #include "tests/wardbook_card/card_fixture.h"
 #include "wardbook/forms.h"
-#include "wardbook/placeholder_forms.h"
+#include "wardbook/all_forms.h"
 
 namespace {
 
@@ -30,26 +30,6 @@ protected:
     void TearDown() override {
         QtHostTest::TearDown();
         sys::ClearTestClock();
-    }
-    // Shows the form, grabs it and checks the picture is drawn.
-    void ShowAndGrab(ui::TForm& form, const std::string& picture) {
-        form.Show();
-        QWidget* window = host->WindowOf(form);
-        ASSERT_TRUE(WaitFor([&] { return window->isVisible(); })) << picture;
-        Settle(400);
-        ASSERT_TRUE(qthost::Grab(form, picture)) << picture;
-        QImage img(QString::fromStdString(picture));
-        ASSERT_FALSE(img.isNull()) << picture;
-        std::set<QRgb> colours;
-        int dark = 0;
-        for (int y = 0; y < img.height(); y += 2)
-            for (int x = 0; x < img.width(); x += 2) {
-                colours.insert(img.pixel(x, y));
-                dark += qGray(img.pixel(x, y)) < 100;
-            }
-        EXPECT_GT(colours.size(), 10u) << picture;
-        EXPECT_GT(dark, 100) << picture;
-        form.Hide();
     }
     testsupport::DataRoot root;
 };

@@ -218,9 +218,20 @@ TEST_F(SectionTest, DiseaseRowsAddDeleteAndReadBack) {
     EXPECT_EQ(Items(d.CheckListBox4), (Lines{"1", "2"}));
     EXPECT_EQ(root.ReadLines("Basehtm\\ambcart1.txt")[0], cardtest::Diseases()[1]) << "the removal doctor read back whole";
 
-    // The ICD-10 picker is not built yet: its button opens nothing.
+    // The ICD-10 picker fills the disease's code and name on the form alone.
+    host.OnModal("TForm16", [](ui::TForm& f) {
+        EXPECT_EQ(f.Tag, 22);
+        Form16->ListBox1.UserClickItem(Form16->ListBox1.Items().IndexOf("I"));
+        Form16->Edit1.UserSetText("I1");
+        Form16->Edit1.UserType("0");
+        Form16->ToolButton2.UserClick();
+    });
+    const std::string diseases = root.ReadFile("Basehtm\\ambcart1.txt");
     d.ToolButton2.UserClick();
-    EXPECT_TRUE(host.ModalForms().empty());
+    EXPECT_EQ(host.ModalForms(), Lines{"TForm16"});
+    EXPECT_EQ(d.Edit120.Text(), "I10");
+    EXPECT_EQ(d.Edit34.Text(), "Эссенциальная [первичная] гипертензия");
+    EXPECT_EQ(root.ReadFile("Basehtm\\ambcart1.txt"), diseases) << "the form saves on its own insert";
 }
 
 TEST_F(SectionTest, DiseasesInsertWritesTheFileAndTheCardPages) {

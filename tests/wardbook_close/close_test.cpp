@@ -56,7 +56,6 @@ protected:
 
     void SetUp() override {
         sys::SetTestClock(sys::EncodeDate(2024, 3, 15) + 0.5);
-        wardbook::PageWriters = {};
     }
     void TearDown() override {
         ui::Application->FreeForms();

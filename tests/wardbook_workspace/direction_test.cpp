@@ -327,8 +327,10 @@ TEST_F(DirectionTest, ARecordNamingAnotherKindOrNoneIsSavedInTheFolderItWasChose
 
 
 // The whole program as it starts: the navigators find their holders' years,
-// and the buttons of editors still to come open nothing.
+// the direction's pickers fill it on screen (the institutions' book beside
+// it, without waiting) and its own insert saves what they put in.
 TEST_F(WorkspaceTest, InTheWholeProgramBothDocumentsAreAddedEditedAndSaved) {
+    root.WriteLines("Base\\doc.txt", {"Петрова Анна Сергеевна", "Сидоров Олег Иванович"});
     Start();
     Lines years;
     for (int y = 2005; y <= 2024; ++y) years.push_back(std::to_string(y));
@@ -343,16 +345,50 @@ TEST_F(WorkspaceTest, InTheWholeProgramBothDocumentsAreAddedEditedAndSaved) {
     W().ActLoadTW();
     Click({"Направления", "Направление на госпитализацию", kYear});
     Click({"Направления", "Направление на госпитализацию", kYear, "Запись от 11.03.24"});
+    // A diagnosis of the clinic tree: the class, its block, the block's code.
+    host.OnModal("TForm16", [](ui::TForm&) {
+        TForm16& p = *Form16;
+        p.PageControl1.UserSelectPage(1);
+        ui::TTreeNode* circulation = p.TreeView2.FindPath({"Болезни системы кровообращения"});
+        ASSERT_NE(circulation, nullptr);
+        p.TreeView2.UserClickNode(circulation);
+        ui::TTreeNode* ischaemic = p.TreeView2.FindPath({"Болезни системы кровообращения", "Ишемическая болезнь сердца"});
+        ASSERT_NE(ischaemic, nullptr);
+        p.TreeView2.UserClickNode(ischaemic);
+        p.TreeView2.UserClickNode(p.TreeView2.FindPath({"Болезни системы кровообращения", "Ишемическая болезнь сердца",
+                                                        "I20.8|Другие формы стенокардии"}));
+        EXPECT_EQ(p.Edit2.Text(), "Другие формы стенокардии");
+        p.ToolButton2.UserClick();
+    });
+    host.OnModal("TForm19", [](ui::TForm&) {
+        Form19->TreeView1.UserClickNode(Form19->TreeView1.Items().Item(1));  // a subgroup shows the text
+        Form19->Memo1.UserSetText("Нарастание одышки  при нагрузке");
+        Form19->ToolButton3.UserClick();
+    });
+    for (const int doctor : {1, 0}) {
+        host.OnModal("TForm12", [doctor](ui::TForm&) { Form12->ListBox1.UserDblClickItem(doctor); });
+    }
     host.OnModal("TForm13", [](ui::TForm&) {
         for (ui::TToolButton* b : {&Form13->ToolButton148, &Form13->ToolButton10, &Form13->ToolButton254,
                                    &Form13->ToolButton5, &Form13->ToolButton430})
             b->UserClick();
+        ASSERT_TRUE(Form14->Visible());
+        Form14->TreeView3.UserClickNode(Form14->TreeView3.FindPath(
+            {"Ленинградская область", "Гатчинский район", "Гатчинская клиническая межрайонная больница"}));
+        Form14->ToolButton1.UserClick();
+        EXPECT_FALSE(Form14->Visible());
         Form13->ToolButton211.UserClick();
         Form13->ToolButton2.UserClick();
     });
     EXPECT_FALSE(web::PageReader(W().WebBrowser1).ClickHref("ва^0^"));
-    EXPECT_EQ(host.ModalForms(), (Lines{"TForm26", "TForm13"}));
-    EXPECT_EQ(Record(11, 0)[4], "Лечебно-профилактическое учреждение");
+    EXPECT_EQ(host.ModalForms(), (Lines{"TForm26", "TForm13", "TForm16", "TForm19", "TForm12", "TForm12"}));
+    const Lines direction = Record(11, 0);
+    EXPECT_EQ(direction[4], "Лечебно-профилактическое учреждение");
+    EXPECT_EQ(direction[6], "Гатчинская клиническая межрайонная больница");
+    EXPECT_EQ(direction[7], "г. Гатчина");
+    EXPECT_EQ((Lines(direction.begin() + 8, direction.begin() + 14)),
+              (Lines{"Другие формы стенокардии", "I20.8", "Нарастание одышки при нагрузке ", "Сидоров", "Олег", "Иванович"}));
+    EXPECT_EQ((Lines(direction.begin() + 15, direction.begin() + 18)), (Lines{"Петрова", "Анна", "Сергеевна"}));
     EXPECT_NE(EditPageText().find("НАПРАВЛЕНИЕ НА ГОСПИТАЛИЗАЦИЮ"), std::string::npos);
 
     host.OnModal("TForm17", [](ui::TForm&) {

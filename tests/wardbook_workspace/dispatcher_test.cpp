@@ -138,6 +138,7 @@ const std::vector<Row>& Rows() {
         {"z", {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28,
                29, 30, 31, 32, 33, 34, 35},
          nullptr},
+        {"п", Range(1, 11), "TForm65"},
     };
     return rows;
 }
@@ -202,7 +203,7 @@ TEST_F(DispatcherTest, EveryListedLinkOpensTheEditorAndSlotOfItsRow) {
 
 TEST_F(DispatcherTest, UnlistedPairsAndOtherLinksAreOrdinaryNavigations) {
     for (const char* file : {"я^6", "я^x^", "я^^", "я^6^1^", "я^-6^", "я^ 6^", "Я^6^", "^6^", "я6^",
-                             "п^0^", "п^1^", "аб^33^", "ав^2^", "аа^5^", "z^12^", "z^14^", "y^28^",
+                             "п^0^", "п^12^", "аб^33^", "ав^2^", "аа^5^", "z^12^", "z^14^", "y^28^",
                              "tmp_1.htm#cont2", "dnevnic_1_.htm"}) {
         EXPECT_TRUE(Follow(file)) << file << " was taken for a command";
         ShowVisit(1);
@@ -233,9 +234,11 @@ TEST_F(DispatcherTest, ALinkPlantedInAnotherPageIsNoCommand) {
     root.WriteFile(paper, "<html><body><a href=\"я^1^\">x</a> <a href=\"я^6^\">y</a></body></html>");
     W().WebBrowser1.Navigate(root.PathOf(paper));
     web::PageReader page(W().WebBrowser1);
-    EXPECT_TRUE(page.ClickHref("я^1^"));
+    // A page from outside leads nowhere: its links never reach the program.
+    EXPECT_FALSE(page.ClickHref("я^1^"));
     W().WebBrowser1.Navigate(root.PathOf(paper));
-    EXPECT_TRUE(page.ClickHref("я^6^"));
+    EXPECT_FALSE(page.ClickHref("я^6^"));
+    EXPECT_EQ(Location(), root.PathOf(paper));
     EXPECT_EQ(Record(0, 1)[8], "вторая") << "the shown visit was overwritten";
     EXPECT_TRUE(host.ModalForms().empty());
 

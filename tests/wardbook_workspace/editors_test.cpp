@@ -10,6 +10,7 @@
 #include "wardbook/editors/identity_document_popup.h"
 #include "wardbook/editors/one_line_popup.h"
 #include "wardbook/editors/text_editor_form.h"
+#include "wardbook/pages/page_frame.h"
 #include "wardbook/shell/command_links.h"
 
 namespace wstest {
@@ -161,8 +162,9 @@ protected:
         operations.Control<ui::TListBox>("ListBox36");
         operations.Control<ui::TEdit>("Edit133").SetText("I10");
         operations.Control<ui::TEdit>("Edit134").SetText("I11");
-        wardbook::PageWriters.WriteOperationEditPage = [] { StandIn::Log().push_back("operation page"); };
-        wardbook::PageWriters.WritePreopEpicrisisEditPage = [] { StandIn::Log().push_back("preop page"); };
+        // What the operation edit pages are written from.
+        PutOperationFiles();
+        wardbook::SelectedOperationIndex = 0;
     }
 
     // Each row through the editor: make(holder, control) makes the target,
@@ -181,11 +183,12 @@ protected:
             }
             W().WebBrowser1.Navigate(away);
             StandIn::Log().clear();
+            wardbook::WriteNoDocumentEditPage();
             insert(row.slot);
             Lines log;
             if (row.form && row.trigger) log.push_back(std::string(row.form) + "." + row.trigger + " " + value);
-            if (row.writer) log.push_back(row.writer);
             EXPECT_EQ(StandIn::Log(), log);
+            EXPECT_EQ(OperationEditPageShown(), row.writer ? row.writer : "");
             if (target) {
                 EXPECT_EQ(wardbook::TextOf(*target), value);
             }
@@ -456,7 +459,9 @@ protected:
         app.CreateForm(Team);
         app.CreateForm(Coupon);
         app.CreateForm(RegionalCoupon);
-        wardbook::PageWriters.WriteOperationEditPage = [] { Operations->log.push_back("edit page"); };
+        PutOperationFiles(2);
+        wardbook::SelectedOperationIndex = 0;
+        wardbook::WriteNoDocumentEditPage();
     }
 };
 
@@ -471,7 +476,8 @@ TEST_F(StandInTest, OneLineDiagnosisIsStoredWithoutTheCodeShownBeforeIt) {
     wardbook::PerformCommand("y", 6);
     EXPECT_EQ(shown, "I10 Гипертензия");
     EXPECT_EQ(Operations->Edit90.Text(), "Гипертензия") << "an unchanged insert stacks no code";
-    EXPECT_EQ(Operations->log, (Lines{"save Гипертензия   .  .  ", "edit page"}));
+    EXPECT_EQ(Operations->log, (Lines{"save Гипертензия   .  .  "}));
+    EXPECT_EQ(OperationEditPageShown(), "operation page");
     EXPECT_EQ(Location(), EditUrl(1));
 
     host.OnModal("TForm33", [](ui::TForm&) {
@@ -493,7 +499,8 @@ TEST_F(StandInTest, OperationDateLinkStoresThePickedDateInTheDateList) {
     EXPECT_EQ(Operations->MaskEdit40.Text(), "05.02.24");
     EXPECT_EQ(Operations->ListBox36.Items().List().Items(), (Lines{"01.02.24", "05.02.24"}));
     EXPECT_EQ(Operations->ListBox36.ItemIndex(), 1);
-    EXPECT_EQ(Operations->log, (Lines{"save  05.02.24", "edit page"}));
+    EXPECT_EQ(Operations->log, (Lines{"save  05.02.24"}));
+    EXPECT_EQ(OperationEditPageShown(), "operation page");
     EXPECT_EQ(Location(), EditUrl(-1));
 }
 

@@ -10,6 +10,7 @@
 #include "wardbook/editors/calendar_form.h"
 #include "wardbook/editors/disability_table_editor.h"
 #include "wardbook/editors/prescription_picker.h"
+#include "wardbook/editors/reference_trees.h"
 #include "wardbook/editors/text_editor_form.h"
 #include "wardbook/editors/visit_popups.h"
 
@@ -123,11 +124,15 @@ TEST_F(EpicrisisTest, DispensaryEpicrisisIsFilledInItsDialogAndSavedByInsert) {
         });
         f.ToolButton23.UserClick();
         EXPECT_EQ(f.ListBox2.Items().List().Items(), (Lines{"Эналаприл", "Аспирин"}));
-        // The pickers of later issues are not built: their buttons open nothing.
-        for (ui::TToolButton* b : {&f.ToolButton3, &f.ToolButton8, &f.ToolButton5, &f.ToolButton254}) {
-            const size_t modals = host.ModalForms().size();
-            b->UserClick();
-            EXPECT_EQ(host.ModalForms().size(), modals) << b->Name;
+        // The diagnosis, template and doctor buttons open their pickers.
+        const std::pair<ui::TToolButton*, const char*> pickers[] = {
+            {&f.ToolButton3, "TForm16"}, {&f.ToolButton8, "TForm16"}, {&f.ToolButton5, "TForm19"},
+            {&f.ToolButton254, "TForm12"}};
+        for (const auto& [button, picker] : pickers) {
+            host.OnModal(picker, [](ui::TForm& p) { p.UserCloseBox(); });
+            button->UserClick();
+            ASSERT_FALSE(host.ModalForms().empty());
+            EXPECT_EQ(host.ModalForms().back(), picker) << button->Name;
         }
         host.OnModal("TForm29", [](ui::TForm&) {
             EXPECT_EQ(Form29->ActDate.Tag, 21);
@@ -271,8 +276,17 @@ TEST_F(EpicrisisTest, YearEpicrisisConsultationTableAndDates) {
         });
         f.ToolButton17.UserClick();
         EXPECT_EQ(f.Edit34.Text(), Visits().CheckListBox15.Items()[1]);
-        f.ToolButton18.UserClick();  // the institutions book is not built: nothing opens
-        EXPECT_TRUE(std::find(host.ShownForms().begin(), host.ShownForms().end(), "TForm14") == host.ShownForms().end());
+        // The institutions book comes up beside the dialog; its pick goes
+        // into the entry row only, the rows stay as they are.
+        f.ToolButton18.UserClick();
+        ASSERT_TRUE(Form14->Visible());
+        EXPECT_EQ(Form14->Tag, 1);
+        Form14->TreeView3.UserClickNode(Form14->TreeView3.FindPath(
+            {"Ленинградская область", "Областные учреждения", "Ленинградская областная клиническая больница"}));
+        Form14->ToolButton1.UserClick();
+        EXPECT_FALSE(Form14->Visible());
+        EXPECT_EQ(f.Edit120.Text(), "Ленинградская областная клиническая больница");
+        EXPECT_EQ(f.ListBox31.Items()[1], "Областная больница");
 
         host.OnModal("TForm29", [](ui::TForm&) {
             EXPECT_EQ(Form29->ActDate.Tag, 23);

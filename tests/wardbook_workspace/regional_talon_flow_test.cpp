@@ -9,6 +9,7 @@
 #include "wardbook/editors/choice_popup.h"
 #include "wardbook/editors/coupon_popups.h"
 #include "wardbook/editors/coupon_table_editors.h"
+#include "wardbook/editors/doctor_picker.h"
 #include "wardbook/editors/identity_document_popup.h"
 #include "wardbook/editors/one_line_popup.h"
 
@@ -178,13 +179,18 @@ TEST_F(RegionalTalonFlowTest, AddFillEveryFieldReloadAndAddAnother) {
     Choose("аз^26^", "Причина не законченности", 1, 14);
     PickDate("аз^27^", 14, 14);
 
-    // 28: the doctor picker, not built yet, is reached with its role; here
-    // the doctor plays it.
-    host.OnModal("TForm12", [this](ui::TForm&) {
-        Regional().Edit59.SetText("Смирнов");
-        Regional().Edit60.SetText("Олег");
-        Regional().Edit61.SetText("Ильич");
-        Regional().ToolButton2.Click();
+    // 28: the doctor picker; the doctor is first added to the list through its editor.
+    host.OnModal("TForm200", [](ui::TForm&) {
+        Form200->Edit1.UserSetText("Смирнов");
+        Form200->Edit2.UserSetText("Олег");
+        Form200->Edit3.UserSetText("Ильич");
+        Form200->ToolButton2.UserClick();
+        Form200->ToolButton1.UserClick();
+    });
+    host.OnModal("TForm12", [](ui::TForm&) {
+        EXPECT_EQ(Form12->ComboBox1.ItemIndex(), 7);
+        Form12->ToolButton4.UserClick();
+        Form12->ListBox1.UserDblClickItem(Form12->ListBox1.Count() - 1);
     });
     EXPECT_FALSE(Link("аз^28^"));
     EXPECT_TRUE(host.Errors().empty()) << host.LastMessage();

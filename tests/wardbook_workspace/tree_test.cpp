@@ -183,21 +183,22 @@ TEST_F(TreeTest, HelpPageForGroupsTheFirstYearsAndKindsOthersLeaveThePage) {
 }
 
 TEST_F(TreeTest, RightButtonCollapsesEverythingAndShowsTheCard) {
-    int cardPages = 0;
-    wardbook::PageWriters.WriteCardEditPage = [&] { ++cardPages; };
+    const auto cardShown = [this] {
+        return EditPageText().find("Медицинская карта амбулаторного больного") != std::string::npos;
+    };
     PutEntry(0, 0, "01.03.24", VisitRecord("a"));
     ShowVisit(0);
     Node({"Дневниковые записи"})->Expand(true);
 
     W().TreeView1.UserClickNode(Node(Entry(0)), ui::mbLeft);
     EXPECT_TRUE(Node({"Дневниковые записи"})->Expanded()) << "the left button only chooses";
-    EXPECT_EQ(cardPages, 0);
+    EXPECT_FALSE(cardShown());
 
     W().TreeView1.UserClickNode(Node(Entry(0)), ui::mbRight);
     for (ui::TTreeNode* n = W().TreeView1.Items().GetFirstNode(); n; n = n->GetNext())
         EXPECT_FALSE(n->Expanded()) << n->Text();
     EXPECT_EQ(W().TreeView1.Selected(), Node({"Медицинская карта"}));
-    EXPECT_EQ(cardPages, 1);
+    EXPECT_TRUE(cardShown());
     EXPECT_EQ(Location(), EditPagePath());
 }
 
@@ -217,8 +218,6 @@ TEST_F(TreeTest, AnEntryWithoutAnEditPageNeverShowsTheLastDocument) {
 }
 
 TEST_F(TreeTest, DocumentWritesAndOpensTheViewPageOfTheChosenEntry) {
-    int cardViews = 0;
-    wardbook::PageWriters.WriteCardView = [&] { ++cardViews; };
     PutEntry(0, 0, "01.03.24", VisitRecord("первая"));
     PutEntry(0, 1, "02.03.24", VisitRecord("вторая"));
     ShowVisit(1);
@@ -230,26 +229,32 @@ TEST_F(TreeTest, DocumentWritesAndOpensTheViewPageOfTheChosenEntry) {
               std::string::npos);
 
     Click({"Медицинская карта"});
+    root.WriteFile("Basehtm\\main.htm", "");
     W().ToolButton507.UserClick();
-    EXPECT_EQ(cardViews, 1);
+    EXPECT_NE(web::PlainText(root.ReadFile("Basehtm\\main.htm")).find("Медицинская карта амбулаторного больного"),
+              std::string::npos);
     EXPECT_EQ(host.OpenedFiles().size(), 1u) << "the card pages are not opened";
 }
 
 TEST_F(TreeTest, CloseButtonWritesSummariesOperationsIndexesAndDayListInOrder) {
+    // Each step notes whether the operation pages are there yet.
+    PutOperationFiles();
+    const Lines pages = {"Basehtm\\operation.htm", "Basehtm\\oslog_all_0.htm", "Basehtm\\operation_0.htm",
+                         "Basehtm\\epi_oper_0.htm"};
+    const auto written = [this, pages] {
+        int n = 0;
+        for (const std::string& page : pages) n += sys::FileExists(root.PathOf(page));
+        return n;
+    };
     Lines order;
     for (ui::TAction* a : {&W().Actdn_all_htm, &W().Act_talon_htm, &W().Act_napr_all, &W().Actepi_all,
                            &W().Actstac_all, &W().ActAnalitic_all, &W().ActIndex_File, &W().Act_aujour})
-        a->OnExecute = [&order, a] { order.push_back(a->Name); };
-    wardbook::PageWriters.WriteOperationListPage = [&] { order.push_back("operation list"); };
-    wardbook::PageWriters.WriteComplicationViews = [&] { order.push_back("complications"); };
-    wardbook::PageWriters.WriteOperationViews = [&] { order.push_back("operations"); };
-    wardbook::PageWriters.WritePreopEpicrisisViews = [&] { order.push_back("preoperative"); };
+        a->OnExecute = [&order, a, written] { order.push_back(a->Name + " " + std::to_string(written())); };
 
     host.OnModal("TForm4", [](ui::TForm&) { Form4->ToolButton1.UserClick(); });
     W().ShowModal();
-    EXPECT_EQ(order, (Lines{"Actdn_all_htm", "Act_talon_htm", "Act_napr_all", "Actepi_all", "Actstac_all",
-                            "ActAnalitic_all", "operation list", "complications", "operations",
-                            "preoperative", "ActIndex_File", "Act_aujour"}));
+    EXPECT_EQ(order, (Lines{"Actdn_all_htm 0", "Act_talon_htm 0", "Act_napr_all 0", "Actepi_all 0",
+                            "Actstac_all 0", "ActAnalitic_all 0", "ActIndex_File 4", "Act_aujour 4"}));
     EXPECT_FALSE(W().InModal());
 
     order.clear();
@@ -282,10 +287,9 @@ TEST_F(StoodInTreeTest, OperationNodesSelectTheOperationAndWriteThePageOfTheirPa
     ui::TListBox& dates = operations.Control<ui::TListBox>("ListBox36");
     dates.Items().Assign(sys::TStringList{"01.02.24", "03.02.24"});
     dates.OnClick = [&dates] { StandIn::Log().push_back("ListBox36 " + std::to_string(dates.ItemIndex())); };
-    wardbook::PageWriters.WritePreopEpicrisisEditPage = [] { StandIn::Log().push_back("preop page"); };
-    wardbook::PageWriters.WriteOperationEditPage = [] { StandIn::Log().push_back("operation page"); };
-    wardbook::PageWriters.WriteComplicationEditPage = [] { StandIn::Log().push_back("complication page"); };
-    root.WriteLines("Basehtm\\operation.txt", {"01.02.24^a^", "03.02.24^b^"});
+    // Two operations whose epicrisis file is missing: its page is not written.
+    PutOperationFiles(2);
+    sys::DeleteFile(root.PathOf("Basehtm\\epi_operation.txt"));
     W().ActLoadTW();
     EXPECT_EQ(StandIn::Log(), Lines{"TForm65.ActLoadBoxOperation"});
 
@@ -296,17 +300,20 @@ TEST_F(StoodInTreeTest, OperationNodesSelectTheOperationAndWriteThePageOfTheirPa
     EXPECT_EQ(Location(), root.PathOf("help\\help_2.htm"));
 
     const std::vector<std::pair<std::string, std::string>> parts = {
-        {"Предоперационный эпикриз", "preop page"},
+        {"Предоперационный эпикриз", ""},
         {"Описание операции", "operation page"},
         {"Послеоперационные осложнения", "complication page"}};
     for (const auto& [part, page] : parts) {
         StandIn::Log().clear();
         Click({"Операции", "Операция №1", part});
         EXPECT_EQ(wardbook::SelectedOperationIndex, 0) << part;
-        EXPECT_EQ(StandIn::Log(), (Lines{"ListBox36 0", page})) << part;
+        EXPECT_EQ(StandIn::Log(), (Lines{"ListBox36 0"})) << part;
         EXPECT_EQ(Location(), EditPagePath()) << part;
-        // The writers here write nothing: the page left is the empty one.
-        EXPECT_NE(EditPageText().find(wardbook::kNoDocumentText), std::string::npos) << part;
+        EXPECT_EQ(OperationEditPageShown(), page) << part;
+        // A writer that writes nothing leaves the empty page, not the last one.
+        if (page.empty()) {
+            EXPECT_NE(EditPageText().find(wardbook::kNoDocumentText), std::string::npos) << part;
+        }
     }
 }
 

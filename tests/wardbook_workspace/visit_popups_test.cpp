@@ -17,6 +17,7 @@
 #include "wardbook/editors/text_editor_form.h"
 #include "wardbook/editors/visit_popups.h"
 #include "wardbook/editors/visit_tables.h"
+#include "wardbook/pages/page_frame.h"
 #include "wardbook/shell/command_links.h"
 
 namespace wstest {
@@ -569,7 +570,8 @@ TEST_F(VisitPopupTest, PrescriptionPickerBuildsRowsFromSchemesAndTypedEntries) {
         p.Button4.UserClick();  // "Добавить все": three of the four
         EXPECT_EQ(ItemsOf(p.CheckListBox12),
                   (Lines{"Аспирин", "Омепразол", "Эналаприл", "Индапамид", "Бисопролол"}));
-        EXPECT_EQ(ItemsOf(p.ListBox19), (Lines{"100", "20", "10", "25", "5"})) << "doses through digits only";
+        EXPECT_EQ(ItemsOf(p.ListBox19), (Lines{"100", "20", "10", "2,5", "5"}))
+            << "doses through their digits, the decimal comma kept";
 
         // "Обновить" keeps the unit as typed.
         p.ListBox19.UserClickItem(2);
@@ -671,16 +673,18 @@ TEST_F(OtherHolderTest, OperationTimesGoToTheOperationAndItsEditPage) {
     auto& start = operations.Control<ui::TMaskEdit>("MaskEdit62", "!90:00;1;_");
     auto& end = operations.Control<ui::TMaskEdit>("MaskEdit63", "!90:00;1;_");
     operations.Button("ToolButton1", [&] { return start.Text() + "-" + end.Text(); });
-    PageWriters.WriteOperationEditPage = [] { StandIn::Log().push_back("operation page"); };
+    PutOperationFiles();
+    SelectedOperationIndex = 0;
     for (const auto& [slot, time] : {std::pair{4, "09:10"}, std::pair{5, "10:25"}}) {
         host.OnModal("TForm35", [time = time](ui::TForm&) { Form35->MaskEdit2.UserSetText(time); });
         W().WebBrowser1.Navigate(root.PathOf("help\\help_2.htm"));
+        WriteNoDocumentEditPage();
         Form35->Tag = slot;
         Form35->ShowModal();
         EXPECT_EQ(Location(), EditUrl(-1));
+        EXPECT_EQ(OperationEditPageShown(), "operation page") << slot;
     }
-    EXPECT_EQ(StandIn::Log(), (Lines{"TForm65.ToolButton1 09:10-  :  ", "operation page",
-                                     "TForm65.ToolButton1 09:10-10:25", "operation page"}));
+    EXPECT_EQ(StandIn::Log(), (Lines{"TForm65.ToolButton1 09:10-  :  ", "TForm65.ToolButton1 09:10-10:25"}));
 }
 
 TEST_F(OtherHolderTest, ConcomitantDiagnosisButtonOpensTheIcdPickerOnItsSlot) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/files.h"
 #include "platform/text/dates.h"
 #include "platform/ui/headless_host.h"
 #include "platform/ui/ui.h"
@@ -17,7 +18,7 @@
 #include "tests/support/data_root.h"
 #include "wardbook/documents/visit_record_form.h"
 #include "wardbook/forms.h"
-#include "wardbook/placeholder_forms.h"
+#include "wardbook/all_forms.h"
 #include "wardbook/shell/main_window.h"
 #include "wardbook/shell/workspace_form.h"
 #include "wardbook/shell/workspace_selection.h"
@@ -121,12 +122,10 @@ protected:
         wardbook::SelectedYearText.clear();
         wardbook::SelectedEntryIndex = -1;
         wardbook::SelectedOperationIndex = -1;
-        wardbook::PageWriters = {};
         StandIn::Log().clear();
     }
     void TearDown() override {
         ui::Application->FreeForms();
-        wardbook::PageWriters = {};
         sys::ClearTestClock();
     }
 
@@ -170,6 +169,31 @@ protected:
         PutEntry(0, 0, "01.03.24", VisitRecord("первая"));
         PutEntry(0, 1, "02.03.24", VisitRecord("вторая"));
         ShowVisit(1);
+    }
+
+    // The four operation files with `count` operations made from the
+    // installed templates' first lines, dated 01.02.24, 02.02.24, ...
+    void PutOperationFiles(int count = 1) {
+        for (const char* name : {"operation.txt", "epi_operation.txt", "oslog_all.txt", "oslog_epi_all_hy.txt"}) {
+            const std::string model = root.ReadLines(std::string("Base\\") + name).at(0);
+            Lines lines;
+            for (int i = 0; i < count; ++i) {
+                const std::string date = "0" + std::to_string(i + 1) + ".02.24";
+                lines.push_back(std::string(name) == "operation.txt" ? date + model.substr(model.find('^')) : model);
+            }
+            root.WriteLines(std::string("Basehtm\\") + name, lines);
+        }
+    }
+    // The operation edit page tmp_1.htm shows by its heading: "operation
+    // page", "preop page", "complication page", or "" for any other.
+    std::string OperationEditPageShown() const {
+        if (!sys::FileExists(EditPagePath())) return "";
+        const std::string text = EditPageText();
+        if (text.find("Описания операции") != std::string::npos) return "operation page";
+        if (text.find("Предоперационного эпикриза") != std::string::npos) return "preop page";
+        if (text.find("Осложнения есть") != std::string::npos || text.find("Осложнений нет") != std::string::npos)
+            return "complication page";
+        return "";
     }
 
     std::string EditPagePath() const { return root.PathOf("Base\\sh_all\\tmp_1.htm"); }

@@ -4,10 +4,12 @@
 
 #include <QWebEngineView>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/qt/convert.h"
+#include "platform/qt/qt_host.h"
 #include "tests/platform_qt/qt_test_support.h"
 #include "tests/support/data_root.h"
 #include "wardbook/forms.h"
@@ -55,6 +57,47 @@ protected:
     }
     QString PageText() {
         return RunJs(view->page(), QStringLiteral("document.body ? document.body.innerText : ''")).toString();
+    }
+    // Clicks a link of the page as the doctor does; the modal window it
+    // opens is grabbed, then the steps close it.
+    void ClickAndGrab(const std::string& href, ui::TForm& form, const std::string& grab,
+                      const std::function<void()>& steps) {
+        bool done = false;
+        WhenModal([&](QWidget*) {
+            Settle(300);
+            EXPECT_TRUE(qthost::Grab(form, grab));
+            ExpectDrawn(grab);
+            steps();
+            done = true;
+        });
+        RunJs(view->page(), qthost::ToQt("document.querySelector('a[href=\"" + href + "\"]').click()"));
+        ASSERT_TRUE(WaitFor([&] { return done; })) << href;
+        ASSERT_TRUE(WaitFor([&] { return !form.Visible(); })) << href;
+    }
+    bool PageHas(const std::string& href) {
+        return RunJs(view->page(), qthost::ToQt("!!document.querySelector('a[href=\"" + href + "\"]')")).toBool();
+    }
+    void ClickLink(const std::string& href) {
+        ASSERT_TRUE(WaitFor([&] { return PageHas(href); })) << href;
+        RunJs(view->page(), qthost::ToQt("document.querySelector('a[href=\"" + href + "\"]').click()"));
+    }
+    // The editor of the link grabbed once it is up, then played by `play`;
+    // returns when it has closed and the page it wrote is loaded.
+    void Open(const std::string& href, ui::TForm& form, const std::function<void()>& play) {
+        bool done = false;
+        WhenModal([&](QWidget* shown) {
+            Settle(300);
+            EXPECT_EQ(shown->windowTitle(), qthost::ToQt(form.Caption()));
+            play();
+            done = true;
+        });
+        ClickLink(href);
+        ASSERT_TRUE(WaitFor([&] { return done; })) << href;
+        ASSERT_TRUE(WaitFor([&] { return !form.InModal(); })) << href;
+        ASSERT_TRUE(WaitFor([&] {
+            return RunJs(view->page(), QStringLiteral("document.readyState")).toString() == "complete";
+        }));
+        Settle(200);
     }
 
     testsupport::DataRoot root;

@@ -46,25 +46,6 @@ std::string Cell(const std::string& width, const std::string& text, bool shaded 
 
 std::string Bold(const std::string& text) { return "<b>" + text + "</b>"; }
 
-// The busy window for the length of a run, stepped by the run.
-class BusyWindow {
-public:
-    explicit BusyWindow(int steps) {
-        if (Form9 == nullptr) return;
-        Form9->ProgressBar1.SetMin(0);
-        Form9->ProgressBar1.SetMax(steps);
-        Form9->ProgressBar1.SetStep(1);
-        Form9->ProgressBar1.SetPosition(0);
-        Form9->Show();
-    }
-    ~BusyWindow() {
-        if (Form9) Form9->Hide();
-    }
-    void Step() {
-        if (Form9) Form9->ProgressBar1.StepIt();
-    }
-};
-
 }  // namespace
 
 const sys::TStringList& StudyTypes() {
@@ -93,7 +74,7 @@ void TForm76::ToolButton2Click() {
     std::vector<sys::TStringList> dates(static_cast<size_t>(types.Count()));
     const std::string pagePath = HelpPage("help_tmp1.htm");
     {
-        BusyWindow busy(2);
+        TBusyRun busy(2);
         busy.Step();
         sys::TStringList files;
         common::ListFilesByExt(WorkingFolder(), "txt", files);

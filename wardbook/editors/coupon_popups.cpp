@@ -2,7 +2,7 @@
 #include "wardbook/editors/coupon_popups.h"
 
 #include "wardbook/editors/calendar_form.h"
-#include "wardbook/editors/picker_openers.h"
+#include "wardbook/editors/editor_openers.h"
 
 namespace wardbook {
 

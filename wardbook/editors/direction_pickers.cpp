@@ -59,7 +59,7 @@ std::string TDirectionPicker::BookFolder() const {
 void TDirectionPicker::LoadGroups() {
     const std::string list = BookFolder() + "\\lb.txt";
     if (!sys::FileExists(list)) {
-        ui::ShowMessage("Не найден список групп справочника: " + list);
+        ui::ShowMessage("Не найден список групп справочника: " + common::ShownPath(list));
         return;
     }
     GroupList.Items().LoadFromFile(list);

@@ -43,20 +43,30 @@ void OpenDoctorPicker(int slot) {
     picker->ShowModal();
 }
 
-void OpenInstitutionsBook(int slot) {
+namespace {
+
+// TForm14 with Tag `slot` on its tab of that caption alone, the tab's tree
+// built by its action, shown without waiting.
+void OpenReferenceTreeTab(int slot, const std::string& caption, const char* build) {
     ui::TForm* books = Ready("TForm14");
     if (books == nullptr) return;
     books->Tag = slot;
     if (auto* pages = Named<ui::TPageControl>("TForm14", "PageControl1")) {
         for (int i = 0; i < pages->PageCount(); ++i) {
             ui::TTabSheet* sheet = pages->Pages(i);
-            const bool institutions = sheet->Caption() == "Лечебные учреждения";
-            sheet->SetTabVisible(institutions);
-            if (institutions) pages->SetActivePage(sheet);
+            const bool shown = sheet->Caption() == caption;
+            sheet->SetTabVisible(shown);
+            if (shown) pages->SetActivePage(sheet);
         }
     }
-    RunAction("TForm14", "Action3");
+    RunAction("TForm14", build);
     books->Show();
 }
+
+}  // namespace
+
+void OpenInstitutionsBook(int slot) { OpenReferenceTreeTab(slot, "Лечебные учреждения", "Action3"); }
+
+void OpenOperationsBook(int slot) { OpenReferenceTreeTab(slot, "Операции", "Action1"); }
 
 }  // namespace wardbook

@@ -15,5 +15,7 @@ void OpenDoctorPicker(int slot);
 // TForm14 with Tag `slot` on its institutions tab alone (its Action3 run),
 // shown without waiting, the one editor that is not modal.
 void OpenInstitutionsBook(int slot);
+// The same on its operations tab (its Action1 run).
+void OpenOperationsBook(int slot);
 
 }  // namespace wardbook

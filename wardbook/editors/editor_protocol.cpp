@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "common/folders.h"
+#include "wardbook/pages/operation_pages.h"
+#include "wardbook/pages/preop_epicrisis_pages.h"
 #include "wardbook/pages/visit_pages.h"
 #include "wardbook/shell/workspace_form.h"
 
@@ -111,14 +113,11 @@ bool WorkspaceVisible() { return Form4 != nullptr && Form4->Visible(); }
 namespace {
 
 void RunWriter(TEditWriter writer) {
-    const auto run = [](const std::function<void()>& w) {
-        if (w) w();
-    };
     switch (writer) {
         case TEditWriter::None: break;
         case TEditWriter::Visit: WriteVisitEditPage(); break;
-        case TEditWriter::Operation: run(PageWriters.WriteOperationEditPage); break;
-        case TEditWriter::PreopEpicrisis: run(PageWriters.WritePreopEpicrisisEditPage); break;
+        case TEditWriter::Operation: WriteOperationEditPage(); break;
+        case TEditWriter::PreopEpicrisis: WritePreopEpicrisisEditPage(); break;
     }
 }
 

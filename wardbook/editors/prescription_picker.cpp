@@ -1,6 +1,7 @@
 // TForm58: the medicine prescription picker.
 #include "wardbook/editors/prescription_picker.h"
 
+#include "common/folders.h"
 #include "common/records.h"
 #include "platform/files/files.h"
 #include "wardbook/documents/visit_record_form.h"
@@ -53,7 +54,7 @@ void TForm58::FormCreate() {
     if (!SchemeTreeFilesExist(folder)) return;
     const std::vector<int> skipped = BuildSchemeTree(folder, TreeView1);
     if (!skipped.empty())
-        ui::ShowMessage("Справочник медикаментов: в файле " + folder + "\\0.txt строка " +
+        ui::ShowMessage("Справочник медикаментов: в файле " + common::ShownPath(folder + "\\0.txt") + " строка " +
                         sys::IntToStr(skipped.front() + 1) + " не число уровня, она пропущена");
 }
 
@@ -154,7 +155,7 @@ void TForm58::RowClick(int row) {
 void TForm58::AddClick() {
     if (Edit67.Text().empty()) return;
     CheckListBox12.Items().Add(Edit67.Text());
-    ListBox19.Items().Add(common::DigitsOnly(Edit68.Text()));
+    ListBox19.Items().Add(DoseDigits(Edit68.Text()));
     ListBox20.Items().Add(common::DigitsOnly(Edit69.Text()));
     SelectRow(CheckListBox12.Count() - 1);
 }

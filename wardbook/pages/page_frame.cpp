@@ -101,17 +101,19 @@ void AddEditRowLines(sys::TStringList& list, const std::string& code, int n, int
 
 void AddIconPairLinks(sys::TStringList& list, const std::string& code, int n, int p,
                       const std::string& editImage, const std::string& pickImage) {
+    AddIconLink(list, code, n, editImage, false);
+    AddIconLink(list, code, p, pickImage, true);
+}
+
+void AddIconLink(sys::TStringList& list, const std::string& code, int n, const std::string& image,
+                 bool pick, bool emptyAlt) {
+    const std::string rest = pick ? "detail_0.gif" : "detail.gif";
+    const std::string hover = pick ? "choose.gif" : "detail5.gif";
     list.Add("<a href=\"" + CommandHref(code, n) + "\" target=\"_parent\"");
-    list.Add("onMouseOver=\"document." + editImage + ".src='../../Chart/image/detail5.gif'\"");
-    list.Add("onMouseOut=\"document." + editImage + ".src='../../Chart/image/detail.gif'\">");
-    list.Add("<img name=\"" + editImage + "\" hspace=\"0\" border=\"0\"");
-    list.Add("src=\"../../Chart/image/detail.gif\" align=\"middle\" >");
-    list.Add("</a>");
-    list.Add("<a href=\"" + CommandHref(code, p) + "\" target=\"_parent\"");
-    list.Add("onMouseOver=\"document." + pickImage + ".src='../../Chart/image/choose.gif'\"");
-    list.Add("onMouseOut=\"document." + pickImage + ".src='../../Chart/image/detail_0.gif'\">");
-    list.Add("<img name=\"" + pickImage + "\" hspace=\"0\" border=\"0\"");
-    list.Add("src=\"../../Chart/image/detail_0.gif\" align=\"middle\" >");
+    list.Add("onMouseOver=\"document." + image + ".src='../../Chart/image/" + hover + "'\"");
+    list.Add("onMouseOut=\"document." + image + ".src='../../Chart/image/" + rest + "'\">");
+    list.Add("<img name=\"" + image + "\" hspace=\"0\" border=\"0\"" + (emptyAlt ? " alt=\"\"" : ""));
+    list.Add("src=\"../../Chart/image/" + rest + "\" align=\"middle\" >");
     list.Add("</a>");
 }
 

@@ -56,6 +56,11 @@ void AddEditRowLines(sys::TStringList& list, const std::string& code, int n, int
 // pick icon linked to {code}^{p}^, with their image names.
 void AddIconPairLinks(sys::TStringList& list, const std::string& code, int n, int p,
                       const std::string& editImage, const std::string& pickImage);
+// One half of a pair: the edit icon (detail.gif, detail5.gif under the
+// mouse) or the pick icon (detail_0.gif, choose.gif) linked to {code}^{n}^;
+// with emptyAlt its image carries alt="".
+void AddIconLink(sys::TStringList& list, const std::string& code, int n, const std::string& image,
+                 bool pick, bool emptyAlt = false);
 // How an icon-pair row writes its cells.
 struct IconRowForm {
     bool iconCellTop = false;   // "<td width="24" valign="top">" instead of "<td width="24">"

@@ -134,8 +134,6 @@ void TForm2::FormCreate() {
     PageControl1.SetActivePageIndex(0);
     WebBrowser1.Navigate(common::ProgramFolder() + "\\help\\help_6.htm");
     // The workspace's card node and "Документ" write the card pages.
-    PageWriters.WriteCardView = WriteCardView;
-    PageWriters.WriteCardEditPage = WriteCardEditPage;
 }
 
 // ---------------------------------------------------------------- the record

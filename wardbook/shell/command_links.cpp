@@ -9,14 +9,17 @@
 #include "common/records.h"
 #include "platform/files/files.h"
 #include "wardbook/documents/document_store.h"
+#include "wardbook/documents/operation_form.h"
 #include "wardbook/documents/visit_record_form.h"
 #include "wardbook/editors/calendar_form.h"
 #include "wardbook/editors/choice_popup.h"
+#include "wardbook/editors/editor_openers.h"
 #include "wardbook/editors/editor_protocol.h"
 #include "wardbook/editors/identity_document_popup.h"
 #include "wardbook/editors/next_visit_popup.h"
 #include "wardbook/editors/one_line_popup.h"
 #include "wardbook/editors/text_editor_form.h"
+#include "wardbook/pages/complication_pages.h"
 #include "wardbook/pages/visit_pages.h"
 #include "wardbook/shell/workspace_selection.h"
 
@@ -516,16 +519,7 @@ std::map<Key, Row> BuildTable() {
     };
     add("y", {6}, diagnosisLine(5, "Edit133", "Edit90"));
     add("y", {8}, diagnosisLine(6, "Edit134", "Edit91"));
-    add("y", {3}, [] {
-        SetTag("TForm14", 2);
-        // The institution openers leave only their own tab: bring this one back.
-        const char* sheets[] = {"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4", "TabSheet5", "TabSheet6"};
-        for (const char* name : sheets)
-            if (auto* sheet = Named<ui::TTabSheet>("TForm14", name)) sheet->SetTabVisible(name == sheets[0]);
-        if (auto* pages = Named<ui::TPageControl>("TForm14", "PageControl1")) pages->SetActivePageIndex(0);
-        RunAction("TForm14", "Action1");
-        RequireForm("TForm14").Show();
-    });
+    add("y", {3}, [] { OpenOperationsBook(2); });
     {
         const char* memos[] = {"Memo73", "Memo74", "Memo75", "Memo76", "Memo77", "Memo78"};
         series("y", {4, 10, 12, 14, 16, 18}, [&](int i) { return Text(41 + i, O, memos[i]); });
@@ -580,6 +574,13 @@ std::map<Key, Row> BuildTable() {
     add("z", {1}, Date(43));
     for (int n = 0; n <= 35; ++n)
         if (n != 1 && n != 12 && n != 14) t[{"z", n}] = Nothing();
+
+    // Postoperative complications, holder TForm65: every link shows the form
+    // itself on its complications page, back at the link's section after.
+    for (int n = 1; n <= 11; ++n)
+        t[{"п", n}] = [n] {
+            if (Form65) Form65->ShowComplicationsEditor(ComplicationLinkAnchor(n));
+        };
 
     return t;
 }

@@ -21,8 +21,7 @@ struct TCommandLink {
 // other count of fields, is no command.
 TCommandLink ParseCommandLink(const std::string& url);
 
-// Whether the pair is a row of the dispatcher's tables. Page code "п" has
-// none.
+// Whether the pair is a row of the dispatcher's tables.
 bool IsListedCommand(const std::string& code, int number);
 // Every listed pair, ordered by page code and number.
 std::vector<std::pair<std::string, int>> ListedCommands();

@@ -12,6 +12,8 @@
 #include "platform/shell/shell.h"
 #include "platform/text/dates.h"
 #include "platform/text/text.h"
+#include "wardbook/documents/appointment_plan_form.h"
+#include "wardbook/documents/patient_search_form.h"
 #include "wardbook/shell/workspace_form.h"
 #include "wardbook/shell/checkout.h"
 #include "wardbook/shell/registry.h"
@@ -101,7 +103,10 @@ TForm1::TForm1() : TForm("TForm1", "Врач общей практики", 899, 
 
     OnCreate = [this] { FormCreate(); };
 
-    // Main toolbar. The site, the new card and the export have their own forms.
+    // Main toolbar.
+    InitRegistryMoves();
+    InitDoctorSite();
+    ToolButton8.OnClick = [this] { ToolButton8Click(); };
     ToolButton5.OnClick = [this] { OpenSiteClick(); };
     ToolButton6.OnClick = [this] { CardPageClick(); };
     ToolButton2.OnClick = [this] { EditCardClick(); };
@@ -116,6 +121,8 @@ TForm1::TForm1() : TForm("TForm1", "Врач общей практики", 899, 
     ToolButton13.OnClick = [this] { ToolButton13Click(); };
     ToolButton30.OnClick = [this] { ActLoadArchives(); };
     ToolButton40.OnClick = [this] { ActLoadrecicled(); };
+    ToolButton18.OnClick = [this] { ToolButton18Click(); };
+    ToolButton19.OnClick = [this] { ToolButton19Click(); };
 
     CheckListBox1.OnClick = [this] { CheckListBox1Click(); };
     CheckListBox1.OnClickCheck = [this] { ActCheckPatient(); };
@@ -445,7 +452,10 @@ void TForm1::Edit40KeyUp() {
 
 void TForm1::OpenSiteClick() {
     const std::string path = common::ProgramFolder() + "\\Base\\index.htm";
-    if (sys::FileExists(path)) shell::ShellOpen(path);
+    if (sys::FileExists(path))
+        shell::ShellOpen(path);
+    else
+        ui::ShowMessage("Web узел ещё не создан: нажмите \"Создать Web узел\"");
 }
 
 void TForm1::CardPageClick() {
@@ -511,6 +521,15 @@ void TForm1::ToolButton12Click() {
     ToolButton18.SetEnabled(true);
     ActLoadPatient();
 }
+
+void TForm1::ToolButton18Click() {
+    Form63->ComboBox1Click();
+    Form63->SetLeft(Left());
+    Form63->SetTop(Top());
+    Form63->Show();
+}
+
+void TForm1::ToolButton19Click() { Form75->ShowModal(); }
 
 void TForm1::ToolButton13Click() {
     if (CheckListBox1.Count() == 0) {

@@ -2,6 +2,7 @@
 // and the status bar.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/files/string_list.h"
@@ -138,6 +139,22 @@ public:
     ui::TSplitter Splitter1{this, "Splitter1", ui::alLeft};
     ui::TWebBrowser WebBrowser1{this, "WebBrowser1", ui::alClient};
 
+    // Moves between the registries, the new card and the recycle-bin delete
+    // (registry_moves.cpp).
+    ui::TAction ActPatient_Archives{ActionList1, "ActPatient_Archives"};
+    ui::TAction ActPatient_Recicled{ActionList1, "ActPatient_Recicled"};
+    ui::TAction ActArchives_Patient{ActionList1, "ActArchives_Patient"};
+    ui::TAction ActArchives_Recicled{ActionList1, "ActArchives_Recicled"};
+    ui::TAction ActRecicled_Patient{ActionList1, "ActRecicled_Patient"};
+    ui::TAction Actdeleterecicled{ActionList1, "Actdeleterecicled"};
+    ui::TAction ActNew_IB{ActionList1, "ActNew_IB"};
+    ui::TAction ActBoxPatient{ActionList1, "ActBoxPatient"};
+    // The doctor's site (doctor_site.cpp).
+    ui::TAction ActWeb_htm_doctor{ActionList1, "ActWeb_htm_doctor"};
+    ui::TAction ActIndex_doc{ActionList1, "ActIndex_doc"};
+    ui::TAction Acthtm_ab{ActionList1, "Acthtm_ab"};
+    ui::TAction Act_ab_table_htm{ActionList1, "Act_ab_table_htm"};
+
     // Start.
     void ActIniForm();
     void Actcount();
@@ -181,6 +198,11 @@ public:
     void MakerSiteClick();     // "Сайт"
     void ToolButton12Click();  // patients "Открыть"
     void ToolButton13Click();  // "Обновить"
+    void ToolButton18Click();  // "Выборки по ..."
+    void ToolButton19Click();  // "Планирование"
+    void NewCardClick();       // "Новая АК"
+    void ToolButton4Click();   // "Создать Web узел"
+    void ToolButton8Click();   // "Экспорт узла"
 
 private:
     void FormCreate();
@@ -190,6 +212,16 @@ private:
     void Edit40KeyUp();
     bool SelectionRowIsChosenPatient() const;
     void FillImageList();
+    void InitRegistryMoves();
+    void InitDoctorSite();
+    // Moves the cards checked in List from registry From into To; RecycleBin
+    // when the bin's registry file is one of the member's to rewrite.
+    void MoveChecked(const ui::TCheckListBox& list, const std::string& from, const std::string& to,
+                     bool recycleBin, const std::function<void()>& reload);
+    void ActdeleterecicledExecute();
+    void ActNewIBExecute();
+    void ActBoxPatientExecute();
+    sys::TStringList siteSkipped_;
 };
 
 extern TForm1* Form1;

@@ -42,7 +42,7 @@ std::string CardFolderOfLine(const sys::TStringList& lines, int index) {
     return IsPlainFolderName(folder) ? folder : std::string();
 }
 
-void RebuildRegistry(const std::string& registry, bool firstOnly) {
+void RebuildRegistry(const std::string& registry, bool firstOnly, const std::vector<std::string>& leaving) {
     const std::string indexFile = RegistryFile(registry);
     std::string activeName, oldText;
     const bool hadFile = sys::TryReadFileBytes(indexFile, oldText);
@@ -55,8 +55,12 @@ void RebuildRegistry(const std::string& registry, bool firstOnly) {
 
     sys::TStringList listing;
     common::ListSubfolders(registry, listing);
-    for (int i = listing.Count() - 1; i >= 0; --i)
-        if (sys::AnsiSameText(sys::ExtractFileName(listing[i]), "image")) listing.Delete(i);
+    for (int i = listing.Count() - 1; i >= 0; --i) {
+        const std::string name = sys::ExtractFileName(listing[i]);
+        bool gone = sys::AnsiSameText(name, "image");
+        for (const std::string& f : leaving) gone = gone || name == f;
+        if (gone) listing.Delete(i);
+    }
 
     sys::TStringList lines;
     std::string bytes;  // one buffer for every card's summary

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/files/string_list.h"
 
@@ -43,6 +44,8 @@ std::string CardFolderOfLine(const sys::TStringList& lines, int index);
 // Rewrites <registry>\bpa.txt from the registry's subfolders (except "image"),
 // keeping the active flag on the folder that carried it. FirstOnly looks at
 // the first subfolder of the listing alone (the box of the new card).
-void RebuildRegistry(const std::string& registry, bool firstOnly);
+// Leaving names folders that are on their way out (a move deletes them
+// next): they are listed as if already gone.
+void RebuildRegistry(const std::string& registry, bool firstOnly, const std::vector<std::string>& leaving = {});
 
 }  // namespace wardbook

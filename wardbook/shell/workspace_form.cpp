@@ -13,11 +13,15 @@
 #include "wardbook/documents/navigators.h"
 #include "wardbook/documents/visit_record_form.h"
 #include "wardbook/editors/editor_protocol.h"
+#include "wardbook/pages/card_pages.h"
 #include "wardbook/pages/control_card_pages.h"
 #include "wardbook/pages/direction_pages.h"
 #include "wardbook/pages/epicrisis_pages.h"
 #include "wardbook/pages/expert_commission_pages.h"
+#include "wardbook/pages/complication_pages.h"
+#include "wardbook/pages/operation_pages.h"
 #include "wardbook/pages/page_frame.h"
+#include "wardbook/pages/preop_epicrisis_pages.h"
 #include "wardbook/pages/regional_talon_pages.h"
 #include "wardbook/pages/talon_pages.h"
 #include "wardbook/pages/visit_pages.h"
@@ -30,7 +34,6 @@
 namespace wardbook {
 
 TForm4* Form4 = nullptr;
-TPageWriters PageWriters;
 
 namespace {
 
@@ -88,10 +91,6 @@ const char* KindCombo(int type) {
     if (type <= 7) return "ComboBox2";
     if (type >= 11 && type <= 13) return "ComboBox3";
     return nullptr;
-}
-
-void Run(const std::function<void()>& writer) {
-    if (writer) writer();
 }
 
 // The edit page of an entry. The page of no document is written first, so a
@@ -293,7 +292,7 @@ void TForm4::TreeView1Click() {
 
     if (node && node->Level() == 0 && node->Text() == kCardRoot) {
         WriteNoDocumentEditPage();
-        Run(PageWriters.WriteCardEditPage);
+        WriteCardEditPage();
         shown_ = {TShownDocument::Card, -1, {}, -1};
         ShowEditPage();
     }
@@ -358,9 +357,9 @@ void TForm4::ChooseOperationPart(ui::TTreeNode* node) {
     SelectOperation(SelectedOperationIndex);
     WriteNoDocumentEditPage();
     switch (node->Index()) {
-        case 0: Run(PageWriters.WritePreopEpicrisisEditPage); break;
-        case 1: Run(PageWriters.WriteOperationEditPage); break;
-        default: Run(PageWriters.WriteComplicationEditPage); break;
+        case 0: WritePreopEpicrisisEditPage(); break;
+        case 1: WriteOperationEditPage(); break;
+        default: WriteComplicationEditPage(); break;
     }
     shown_ = {TShownDocument::Operation, -1, {}, -1};
     ShowEditPage();
@@ -474,7 +473,7 @@ void TForm4::ToolButton507Click() {
     ui::TTreeNode* node = TreeView1.Selected();
     if (node == nullptr) return;
     if (node->Level() == 0 && node->Text() == kCardRoot) {
-        Run(PageWriters.WriteCardView);
+        WriteCardView();
         return;
     }
     if (node->Level() != 3) return;
@@ -579,10 +578,10 @@ void TForm4::WriteClosingFiles() {
     Actepi_all.Execute();
     Actstac_all.Execute();
     ActAnalitic_all.Execute();
-    Run(PageWriters.WriteOperationListPage);
-    Run(PageWriters.WriteComplicationViews);
-    Run(PageWriters.WriteOperationViews);
-    Run(PageWriters.WritePreopEpicrisisViews);
+    WriteOperationListPage();
+    WriteComplicationViews();
+    WriteOperationViews();
+    WritePreopEpicrisisViews();
     ActIndex_File.Execute();
     Act_aujour.Execute();
     if (unreadable_.Count() > 0) {

@@ -12,18 +12,6 @@
 
 namespace wardbook {
 
-// Page writers of documents whose units come later. Each is empty until its
-// writer is plugged in; an empty one is skipped, and an edit page it would
-// have written is replaced by the page that says there is no document.
-struct TPageWriters {
-    std::function<void()> WriteCardView, WriteCardEditPage;
-    std::function<void()> WriteOperationListPage, WriteComplicationViews, WriteOperationViews,
-        WritePreopEpicrisisViews;
-    std::function<void()> WriteOperationEditPage, WritePreopEpicrisisEditPage,
-        WriteComplicationEditPage;
-};
-extern TPageWriters PageWriters;
-
 // The document the edit page shows, as the tree last chose it. Command links
 // are honoured only while there is one, and the holder is put back on it
 // before a link acts (a navigator may have moved the holder meanwhile).
@@ -63,7 +51,7 @@ public:
     ui::TListBox ListBox1{this, "ListBox1", ui::alRight};  // "Операция №<n>" per operation node, never shown
 
     // The close's summary pages, index files and day list (bound to their
-    // writers at creation; the operation pages come through PageWriters).
+    // writers at creation).
     ui::TActionList ActionList1{this, "ActionList1"};
     ui::TAction Actdn_all_htm{ActionList1, "Actdn_all_htm"};
     ui::TAction Act_talon_htm{ActionList1, "Act_talon_htm"};

@@ -1,0 +1,70 @@
+#include "tallyscope/reports/table_archives.h"
+
+#include "common/records.h"
+#include "platform/files/files.h"
+#include "platform/text/text.h"
+#include "tallyscope/reports/form_tables.h"
+#include "tallyscope/shell/report_pages.h"
+
+namespace tallyscope {
+
+namespace {
+
+struct TArchiveFolder {
+    const char* table;
+    const char* folders[2];  // made in this order; the last holds the archives
+    const char* prefix;
+};
+
+const TArchiveFolder kArchives[] = {
+    {"30", {"\\db\\30", nullptr}, "30_"},
+    {"39", {"\\db\\39", "\\db\\39\\39"}, "39_"},
+    {"1_1", {"\\db\\1_1", "\\db\\1_1\\1_1"}, "11_"},
+    {"1_2", {"\\db\\1_2", "\\db\\1_2\\1_2"}, "12_"},
+    {"1_3.dbf", {"\\db\\1_3", "\\db\\1_3\\1_3"}, "13_"},
+    {"1_4", {"\\db\\1_4", "\\db\\1_4\\1_4"}, "14_"},
+    {"1_5", {"\\db\\1_5", "\\db\\1_5\\1_5"}, "15_"},
+};
+
+const TArchiveFolder& ArchiveOf(const std::string& table) {
+    for (const TArchiveFolder& a : kArchives)
+        if (table == a.table || table + ".dbf" == a.table) return a;
+    throw sys::Exception("У таблицы " + table + " нет архива периодов");
+}
+
+// Day, month and year of a date text as typed, each followed by "_". Only
+// digits go into the name, so no text makes it lead elsewhere.
+std::string DateParts(const std::string& text) {
+    sys::TStringList parts;
+    common::SplitString(".", text + ".", parts);
+    std::string name;
+    for (int i = 0; i < 3; ++i) {
+        const std::string part = i < parts.Count() ? parts[i] : std::string();
+        bool digits = !part.empty();
+        for (char ch : part) digits = digits && ch >= '0' && ch <= '9';
+        if (!digits) throw sys::Exception("Дата периода \"" + text + "\" не годится для имени архива");
+        name += part + "_";
+    }
+    return name;
+}
+
+const char* LastFolder(const TArchiveFolder& a) { return a.folders[1] ? a.folders[1] : a.folders[0]; }
+
+}  // namespace
+
+std::string PeriodArchivePath(const std::string& table, const std::string& begin, const std::string& end) {
+    const TArchiveFolder& a = ArchiveOf(table);
+    return ProgramFolder() + LastFolder(a) + "\\" + a.prefix + DateParts(begin) + DateParts(end) + ".dbf";
+}
+
+void ArchiveFormTable(const std::string& table, const std::string& begin, const std::string& end) {
+    const TArchiveFolder& a = ArchiveOf(table);
+    const TFormTable* live = FindFormTable(a.table);
+    if (!live) throw sys::Exception("Неизвестная таблица " + table);
+    const std::string path = PeriodArchivePath(table, begin, end);
+    for (const char* folder : a.folders)
+        if (folder) sys::CreateDir(ProgramFolder() + folder);
+    sys::CopyFileWhole(ProgramFolder() + live->liveFile, path);
+}
+
+}  // namespace tallyscope
