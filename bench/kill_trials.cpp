@@ -1,13 +1,16 @@
 // kill-trials: the steps of the workstation that change cards (a visit saved
 // through its editor, an add and a delete with renumbering, a check-out, the
-// registry rebuild, the workspace's close), each run in a child process on a
+// registry rebuild, the workspace's close, an operation saved, a discharge
+// paper deleted with renumbering, moves between the registries and the
+// bin's delete), each run in a child process on a
 // small generated district and killed (SIGKILL) at a random change on disk
 // (the file layer's step hook: a write, half a write, a rename, a folder
 // made or removed) or at a random moment. The workstation then starts again
 // on what is left, its recovery runs, and every card is checked against what
 // it held before the step and what it holds after it: no file half-written,
 // no entry lost or duplicated, the index pairs parallel, every registry's
-// bpa.txt listing its cards, one active card, nothing left in Tmp_keep.
+// bpa.txt listing its cards, no card in two registries or in none, one
+// active card, nothing left in Tmp_keep.
 //
 //   kill-trials [--trials=1000] [--seed=1] [--installed=DIR] [--work=DIR]
 //               [--sync] [--keep]
@@ -45,8 +48,10 @@
 #include "platform/ui/headless_host.h"
 #include "platform/ui/ui.h"
 #include "wardbook/documents/navigators.h"
+#include "wardbook/documents/operation_form.h"
 #include "wardbook/editors/text_editor_form.h"
 #include "wardbook/forms.h"
+#include "wardbook/shell/discharge_import.h"
 #include "wardbook/shell/main_window.h"
 #include "wardbook/shell/workspace_form.h"
 
@@ -131,12 +136,14 @@ bool IsLayerTemporary(const std::string& path) {
 
 const char* const kRegistries[] = {"Client/Patient/", "Client/Archives/", "recicl/", "Box/"};
 
-// Card "<registry><folder>/" -> where its files are: the active card's in
-// the working copy, the others in their folders.
+// A card, known by its number and name wherever it lies -> where its files
+// are: the active card's in the working copy, the others in their folders.
+// The box's card is a card of its own (the box keeps the last new card).
 struct Cards {
     std::map<std::string, std::string> where;
+    std::set<std::string> locations;  // every card's folder and the working copy
     int active = 0;           // lines of Client\Patient\bpa.txt flagged "1"
-    std::string registryFault;  // "" when every bpa.txt lists its cards
+    std::string registryFault;  // "" when every bpa.txt lists its cards and no card is listed twice
 };
 
 Cards CardsOf(const Tree& tree) {
@@ -153,10 +160,13 @@ Cards CardsOf(const Tree& tree) {
                     continue;
                 }
                 listed.insert(fields[1]);
-                const std::string card = registry + fields[1] + "/";
+                const std::string folder = registry + fields[1] + "/";
+                const std::string card = (std::string(registry) == "Box/" ? "box " : "") + fields[3] + " " + fields[4];
                 const bool active = std::string(registry) == "Client/Patient/" && fields[6] == "1";
                 cards.active += active ? 1 : 0;
-                cards.where[card] = active ? "Basehtm/" : card;
+                if (!cards.where.emplace(card, active ? "Basehtm/" : folder).second)
+                    cards.registryFault += "card " + card + " is listed twice; ";
+                cards.locations.insert(active ? "Basehtm/" : folder);
             }
         }
         const Tree reg = Subtree(tree, registry);
@@ -184,6 +194,8 @@ std::map<std::string, std::string> Entries(const Tree& card) {
 }
 
 bool IsRecord(const std::string& path) {
+    // A discharge paper's page is the paper itself.
+    if (path.find("/16/dnevnic_") != std::string::npos || path.find("/17/dnevnic_") != std::string::npos) return true;
     const std::string ext = fs::path(path).extension().string();
     return ext != ".htm" && ext != ".css" && ext != ".gif" && path.back() != '/';
 }
@@ -196,6 +208,7 @@ struct Context {
     int visits = 0;           // in that year
     int otherRow = 0;         // a patients row to check out
     std::string otherFolder;  // and its folder
+    std::vector<int> movedRows;  // two patients rows that are not the active card's
     bool sync = false;
 };
 Context g_context;
@@ -220,6 +233,33 @@ void WithNavigator(ui::HeadlessHost& host, std::function<void()> steps) {
         wardbook::Form8->ToolButton1.UserClick();
     });
     wardbook::Form4->ToolButton2.UserClick();  // "Дневники"
+}
+
+void ShowLastOperation(ui::HeadlessHost& host) {
+    // One operation more, so that there is one to save whatever the card held.
+    host.OnModal("TForm66", [](ui::TForm&) {
+        wardbook::Form66->MonthCalendar1.UserSelectDate(sys::EncodeDate(2024, 6, 10));
+        wardbook::Form66->ToolButton2.UserClick();  // "Добавить"
+        wardbook::Form66->ToolButton1.UserClick();
+    });
+    wardbook::Form4->ToolButton3.UserClick();  // "Операции"
+    wardbook::TForm4& w = *wardbook::Form4;
+    w.ActLoadTW();
+    ui::TTreeNode* operations = w.TreeView1.FindPath({"Операции"});
+    if (!operations || operations->Count() == 0) return;
+    const std::string last = operations->Item(operations->Count() - 1)->Text();
+    if (ui::TTreeNode* part = w.TreeView1.FindPath({"Операции", last, "Описание операции"})) w.TreeView1.UserClickNode(part);
+}
+
+void FileThreePapers() {
+    const std::string paper = g_context.root + "\\outside.htm";
+    sys::WriteFileBytes(paper, "<html><body>Выписка из стационара</body></html>");
+    for (const char* date : {"01.06.24", "02.06.24", "03.06.24"}) wardbook::FileDischargePaper(paper, "2024", 16, date);
+}
+
+void ChooseInTheBin() {
+    wardbook::Form1->ActLoadrecicled();
+    wardbook::Form1->CheckListBox8.UserToggle(0);
 }
 
 std::vector<Step> Steps() {
@@ -272,6 +312,23 @@ std::vector<Step> Steps() {
              host.OnModal("TForm4", [](ui::TForm&) { wardbook::Form4->ToolButton1.UserClick(); });
          },
          [](ui::HeadlessHost&) { wardbook::Form4->ShowModal(); }},
+        {"operation save", [](ui::HeadlessHost& host) { ShowLastOperation(host); },
+         [](ui::HeadlessHost&) {
+             wardbook::Form65->Edit89.SetText("Резекция желудка");
+             wardbook::Form65->ToolButton1.UserClick();  // the save
+         }},
+        {"discharge paper delete", [](ui::HeadlessHost&) { FileThreePapers(); },
+         [](ui::HeadlessHost&) { ui::Dispatch([] { wardbook::DeleteDischargePaper("2024", 16, 1); }); }},
+        {"move into the archive",
+         [](ui::HeadlessHost&) {
+             wardbook::Form1->ToolButton12.UserClick();
+             for (int row : g_context.movedRows) wardbook::Form1->CheckListBox1.UserToggle(row);
+         },
+         [](ui::HeadlessHost&) { wardbook::Form1->ToolButton16.UserClick(); }},
+        {"move back from the bin", [](ui::HeadlessHost&) { ChooseInTheBin(); },
+         [](ui::HeadlessHost&) { wardbook::Form1->ToolButton41.UserClick(); }},
+        {"the bin's delete", [](ui::HeadlessHost&) { ChooseInTheBin(); },
+         [](ui::HeadlessHost&) { ui::Dispatch([] { wardbook::Form1->Actdeleterecicled.Execute(); }); }},
     };
 }
 
@@ -355,6 +412,7 @@ StepRun RunStep(const Step& step, int killAt, double killAfter, bool run = true)
     const Child child = Fork([&](int out) {
         ui::HeadlessHost& host = StartWorkstation();
         step.setup(host);
+        sys::WaitForRemovals();  // what the setting up set aside is gone before the step's changes are counted
         g_stage = 0;
         g_killAt = killAt;
         sys::testing::SetFileStepHook(CountStage);
@@ -464,16 +522,25 @@ Findings Check(const Tree& now, const Tree& before, const Tree& after) {
         ++f.registryFaults;
         f.Note(cardsNow.registryFault);
     }
-    std::set<std::string> places;  // card folders and the working copy, each checked once
+    for (const auto& [card, whereNow] : cardsNow.where) {
+        if (cardsBefore.where.count(card) == 0 && cardsAfter.where.count(card) == 0) {
+            ++f.registryFaults;
+            f.Note(card + ": a card neither before nor after the step, in " + whereNow);
+        }
+    }
     for (const auto& [card, whereBefore] : cardsBefore.where) {
         const auto a = cardsAfter.where.find(card);
         const auto n = cardsNow.where.find(card);
-        if (a == cardsAfter.where.end() || n == cardsNow.where.end()) {
+        if (a == cardsAfter.where.end() && n == cardsNow.where.end()) continue;  // deleted by the step, as asked
+        if (n == cardsNow.where.end()) {
             ++f.recordsLost;
-            f.Note(card + ": the card is gone from its registry");
+            f.Note(card + ": the card is gone from every registry");
             continue;
         }
-        const Tree b = Subtree(before, whereBefore), af = Subtree(after, a->second), nw = Subtree(now, n->second);
+        // A card the step deletes is whole as before while it is still there.
+        const std::string whereAfter = a == cardsAfter.where.end() ? whereBefore : a->second;
+        const Tree& afterTree = a == cardsAfter.where.end() ? before : after;
+        const Tree b = Subtree(before, whereBefore), af = Subtree(afterTree, whereAfter), nw = Subtree(now, n->second);
         const auto entries = Entries(nw);
         const auto entriesBefore = Entries(b), entriesAfter = Entries(af);
         if (entries != entriesBefore && entries != entriesAfter) {
@@ -487,21 +554,21 @@ Findings Check(const Tree& now, const Tree& before, const Tree& after) {
         }
         CheckFiles(card + " ", nw, b, af, f);
         CheckIndexPairs(card + " ", nw, f);
-        places.insert(n->second);
     }
-    // The stored copy of the active card, Tmp and the rest of the root: whole files.
+    // The stored copy of the active card, Tmp and the rest of the root
+    // (each tree without its own cards): whole files.
     Tree restNow, restBefore, restAfter;
-    auto rest = [&](const Tree& tree, Tree& out) {
+    auto rest = [&](const Tree& tree, const Cards& cards, Tree& out) {
         for (const auto& [path, bytes] : tree) {
             bool inCard = false;
-            for (const std::string& p : places)
+            for (const std::string& p : cards.locations)
                 if (path.compare(0, p.size(), p) == 0) inCard = true;
             if (!inCard) out[path] = bytes;
         }
     };
-    rest(now, restNow);
-    rest(before, restBefore);
-    rest(after, restAfter);
+    rest(now, cardsNow, restNow);
+    rest(before, cardsBefore, restBefore);
+    rest(after, cardsAfter, restAfter);
     CheckFiles("", restNow, restBefore, restAfter, f);
     const Tree tmpNow = Subtree(now, "Tmp/");
     if (tmpNow != Subtree(before, "Tmp/") && tmpNow != Subtree(after, "Tmp/")) {
@@ -577,6 +644,10 @@ int Run(const Settings& s) {
     g_context.root = sys::ProgramPathOf(root.string());
     g_context.otherRow = district.secondLine;
     g_context.otherFolder = district.secondFolder;
+    for (int row = 0; row < district.patients && g_context.movedRows.size() < 2; ++row)
+        if (row != district.activeLine) g_context.movedRows.push_back(row);
+    if (district.recycled < 1 || g_context.movedRows.size() < 2)
+        throw std::runtime_error("the district has too few cards in the bin or the patients");
     g_context.sync = s.sync;
     FindBusiestYear(root);
     const Tree pristineTree = Snapshot(root);
@@ -641,8 +712,10 @@ int Run(const Settings& s) {
             all.Note(std::string(steps[k].name) + ", trial " + std::to_string(trial) + ": " + note);
     }
 
-    std::printf("kill trials: %d on a district of %d cards (%d visits of %s in the working copy)\n", s.trials,
-                options.cards, g_context.visits, g_context.busiestYear.c_str());
+    std::printf("kill trials: %d on a district of %d cards (%d patients, %d archived, %d in the bin; %d visits of %s "
+                "in the working copy)\n",
+                s.trials, options.cards, district.patients, district.archived, district.recycled, g_context.visits,
+                g_context.busiestYear.c_str());
     std::printf("steps covered: %zu\n", steps.size());
     for (size_t k = 0; k < steps.size(); ++k) {
         const Tally& t = tallies[k];

@@ -76,7 +76,7 @@ bool ParseLine(const std::string& line, std::vector<std::string>& fields) {
 std::string RecordLine(const Record& r) {
     std::string line = Escape(std::string(1, r.kind));
     if (r.kind != 'D') line += Escape(r.path);
-    if (r.kind != 'D' && r.kind != 'M') line += Escape(r.other);
+    if (r.kind != 'D' && r.kind != 'M' && r.kind != 'X') line += Escape(r.other);
     return line + "\n";
 }
 
@@ -134,17 +134,25 @@ bool UndoRecords(const std::vector<Record>& records) {
     return ok;
 }
 
-// The rest of a step recorded done: the temporaries take their places. False
-// when one could not be put in place (the journal must then stay).
-bool FinishRecords(const std::vector<Record>& records) {
+// The rest of a step recorded done: the temporaries take their places and
+// what goes once it is done is moved into the step's Folder (removed in
+// place when it cannot be moved). False when something could not be put in
+// place or removed (the journal must then stay).
+bool FinishRecords(const std::vector<Record>& records, const std::string& folder) {
     bool ok = true;
     std::set<std::string> folders;
-    for (const Record& r : records) {
+    for (size_t i = 0; i < records.size(); ++i) {
+        const Record& r = records[i];
+        if (r.kind == 'X' && Exists(r.path)) {
+            // A rename is quick whatever the size: the tree goes with the step's folder.
+            if (!Rename(r.path, folder + "/x" + std::to_string(i))) ok = detail::RemoveNativeTree(r.path) && ok;
+            folders.insert(detail::NativeFolderOf(r.path));
+        }
         if (r.kind != 'R' || !Exists(r.path)) continue;  // a temporary already in place is gone
         ok = Rename(r.path, r.other) && ok;
         folders.insert(detail::NativeFolderOf(r.other));
     }
-    for (const std::string& folder : folders) detail::SyncFolder(folder);
+    for (const std::string& f : folders) detail::SyncFolder(f);
     return ok;
 }
 
@@ -241,7 +249,8 @@ std::vector<int> StepNumbers(const std::string& steps) {
 
 // ---- a step
 
-TJournalledStep::TJournalledStep(const std::string& what, const std::string& undone, const std::string& finished) {
+TJournalledStep::TJournalledStep(const std::string& what, const std::string& undone, const std::string& finished,
+                                 const std::string& kind) {
     const std::string stepsShown = StepsFolder();
     const std::string steps = NativePath(stepsShown);
     if (!Exists(steps)) {
@@ -270,7 +279,8 @@ TJournalledStep::TJournalledStep(const std::string& what, const std::string& und
     journal_ = ::open((folder_ + "/" + kJournalName).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0666);
     try {
         if (journal_ < 0) throw EFCreateError("Cannot create file \"" + journalShown + "\"");
-        AppendSynced(journal_, Escape("T") + Escape(what) + Escape(undone) + Escape(finished) + "\n", journalShown);
+        AppendSynced(journal_, Escape("T") + Escape(what) + Escape(undone) + Escape(finished) + Escape(kind) + "\n",
+                     journalShown);
     } catch (...) {
         if (journal_ >= 0) ::close(journal_);
         journal_ = -1;
@@ -287,9 +297,18 @@ TJournalledStep::~TJournalledStep() {
 }
 
 void TJournalledStep::Append(const std::vector<Record>& records) {
+    const std::string journalShown = folderShown_ + "\\" + kJournalName;
+    // After a line cut off by a full disk, a line appended would be read as
+    // one with it: nothing more is recorded, and the step can only be undone.
+    if (cutOff_) throw EFCreateError("Cannot create file \"" + journalShown + "\"");
     std::string text;
     for (const Record& r : records) text += RecordLine(r);
-    AppendSynced(journal_, text, folderShown_ + "\\" + kJournalName);
+    try {
+        AppendSynced(journal_, text, journalShown);
+    } catch (...) {
+        cutOff_ = true;
+        throw;
+    }
     records_.insert(records_.end(), records.begin(), records.end());
 }
 
@@ -340,6 +359,10 @@ void TJournalledStep::KeepCopy(const std::string& file) {
     Append({{'C', native, copy}});
 }
 
+void TJournalledStep::RemoveWhenDone(const std::string& path) {
+    Append({{'X', NativePath(ExcludeTrailingBackslash(path)), {}}});
+}
+
 void TJournalledStep::Done() {
     if (closed_) return;
     detail::SyncFileSystemAndGroup(folder_);
@@ -347,11 +370,13 @@ void TJournalledStep::Done() {
     closed_ = true;
     ::close(journal_);
     journal_ = -1;
-    if (!FinishRecords(records_)) {
-        // The journal stays: the next start puts the rest in place.
+    if (!FinishRecords(records_, folder_)) {
+        // The journal stays: the next start puts the rest in place or
+        // removes what is left of it.
         for (const Record& r : records_)
             if (r.kind == 'R' && Exists(r.path))
                 throw EFCreateError("Cannot create file \"" + ProgramPathOf(r.other) + "\"");
+        return;
     }
     TRemover::Instance().Add(folder_);
 }
@@ -377,8 +402,14 @@ bool TJournalledStep::Undo() {
 void WaitForRemovals() { TRemover::Instance().Wait(); }
 
 std::vector<std::string> RecoverUnfinishedSteps() {
+    std::vector<std::string> texts;
+    for (const TRecoveredStep& step : RecoverSteps()) texts.push_back(step.text);
+    return texts;
+}
+
+std::vector<TRecoveredStep> RecoverSteps() {
     WaitForRemovals();
-    std::vector<std::string> told;
+    std::vector<TRecoveredStep> told;
     const std::string stepsShown = StepsFolder();
     const std::string steps = NativePath(stepsShown);
     if (!Exists(steps)) return told;
@@ -398,14 +429,16 @@ std::vector<std::string> RecoverUnfinishedSteps() {
         for (size_t end; (end = bytes.find('\n', start)) != std::string::npos; start = end + 1) {
             const std::string line = bytes.substr(start, end - start);
             if (header.empty()) {
-                if (!ParseLine(line, header) || header.size() != 4 || header[0] != "T") readable = false;
+                // A journal of an older program has no kind.
+                if (!ParseLine(line, header) || header.size() < 4 || header.size() > 5 || header[0] != "T")
+                    readable = false;
                 if (!readable) break;
                 continue;
             }
             if (!ParseLine(line, fields) || fields[0].size() != 1) continue;
             const char kind = fields[0][0];
             if (kind == 'D') done = true;
-            else if ((kind == 'M' && fields.size() == 2) || (fields.size() == 3 && std::string("AVCR").find(kind) != std::string::npos))
+            else if (((kind == 'M' || kind == 'X') && fields.size() == 2) || (fields.size() == 3 && std::string("AVCRX").find(kind) != std::string::npos))
                 records.push_back({kind, fields[1], fields.size() == 3 ? fields[2] : std::string()});
         }
         if (readable && header.empty()) {
@@ -414,22 +447,25 @@ std::vector<std::string> RecoverUnfinishedSteps() {
             continue;
         }
         if (!readable) {
-            told.push_back("В папке " + shown +
-                           " остался журнал незаконченного изменения файлов, который не удалось прочитать. "
-                           "Папка оставлена как есть.");
+            told.push_back({"В папке " + shown +
+                                " остался журнал незаконченного изменения файлов, который не удалось прочитать. "
+                                "Папка оставлена как есть.",
+                            {}, false});
             continue;
         }
-        const bool ok = done ? FinishRecords(records) : UndoRecords(records);
+        const std::string kind = header.size() > 4 ? header[4] : std::string();
+        const bool ok = done ? FinishRecords(records, folder) : UndoRecords(records);
         if (ok) {
             try {
                 detail::SyncFileSystem(folder);
             } catch (const Exception&) {
             }
             RemoveStepFolder(folder);
-            told.push_back(header[1] + " " + (done ? header[3] : header[2]));
+            told.push_back({header[1] + " " + (done ? header[3] : header[2]), kind, done});
         } else {
-            told.push_back(header[1] + (done ? " Закончить изменение не удалось" : " Вернуть всё как было не удалось") +
-                           ": отложенные файлы и папки лежат в папке " + shown + ".");
+            told.push_back({header[1] + (done ? " Закончить изменение не удалось" : " Вернуть всё как было не удалось") +
+                                ": отложенные файлы и папки лежат в папке " + shown + ".",
+                            kind, false});
         }
     }
     ::rmdir(steps.c_str());  // when nothing is left in it

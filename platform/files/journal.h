@@ -30,8 +30,10 @@ public:
     // the step ("Работа программы была прервана, когда ..."); Undone: what
     // follows it when the next start has put everything back; Finished: when
     // the step had recorded itself done and only its clean-up was left.
-    // Raises EFCreateError when the journal cannot be written.
-    TJournalledStep(const std::string& what, const std::string& undone, const std::string& finished);
+    // Kind names the step for the program's own use after a recovery (see
+    // RecoverSteps). Raises EFCreateError when the journal cannot be written.
+    TJournalledStep(const std::string& what, const std::string& undone, const std::string& finished,
+                    const std::string& kind = std::string());
     ~TJournalledStep();
     TJournalledStep(const TJournalledStep&) = delete;
     TJournalledStep& operator=(const TJournalledStep&) = delete;
@@ -51,6 +53,11 @@ public:
     // A copy of File as it is now, before the step rewrites it in place: an
     // undo puts the copy back. A missing file is removed by an undo.
     void KeepCopy(const std::string& file);
+    // Path (a file or folder) goes once the step is done: Done moves it
+    // into the step's folder, to be removed with it, and the next start
+    // removes it when the program stopped after Done recorded the step.
+    // An undo leaves it where it is.
+    void RemoveWhenDone(const std::string& path);
     // Every file the step wrote is synced (its file system, once), the step
     // is recorded done, and what it set aside is removed (on a thread of its
     // own, see WaitForRemovals). Raises
@@ -68,7 +75,7 @@ public:
     // One change recorded: 'A' set aside (Path to Other), 'M' to be made,
     // 'V' moved (Path to Other), 'C' a copy kept (of Path at Other), 'R' a
     // temporary (Path) to take the place of Other once the step is done,
-    // 'D' done. Native paths.
+    // 'X' to be removed once it is done, 'D' done. Native paths.
     struct Record {
         char kind;
         std::string path, other;
@@ -85,10 +92,19 @@ private:
     std::vector<Record> records_;
     int kept_ = 0;             // names used in the step's folder
     bool closed_ = false;      // done or undone
+    bool cutOff_ = false;      // a record could not be written whole
 };
 
 // Finishes or undoes every step a killed program left in Tmp_keep, oldest
-// first. One text for the doctor per step (its What and what became of it).
+// first. One text for the doctor per step (its What and what became of it),
+// with the step's Kind and whether it was finished (false: undone, or left
+// as it was when it could not be).
+struct TRecoveredStep {
+    std::string text, kind;
+    bool finished = false;
+};
+std::vector<TRecoveredStep> RecoverSteps();
+// The texts of RecoverSteps alone.
 std::vector<std::string> RecoverUnfinishedSteps();
 
 // What a done step set aside is removed on a thread of its own; this waits

@@ -56,9 +56,10 @@ protected:
     }
 
     // The step: the index rewritten in place, the card replaced by a copy
-    // of the source, a new folder made and the old card moved beside it.
+    // of the source, a new folder made and the old card moved beside it,
+    // the source gone once the step is done.
     void Step() {
-        sys::TJournalledStep step("Прервано при замене карточки.", "Всё как было.", "Замена закончена.");
+        sys::TJournalledStep step("Прервано при замене карточки.", "Всё как было.", "Замена закончена.", "swap");
         step.KeepCopy(P("index.txt"));
         sys::WriteFileBytes(P("index.txt"), "new index");
         const std::string old = step.SetAside(P("card"));
@@ -66,6 +67,7 @@ protected:
         step.WillMake(P("made"));
         sys::ForceDirectories(P("made"));
         step.Move(old, P("made\\card"));
+        step.RemoveWhenDone(P("source"));
         step.Done();
     }
 
@@ -98,6 +100,7 @@ TEST_F(Journal, AStepThatFailsIsUndoneAndOneThatEndsLeavesNothingAside) {
     EXPECT_EQ(after.at("card/ambcart.txt"), "new card");
     EXPECT_EQ(after.at(U8(u8"card/2024/0/0/Снимки/лист.txt")), "scan");
     EXPECT_EQ(after.at("made/card/2024/0/0/d.txt"), "old record");
+    EXPECT_EQ(after.count("source/"), 0u);
     EXPECT_TRUE(sys::RecoverUnfinishedSteps().empty());
 }
 
@@ -116,15 +119,18 @@ TEST_F(Journal, KilledAtEveryStageTheNextStartUndoesOrFinishesIt) {
         SCOPED_TRACE(n);
         LayOut();
         const bool killed = testsupport::RunKilledAt(n, [this] { Step(); });
-        const std::vector<std::string> texts = sys::RecoverUnfinishedSteps();
+        const std::vector<sys::TRecoveredStep> steps = sys::RecoverSteps();
         sys::RemoveStrayTemporaries(root_, 0);  // of the whole-file write cut off, as the start does
         const Tree now = Snapshot();
         ASSERT_TRUE(now == before || now == after) << "neither before nor after";
-        ASSERT_LE(texts.size(), 1u);
-        for (const std::string& text : texts) told.insert(text);
-        if (!texts.empty())
-            EXPECT_EQ(texts[0], now == before ? "Прервано при замене карточки. Всё как было."
-                                              : "Прервано при замене карточки. Замена закончена.");
+        ASSERT_LE(steps.size(), 1u);
+        for (const sys::TRecoveredStep& step : steps) {
+            told.insert(step.text);
+            EXPECT_EQ(step.text, now == before ? "Прервано при замене карточки. Всё как было."
+                                               : "Прервано при замене карточки. Замена закончена.");
+            EXPECT_EQ(step.finished, now == after);
+            EXPECT_EQ(step.kind, "swap");
+        }
         if (!killed) break;
     }
     EXPECT_GT(n, 30) << "the step has more stages than that";

@@ -42,12 +42,6 @@ protected:
         root.WriteFile("Client\\Patient\\1\\2007\\0\\0\\x\\y\\deep.txt", "card 1 level 5");
     }
 
-    // Whether a switch left anything in Tmp_keep once its clean-up is over.
-    bool StepsLeft() const {
-        sys::WaitForRemovals();
-        return root.DirectoryExists("Tmp_keep");
-    }
-
     // Every file the switch may touch: the registry, the working copy, Tmp.
     Tree State() const {
         Tree all;
@@ -417,32 +411,15 @@ TEST_F(CheckoutTest, KilledAtAnyStageTheNextStartPutsTheCardsBackOrFinishes) {
     const std::string undone = what + "Всё возвращено как было: в работе карточка Иванов Иван Иванович "
                                       "(карта № 101), её рабочая копия цела.";
     const std::string finished = what + "Переключение закончено: в работе карточка Петров Петр Петрович (карта № 102).";
-    std::set<std::string> told;
-    int n = 1;
-    for (; n < 1000; ++n) {
-        SCOPED_TRACE(n);
-        ui::Application->FreeForms();
-        LayOut();
-        RemoveTree("Tmp");
-        Start();
-        OpenPatients();
-        const bool killed = testsupport::RunKilledAt(n, [this] { Form1->ListBox1.UserDblClickItem(1); });
-        ui::Application->FreeForms();
-        host.ClearMessages();
-        Start();  // the next start
-        const Tree now = State();
-        ASSERT_TRUE(now == before || now == after) << "neither before nor after the switch";
-        EXPECT_FALSE(StepsLeft());
-        const std::vector<std::string> texts = host.MessageTexts();
-        ASSERT_LE(texts.size(), 1u);
-        if (!texts.empty()) {
-            EXPECT_EQ(texts[0], now == before ? undone : finished);
-            told.insert(texts[0]);
-        }
-        if (!killed) break;
-    }
+    const int n = KillAtEveryStage(
+        [this] {
+            LayOut();
+            RemoveTree("Tmp");
+            Start();
+            OpenPatients();
+        },
+        [this] { Form1->ListBox1.UserDblClickItem(1); }, [this] { return State(); }, before, after, undone, finished);
     EXPECT_GT(n, 60) << "every stage of the switch had its turn";
-    EXPECT_EQ(told, (std::set<std::string>{undone, finished}));
 }
 
 TEST_F(CheckoutTest, FailedSwitchKeepsTheWorkspaceClosed) {

@@ -35,8 +35,8 @@ void CopyEntryFiles(const std::string& from, const std::string& to) {
     }
 }
 
-// " карточки <name>(карта № <number>)" of the working copy, "" when its
-// summary cannot be read: the card a journalled change of the store is told by.
+}  // namespace
+
 std::string OfWorkingCard() {
     try {
         std::string bytes;
@@ -49,6 +49,8 @@ std::string OfWorkingCard() {
         return {};
     }
 }
+
+namespace {
 
 std::string FirstLineOf(const std::string& path) {
     try {
@@ -148,15 +150,16 @@ int AddEntry(const std::string& year, int type, const std::string& dateText, sys
     return n;
 }
 
-void DeleteEntry(const std::string& year, int type, int place) {
-    const std::vector<int> listed = ListedEntries(year, type);
-    if (place < 0 || place >= static_cast<int>(listed.size())) return;
-    // Every entry folder is renumbered, those the list leaves out included,
-    // so their records stay with the program's entries in order.
-    const std::vector<int> numbers = EntryNumbers(year, type);
+namespace {
+
+std::string PageName(int entry) { return "dnevnic_" + sys::IntToStr(entry) + "_.htm"; }
+
+// Deletes entry folder Numbers[k] and renumbers the others from 0; with
+// Pages, each entry's page dnevnic_<n>_.htm goes along under its new number
+// and StyleSheet, when given, is copied in beside them.
+void DeleteAndRenumber(const std::string& year, int type, const std::vector<int>& numbers, int k, bool pages,
+                       const std::string& styleSheet) {
     const int count = static_cast<int>(numbers.size());
-    const int k = static_cast<int>(std::find(numbers.begin(), numbers.end(), listed[static_cast<size_t>(place)]) -
-                                   numbers.begin());
     const std::string typeFolder = TypeFolder(year, type);
 
     // The type folder is set aside, not deleted, until the rebuilt one is
@@ -179,16 +182,41 @@ void DeleteEntry(const std::string& year, int type, int place) {
         const std::string target = staging + "\\" + sys::IntToStr(m);
         MakeFolder(target);
         CopyEntryFiles(EntryFolder(year, type, numbers[i]), target);
+        const std::string page = typeFolder + "\\" + PageName(numbers[i]);
+        if (pages && sys::FileExists(page)) sys::CopyFileWhole(page, staging + "\\" + PageName(m));
     }
     step.SetAside(typeFolder);
     for (int m = 0; m < count - 1; ++m) {
         const std::string entry = EntryFolder(year, type, m);
         MakeFolder(entry);
         CopyEntryFiles(staging + "\\" + sys::IntToStr(m), entry);
+        const std::string page = staging + "\\" + PageName(m);
+        if (pages && sys::FileExists(page)) sys::CopyFileWhole(page, typeFolder + "\\" + PageName(m));
     }
+    if (pages && count > 1 && !styleSheet.empty()) sys::CopyFileWhole(styleSheet, typeFolder + "\\main.css");
     // The staging folder goes with the step's clean-up.
     step.SetAside(staging);
     step.Done();
+}
+
+}  // namespace
+
+void DeleteEntry(const std::string& year, int type, int place) {
+    const std::vector<int> listed = ListedEntries(year, type);
+    if (place < 0 || place >= static_cast<int>(listed.size())) return;
+    // Every entry folder is renumbered, those the list leaves out included,
+    // so their records stay with the program's entries in order.
+    const std::vector<int> numbers = EntryNumbers(year, type);
+    const int k = static_cast<int>(std::find(numbers.begin(), numbers.end(), listed[static_cast<size_t>(place)]) -
+                                   numbers.begin());
+    DeleteAndRenumber(year, type, numbers, k, false, {});
+}
+
+void DeleteEntryWithPages(const std::string& year, int type, int entry, const std::string& styleSheet) {
+    const std::vector<int> numbers = EntryNumbers(year, type);
+    const auto at = std::find(numbers.begin(), numbers.end(), entry);
+    if (at == numbers.end()) return;
+    DeleteAndRenumber(year, type, numbers, static_cast<int>(at - numbers.begin()), true, styleSheet);
 }
 
 int AddYearTexts(sys::TStringList& list) {

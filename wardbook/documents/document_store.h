@@ -75,6 +75,16 @@ TStepTexts AddStepTexts(const std::string& year, int type, const std::string& da
 // the type folder put back as it was, and a program killed on the way has
 // it put back at its next start.
 void DeleteEntry(const std::string& year, int type, int k);
+// The same for entry number Entry of a type whose pages are its records (the
+// discharge papers): each entry's page dnevnic_<n>_.htm goes along under its
+// new number, and StyleSheet is copied in beside them as main.css while any
+// entry is left. Nothing happens for a number that is not an entry folder.
+void DeleteEntryWithPages(const std::string& year, int type, int entry, const std::string& styleSheet);
+
+// " карточки <name>(карта № <number>)" of the working copy, "" when its
+// summary cannot be read: the card a journalled change of the open card is
+// told by.
+std::string OfWorkingCard();
 
 // The year texts FirstDocumentYear .. the current year, ascending; the
 // current year's position (-1 when the clock is before the first year).

@@ -49,14 +49,6 @@ void SetActiveFlag(sys::TStringList& lines, int index, const std::string& flag) 
     lines.SetString(index, common::JoinStrings("|", fields));
 }
 
-// "<name>(карта № <number>)" of a registry line, as the status bar names a card.
-std::string CardNameOfLine(const sys::TStringList& lines, int index) {
-    const sys::TStringList fields = IndexFields(lines[index]);
-    const std::string name = fields.Count() > pifName ? fields[pifName] : std::string();
-    const std::string number = fields.Count() > pifCardNumber ? fields[pifCardNumber] : std::string();
-    return name + "(карта № " + number + ")";
-}
-
 // What the next start tells the doctor when the program stopped inside a
 // switch, and how it ended.
 struct TSwitchTexts {

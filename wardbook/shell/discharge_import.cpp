@@ -1,6 +1,7 @@
 // TForm31: the import of hospital discharge papers.
 #include "wardbook/shell/discharge_import.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
 
@@ -105,46 +106,14 @@ int FileDischargePaper(const std::string& file, const std::string& year, int typ
 
 void DeleteDischargePaper(const std::string& year, int type, int k) {
     const std::vector<int> numbers = EntryNumbers(year, type);
-    bool found = false;
-    for (int n : numbers) found = found || n == k;
-    if (!found) return;
-
-    // Stage the other entries, renumbered, before anything is touched.
-    const std::string staging = common::ProgramFolder() + "\\Tmp_1";
-    DeleteWholeTree(staging);
-    MakeFolder(staging);
-    int m = 0;
-    for (int j : numbers) {
-        if (j == k) continue;
-        RequireFile(EntryDatePath(year, type, j));
-        MakeFolder(staging + "\\" + sys::IntToStr(m));
-        sys::CopyFileWhole(EntryDatePath(year, type, j), staging + "\\" + sys::IntToStr(m) + "\\date.txt");
-        if (sys::FileExists(PagePath(year, type, j)))
-            sys::CopyFileWhole(PagePath(year, type, j), staging + "\\dnevnic_" + sys::IntToStr(m) + "_.htm");
-        ++m;
-    }
-    if (m > 0) RequireFile(StyleSheet());
-
-    const std::string typeFolder = TypeFolder(year, type);
-    const std::string aside = typeFolder + "_old";
-    DeleteWholeTree(aside);
-    if (!sys::RenameFile(typeFolder, aside))
-        throw sys::EFCreateError("Не удалось переместить папку " + ShownPath(typeFolder));
+    if (std::find(numbers.begin(), numbers.end(), k) == numbers.end()) return;
+    // The pages left keep their style sheet: it must be there before anything moves.
+    if (numbers.size() > 1) RequireFile(StyleSheet());
     try {
-        for (int e = 0; e < m; ++e) {
-            MakeFolder(EntryFolder(year, type, e));
-            sys::CopyFileWhole(staging + "\\" + sys::IntToStr(e) + "\\date.txt", EntryDatePath(year, type, e));
-            const std::string page = staging + "\\dnevnic_" + sys::IntToStr(e) + "_.htm";
-            if (sys::FileExists(page)) sys::CopyFileWhole(page, PagePath(year, type, e));
-        }
-        if (m > 0) sys::CopyFileWhole(StyleSheet(), typeFolder + "\\main.css");
-    } catch (...) {
-        DeleteWholeTree(typeFolder);
-        sys::RenameFile(aside, typeFolder);
-        throw;
+        DeleteEntryWithPages(year, type, k, StyleSheet());
+    } catch (const std::exception& e) {
+        throw sys::Exception("Выписка не удалена: " + common::FaultText(e) + ". Записи остались как были.");
     }
-    DeleteWholeTree(aside);
-    DeleteWholeTree(staging);
 }
 
 TForm31::TForm31() : TForm("TForm31", "Связь с данными из стационара", 1000, 640) {

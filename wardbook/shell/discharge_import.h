@@ -20,8 +20,9 @@ bool IsOutsidePage(const std::string& path);
 // Base\main.css is missing. Returns the entry number.
 int FileDischargePaper(const std::string& file, const std::string& year, int type, const std::string& dateText);
 // Deletes entry K (an entry number) and its page, the later entries and
-// pages taking the numbers one lower. The type folder is kept aside until
-// the renumbered one is whole.
+// pages taking the numbers one lower, as one journalled step (the store's
+// delete with renumbering). Raises sys::Exception with a Russian message,
+// every file as it was, when it cannot be made.
 void DeleteDischargePaper(const std::string& year, int type, int k);
 
 class TForm31 : public ui::TForm {

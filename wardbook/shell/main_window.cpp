@@ -17,6 +17,7 @@
 #include "wardbook/shell/workspace_form.h"
 #include "wardbook/shell/checkout.h"
 #include "wardbook/shell/registry.h"
+#include "wardbook/shell/registry_moves.h"
 
 namespace wardbook {
 
@@ -194,11 +195,25 @@ void TForm1::RecoverUnfinishedChanges() {
     // (or finished) before anything reads the cards, and the doctor is told
     // which card it was.
     std::vector<std::string> told;
+    bool registriesChanged = false;
     try {
-        told = sys::RecoverUnfinishedSteps();
+        for (const sys::TRecoveredStep& step : sys::RecoverSteps()) {
+            told.push_back(step.text);
+            registriesChanged = registriesChanged || (step.finished && step.kind == kRegistryStepKind);
+        }
     } catch (const std::exception&) {
         told.push_back("Не удалось проверить незаконченные изменения карточек в папке " +
                        common::ShownPath(common::ProgramFolder() + "\\Tmp_keep") + ".");
+    }
+    // A move finished here has its registry files made again from the card
+    // folders now in place.
+    if (registriesChanged) {
+        try {
+            ActSaveFilePatiennt();
+            ActSaveFilerecicled();
+        } catch (const std::exception& e) {
+            told.push_back("Списки карточек не составлены заново: " + common::FaultText(e) + ".");
+        }
     }
     // Writes cut off in the middle leave their temporaries beside the files.
     const std::string root = common::ProgramFolder();

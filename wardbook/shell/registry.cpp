@@ -42,6 +42,14 @@ std::string CardFolderOfLine(const sys::TStringList& lines, int index) {
     return IsPlainFolderName(folder) ? folder : std::string();
 }
 
+std::string CardNameOfLine(const sys::TStringList& lines, int index) {
+    if (index < 0 || index >= lines.Count()) return {};
+    const sys::TStringList fields = IndexFields(lines[index]);
+    const std::string name = fields.Count() > pifName ? fields[pifName] : std::string();
+    const std::string number = fields.Count() > pifCardNumber ? fields[pifCardNumber] : std::string();
+    return name + "(карта № " + number + ")";
+}
+
 void RebuildRegistry(const std::string& registry, bool firstOnly, const std::vector<std::string>& leaving) {
     const std::string indexFile = RegistryFile(registry);
     std::string activeName, oldText;
