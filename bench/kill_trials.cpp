@@ -1,8 +1,8 @@
 // kill-trials: the steps of the workstation that change cards (a visit saved
 // through its editor, an add and a delete with renumbering, a check-out, the
 // registry rebuild, the workspace's close, an operation saved, a discharge
-// paper deleted with renumbering, moves between the registries and the
-// bin's delete), each run in a child process on a
+// paper filed and one deleted with renumbering, moves between the registries
+// and the bin's delete), each run in a child process on a
 // small generated district and killed (SIGKILL) at a random change on disk
 // (the file layer's step hook: a write, half a write, a rename, a folder
 // made or removed) or at a random moment. The workstation then starts again
@@ -251,9 +251,14 @@ void ShowLastOperation(ui::HeadlessHost& host) {
     if (ui::TTreeNode* part = w.TreeView1.FindPath({"Операции", last, "Описание операции"})) w.TreeView1.UserClickNode(part);
 }
 
-void FileThreePapers() {
+std::string OutsidePaper() {
     const std::string paper = g_context.root + "\\outside.htm";
     sys::WriteFileBytes(paper, "<html><body>Выписка из стационара</body></html>");
+    return paper;
+}
+
+void FileThreePapers() {
+    const std::string paper = OutsidePaper();
     for (const char* date : {"01.06.24", "02.06.24", "03.06.24"}) wardbook::FileDischargePaper(paper, "2024", 16, date);
 }
 
@@ -316,6 +321,10 @@ std::vector<Step> Steps() {
          [](ui::HeadlessHost&) {
              wardbook::Form65->Edit89.SetText("Резекция желудка");
              wardbook::Form65->ToolButton1.UserClick();  // the save
+         }},
+        {"discharge paper filed", [](ui::HeadlessHost&) { OutsidePaper(); },
+         [](ui::HeadlessHost&) {
+             ui::Dispatch([] { wardbook::FileDischargePaper(g_context.root + "\\outside.htm", "2024", 17, "04.06.24"); });
          }},
         {"discharge paper delete", [](ui::HeadlessHost&) { FileThreePapers(); },
          [](ui::HeadlessHost&) { ui::Dispatch([] { wardbook::DeleteDischargePaper("2024", 16, 1); }); }},

@@ -1,6 +1,6 @@
 // The journalled steps of the main window and of the discharge papers: the
 // moves between the registries, the bin's delete, the new card entered into
-// the patients and a discharge paper's delete with renumbering. Killed at
+// the patients, a discharge paper filed and one deleted with renumbering. Killed at
 // each change on disk, the next start puts every card back or finishes the
 // step, and tells the doctor in Russian which card it was; failing at any
 // write, a step changes nothing and says so in Russian.
@@ -58,6 +58,7 @@ protected:
             root.WriteFile("Basehtm\\2024\\16\\dnevnic_" + std::to_string(n) + "_.htm", "paper " + std::to_string(n));
         }
         root.WriteFile("Basehtm\\2024\\16\\main.css", root.ReadFile("Base\\main.css"));
+        root.WriteFile("outside.htm", "<html><body>Выписка</body></html>");
     }
     // The workstation started on the laid-out data, every list open, the
     // step's marks set.
@@ -162,6 +163,10 @@ const StepCase kSteps[] = {
      "карточка Новиков Олег Петрович (карта № 401) переносилась из папки новой карты в список пациентов.",
      "Карточка оставлена в папке новой карты, её копия в списке пациентов удалена.",
      "Перенос закончен: карточка теперь в списке пациентов.", "Карточки не перемещены: "},
+    {"ADischargePaperFiled", [] {},
+     [] { wardbook::FileDischargePaper(common::ProgramFolder() + "\\outside.htm", "2024", 16, "04.03.24"); },
+     "добавлялась запись от 04.03.24 в папку <root>\\Basehtm\\2024\\16 карточки Петров Петр Петрович (карта № 102).",
+     "Запись не добавлена, записи этой папки остались как были.", "Запись добавлена.", "Выписка не скопирована: "},
     {"ADischargePapersDelete", [] {}, [] { wardbook::DeleteDischargePaper("2024", 16, 1); },
      "удалялась запись от 02.03.24 из папки <root>\\Basehtm\\2024\\16 карточки Петров Петр Петрович (карта № 102).",
      "Записи этой папки возвращены как были, запись не удалена.", "Запись удалена, остальные записи перенумерованы.",

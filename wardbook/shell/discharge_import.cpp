@@ -7,6 +7,7 @@
 
 #include "common/folders.h"
 #include "platform/files/files.h"
+#include "platform/files/journal.h"
 #include "platform/text/text.h"
 #include "platform/web/web_browser.h"
 #include "wardbook/documents/document_store.h"
@@ -49,10 +50,6 @@ std::string PagePath(const std::string& year, int type, int entry) {
 
 std::string StyleSheet() { return common::ProgramFolder() + "\\Base\\main.css"; }
 
-void MakeFolder(const std::string& path) {
-    if (!sys::ForceDirectories(path)) throw sys::EFCreateError("Не удалось создать папку " + ShownPath(path));
-}
-
 void RequireFile(const std::string& path) {
     if (!sys::FileExists(path)) throw sys::EFOpenError("Не найден файл " + ShownPath(path));
 }
@@ -92,16 +89,23 @@ int FileDischargePaper(const std::string& file, const std::string& year, int typ
         throw sys::EFOpenError("Не удалось прочитать файл " + ShownPath(file) + "; выписка не скопирована");
     }
     RequireFile(StyleSheet());
-    MakeFolder(TypeFolder(year, type));
-    const std::vector<int> numbers = EntryNumbers(year, type);
-    const int n = numbers.empty() ? 0 : numbers.back() + 1;
-    sys::WriteFileBytes(PagePath(year, type, n), bytes);
-    sys::CopyFileWhole(StyleSheet(), TypeFolder(year, type) + "\\main.css");
-    // The entry appears last, with its date: a cut-off import leaves no
-    // entry without its page.
-    const int made = AddEntry(year, type, dateText);
-    if (made != n) sys::RenameFile(PagePath(year, type, n), PagePath(year, type, made));
-    return made;
+    // The entry, its page and the style sheet are one journalled step: a
+    // failure or a killed program leaves no entry without its page.
+    try {
+        sys::TSyncGroup once;
+        const TStepTexts texts = AddStepTexts(year, type, dateText);
+        sys::TJournalledStep step(texts.what, texts.undone, texts.finished);
+        const int n = AddEntry(year, type, dateText, &step);
+        step.KeepCopy(PagePath(year, type, n));
+        sys::WriteFileBytes(PagePath(year, type, n), bytes);
+        const std::string sheet = TypeFolder(year, type) + "\\main.css";
+        step.KeepCopy(sheet);
+        sys::CopyFileWhole(StyleSheet(), sheet);
+        step.Done();
+        return n;
+    } catch (const std::exception& e) {
+        throw sys::Exception("Выписка не скопирована: " + common::FaultText(e) + ". Записи остались как были.");
+    }
 }
 
 void DeleteDischargePaper(const std::string& year, int type, int k) {
