@@ -249,7 +249,20 @@ int ActiveLine() {
 
 // One switch of the working copy per iteration, back and forth between the
 // two largest cards of the district.
-void BM_Checkout(benchmark::State& state, const District* d) {
+// The file layer's syncs skipped for one row: the step as it was before its
+// writes were made durable, to see what the syncs cost.
+struct SyncsSkipped {
+    explicit SyncsSkipped(bool skipped) : on(skipped) {
+        if (on) sys::testing::SetSyncsSkipped(true);
+    }
+    ~SyncsSkipped() {
+        if (on) sys::testing::SetSyncsSkipped(false);
+    }
+    bool on;
+};
+
+void BM_Checkout(benchmark::State& state, const District* d, bool durable) {
+    const SyncsSkipped skipped(!durable);
     UseRoot(*d);
     const std::string root = ProgramPath(d->root);
     int active = ActiveLine();
@@ -349,7 +362,8 @@ void SaveVisit(const std::string& year, int entry, const sys::TStringList& speci
     wardbook::WriteVisitEditPageOf(year, wardbook::dtAmbulatoryVisit, entry, specialists, 0);
 }
 
-void BM_VisitSave(benchmark::State& state, const District* d) {
+void BM_VisitSave(benchmark::State& state, const District* d, bool durable) {
+    const SyncsSkipped skipped(!durable);
     UseRoot(*d);
     int entries = 0;
     const std::string year = BusiestYear(entries);
@@ -1023,11 +1037,16 @@ void Register(const District& d, std::vector<Row>& rows, Row& periods) {
              [p, tab](benchmark::State& s) { BM_RegistryRebuild(s, p, tab); },
              [p, tab](benchmark::State& s) { BM_RegistryFloor(s, p, tab); });
     pair("checkout_between_two_largest_cards", "floor/copying_the_same_trees",
-         [p](benchmark::State& s) { BM_Checkout(s, p); }, [p](benchmark::State& s) { BM_CheckoutFloor(s, p); });
+         [p](benchmark::State& s) { BM_Checkout(s, p, true); }, [p](benchmark::State& s) { BM_CheckoutFloor(s, p); });
+    pair("checkout_between_two_largest_cards/syncs_skipped", "floor/copying_the_same_trees_again",
+         [p](benchmark::State& s) { BM_Checkout(s, p, false); }, [p](benchmark::State& s) { BM_CheckoutFloor(s, p); });
     pair("visit_view_pages_of_busiest_year", "floor/reading_the_year_records",
          [p](benchmark::State& s) { BM_VisitViews(s, p); }, [p](benchmark::State& s) { BM_VisitFloor(s, p, false); });
     pair("visit_save_of_busiest_year", "floor/reading_the_year_records_once_more",
-         [p](benchmark::State& s) { BM_VisitSave(s, p); }, [p](benchmark::State& s) { BM_VisitFloor(s, p, false); });
+         [p](benchmark::State& s) { BM_VisitSave(s, p, true); }, [p](benchmark::State& s) { BM_VisitFloor(s, p, false); });
+    pair("visit_save_of_busiest_year/syncs_skipped", "floor/reading_the_year_records_a_third_time",
+         [p](benchmark::State& s) { BM_VisitSave(s, p, false); },
+         [p](benchmark::State& s) { BM_VisitFloor(s, p, false); });
     pair("visit_edit_page", "floor/reading_the_record", [p](benchmark::State& s) { BM_VisitEditPage(s, p); },
          [p](benchmark::State& s) { BM_VisitFloor(s, p, true); });
     pair("analytics_walk/one_period", "floor/files_of_the_walk_one_period",
