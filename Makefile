@@ -8,7 +8,7 @@ TESTDATA := build/testdata
 FUZZ := build/fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps rel asan dist run test bench fuzz clean
+.PHONY: deps rel asan dist run test bench fuzz kill-trials clean
 
 deps:
 	@scripts/install-deps
@@ -54,6 +54,11 @@ fuzz: rel
 	  -DWB_FUZZ=ON -DWB_DIST_DIR=$(CURDIR)/build/fuzz-data >/dev/null
 	cmake --build $(FUZZ) -j $(JOBS) --target fuzz-targets
 	scripts/run-fuzz $(FUZZ) fuzz/corpus $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+# A thousand steps killed at random and recovered (see bench/kill_trials.cpp);
+# KILL_ARGS passes options, e.g. make kill-trials KILL_ARGS="--trials=200 --seed=2".
+kill-trials: rel
+	scripts/make-dist install $(TESTDATA) $(REL) --fresh
+	$(REL)/bench/kill-trials --trials=1000 --installed=$(CURDIR)/$(TESTDATA) $(KILL_ARGS)
 
 clean:
 	rm -rf build

@@ -1,5 +1,6 @@
 // Moves between the registries, the recycle-bin delete through its
 // confirmation and the new card, played through the main window's buttons.
+#include "common/folders.h"
 #include "shell_fixture.h"
 #include "wardbook/editors/delete_confirmation.h"
 #include "wardbook/editors/doctor_picker.h"
@@ -197,7 +198,10 @@ TEST_F(MoveTest, ARegistryFileThatCannotBeWrittenLeavesEveryCardWhereItWas) {
     std::filesystem::create_directories(Native("Client\\Archives\\bpa.txt\\x"));
     Toggle(Form1->CheckListBox1, 0);
     ASSERT_TRUE(Form1->ToolButton16.UserClick());
-    EXPECT_FALSE(host.Errors().empty());
+    ASSERT_FALSE(host.Errors().empty());
+    EXPECT_EQ(host.Errors().back(), "Карточки не перемещены: нельзя записать список карточек " +
+                                        common::ShownPath(root.PathOf("Client\\Archives\\bpa.txt")) +
+                                        ". Все карточки остались на своих местах.");
     EXPECT_TRUE(root.FileExists("Client\\Patient\\0\\2007\\0\\0\\a\\b\\c\\deep.txt"));
     EXPECT_FALSE(root.DirectoryExists("Client\\Archives\\2"));
     EXPECT_EQ(Registry("Client\\Patient").size(), 3u);

@@ -434,6 +434,7 @@ std::vector<int> WriteVisitViewsOf(const std::string& year, int type, const sys:
     std::vector<int> skipped;
     const std::vector<int> entries = ListedEntries(year, type);
     if (entries.empty()) return skipped;
+    sys::TSyncGroup once;  // a year's pages: synced together at the end
     CopyStyleSheet(year, type);
     sys::TStringList card;
     card.LoadFromFile(WorkingFolder() + "\\ambcart.txt");

@@ -8,6 +8,7 @@
 #include "common/folders.h"
 #include "common/settings.h"
 #include "platform/files/files.h"
+#include "platform/files/journal.h"
 #include "platform/shell/shell.h"
 #include "platform/text/dates.h"
 #include "platform/text/text.h"
@@ -16,6 +17,7 @@
 #include "wardbook/shell/workspace_form.h"
 #include "wardbook/shell/checkout.h"
 #include "wardbook/shell/registry.h"
+#include "wardbook/shell/registry_moves.h"
 
 namespace wardbook {
 
@@ -183,6 +185,7 @@ void TForm1::FillImageList() {
 void TForm1::FormCreate() {
     ClientRoot = common::ProgramFolder() + "\\Client";
     WorkingCopyRoot = common::ProgramFolder() + "\\Basehtm";
+    RecoverUnfinishedChanges();
     try {
         ActIniForm();
     } catch (const std::exception&) {
@@ -195,6 +198,40 @@ void TForm1::FormCreate() {
     }
     WebBrowser1.Navigate(common::ProgramFolder() + "\\help\\help_0.htm");
     Actcount();
+}
+
+void TForm1::RecoverUnfinishedChanges() {
+    // A check-out, delete or move cut off by a killed program is put back
+    // (or finished) before anything reads the cards, and the doctor is told
+    // which card it was.
+    std::vector<std::string> told;
+    bool registriesChanged = false;
+    try {
+        for (const sys::TRecoveredStep& step : sys::RecoverSteps()) {
+            told.push_back(step.text);
+            registriesChanged = registriesChanged || (step.finished && step.kind == kRegistryStepKind);
+        }
+    } catch (const std::exception&) {
+        told.push_back("Не удалось проверить незаконченные изменения карточек в папке " +
+                       common::ShownPath(common::ProgramFolder() + "\\Tmp_keep") + ".");
+    }
+    // A move finished here has its registry files made again from the card
+    // folders now in place.
+    if (registriesChanged) {
+        try {
+            ActSaveFilePatiennt();
+            ActSaveFilerecicled();
+        } catch (const std::exception& e) {
+            told.push_back("Списки карточек не составлены заново: " + common::FaultText(e) + ".");
+        }
+    }
+    // Writes cut off in the middle leave their temporaries beside the files.
+    const std::string root = common::ProgramFolder();
+    sys::RemoveStrayTemporaries(WorkingCopyRoot, 3);
+    for (const char* folder : {"\\Client\\Patient", "\\Client\\Archives", "\\recicl", "\\Box", "\\Base",
+                               "\\Base\\sh_all", "\\Chart", "\\help"})
+        sys::RemoveStrayTemporaries(root + folder, 0);
+    for (const std::string& text : told) ui::MessageDlg(text, ui::mtWarning, ui::mbOK);
 }
 
 void TForm1::ActIniForm() {

@@ -206,6 +206,7 @@ public:
 
 private:
     void FormCreate();
+    void RecoverUnfinishedChanges();
     bool CheckOutChosenRow(bool wayBack);
     std::string ActiveCardName() const;
     void Edit40KeyUp();

@@ -45,13 +45,22 @@ std::string CardFolderOfLine(const sys::TStringList& lines, int index) {
     return IsPlainFolderName(folder) ? folder : std::string();
 }
 
+std::string CardNameOfLine(const sys::TStringList& lines, int index) {
+    if (index < 0 || index >= lines.Count()) return {};
+    const sys::TStringList fields = IndexFields(lines[index]);
+    const std::string name = fields.Count() > pifName ? fields[pifName] : std::string();
+    const std::string number = fields.Count() > pifCardNumber ? fields[pifCardNumber] : std::string();
+    return name + "(карта № " + number + ")";
+}
+
 std::vector<std::string> RebuildRegistry(const std::string& registry, bool firstOnly,
                                          const std::vector<std::string>& leaving) {
     const std::string indexFile = RegistryFile(registry);
-    std::string activeName;
-    if (sys::FileExists(indexFile)) {
+    std::string activeName, oldText;
+    const bool hadFile = sys::TryReadFileBytes(indexFile, oldText);
+    if (hadFile) {
         sys::TStringList old;
-        old.LoadFromFile(indexFile);
+        old.SetText(oldText);
         const int a = FindActiveLine(old);
         if (a >= 0) activeName = IndexFields(old[a])[pifFolder];
     }
@@ -67,19 +76,21 @@ std::vector<std::string> RebuildRegistry(const std::string& registry, bool first
 
     std::vector<std::string> skipped;
     sys::TStringList lines;
+    std::string bytes;  // one buffer for every card's summary
+    sys::TStringList summary;
     const int count = firstOnly ? std::min(1, listing.Count()) : listing.Count();
     for (int i = 0; i < count; ++i) {
         const std::string& folder = listing[i];
         const std::string summaryFile = folder + "\\database.txt";
-        if (!sys::FileExists(summaryFile)) continue;
         namespace sm = common::summary;
-        sys::TStringList summary;
+        // One read: a folder without its summary is no card.
         try {
-            summary.LoadFromFile(summaryFile);
+            if (!sys::TryReadFileBytes(summaryFile, bytes)) continue;
         } catch (const sys::Exception&) {
             skipped.push_back(common::RootPath(summaryFile) + ": файл не читается");
             continue;
         }
+        summary.SetText(bytes);
         // One damaged card must not keep the others out of the list.
         if (summary.Count() < sm::kLineCount) {
             const std::string why = summary.Count() == 0 ? std::string("файл пуст")
@@ -90,11 +101,18 @@ std::vector<std::string> RebuildRegistry(const std::string& registry, bool first
             continue;
         }
         const std::string name = sys::ExtractFileName(folder);
-        sys::TStringList fields{sys::IntToStr(i), name, summary[sm::kCreatedAgain], summary[sm::kCardNumber],
-                                summary[sm::kName], summary[sm::kCreated], name == activeName ? "1" : "0"};
-        lines.Add(common::JoinStrings("|", fields));
+        // The seven fields, each followed by "|", built in one piece.
+        const sys::TStringList& card = summary;
+        std::string line = sys::IntToStr(i);
+        for (const std::string* field : {&name, &card[sm::kCreatedAgain], &card[sm::kCardNumber], &card[sm::kName],
+                                         &card[sm::kCreated]})
+            (line += '|') += *field;
+        line += name == activeName ? "|1|" : "|0|";
+        lines.Add(line);
     }
-    lines.SaveToFile(indexFile);
+    // A registry that has not changed is not written again (nor synced).
+    const std::string text = lines.Text();
+    if (!hadFile || text != oldText) sys::WriteFileBytes(indexFile, text);
     return skipped;
 }
 

@@ -41,6 +41,10 @@ int FindActiveLine(const sys::TStringList& lines);
 // (also for a missing or too short line).
 std::string CardFolderOfLine(const sys::TStringList& lines, int index);
 
+// "<name>(карта № <number>)" of line Index, as the status bar and the
+// messages of a step name a card; "" for a missing line.
+std::string CardNameOfLine(const sys::TStringList& lines, int index);
+
 // Rewrites <registry>\bpa.txt from the registry's subfolders (except "image"),
 // keeping the active flag on the folder that carried it. FirstOnly looks at
 // the first subfolder of the listing alone (the box of the new card).

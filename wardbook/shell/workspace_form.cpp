@@ -559,6 +559,22 @@ void TForm4::ToolButton12Click() {
 }
 
 void TForm4::ToolButton1Click() {
+    try {
+        WriteClosingFiles();
+    } catch (const sys::Exception& e) {
+        // The file layer's faults speak English (a missing program file is
+        // told in Russian where it is found). On a full disk the index pairs
+        // are whole, all old or all new, and the card stays open.
+        if (std::string(e.what()).rfind("Cannot ", 0) != 0) throw;
+        throw sys::Exception("Карта не закрыта: " + common::FaultText(e) +
+                             ". Индексы документов остались целыми; закройте карту ещё раз, когда место на диске "
+                             "освободится.");
+    }
+    Close();
+}
+
+void TForm4::WriteClosingFiles() {
+    sys::TSyncGroup once;  // the pages are many files: synced together at the end
     unreadable_.Clear();
     Actdn_all_htm.Execute();
     Act_talon_htm.Execute();
@@ -578,7 +594,6 @@ void TForm4::ToolButton1Click() {
         ui::ShowMessage("Не прочитаны записи карты " + entries +
                         ": они не вошли в страницы карты и индексы документов.");
     }
-    Close();
 }
 
 }  // namespace wardbook
