@@ -1,6 +1,7 @@
 // Moves between the registries, the recycle-bin delete through its
 // confirmation and the new card, played through the main window's buttons.
 #include "common/folders.h"
+#include "platform/files/files.h"
 #include "shell_fixture.h"
 #include "wardbook/editors/delete_confirmation.h"
 #include "wardbook/editors/doctor_picker.h"
@@ -192,16 +193,23 @@ TEST_F(MoveTest, ADamagedCardInTheTargetIsNamedAndLeftOutWhileTheMoveGoesThrough
 }
 
 TEST_F(MoveTest, ARegistryFileThatCannotBeWrittenLeavesEveryCardWhereItWas) {
-    // A folder where the archive's bpa.txt should be: its rebuild fails
-    // after the patients' file was written.
-    std::filesystem::remove(Native("Client\\Archives\\bpa.txt"));
-    std::filesystem::create_directories(Native("Client\\Archives\\bpa.txt\\x"));
-    Toggle(Form1->CheckListBox1, 0);
-    ASSERT_TRUE(Form1->ToolButton16.UserClick());
-    ASSERT_FALSE(host.Errors().empty());
-    EXPECT_EQ(host.Errors().back(), "Карточки не перемещены: нельзя записать список карточек " +
-                                        common::ShownPath(root.PathOf("Client\\Archives\\bpa.txt")) +
-                                        ". Все карточки остались на своих местах.");
+    // The disk fills up as the archive's bpa.txt is written, after the
+    // patients' file was: the first n whose failing write reaches it.
+    const std::string expected = "Карточки не перемещены: нельзя записать список карточек " +
+                                 common::ShownPath(root.PathOf("Client\\Archives\\bpa.txt")) +
+                                 ". Все карточки остались на своих местах.";
+    bool reached = false;
+    for (int n = 0; n < 300 && !reached; ++n) {
+        if (!Form1->CheckListBox1.Checked(0)) Toggle(Form1->CheckListBox1, 0);
+        const size_t told = host.Errors().size();
+        sys::testing::FailWritesAfter(n);
+        const bool clicked = Form1->ToolButton16.UserClick();
+        sys::testing::ClearWriteFaults();
+        ASSERT_TRUE(clicked);
+        ASSERT_GT(host.Errors().size(), told) << "the move went through before the archive's file failed";
+        reached = host.Errors().back() == expected;
+    }
+    EXPECT_TRUE(reached) << host.Errors().back();
     EXPECT_TRUE(root.FileExists("Client\\Patient\\0\\2007\\0\\0\\a\\b\\c\\deep.txt"));
     EXPECT_FALSE(root.DirectoryExists("Client\\Archives\\2"));
     EXPECT_EQ(Registry("Client\\Patient").size(), 3u);
