@@ -4,7 +4,7 @@
 // read (or copied) once with plain system calls.
 //
 //   run-bench [--cards=2000,10000] [--districts=/tmp/wardbook-bench]
-//             [--installed=DIR] [--fresh] [--seed=N] [benchmark flags]
+//             [--installed=DIR] [--fresh] [--seed=N] [--first-year=YYYY] [benchmark flags]
 //   run-bench --rebuild-only=ROOT     the registry rebuilds once (for /usr/bin/time -v)
 //   run-bench --site-only=ROOT        the doctor's site built once (for /usr/bin/time -v)
 //
@@ -37,18 +37,26 @@
 #include "platform/files/string_list.h"
 #include "platform/text/dates.h"
 #include "platform/text/text.h"
+#include "platform/ui/headless_host.h"
+#include "platform/ui/ui.h"
 #include "tallyscope/reports/count_cells.h"
+#include "tallyscope/reports/diary_report.h"
 #include "tallyscope/reports/form1_counting.h"
 #include "tallyscope/reports/form1_page.h"
 #include "tallyscope/reports/form1_tables.h"
 #include "tallyscope/reports/form_tables.h"
 #include "tallyscope/reports/icd_codes.h"
-#include "tallyscope/reports/table_archives.h"
-#include "tallyscope/shell/report_pages.h"  // the form No. 1 pages and their period
-#include "tallyscope/shell/run_state.h"
+#include "tallyscope/reports/passport_count.h"
 #include "tallyscope/reports/patient_walk.h"
 #include "tallyscope/reports/period_filter.h"
-#include "platform/ui/headless_host.h"
+#include "tallyscope/reports/table_archives.h"
+#include "tallyscope/shell/create_forms.h"
+#include "tallyscope/shell/district_data_dialog.h"
+#include "tallyscope/shell/index_pages.h"
+#include "tallyscope/shell/report_kinds.h"
+#include "tallyscope/shell/report_pages.h"
+#include "tallyscope/shell/run_state.h"
+#include "tallyscope/shell/selection_editor.h"
 #include "wardbook/documents/appointment_plan.h"
 #include "wardbook/documents/document_store.h"
 #include "wardbook/documents/patient_search.h"
@@ -77,6 +85,7 @@ struct Settings {
     std::string installed = WB_DIST_DIR;
     std::uint64_t seed = 1;
     bool fresh = false;
+    int firstYear = 0;  // 0: the generator's first year of documents
     std::string rebuildOnly;
     std::string siteOnly;
 };
@@ -107,10 +116,12 @@ District Prepare(const Settings& s, int cards) {
     District d;
     d.cards = cards;
     d.root = s.districts + "/district-" + std::to_string(cards) + "-seed" + std::to_string(s.seed);
+    // Fewer years of documents take less disk; such a district is kept apart.
+    if (s.firstYear) d.root += "-from" + std::to_string(s.firstYear);
     bench::DistrictOptions stamped;
     bench::DistrictSummary summary;
     if (!s.fresh && bench::ReadDistrictStamp(d.root, stamped, summary) && stamped.cards == cards &&
-        stamped.seed == s.seed) {
+        stamped.seed == s.seed && (!s.firstYear || stamped.firstYear == s.firstYear)) {
         d.options = stamped;
         d.summary = summary;
         std::printf("Using the district of %d cards in %s (made earlier; --fresh writes it again)\n", cards,
@@ -129,6 +140,7 @@ District Prepare(const Settings& s, int cards) {
     CopyInstalled(s.installed, d.root);
     d.options.cards = cards;
     d.options.seed = s.seed;
+    if (s.firstYear) d.options.firstYear = s.firstYear;
     d.options.clear = true;  // the installed folder's sample card goes
     std::printf("Writing a district of %d cards into %s ...\n", cards, d.root.c_str());
     std::fflush(stdout);
@@ -791,6 +803,174 @@ void BM_AnalyticsWalkFloor(benchmark::State& state, const District* d, int perio
     state.counters["files"] = static_cast<double>(reads.size());
 }
 
+// ---- the official forms ---------------------------------------------------------
+
+// The analytics program's forms under the headless host while a row runs,
+// so that a form is made as "Создать документы" makes it: the index page,
+// one walk over the ticked periods, each period's page, table and archive.
+class AnalyticsForms {
+public:
+    AnalyticsForms() { tallyscope::CreateForms(); }
+    ~AnalyticsForms() { ui::Application->FreeForms(); }
+    AnalyticsForms(const AnalyticsForms&) = delete;
+    AnalyticsForms& operator=(const AnalyticsForms&) = delete;
+
+private:
+    ui::HeadlessHost host_;
+};
+
+// Code's generator over the periods, each a ticked row of the editor.
+void RunForm(const std::string& code, const std::vector<tallyscope::TWalkPeriod>& periods) {
+    tallyscope::TForm2& editor = *tallyscope::Form2;
+    tallyscope::ReportCode = code;
+    editor.CheckListBox1.Items().Clear();
+    editor.ListBox1.Items().Clear();
+    editor.ListBox2.Items().Clear();
+    for (const tallyscope::TWalkPeriod& p : periods) {
+        editor.CheckListBox1.Items().Add(std::to_string(editor.CheckListBox1.Count() + 1));
+        editor.CheckListBox1.SetChecked(editor.CheckListBox1.Count() - 1, true);
+        editor.ListBox1.Items().Add(p.beginText);
+        editor.ListBox2.Items().Add(p.endText);
+    }
+    tallyscope::FindKindByCode(code)->generator();
+}
+
+// Every file Code's run reads, in the order it reads them: what its count
+// reads of the patients in one walk over the periods, then the code tables,
+// the district data and the physician line. Reread: paths read more than once.
+std::vector<std::string> FormReads(const District& d, const std::string& code, int periods, int& reread) {
+    const std::vector<tallyscope::TWalkPeriod> ps = Quarters(d, periods);
+    std::vector<std::string> reads;
+    tallyscope::TPatientWalk walk;
+    walk.readLog = &reads;
+    tallyscope::TIcdCodeTable icd;
+    tallyscope::TPassportCounter passport(icd);
+    tallyscope::TDiaryCounter diary(sys::Date());
+    if (code == "po") {
+        icd.Load(tallyscope::IcdTableFolder(), tallyscope::TIcdCodeTable::ptBlocks);
+        passport.Prepare(periods);
+        walk.Ask(passport, ps);
+    } else {
+        diary.Prepare(ps);
+        walk.Ask(diary, ps);
+    }
+    walk.Run(tallyscope::PatientRegistryFolder());
+    std::vector<std::string> sorted = reads;
+    std::sort(sorted.begin(), sorted.end());
+    reread = static_cast<int>(sorted.size() - static_cast<size_t>(std::unique(sorted.begin(), sorted.end()) - sorted.begin()));
+    if (code == "po") {
+        for (const char* table : {tallyscope::kIcdCodesFile, tallyscope::kIcdBlocksFile})
+            reads.push_back(tallyscope::IcdTableFolder() + "\\" + table);
+        if (sys::FileExists(tallyscope::DistrictDataPath())) reads.push_back(tallyscope::DistrictDataPath());
+    }
+    reads.push_back(tallyscope::DataRoot() + "\\Base\\ld.txt");
+    return reads;
+}
+
+void BM_OfficialForm(benchmark::State& state, const District* d, const std::string& code, int periods) {
+    UseAnalytics(*d);
+    AnalyticsForms forms;
+    const std::vector<tallyscope::TWalkPeriod> ps = Quarters(*d, periods);
+    if (!Guard(state, [&] { RunForm(code, ps); })) return;  // warm-up
+    for (auto _ : state) {
+        if (!Guard(state, [&] { RunForm(code, ps); })) break;
+    }
+}
+
+// What Code's run writes over the periods, each with its bytes after a run:
+// the index page, the period pages, the live table, the period archives and
+// (the passport) the trace file. Table: where the live table is in Writes.
+std::vector<std::pair<std::string, std::string>> FormWrites(const std::string& code,
+                                                            const std::vector<tallyscope::TWalkPeriod>& periods,
+                                                            size_t& table) {
+    const std::string live = tallyscope::LiveTablePath(code == "po" ? "30" : "39");
+    std::vector<std::string> paths{tallyscope::ReportIndexPagePath(code)};
+    for (size_t n = 0; n < periods.size(); ++n) paths.push_back(tallyscope::PeriodReportPagePath(code, static_cast<int>(n)));
+    table = paths.size();
+    paths.push_back(live);
+    for (const tallyscope::TWalkPeriod& p : periods)
+        paths.push_back(tallyscope::PeriodArchivePath(code == "po" ? "30" : "39", p.beginText, p.endText));
+    if (code == "po") paths.push_back(tallyscope::PassportTracePath());
+    std::vector<std::pair<std::string, std::string>> writes;
+    for (const std::string& path : paths) writes.emplace_back(path, sys::ReadFileBytes(path));
+    return writes;
+}
+
+// The form's floor: the registry listed, each patient folder listed and the
+// files the run reads of it read once, the other files it reads read once,
+// and every file it writes written once as the run writes it (pages and
+// archives whole and synced, the live table whole and unsynced, as the table
+// layer leaves it).
+// Counters: the files read, and those a run reads more than once (none:
+// four periods read each patient's files once).
+void BM_OfficialFormFloor(benchmark::State& state, const District* d, const std::string& code, int periods) {
+    UseAnalytics(*d);
+    int reread = 0;
+    std::vector<std::string> reads;
+    std::vector<std::pair<std::string, std::string>> writes;
+    size_t table = 0;
+    const std::vector<tallyscope::TWalkPeriod> ps = Quarters(*d, periods);
+    if (!Guard(state, [&] {
+            reads = FormReads(*d, code, periods, reread);
+            AnalyticsForms forms;
+            RunForm(code, ps);
+            writes = FormWrites(code, ps, table);
+        }))
+        return;
+    if (reread > 0) {
+        state.SkipWithError("a patient's file was read twice in one run");
+        return;
+    }
+    // The reads by patient folder, in the order the run reads them: each
+    // folder is listed and then its files read, as any one walk must.
+    const std::string registry = d->root + "/Client/Patient";
+    std::vector<std::string> others;
+    std::map<std::string, std::vector<std::string>> byCard;
+    for (const std::string& path : reads) {
+        const std::string native = sys::NativePath(path);
+        const std::string rest = native.compare(0, registry.size() + 1, registry + "/") == 0
+                                     ? native.substr(registry.size() + 1)
+                                     : std::string();
+        if (rest.empty() || rest.find('/') == std::string::npos)
+            others.push_back(native);
+        else
+            byCard[rest.substr(0, rest.find('/'))].push_back(native);
+    }
+    const std::string scratch = d->root + "/Tmp_floor_forms";
+    ::mkdir(scratch.c_str(), 0777);
+    const std::string scratchPath = ProgramPath(scratch);
+    std::vector<char> buffer(1 << 16);
+    auto floor = [&] {
+        long long n = 0;
+        for (const std::string& f : others) n += ReadWhole(f, buffer);
+        for (const std::string& card : ListNative(registry, true)) {
+            n += static_cast<long long>(ListNative(registry + "/" + card, false).size());
+            const auto files = byCard.find(card);
+            if (files == byCard.end()) continue;
+            for (const std::string& f : files->second) n += ReadWhole(f, buffer);
+        }
+        for (size_t i = 0; i < writes.size(); ++i) {
+            const std::string target = scratchPath + "\\" + std::to_string(i) + ".out";
+            if (i == table) {
+                const int fd = ::open(sys::NativePath(target).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+                if (fd >= 0) {
+                    n += ::write(fd, writes[i].second.data(), writes[i].second.size());
+                    ::close(fd);
+                }
+            } else {
+                sys::WriteFileBytes(target, writes[i].second);
+                n += static_cast<long long>(writes[i].second.size());
+            }
+        }
+        return n;
+    };
+    if (!Guard(state, [&] { floor(); })) return;
+    for (auto _ : state) benchmark::DoNotOptimize(floor());
+    state.counters["files"] = static_cast<double>(reads.size());
+    state.counters["reread"] = reread;
+    state.counters["written"] = static_cast<double>(writes.size());
+}
+
 // ---- form No. 1 ------------------------------------------------------------------
 
 // The counting of the form No. 1 run as "Создать документы" makes it: the
@@ -1055,6 +1235,15 @@ void Register(const District& d, std::vector<Row>& rows, Row& periods) {
     pair("analytics_walk/four_periods", "floor/files_of_the_walk_four_periods",
          [p](benchmark::State& s) { BM_AnalyticsWalk(s, p, 4); },
          [p](benchmark::State& s) { BM_AnalyticsWalkFloor(s, p, 4); });
+    for (const char* code : {"po", "ik"}) {
+        const std::string form = std::string(code) == "po" ? "passport_030/" : "diary_039/";
+        for (int n : {1, 4}) {
+            const std::string span = n == 1 ? "one_period" : "four_periods";
+            pair(form + span, "floor/files_of_the_" + form.substr(0, form.size() - 1) + "_" + span,
+                 [p, code, n](benchmark::State& s) { BM_OfficialForm(s, p, code, n); },
+                 [p, code, n](benchmark::State& s) { BM_OfficialFormFloor(s, p, code, n); });
+        }
+    }
     pair("form1_counting/four_periods", "floor/files_of_form1_four_periods",
          [p](benchmark::State& s) { BM_Form1Counting(s, p, 4); },
          [p](benchmark::State& s) { BM_Form1CountingFloor(s, p, 4); });
@@ -1141,6 +1330,11 @@ int main(int argc, char** argv) {
             s.seed = std::strtoull(v, nullptr, 10);
         } else if (const char* v = value("--rebuild-only=")) {
             s.rebuildOnly = v;
+        } else if (const char* v = value("--first-year=")) {
+            if (!sys::TryStrToInt(v, s.firstYear) || s.firstYear < 1990) {
+                std::fprintf(stderr, "run-bench: --first-year takes a year such as 2021\n");
+                return 2;
+            }
         } else if (const char* v = value("--site-only=")) {
             s.siteOnly = v;
         } else if (arg == "--fresh") {

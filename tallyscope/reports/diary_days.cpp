@@ -1,10 +1,12 @@
 #include "tallyscope/reports/diary_days.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string_view>
 
-#include "common/records.h"
 #include "platform/text/text.h"
 
 namespace tallyscope {
@@ -13,14 +15,47 @@ namespace {
 
 const char* const kNoTime = "  :  ";
 
-// Items of a check-list line, each followed by "&".
-sys::TStringList Items(const std::string& line) {
-    sys::TStringList items;
-    common::SplitString("&", line, items);
-    return items;
+// The items of a check-list line, each followed by "&", handed to Visit in
+// order, as common::SplitString splits them (a last item without its "&"
+// loses its last character); returns their number. Every visit's lists are
+// read, so no list of items is built.
+template <class Visit>
+int ForEachItem(std::string_view text, Visit visit) {
+    if (text.empty()) {
+        visit(std::string_view());
+        return 1;
+    }
+    int count = 0;
+    size_t pos = 0;
+    do {
+        const size_t at = text.find('&', pos);
+        ++count;
+        if (at == std::string_view::npos) {
+            visit(text.substr(pos, text.size() - pos - 1));
+            break;
+        }
+        visit(text.substr(pos, at - pos));
+        pos = at + 1;
+    } while (pos < text.size());
+    return count;
 }
 
-bool IsTimeless(const std::string& text) { return text.empty() || text == kNoTime; }
+int ItemCount(std::string_view line) {
+    return ForEachItem(line, [](std::string_view) {});
+}
+
+// The first item and the number of items.
+std::string_view FirstItem(std::string_view line, int& count) {
+    std::string_view first;
+    bool seen = false;
+    count = ForEachItem(line, [&](std::string_view item) {
+        if (!seen) first = item;
+        seen = true;
+    });
+    return first;
+}
+
+bool IsTimeless(std::string_view text) { return text.empty() || text == kNoTime; }
 
 }  // namespace
 
@@ -31,18 +66,37 @@ std::string DiaryDayKey(sys::TDateTime day) {
     return key;
 }
 
+namespace {
+
+// A key's eight characters as one number: every index line is looked up
+// in every period, and a number hashes faster than a text.
+std::uint64_t PackedKey(const std::string& text) {
+    std::uint64_t packed = 0;
+    std::memcpy(&packed, text.data(), sizeof packed);
+    return packed;
+}
+
+}  // namespace
+
 TDiaryDays::TDiaryDays(sys::TDateTime begin, sys::TDateTime end) : begin_(std::floor(begin)) {
     if (end < begin) return;
     const int last = static_cast<int>(std::ceil(end - begin));
     keys_.reserve(static_cast<size_t>(last) + 1);
     for (int i = 0; i <= last; ++i) {
         keys_.push_back(DiaryDayKey(begin_ + i));
-        days_.emplace(keys_.back(), i);  // the first day of a key wins
+        days_.emplace(PackedKey(keys_.back()), i);  // the first day of a key wins
     }
+    last_ = begin_ + last;
+    auto inWindow = [](sys::TDateTime day) {
+        const int year = sys::DecodeDate(day).year;
+        return year >= 0 && sys::ExpandTwoDigitYear(year % 100) == year;
+    };
+    inWindow_ = inWindow(begin_) && inWindow(last_);
 }
 
 int TDiaryDays::DayOf(const std::string& text) const {
-    const auto it = days_.find(text);
+    if (text.size() != kDiaryKeyLength) return -1;  // every key is dd.mm.yy
+    const auto it = days_.find(PackedKey(text));
     return it == days_.end() ? -1 : it->second;
 }
 
@@ -75,45 +129,57 @@ bool TryVisitTime(const std::string& text, double& out) {
     return true;
 }
 
-double DiaryDuration(const std::string& entry) { return std::strtod(entry.c_str(), nullptr); }
+// Written and read back without the locale, whose decimal sign may differ.
+double DiaryDuration(const std::string& entry) {
+    double value = 0;
+    std::from_chars(entry.data(), entry.data() + entry.size(), value);
+    return value;
+}
 
 void ReadDiaryDaysOf(TPatient& patient, int kind, const TDiaryDays& days, sys::TDateTime today,
                      TDiaryDayCells& cells) {
-    const std::vector<TIndexEntry>* index = patient.Index(kind);
-    if (!index || days.Count() == 0) return;
+    // The dates, and the paths of only the visits taken.
+    if (days.Count() == 0 || !patient.HasFile("d_b_" + std::to_string(kind) + "_.txt")) return;
+    const std::vector<TIndexEntry>* index = patient.IndexDates(kind);
+    if (!index) return;
     // Records of kinds 0 and 1 reach line 37, those of 2 and 3 line 35.
     const int needed = (kind == dtAmbulatory || kind == dtHomeVisit) ? visitline::kDiseaseKind + 1
                                                                      : visitline::kEmergency + 1;
     std::vector<bool> seen(static_cast<size_t>(days.Count()), false);
     for (const TIndexEntry& entry : *index) {
+        if (!days.MayHold(entry.date)) continue;
         const int day = days.DayOf(entry.dateText);
         if (day < 0 || seen[static_cast<size_t>(day)]) continue;
         // Only the first visit of the day is read, as the index lists them.
         seen[static_cast<size_t>(day)] = true;
-        const sys::TStringList* record = patient.EntryRecord(entry.path, needed);
+        const std::string* path = patient.IndexPath(kind, entry.line);
+        if (!path) continue;
+        const TRecordLines* record = patient.EntryLines(*path, needed);
         if (!record) continue;
-        const sys::TStringList& r = *record;
-        const std::string& start = r[visitline::kStart];
-        const std::string& end = r[visitline::kEnd];
+        const TRecordLines& r = *record;
+        const std::string start(r[visitline::kStart]);
+        const std::string end(r[visitline::kEnd]);
         if (IsTimeless(start) || IsTimeless(end)) continue;
         double from = 0, to = 0;
         if (!TryVisitTime(start, from) || !TryVisitTime(end, to)) {
-            patient.SkipRecord(patient.Shown(entry.path + "\\d.txt") + ": время приема \"" + start + "\" - \"" +
+            patient.SkipRecord(patient.Shown(*path + "\\d.txt") + ": время приема \"" + start + "\" - \"" +
                                end + "\" не читается");
             continue;
         }
+        // The shortest text that reads back as the same length.
         char duration[32];
-        std::snprintf(duration, sizeof duration, "%.10g", to - from);
-        cells.Durations.Add(day, duration);
+        const auto written = std::to_chars(duration, duration + sizeof duration, to - from);
+        cells.Durations.Add(day, std::string(duration, written.ptr));
 
         if (kind == dtAmbulatory || kind == dtHomeVisit) {
-            const std::string& diseaseKind = r[visitline::kDiseaseKind];
+            const std::string_view diseaseKind = r[visitline::kDiseaseKind];
             if (!diseaseKind.empty()) {
-                const sys::TStringList items = Items(diseaseKind);
-                if (items.Count() == 2) {
+                int count = 0;
+                const std::string_view first = FirstItem(diseaseKind, count);
+                if (count == 2) {
                     cells.AcuteCases.Add(day);
                     cells.ChronicCases.Add(day);
-                } else if (items[0] == "По поводу острых заболеваний") {
+                } else if (first == "По поводу острых заболеваний") {
                     cells.AcuteCases.Add(day);
                 } else {
                     cells.ChronicCases.Add(day);
@@ -121,22 +187,22 @@ void ReadDiaryDaysOf(TPatient& patient, int kind, const TDiaryDays& days, sys::T
             }
         }
         if (!r[visitline::kManipulations].empty())
-            for (int i = 0, n = Items(r[visitline::kManipulations]).Count(); i < n; ++i) cells.Manipulations.Add(day);
+            for (int i = 0, n = ItemCount(r[visitline::kManipulations]); i < n; ++i) cells.Manipulations.Add(day);
         if (!r[visitline::kObservations].empty())
-            for (int i = 0, n = Items(r[visitline::kObservations]).Count(); i < n; ++i) cells.Observations.Add(day);
+            for (int i = 0, n = ItemCount(r[visitline::kObservations]); i < n; ++i) cells.Observations.Add(day);
         if (!r[visitline::kMeasures].empty()) {
-            for (const std::string& item : Items(r[visitline::kMeasures])) {
+            ForEachItem(r[visitline::kMeasures], [&](std::string_view item) {
                 if (item == "Гигиеническое воспитание") cells.HygieneEducation.Add(day);
                 if (item == "Реабилитация") cells.Rehabilitation.Add(day);
-            }
+            });
         }
         if (!r[visitline::kEmergency].empty()) {
-            for (const std::string& item : Items(r[visitline::kEmergency])) {
+            ForEachItem(r[visitline::kEmergency], [&](std::string_view item) {
                 if (item == "Несчастный случай, травма, отравление") cells.Accidents.Add(day);
                 if (item == "Внезапное заболевание") cells.SuddenIllness.Add(day);
                 if (item == "Роды и патология береммености") cells.Childbirth.Add(day);
                 if (item == "прочие") cells.OtherEmergencies.Add(day);
-            }
+            });
         }
 
         if ((kind == dtAmbulatory || kind == dtHomeVisit) && patient.HasFile("ambcart.txt")) {
@@ -145,15 +211,16 @@ void ReadDiaryDaysOf(TPatient& patient, int kind, const TDiaryDays& days, sys::T
             const int age = DiaryAge(birth, today);
             if (kind == dtAmbulatory && age >= 18) cells.Adults.Add(day);
             if (kind == dtHomeVisit && age < 18) {
-                const std::string& purpose = r[visitline::kHomeVisitPurpose];
+                const std::string_view purpose = r[visitline::kHomeVisitPurpose];
                 if (purpose.empty()) {
                     cells.ChildPrevention.Add(day);
                 } else {
-                    const sys::TStringList items = Items(purpose);
-                    if (items.Count() == 2) {
+                    int count = 0;
+                    const std::string_view first = FirstItem(purpose, count);
+                    if (count == 2) {
                         cells.ChildIllness.Add(day);
                         cells.ChildPrevention.Add(day);
-                    } else if (items[0] == "По поводу заболевания") {
+                    } else if (first == "По поводу заболевания") {
                         cells.ChildIllness.Add(day);
                     } else {
                         cells.ChildPrevention.Add(day);

@@ -3,6 +3,7 @@
 // counted into one cell per day.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -22,15 +23,21 @@ public:
     TDiaryDays(sys::TDateTime begin, sys::TDateTime end);
     int Count() const { return static_cast<int>(keys_.size()); }
     sys::TDateTime Begin() const { return begin_; }
+    // Whether Date may be a day of the period: false only for a date outside
+    // it when every day's key reads back as that day (its two-digit year in
+    // the window of the two-digit rule), so that no key can match.
+    bool MayHold(sys::TDateTime date) const { return !inWindow_ || (date >= begin_ && date <= last_); }
     // dd.mm.yy of day i, as the index files and operation lines hold dates.
     const std::string& Key(int day) const { return keys_.at(static_cast<size_t>(day)); }
     // The day whose key is exactly Text, or -1.
     int DayOf(const std::string& text) const;
 
 private:
-    sys::TDateTime begin_;
+    static constexpr size_t kDiaryKeyLength = 8;
+    sys::TDateTime begin_, last_ = 0;
+    bool inWindow_ = false;
     std::vector<std::string> keys_;
-    std::unordered_map<std::string, int> days_;
+    std::unordered_map<std::uint64_t, int> days_;  // a key's eight bytes -> its day
 };
 
 // The key of a day: day, month and the last two digits of the year, joined by ".".

@@ -4,6 +4,7 @@
 
 #include "common/page_fragments.h"
 #include "platform/text/text.h"
+#include "tallyscope/reports/form_heading.h"
 #include "tallyscope/shell/report_pages.h"
 
 namespace tallyscope {
@@ -244,19 +245,7 @@ void BuildForm1ReportPage(int n, const TForm1Counts& counts, sys::TStringList& p
              "часть по операциям</a><br>");
     page.Add("<hr align=\"center\" width=\"100%\" size=\"1\" noshade>");
 
-    sys::TStringList institution;
-    common::AddInstitutionHeader(institution);
-    for (const char* line : {"<table width=\"100%\">", "<tr>", "<td width=\"50%\" valign=\"top\">",
-                             "<div align=\"center\">", "Министерство здравоохранения <br>",
-                             "и социального развития РФ<br>", "</div>"})
-        page.Add(line);
-    page.Add(institution[0] + "<br>");
-    page.Add(institution[1] + "<br>");
-    for (const char* line : {"</td>", "<td width=\"50%\" valign=\"top\">", "<div align=\"center\">",
-                             "Медицинская документация<br>", "Форма №1 - ВОП<br>", "утверждена<br>",
-                             "приказом Минздравсоцразвития России<br>", "от 17.01.2005 № 84<br>", "</div>", "</td>",
-                             "</tr>", "</table>"})
-        page.Add(line);
+    AddOfficialFormHeading(page, "Форма №1 - ВОП<br>");
     if (step) step();
 
     page.Add("<div align=\"center\"><h1>");

@@ -2,6 +2,7 @@
 
 #include "platform/files/files.h"
 #include "platform/text/text.h"
+#include "tallyscope/shell/report_pages.h"
 
 namespace tallyscope {
 
@@ -89,6 +90,11 @@ const TFormTable* FindFormTable(const std::string& name) {
     for (const TFormTable& t : FormTables())
         if (t.name == name) return &t;
     return nullptr;
+}
+
+std::string LiveTablePath(const std::string& name) {
+    const TFormTable* t = FindFormTable(name);
+    return t ? ProgramFolder() + t->liveFile : std::string();
 }
 
 std::vector<std::string> CreateInstalledFormTables(const std::string& programFolder, bool replace) {

@@ -25,6 +25,9 @@ struct TFormTable {
 // "30", "39", "1_1", "1_2", "1_3.dbf", "1_4", "1_5", in this order.
 const std::vector<TFormTable>& FormTables();
 const TFormTable* FindFormTable(const std::string& name);
+// ProgramFolder + the table's live file ("\db\30.dbf"); "" for a table the
+// program does not know.
+std::string LiveTablePath(const std::string& name);
 
 // Writes every table's live file under ProgramFolder with its installed
 // rows. A live file that exists is kept unless Replace (it holds the last

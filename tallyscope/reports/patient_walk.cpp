@@ -38,11 +38,12 @@ bool IsPlainRelativePath(const std::string& path) {
     return true;
 }
 
-// The whole file at a native path; false when it cannot be opened or read.
-// The walk names the files it found in the folder's one listing, so it
-// reads them without resolving each path again.
-bool ReadNative(const std::string& native, std::string& out, int& error) {
-    const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+// The whole file at Path, relative to the folder Dir is open on (or a whole
+// path with AT_FDCWD); false when it cannot be opened or read. The walk
+// opens each patient folder once and names its files from there, so that
+// no read resolves the whole path again.
+bool ReadNative(int dir, const char* path, std::string& out, int& error) {
+    const int fd = ::openat(dir, path, O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         error = errno;
         return false;
@@ -63,6 +64,8 @@ bool ReadNative(const std::string& native, std::string& out, int& error) {
     ::close(fd);
     return true;
 }
+
+thread_local unsigned long long g_patientSerial = 0;
 
 // The two-digit rule as a table, brought up to date once per patient (the
 // clock is read once, not once per date).
@@ -153,7 +156,7 @@ TRecordLines::TRecordLines(std::string text) : text_(std::move(text)) {
 // ---------------------------------------------------------------- the patient
 
 TPatient::TPatient(const std::string& registry, const std::string& name, TWalkTally* tally)
-    : registry_(registry), name_(name), folder_(registry + "\\" + name), tally_(tally) {
+    : registry_(registry), name_(name), folder_(registry + "\\" + name), serial_(++g_patientSerial), tally_(tally) {
     RefreshYearTable();
 }
 
@@ -172,6 +175,7 @@ void TPatient::ListFolder() {
     native_ = sys::NativePath(folder_);
     const int fd = native_.empty() ? -1 : ::open(native_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
+    dirFd_ = fd;  // kept open for the reads, closed with the patient
     files_.reserve(64);  // a card folder holds some 50 files
     // The entries in batches into one buffer of the walk's own, without the
     // allocation a directory stream makes for every folder.
@@ -185,44 +189,59 @@ void TPatient::ListFolder() {
             unsigned char type = e->d_type;
             if (type == DT_UNKNOWN) {
                 struct stat st;
-                if (::lstat((native_ + "/" + e->d_name).c_str(), &st) != 0) continue;
+                if (::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
                 type = S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
             }
             if (type != DT_REG) continue;
-            std::string name = sys::Utf8ToCp1251(e->d_name);
-            files_.emplace(sys::AnsiUpperCase(name), e->d_name);
-            fileNames_.push_back(std::move(name));
+            // Most names are plain ASCII, the same in both encodings.
+            const char* raw = e->d_name;
+            bool ascii = true;
+            for (const char* c = raw; *c && ascii; ++c) ascii = static_cast<unsigned char>(*c) < 0x80;
+            files_.emplace_back(sys::AnsiUpperCase(ascii ? std::string(raw) : sys::Utf8ToCp1251(raw)), raw);
         }
     }
-    ::close(fd);
+    std::sort(files_.begin(), files_.end());
+}
+
+const std::string* TPatient::OnDisk(const std::string& fileName) const {
+    const std::string key = sys::AnsiUpperCase(fileName);
+    const auto it = std::lower_bound(files_.begin(), files_.end(), key,
+                                     [](const auto& entry, const std::string& k) { return entry.first < k; });
+    return it != files_.end() && it->first == key ? &it->second : nullptr;
+}
+
+TPatient::~TPatient() {
+    if (dirFd_ >= 0) ::close(dirFd_);
 }
 
 bool TPatient::HasFile(const std::string& fileName) {
     ListFolder();
-    return files_.count(sys::AnsiUpperCase(fileName)) != 0;
+    return OnDisk(fileName) != nullptr;
 }
 
 std::optional<std::string> TPatient::ReadText(const std::string& relative, bool noteMissing) {
     ListFolder();
-    const std::string path = folder_ + "\\" + relative;
-    if (readLog) readLog->push_back(path);
+    if (readLog) readLog->push_back(folder_ + "\\" + relative);
     std::string text;
     int error = 0;
     // A file of the folder by its name on disk; an entry's record by its
     // path, resolved as written only when that fails (letter case).
-    const auto own = files_.find(sys::AnsiUpperCase(relative));
+    const bool inFolder = relative.find_first_of("\\/") == std::string::npos;
+    const std::string* own = inFolder ? OnDisk(relative) : nullptr;
     std::string native;
-    if (own != files_.end()) {
-        native = native_ + "/" + own->second;
+    if (own) {
+        native = *own;
     } else {
-        native = native_ + "/" + sys::Cp1251ToUtf8(relative);
+        native = sys::Cp1251ToUtf8(relative);
         for (char& c : native)
             if (c == '\\') c = '/';
     }
-    if (!native_.empty() && ReadNative(native, text, error)) return text;
-    if (own == files_.end() && error == ENOENT) {
+    if (dirFd_ < 0 && !native_.empty()) native = native_ + "/" + native;
+    const int at = dirFd_ >= 0 ? dirFd_ : AT_FDCWD;
+    if (!native_.empty() && ReadNative(at, native.c_str(), text, error)) return text;
+    if (!own && error == ENOENT) {
         try {
-            return sys::ReadFileBytes(path);
+            return sys::ReadFileBytes(folder_ + "\\" + relative);
         } catch (const std::exception&) {
         }
     }
@@ -371,23 +390,48 @@ const std::vector<TIndexEntry>* TPatient::Index(int type) {
     if (!HasFile(name)) return nullptr;
     const std::vector<TIndexEntry>* dated = IndexDates(type);
     if (!dated) return nullptr;
-    std::optional<std::string> text = ReadText(name, true);
-    if (!text) return nullptr;
-    const TRecordLines paths(std::move(*text));
+    const std::vector<std::string>* lines = PathLines(type);
+    if (!lines) return nullptr;
+    const std::vector<std::string>& paths = *lines;
     std::vector<TIndexEntry> entries;
     entries.reserve(dated->size());
     for (const TIndexEntry& d : *dated) {
-        std::string path(paths[d.line]);
-        if (d.line >= paths.Count() || !IsPlainRelativePath(path)) {
+        const size_t j = static_cast<size_t>(d.line);
+        if (j >= paths.size() || !IsPlainRelativePath(paths[j])) {
             SkipRecord(Shown(name) + ", строка " + sys::IntToStr(d.line + 1) + ": нет пути записи");
             continue;
         }
         TIndexEntry e = d;
-        e.path = std::move(path);
+        e.path = paths[j];
         entries.push_back(std::move(e));
     }
     slot = std::move(entries);
     return &*slot;
+}
+
+const std::vector<std::string>* TPatient::PathLines(int type) {
+    auto found = paths_.find(type);
+    if (found == paths_.end()) {
+        std::optional<std::vector<std::string>> lines;
+        const std::string name = "d_b_" + sys::IntToStr(type) + "_.txt";
+        if (HasFile(name))
+            if (std::optional<std::string> text = ReadText(name, true)) lines = sys::SplitLines(*text);
+        found = paths_.emplace(type, std::move(lines)).first;
+    }
+    return found->second ? &*found->second : nullptr;
+}
+
+const std::string* TPatient::IndexPath(int type, int line) {
+    const std::vector<std::string>* lines = PathLines(type);
+    if (!lines) return nullptr;
+    const std::vector<std::string>& paths = *lines;
+    const size_t j = static_cast<size_t>(line);
+    if (line < 0 || j >= paths.size() || !IsPlainRelativePath(paths[j])) {
+        SkipRecord(Shown("d_b_" + sys::IntToStr(type) + "_.txt") + ", строка " + sys::IntToStr(line + 1) +
+                   ": нет пути записи");
+        return nullptr;
+    }
+    return &paths[j];
 }
 
 const TRecordLines* TPatient::EntryLines(const std::string& path, int minLines) {
@@ -454,13 +498,11 @@ const std::map<int, sys::TStringList>& TPatient::StudyDates() {
     if (studiesRead_) return studies_;
     studiesRead_ = true;
     ListFolder();
-    // In the fixed order, so that stray files are told the same way each run.
-    std::vector<std::string> names = fileNames_;
-    std::sort(names.begin(), names.end(),
-              [](const std::string& a, const std::string& b) { return sys::AnsiCompareText(a, b) < 0; });
-    for (const std::string& name : names) {
-        const std::string upper = sys::AnsiUpperCase(name);
+    // In the fixed order (the listing is sorted by the upper-cased names), so
+    // that stray files are told the same way each run.
+    for (const auto& [upper, onDisk] : files_) {
         if (upper.compare(0, 3, "II_") != 0 || sys::ExtractFileExt(upper) != ".TXT") continue;
+        const std::string name = sys::Utf8ToCp1251(onDisk);
         const int k = StudyFileNumber(upper);
         if (k < 0) {
             SkipRecord(Shown(name) + ": посторонний файл");

@@ -92,10 +92,14 @@ class TPatient {
 public:
     // Folder is Registry + "\" + Name. Tally receives the notes (may be null).
     TPatient(const std::string& registry, const std::string& name, TWalkTally* tally);
+    ~TPatient();
     TPatient(const TPatient&) = delete;
     TPatient& operator=(const TPatient&) = delete;
 
     const std::string& Name() const { return name_; }
+    // Different for every patient object made in the run, so that a report
+    // can keep what it worked out of one patient for all its periods.
+    unsigned long long Serial() const { return serial_; }
     const std::string& Folder() const { return folder_; }
     // A path of the folder as the doctor is shown it: from the data root,
     // with "\" ("Client\Patient\17\db_0_.txt").
@@ -123,6 +127,10 @@ public:
     // The same entries with their paths from d_b_<t>_.txt; an entry without
     // a usable path is skipped. nullptr when either file is missing.
     const std::vector<TIndexEntry>* Index(int type);
+    // The path of line Line of d_b_<t>_.txt, the entry of the same line of
+    // db_<t>_.txt; nullptr, with the line noted, when it holds no usable path,
+    // and when the file is missing. The file is read once for both.
+    const std::string* IndexPath(int type, int line);
     // The lines of an entry's d.txt; nullptr when it is missing, unreadable
     // or has fewer than MinLines lines (an older layout), each noted once.
     const sys::TStringList* EntryRecord(const std::string& path, int minLines = 0);
@@ -150,11 +158,16 @@ private:
     void ListFolder();
 
     std::string registry_, name_, folder_;
+    unsigned long long serial_;
     TWalkTally* tally_;
     bool listed_ = false;
     std::string native_;                                   // the folder on disk
-    std::unordered_map<std::string, std::string> files_;  // upper-cased name -> name on disk
-    std::vector<std::string> fileNames_;
+    int dirFd_ = -1;                                       // open while the patient is, for the reads
+    // Upper-cased name and name on disk, sorted (of two names that differ
+    // in letter case only, the one first in byte order is found).
+    std::vector<std::pair<std::string, std::string>> files_;
+    const std::string* OnDisk(const std::string& fileName) const;
+    const std::vector<std::string>* PathLines(int type);  // d_b_<t>_.txt, read once
     bool skipped_ = false;
     std::set<std::string> noted_;
 
@@ -167,6 +180,7 @@ private:
     bool dispensaryRead_ = false;
     std::vector<sys::TStringList> dispensary_;
     std::map<int, std::optional<std::vector<TIndexEntry>>> dates_, indexes_;
+    std::map<int, std::optional<std::vector<std::string>>> paths_;  // d_b_<t>_.txt by line
     std::map<std::string, std::unique_ptr<sys::TStringList>> records_;  // nullptr: unreadable
     std::map<std::string, std::unique_ptr<TRecordLines>> texts_;        // the d.txt read, by entry path
     std::optional<int> operationsMinFields_;

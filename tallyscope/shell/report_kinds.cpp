@@ -1,6 +1,8 @@
 #include "tallyscope/shell/report_kinds.h"
 
+#include "tallyscope/reports/diary_report.h"
 #include "tallyscope/reports/form1_report.h"
+#include "tallyscope/reports/passport_report.h"
 
 namespace tallyscope {
 
@@ -50,8 +52,8 @@ const std::vector<TReportKind>& ReportKindTable() {
         {"cd", "Дневники заполнения документации", nullptr},
         {"pa", "Дневники работы с пациентами", nullptr},
         {"pl", "Дневники планирования работы", nullptr},
-        {"ik", "Дневник работы 0/39у-ВОП", nullptr},
-        {"po", "Паспорт участка 0/30у - ВОП", nullptr},
+        {"ik", "Дневник работы 0/39у-ВОП", &Act_vyborka_ikExecute},
+        {"po", "Паспорт участка 0/30у - ВОП", &Act_vyborka_po_1Execute},
         {"vp", "Форма №1 - ВОП", &Act_vyborka_vpExecute},
         {"nl", "Диагностика", nullptr},
         {"ll", "Льготные лекарства", nullptr},
