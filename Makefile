@@ -5,7 +5,10 @@ ASAN := build/asan
 DIST := build/dist
 TESTDATA := build/testdata
 
-.PHONY: deps rel asan dist run test bench clean
+FUZZ := build/fuzz
+FUZZ_SECONDS ?= 60
+
+.PHONY: deps rel asan dist run test bench fuzz kill-trials clean
 
 deps:
 	@scripts/install-deps
@@ -39,6 +42,23 @@ bench: rel
 	scripts/make-dist install build/bench-dist $(REL) --fresh
 	@if [ -x $(REL)/bench/run-bench ]; then $(REL)/bench/run-bench --installed=$(CURDIR)/build/bench-dist $(BENCH_ARGS); \
 	else echo "No benchmarks built yet."; fi
+
+# The libFuzzer targets of the stored files' readers, built by clang from a
+# Windows-1251 copy of the sources, each run FUZZ_SECONDS from its corpus in
+# fuzz/corpus (FUZZ_TARGETS="visit_record glob" runs only those). What they
+# find is kept under build/fuzz-work (see scripts/run-fuzz).
+fuzz: rel
+	scripts/make-dist install build/fuzz-data $(REL) --fresh
+	scripts/fuzz-sources . build/fuzz-src
+	cmake -S build/fuzz-src -B $(FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DWB_FUZZ=ON -DWB_DIST_DIR=$(CURDIR)/build/fuzz-data >/dev/null
+	cmake --build $(FUZZ) -j $(JOBS) --target fuzz-targets
+	scripts/run-fuzz $(FUZZ) fuzz/corpus $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+# A thousand steps killed at random and recovered (see bench/kill_trials.cpp);
+# KILL_ARGS passes options, e.g. make kill-trials KILL_ARGS="--trials=200 --seed=2".
+kill-trials: rel
+	scripts/make-dist install $(TESTDATA) $(REL) --fresh
+	$(REL)/bench/kill-trials --trials=1000 --installed=$(CURDIR)/$(TESTDATA) $(KILL_ARGS)
 
 clean:
 	rm -rf build

@@ -33,6 +33,7 @@
 #include "common/folders.h"
 #include "common/settings.h"
 #include "platform/files/files.h"
+#include "platform/files/journal.h"
 #include "platform/files/string_list.h"
 #include "platform/text/dates.h"
 #include "platform/text/text.h"
@@ -260,7 +261,20 @@ int ActiveLine() {
 
 // One switch of the working copy per iteration, back and forth between the
 // two largest cards of the district.
-void BM_Checkout(benchmark::State& state, const District* d) {
+// The file layer's syncs skipped for one row: the step as it was before its
+// writes were made durable, to see what the syncs cost.
+struct SyncsSkipped {
+    explicit SyncsSkipped(bool skipped) : on(skipped) {
+        if (on) sys::testing::SetSyncsSkipped(true);
+    }
+    ~SyncsSkipped() {
+        if (on) sys::testing::SetSyncsSkipped(false);
+    }
+    bool on;
+};
+
+void BM_Checkout(benchmark::State& state, const District* d, bool durable) {
+    const SyncsSkipped skipped(!durable);
     UseRoot(*d);
     const std::string root = ProgramPath(d->root);
     int active = ActiveLine();
@@ -290,6 +304,11 @@ void BM_Checkout(benchmark::State& state, const District* d) {
             break;
         }
         active = chosen;
+        // What the switch set aside is removed on a thread of its own while
+        // the doctor works; as the floor's clean-up, it is not timed.
+        state.PauseTiming();
+        sys::WaitForRemovals();
+        state.ResumeTiming();
     }
 }
 
@@ -343,6 +362,31 @@ void BM_VisitEditPage(benchmark::State& state, const District* d) {
     }
 }
 
+// What the visit holder's save button writes for the last visit of the
+// busiest year: its record, the view pages of that year and its edit page.
+void SaveVisit(const std::string& year, int entry, const sys::TStringList& specialists) {
+    sys::TSyncGroup once;  // as the holder's save syncs its files: once, at the end
+    const std::string record = wardbook::EntryRecordPath(year, wardbook::dtAmbulatoryVisit, entry);
+    sys::TStringList lines;
+    lines.LoadFromFile(record);
+    lines.SaveToFile(record);
+    wardbook::WriteVisitViewsOf(year, wardbook::dtAmbulatoryVisit, specialists, 0);
+    wardbook::WriteVisitEditPageOf(year, wardbook::dtAmbulatoryVisit, entry, specialists, 0);
+}
+
+void BM_VisitSave(benchmark::State& state, const District* d, bool durable) {
+    const SyncsSkipped skipped(!durable);
+    UseRoot(*d);
+    int entries = 0;
+    const std::string year = BusiestYear(entries);
+    const sys::TStringList specialists = Specialists();
+    if (!Guard(state, [&] { SaveVisit(year, entries - 1, specialists); })) return;  // warm-up
+    for (auto _ : state) {
+        if (!Guard(state, [&] { SaveVisit(year, entries - 1, specialists); })) break;
+    }
+    state.counters["pages"] = entries;
+}
+
 // ---- the workspace's close ---------------------------------------------------
 
 // The floor of the close: every file of the working copy (the busiest card)
@@ -368,6 +412,7 @@ void BM_ReadBusiestCard(benchmark::State& state, const District* d) {
 // What the workspace's "Закрыть" writes: the summary pages, the operation
 // pages, the index files and the day list.
 void CloseSequence() {
+    sys::TSyncGroup once;  // as the close syncs its files: together at the end
     const std::string card = wardbook::WorkingFolder();
     wardbook::WriteVisitsSummaryPage(card);
     wardbook::WriteCardsSummaryPage(card);
@@ -1172,9 +1217,16 @@ void Register(const District& d, std::vector<Row>& rows, Row& periods) {
              [p, tab](benchmark::State& s) { BM_RegistryRebuild(s, p, tab); },
              [p, tab](benchmark::State& s) { BM_RegistryFloor(s, p, tab); });
     pair("checkout_between_two_largest_cards", "floor/copying_the_same_trees",
-         [p](benchmark::State& s) { BM_Checkout(s, p); }, [p](benchmark::State& s) { BM_CheckoutFloor(s, p); });
+         [p](benchmark::State& s) { BM_Checkout(s, p, true); }, [p](benchmark::State& s) { BM_CheckoutFloor(s, p); });
+    pair("checkout_between_two_largest_cards/syncs_skipped", "floor/copying_the_same_trees_again",
+         [p](benchmark::State& s) { BM_Checkout(s, p, false); }, [p](benchmark::State& s) { BM_CheckoutFloor(s, p); });
     pair("visit_view_pages_of_busiest_year", "floor/reading_the_year_records",
          [p](benchmark::State& s) { BM_VisitViews(s, p); }, [p](benchmark::State& s) { BM_VisitFloor(s, p, false); });
+    pair("visit_save_of_busiest_year", "floor/reading_the_year_records_once_more",
+         [p](benchmark::State& s) { BM_VisitSave(s, p, true); }, [p](benchmark::State& s) { BM_VisitFloor(s, p, false); });
+    pair("visit_save_of_busiest_year/syncs_skipped", "floor/reading_the_year_records_a_third_time",
+         [p](benchmark::State& s) { BM_VisitSave(s, p, false); },
+         [p](benchmark::State& s) { BM_VisitFloor(s, p, false); });
     pair("visit_edit_page", "floor/reading_the_record", [p](benchmark::State& s) { BM_VisitEditPage(s, p); },
          [p](benchmark::State& s) { BM_VisitFloor(s, p, true); });
     pair("analytics_walk/one_period", "floor/files_of_the_walk_one_period",

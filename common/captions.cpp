@@ -13,9 +13,26 @@ void AddAll(sys::TStringList& list, std::initializer_list<const char*> items) {
     for (const char* item : items) list.Add(item);
 }
 
+// The doctor is told which caption file of the installation is missing or
+// empty, by its path from the data root.
 sys::TStringList LoadCaptionFile(int n, const char* fileName) {
+    const std::string path = CaptionFilePath(n, fileName);
     sys::TStringList lines;
-    lines.LoadFromFile(CaptionFilePath(n, fileName));
+    try {
+        lines.LoadFromFile(path);
+    } catch (const sys::EFOpenError&) {
+        throw sys::EFOpenError("Не прочитан файл подписей " + RootPath(path) + " (набор подписей " +
+                               sys::IntToStr(n) + ", Base\\glob.txt)");
+    }
+    return lines;
+}
+
+// Text_Insert_3.txt ends with the caption that stands after the others.
+sys::TStringList LoadCaptionsWithLast(int n) {
+    sys::TStringList lines = LoadCaptionFile(n, "Text_Insert_3.txt");
+    if (lines.Count() == 0)
+        throw sys::EListError("Файл подписей " + RootPath(CaptionFilePath(n, "Text_Insert_3.txt")) +
+                              ", строка 1: файл пуст");
     return lines;
 }
 
@@ -34,13 +51,12 @@ void AddTextInsert2(int n, sys::TStringList& list) {
 }
 
 void AddTextInsert3Head(int n, sys::TStringList& list) {
-    const sys::TStringList lines = LoadCaptionFile(n, "Text_Insert_3.txt");
-    (void)lines[lines.Count() - 1];  // an empty file raises the index error here too
+    const sys::TStringList lines = LoadCaptionsWithLast(n);
     for (int i = 0; i < lines.Count() - 1; ++i) list.Add(lines[i]);
 }
 
 void AddTextInsert3Last(int n, sys::TStringList& list) {
-    const sys::TStringList lines = LoadCaptionFile(n, "Text_Insert_3.txt");
+    const sys::TStringList lines = LoadCaptionsWithLast(n);
     list.Add(lines[lines.Count() - 1]);
 }
 

@@ -58,11 +58,37 @@ std::string ProgramFolder() { return sys::ExecutableFolder(); }
 
 std::string ShownPath(const std::string& path) { return sys::ReplaceAll(path, "/", "\\"); }
 
+std::string RootPath(const std::string& path) {
+    const std::string shown = ShownPath(path);
+    const std::string root = ShownPath(ProgramFolder()) + "\\";
+    if (shown.size() > root.size() && sys::AnsiSameText(shown.substr(0, root.size()), root))
+        return shown.substr(root.size());
+    return shown;
+}
+
+std::string FaultPath(const std::exception& e) {
+    const std::string what = e.what();
+    const size_t open = what.find('"');
+    const size_t close = what.rfind('"');
+    if (open == std::string::npos || close <= open) return {};
+    return ShownPath(what.substr(open + 1, close - open - 1));
+}
+
+std::string FaultText(const std::exception& e) {
+    const std::string path = FaultPath(e);
+    const std::string what = e.what();
+    if (path.empty()) return "ошибка записи файлов";
+    if (what.rfind("Cannot open", 0) == 0) return "нельзя прочитать файл " + path;
+    if (what.rfind("Cannot move", 0) == 0) return "нельзя переместить " + path;
+    if (what.rfind("Cannot create folder", 0) == 0 || what.find("папку") != std::string::npos)
+        return "нельзя создать папку " + path;
+    return "нельзя записать файл " + path;
+}
+
 void ListSubfolders(const std::string& folder, sys::TStringList& list) {
-    for (const sys::DirEntry& entry : sys::ListDir(folder)) {
-        const std::string path = JoinPath(folder, entry.name);
-        if (!sys::FileExists(path)) list.Add(path);
-    }
+    // The listing knows each entry's kind: no entry is looked up again.
+    for (const sys::DirEntry& entry : sys::ListDir(folder))
+        if (entry.isDir || entry.dangling) list.Add(JoinPath(folder, entry.name));
 }
 
 void ListFilesByExt(const std::string& folder, const std::string& ext, sys::TStringList& list) {

@@ -3,6 +3,7 @@
 // Paths are Windows-1251 with "\" separators.
 #pragma once
 
+#include <exception>
 #include <string>
 
 #include "platform/files/string_list.h"
@@ -14,6 +15,17 @@ std::string ProgramFolder();
 // A path as the doctor is shown it: every separator a "\" (the program
 // folder itself comes from the system with "/").
 std::string ShownPath(const std::string& path);
+// A file of the data root as a message names it: from the program folder,
+// every separator a "\" ("Client\Patient\12\database.txt"); a path outside
+// the program folder is shown whole.
+std::string RootPath(const std::string& path);
+
+// The path a file layer's fault names (between its quotes), shown with "\";
+// "" when it names none.
+std::string FaultPath(const std::exception& e);
+// What a file layer's fault could not do, for the doctor: "нельзя записать
+// файл <path>" (or read it, make the folder, move it).
+std::string FaultText(const std::exception& e);
 
 // Appends <folder>\<name> for every entry that is not a file (one level).
 void ListSubfolders(const std::string& folder, sys::TStringList& list);

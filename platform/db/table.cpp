@@ -336,9 +336,12 @@ void TField::SetAsString(const std::string& s) {
             if (!v) throw sys::EConvertError("'" + s + "' - недопустимое число для поля " + def_.Name);
             return SetAsFloat(*v);
         }
-        case ftDate:
+        case ftDate: {
             if (sys::Trim(s).empty()) return Clear();
-            return SetAsDateTime(sys::StrToDate(s));
+            sys::TDateTime d = 0;
+            if (!sys::TryStrToDate(s, d)) throw sys::EConvertError("'" + s + "' - недопустимая дата для поля " + def_.Name);
+            return SetAsDateTime(d);
+        }
         case ftBoolean: {
             const std::string t = sys::Trim(s);
             if (t.empty()) return Clear();
@@ -353,7 +356,12 @@ void TField::SetAsString(const std::string& s) {
 }
 
 int TField::AsInteger() const {
-    if (def_.DataType == ftString) return sys::StrToInt(AsString());
+    if (def_.DataType == ftString) {
+        const std::string s = AsString();
+        int v = 0;
+        if (!sys::TryStrToInt(s, v)) throw sys::EConvertError("'" + s + "' - недопустимое целое число");
+        return v;
+    }
     if (!IsNumeric(def_.DataType)) CannotRead("целое число");
     auto v = StoredNumber(Raw());
     if (!v) return 0;
@@ -407,7 +415,12 @@ void TField::SetAsFloat(double v) {
 
 sys::TDateTime TField::AsDateTime() const {
     if (def_.DataType == ftDate) return StoredDate(Raw()).value_or(0.0);
-    if (def_.DataType == ftString) return sys::StrToDate(AsString());
+    if (def_.DataType == ftString) {
+        const std::string s = AsString();
+        sys::TDateTime d = 0;
+        if (!sys::TryStrToDate(s, d)) throw sys::EConvertError("'" + s + "' - недопустимая дата");
+        return d;
+    }
     CannotRead("дату");
 }
 
@@ -463,6 +476,22 @@ std::string TTable::NativeFile() const { return sys::NativePath(FileName()); }
 
 std::string TTable::Ident() const { return TableName.empty() ? std::string("без имени") : TableName; }
 
+namespace {
+
+// The records that the file can hold after its header. A header that claims
+// more (a damaged or cut-off file) is not believed: the walk would read past
+// the end hundreds of millions of times, and an append would land far beyond it.
+int RecordsTheFileHolds(const std::string& native, int headerLength, int recordLength) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(native, ec);
+    if (ec || recordLength <= 0 || headerLength < 0) return 0;
+    const long long body = static_cast<long long>(size) - headerLength;
+    if (body <= 0) return 0;
+    return static_cast<int>(std::min<long long>(body / recordLength, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
 void TTable::OpenHandle(bool forWrite) {
     const std::string native = NativeFile();
     IoWatch io;
@@ -475,6 +504,7 @@ void TTable::OpenHandle(bool forWrite) {
     }
     g_redirect.clear();
     if (!h) throw EDatabaseError("Не удалось открыть таблицу " + FileName());
+    h->nRecords = std::clamp(h->nRecords, 0, RecordsTheFileHolds(native, h->nHeaderLength, h->nRecordLength));
     if (!readOnly) StampToday(h);
     handle_ = h;
     fileReadOnly_ = readOnly;
@@ -564,8 +594,8 @@ void TTable::AdoptFileRecordCount() {
     std::fclose(f);
     if (n < sizeof b) return;
     const long long count = b[4] | b[5] << 8 | b[6] << 16 | static_cast<long long>(b[7]) << 24;
-    if (count > H(handle_)->nRecords && count <= std::numeric_limits<int>::max())
-        H(handle_)->nRecords = static_cast<int>(count);
+    const int holds = RecordsTheFileHolds(openedNative_, H(handle_)->nHeaderLength, H(handle_)->nRecordLength);
+    if (count > H(handle_)->nRecords && count <= holds) H(handle_)->nRecords = static_cast<int>(count);
 }
 
 // ---- TTable: open and close -----------------------------------------------

@@ -3,6 +3,7 @@
 #include "platform/files/files.h"
 
 #include <dirent.h>
+#include <sys/types.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,7 +16,9 @@
 #include <cstdio>
 #include <mutex>
 #include <random>
+#include <vector>
 
+#include "platform/files/file_steps.h"
 #include "platform/text/text.h"
 
 namespace sys {
@@ -32,6 +35,17 @@ constexpr size_t kTempStemMax = 255 - 18;
 
 // Write faults for tests: -1 is off, otherwise the number of writes that still succeed.
 std::atomic<int> g_writesLeft{-1};
+std::atomic<testing::FileStepHook> g_stepHook{nullptr};
+std::atomic<bool> g_syncsSkipped{false};
+
+// The open sync groups of this thread and the folders written in them, one
+// per file system.
+thread_local int g_groupDepth = 0;
+struct GroupFolder {
+    dev_t device;
+    std::string folder;
+};
+thread_local std::vector<GroupFolder> g_groupFolders;
 
 bool StatNative(const std::string& native, struct stat& st) {
     return !native.empty() && ::stat(native.c_str(), &st) == 0;
@@ -82,7 +96,7 @@ std::string TempSuffix() {
     throw EFCreateError("Cannot create file \"" + path + "\"");
 }
 
-bool WriteAll(int fd, const char* data, size_t size) {
+bool WritePlain(int fd, const char* data, size_t size) {
     while (size > 0) {
         ssize_t w = ::write(fd, data, size);
         if (w < 0) {
@@ -95,18 +109,137 @@ bool WriteAll(int fd, const char* data, size_t size) {
     return true;
 }
 
+bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
+
 }  // namespace
 
 namespace testing {
 void FailWritesAfter(int n) { g_writesLeft.store(n < 0 ? 0 : n); }
 void ClearWriteFaults() { g_writesLeft.store(-1); }
+void SetFileStepHook(FileStepHook hook) { g_stepHook.store(hook); }
+void SetSyncsSkipped(bool skipped) { g_syncsSkipped.store(skipped); }
 }  // namespace testing
+
+namespace detail {
+
+void Step(const char* what) {
+    if (testing::FileStepHook hook = g_stepHook.load()) hook(what);
+}
+
+bool WriteFaults() {
+    int left = g_writesLeft.load();
+    if (left == 0) return true;
+    if (left > 0) g_writesLeft.fetch_sub(1);
+    return false;
+}
+
+bool WriteAll(int fd, const char* data, size_t size) {
+    Step("write");
+    if (g_stepHook.load() == nullptr || size < 2) return WritePlain(fd, data, size);
+    const size_t half = size / 2;
+    if (!WritePlain(fd, data, half)) return false;
+    Step("write-half");
+    return WritePlain(fd, data + half, size - half);
+}
+
+bool SyncFile(int fd) {
+    Step("sync");
+    if (g_syncsSkipped.load()) return true;
+    while (::fdatasync(fd) != 0) {
+        if (errno != EINTR) return errno == EINVAL || errno == EROFS;  // nothing to sync there
+    }
+    return true;
+}
+
+void SyncFolder(const std::string& nativeFolder) {
+    Step("sync");
+    if (g_syncsSkipped.load()) return;
+    const int fd = ::open(nativeFolder.empty() ? "." : nativeFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    // Some file systems cannot sync a folder; the names are then as safe as
+    // they can be made.
+    while (::fsync(fd) != 0 && errno == EINTR) {
+    }
+    ::close(fd);
+}
+
+std::string NativeFolderOf(const std::string& native) {
+    const size_t slash = native.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return native.substr(0, slash);
+}
+
+bool IsTemporaryName(const std::string& name) {
+    // "." + stem + "." + 12 hex digits + ".tmp"
+    const size_t n = name.size();
+    if (n < 19 || name[0] != '.' || name.compare(n - 4, 4, ".tmp") != 0 || name[n - 17] != '.') return false;
+    for (size_t i = n - 16; i < n - 4; ++i)
+        if (!IsHex(name[i])) return false;
+    return true;
+}
+
+bool NoteInSyncGroup(const std::string& nativeFolder) {
+    if (g_groupDepth == 0) return false;
+    struct stat st;
+    if (::stat(nativeFolder.empty() ? "." : nativeFolder.c_str(), &st) != 0) return true;
+    for (const GroupFolder& f : g_groupFolders)
+        if (f.device == st.st_dev) return true;
+    g_groupFolders.push_back({st.st_dev, nativeFolder});
+    return true;
+}
+
+}  // namespace detail
+
+// ---- sync groups
+
+TSyncGroup::TSyncGroup() { ++g_groupDepth; }
+
+TSyncGroup::~TSyncGroup() {
+    try {
+        Sync();
+    } catch (...) {
+        // The files are in place; a sync that failed at the end of a scope
+        // cannot be reported from a destructor.
+    }
+    if (--g_groupDepth == 0) g_groupFolders.clear();
+}
+
+void TSyncGroup::Sync() {
+    if (g_groupDepth > 1) return;  // the outermost group syncs
+    std::vector<GroupFolder> folders;
+    folders.swap(g_groupFolders);
+    for (const GroupFolder& f : folders) detail::SyncFileSystem(f.folder);
+}
+
+void detail::SyncFileSystem(const std::string& native) {
+    detail::Step("syncfs");
+    if (g_syncsSkipped.load()) return;
+    const int fd = ::open(native.empty() ? "." : native.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    const int rc = ::syncfs(fd);
+    const int error = errno;
+    ::close(fd);
+    if (rc != 0 && error != EINTR)
+        throw EInOutError("Cannot sync \"" + ProgramPathOf(native) + "\"");
+}
+
+void detail::SyncFileSystemAndGroup(const std::string& native) {
+    struct stat st;
+    const bool known = ::stat(native.c_str(), &st) == 0;
+    SyncFileSystem(native);
+    // The open group's folders on that file system are synced with it.
+    std::vector<GroupFolder> rest;
+    for (const GroupFolder& f : g_groupFolders)
+        if (!known || f.device != st.st_dev) rest.push_back(f);
+    g_groupFolders.swap(rest);
+}
 
 // The path with "/" separators, runs of separators as one, in UTF-8.
 std::string PlainNative(const std::string& path) {
     std::string out;
     out.reserve(path.size() + path.size() / 2);
-    bool lastSep = false;
+    bool lastSep = false, ascii = true;
     for (char c : path) {
         if (IsSep(c)) {
             if (!lastSep) out += '/';
@@ -114,9 +247,10 @@ std::string PlainNative(const std::string& path) {
         } else {
             lastSep = false;
             out += c;
+            ascii = ascii && static_cast<unsigned char>(c) < 0x80;
         }
     }
-    return Cp1251ToUtf8(out);
+    return ascii ? out : Cp1251ToUtf8(out);
 }
 
 std::string NativePath(const std::string& path) {
@@ -167,6 +301,7 @@ bool DirectoryExists(const std::string& path) {
 bool CreateDir(const std::string& path) {
     std::string native = NativePath(path);
     if (native.empty()) return false;
+    detail::Step("mkdir");
     if (::mkdir(native.c_str(), 0777) == 0) return true;
     struct stat st;
     return errno == EEXIST && StatNative(native, st) && S_ISDIR(st.st_mode);
@@ -185,12 +320,15 @@ bool DeleteFile(const std::string& path) {
     std::string native = NativePath(path);
     struct stat st;
     if (native.empty() || ::lstat(native.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+    detail::Step("remove");
     return ::unlink(native.c_str()) == 0;
 }
 
 bool RemoveDir(const std::string& path) {
     std::string native = NativePath(path);
-    return !native.empty() && ::rmdir(native.c_str()) == 0;
+    if (native.empty()) return false;
+    detail::Step("remove");
+    return ::rmdir(native.c_str()) == 0;
 }
 
 bool RenameFile(const std::string& from, const std::string& to) {
@@ -206,6 +344,7 @@ bool RenameFile(const std::string& from, const std::string& to) {
         dst = (dir.empty() ? std::string() : NativePath(dir)) + Cp1251ToUtf8(ExtractFileName(t));
         if (dst == src) return true;
     }
+    detail::Step("rename");
     return ::rename(src.c_str(), dst.c_str()) == 0;
 }
 
@@ -216,107 +355,127 @@ bool IsExecutableFile(const std::string& path) {
 }
 
 std::string ReadFileBytes(const std::string& path) {
-    std::string native = NativePath(path);
-    int fd = native.empty() ? -1 : ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw EFOpenError("Cannot open file \"" + path + "\"");
     std::string data;
-    char buf[65536];
-    for (;;) {
-        ssize_t r = ::read(fd, buf, sizeof buf);
-        if (r < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            throw EFOpenError("Cannot open file \"" + path + "\"");
-        }
-        if (r == 0) break;
-        data.append(buf, static_cast<size_t>(r));
-    }
-    ::close(fd);
+    if (!TryReadFileBytes(path, data)) throw EFOpenError("Cannot open file \"" + path + "\"");
     return data;
 }
 
-namespace {
-
-// A whole file written beside its target under a temporary name, not yet
-// in place.
-struct TWrittenTemporary {
-    std::string temp, target;
-};
-
-// Writes bytes to a temporary file in the target's folder; raises
-// EFCreateError (the temporary removed) when it cannot be written.
-TWrittenTemporary WriteTemporary(const std::string& path, const std::string& bytes) {
-    std::string native = NativePath(path);
-    if (native.empty() || native.back() == '/') CannotCreate(path);
-    size_t slash = native.rfind('/');
-    std::string dir = slash == std::string::npos ? std::string() : native.substr(0, slash + 1);
-    std::string name = slash == std::string::npos ? native : native.substr(slash + 1);
-
+std::string detail::TemporaryNameFor(const std::string& native) {
+    const size_t slash = native.rfind('/');
+    const std::string dir = slash == std::string::npos ? std::string() : native.substr(0, slash + 1);
+    std::string stem = slash == std::string::npos ? native : native.substr(slash + 1);
     // The temporary name adds 18 bytes; a long target name is cut (at a
     // character boundary) so the temporary still fits the name limit.
-    std::string stem = name;
     if (stem.size() > kTempStemMax) {
         size_t cut = kTempStemMax;
         while (cut > 0 && (static_cast<unsigned char>(stem[cut]) & 0xC0) == 0x80) --cut;
         stem.resize(cut);
     }
-    std::string temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        temp = dir + "." + stem + "." + TempSuffix() + ".tmp";
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) break;
-    }
-    if (fd < 0) CannotCreate(path);
+    return dir + "." + stem + "." + TempSuffix() + ".tmp";
+}
 
+namespace {
+
+enum class TempResult { written, nameTaken };
+
+// Writes bytes into the new file Temp (native) beside Path's target; raises
+// EFCreateError (the temporary removed) when it cannot be written.
+TempResult WriteTemporaryFile(const std::string& path, const std::string& native, const std::string& temp,
+                              const std::string& bytes, bool sync) {
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        if (errno == EEXIST) return TempResult::nameTaken;
+        CannotCreate(path);
+    }
     // A rewritten file keeps its permissions.
     struct stat old;
     if (::stat(native.c_str(), &old) == 0 && S_ISREG(old.st_mode))
         ::fchmod(fd, old.st_mode & 07777);
 
     bool ok;
-    int left = g_writesLeft.load();
-    if (left == 0) {
+    if (detail::WriteFaults()) {
         // Injected fault: part of the data reaches the disk, then it is full.
-        WriteAll(fd, bytes.data(), bytes.size() / 2);
+        WritePlain(fd, bytes.data(), bytes.size() / 2);
         ok = false;
     } else {
-        if (left > 0) g_writesLeft.fetch_sub(1);
-        ok = WriteAll(fd, bytes.data(), bytes.size());
+        ok = detail::WriteAll(fd, bytes.data(), bytes.size());
+        if (ok && sync) ok = detail::SyncFile(fd);
     }
     if (::close(fd) != 0) ok = false;
     if (!ok) {
         ::unlink(temp.c_str());
         CannotCreate(path);
     }
-    return {temp, native};
+    return TempResult::written;
+}
+
+std::string TargetOf(const std::string& path) {
+    std::string native = NativePath(path);
+    if (native.empty() || native.back() == '/') CannotCreate(path);
+    return native;
 }
 
 }  // namespace
 
-void WriteFileBytes(const std::string& path, const std::string& bytes) {
-    const TWrittenTemporary written = WriteTemporary(path, bytes);
+detail::TWrittenTemporary detail::WriteTemporary(const std::string& path, const std::string& bytes, bool sync) {
+    const std::string native = TargetOf(path);
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        std::string temp = TemporaryNameFor(native);
+        if (WriteTemporaryFile(path, native, temp, bytes, sync) == TempResult::written) return {temp, native};
+    }
+    CannotCreate(path);
+}
+
+void detail::WriteTemporaryAs(const std::string& path, const std::string& temp, const std::string& bytes) {
+    if (WriteTemporaryFile(path, TargetOf(path), temp, bytes, false) != TempResult::written) CannotCreate(path);
+}
+
+void WriteFileBytes(const std::string& path, const std::string& bytes, TWriteKind kind) {
+    const bool durable = kind == wkDurable;
+    const detail::TWrittenTemporary written = detail::WriteTemporary(path, bytes, durable && g_groupDepth == 0);
+    detail::Step("rename");
     if (::rename(written.temp.c_str(), written.target.c_str()) != 0) {
         ::unlink(written.temp.c_str());
         CannotCreate(path);
     }
+    const std::string folder = detail::NativeFolderOf(written.target);
+    if (durable && !detail::NoteInSyncGroup(folder)) detail::SyncFolder(folder);
 }
 
-void ReplaceFilesTogether(const std::vector<std::pair<std::string, std::string>>& files) {
-    std::vector<TWrittenTemporary> written;
-    try {
-        for (const auto& [path, bytes] : files) written.push_back(WriteTemporary(path, bytes));
-    } catch (...) {
-        for (const TWrittenTemporary& w : written) ::unlink(w.temp.c_str());
-        throw;
+bool TryReadFileBytes(const std::string& path, std::string& bytes) {
+    if (path.empty()) return false;
+    // Most paths are written with the right case: the open settles them, and
+    // only a missing one is resolved component by component.
+    const std::string plain = PlainNative(path);
+    int fd = ::open(plain.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) {
+        const std::string native = NativePath(path);
+        if (native != plain) fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+        else errno = ENOENT;
     }
-    // Every file is written: now each takes its place.
-    for (size_t i = 0; i < written.size(); ++i) {
-        if (::rename(written[i].temp.c_str(), written[i].target.c_str()) != 0) {
-            for (size_t j = i; j < written.size(); ++j) ::unlink(written[j].temp.c_str());
-            CannotCreate(files[i].first);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return false;
+        throw EFOpenError("Cannot open file \"" + path + "\"");
+    }
+    // Read straight into the string, which keeps its room from the last read.
+    size_t size = 0;
+    for (;;) {
+        if (bytes.size() < size + 4096) bytes.resize(std::max<size_t>(size + 4096, bytes.size() * 2));
+        const ssize_t r = ::read(fd, bytes.data() + size, bytes.size() - size);
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            const bool folder = errno == EISDIR;
+            ::close(fd);
+            bytes.clear();
+            if (folder) return false;  // a folder is no file
+            throw EFOpenError("Cannot open file \"" + path + "\"");
         }
+        if (r == 0) break;
+        size += static_cast<size_t>(r);
     }
+    ::close(fd);
+    bytes.resize(size);
+    return true;
 }
 
 void CopyFileWhole(const std::string& from, const std::string& to) {
@@ -377,7 +536,9 @@ std::vector<DirEntry> ListDir(const std::string& folder) {
             entry.isDir = true;
         } else if (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) {
             struct stat st;
-            entry.isDir = ::stat((base + onDisk).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+            const bool there = ::stat((base + onDisk).c_str(), &st) == 0;
+            entry.isDir = there && S_ISDIR(st.st_mode);
+            entry.dangling = !there;
         }
         entries.push_back(std::move(entry));
     }

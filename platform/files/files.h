@@ -1,6 +1,6 @@
 // Files and folders with Windows semantics: "\" or "/" separators,
 // case-insensitive resolution of components, Windows-1251 names inside and
-// UTF-8 names on disk, whole-file reads and safe whole-file writes.
+// UTF-8 names on disk, whole-file reads and durable whole-file writes.
 #pragma once
 
 #include <string>
@@ -27,17 +27,54 @@ bool RenameFile(const std::string& from, const std::string& to);
 bool IsExecutableFile(const std::string& path); // regular file with an execute bit
 
 // Whole-file bytes. ReadFileBytes raises EFOpenError when the file cannot be
-// read. WriteFileBytes writes a temporary file in the same folder and renames
-// it over the target, so a failed write leaves the old file; it raises
-// EFCreateError when the file cannot be written.
+// read; TryReadFileBytes returns false when there is no such file (and
+// raises when there is one it cannot read). WriteFileBytes writes a
+// temporary file in the same folder, syncs it, renames it over the target
+// and syncs the folder, so neither a failed write, a killed program nor a
+// power cut leaves a half-written file; it raises EFCreateError when the
+// file cannot be written.
+// A scratch file (the program makes it again whenever it is shown, so that
+// nothing in it can be lost) is written the same way but not synced.
+enum TWriteKind { wkDurable, wkScratch };
 std::string ReadFileBytes(const std::string& path);
-void WriteFileBytes(const std::string& path, const std::string& bytes);
-// Several whole files replaced as one step: every file is first written
-// beside its target, and only when all are written do they take their
-// places, so a failed write changes none of them. Raises EFCreateError.
-void ReplaceFilesTogether(const std::vector<std::pair<std::string, std::string>>& files);
+bool TryReadFileBytes(const std::string& path, std::string& bytes);
+void WriteFileBytes(const std::string& path, const std::string& bytes, TWriteKind kind = wkDurable);
+// Several whole files replaced as one step: every file is first written and
+// synced beside its target, and only when all are written do they take
+// their places. The step is journalled (see journal.h): a program killed
+// between the renames has the rest made at the next start, and
+// FinishedText is what the doctor is then told (by default the files are
+// named). A failed write changes none of them. Raises EFCreateError.
+void ReplaceFilesTogether(const std::vector<std::pair<std::string, std::string>>& files,
+                          const std::string& finishedText = std::string());
 // Read whole and write whole; raises as above.
 void CopyFileWhole(const std::string& from, const std::string& to);
+
+// A step that writes many files syncs them once, not file by file: while a
+// group lives on this thread, whole-file writes are renamed into place at
+// once but synced only by the group's Sync, which syncs their file system
+// (syncfs). Its end syncs too. Groups nest; the outermost one syncs.
+class TSyncGroup {
+public:
+    TSyncGroup();
+    ~TSyncGroup();
+    TSyncGroup(const TSyncGroup&) = delete;
+    TSyncGroup& operator=(const TSyncGroup&) = delete;
+    // Raises EInOutError when the file system reports a lost write.
+    void Sync();
+};
+
+// Copies every file and folder of Source at every depth into the new folder
+// Target, which must not exist yet (its parent must). The files are written
+// straight into place, without temporaries and without syncing: the step
+// that copies journals the new folder and syncs once at its end. Links are
+// copied as the files they point to; a link to a folder is not followed.
+// A missing Source makes Target empty. Raises EFCreateError when a folder
+// or file cannot be made and EFOpenError when a source file cannot be read.
+void CopyTreeToNewFolder(const std::string& source, const std::string& target);
+// Removes Path and everything in it at every depth; a link is removed, never
+// followed. True when nothing is left.
+bool RemoveTree(const std::string& path);
 
 // Splits file text into lines: CR LF, LF or CR end a line; a last line
 // without an end still counts; an empty text has no lines.
@@ -50,6 +87,7 @@ std::string JoinLines(const std::vector<std::string>& lines);
 struct DirEntry {
     std::string name;  // Windows-1251
     bool isDir = false;
+    bool dangling = false;  // a link to nothing: neither a file nor a folder
 };
 std::vector<DirEntry> ListDir(const std::string& folder);
 
@@ -67,12 +105,21 @@ std::string ExcludeTrailingBackslash(const std::string& path);
 std::string ExecutableFolder();
 void SetExecutableFolderForTests(const std::string& folder);  // "" restores
 
-// Test hook: after n more successful WriteFileBytes calls, every later one
-// fails as a full disk would (part of the temporary file written, then
-// EFCreateError), leaving the target untouched, until ClearWriteFaults.
+// Test hooks. FailWritesAfter: after n more successful file writes (whole
+// files, the files of a tree copy, journal records), every later one fails
+// as a full disk would (part of the data written, then EFCreateError),
+// until ClearWriteFaults. SetFileStepHook: called before each change the
+// layer makes on disk, naming it: "write", "write-half" (half the data
+// written), "sync", "syncfs", "rename", "mkdir", "remove"; the kill trials
+// end the program in one of them. Nullptr removes it.
 namespace testing {
 void FailWritesAfter(int n);
 void ClearWriteFaults();
+using FileStepHook = void (*)(const char* step);
+void SetFileStepHook(FileStepHook hook);
+// The syncs are still announced to the step hook but not made: a test, which
+// kills programs but never cuts the power, then does not wait for the disk.
+void SetSyncsSkipped(bool skipped);
 }  // namespace testing
 
 }  // namespace sys

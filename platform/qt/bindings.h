@@ -43,6 +43,9 @@ std::unique_ptr<Binding> MakeDataBinding(QtHost& host, ui::TCustomControl& contr
 void ShowBrowserPage(Binding& binding);
 // The short Russian page shown for a local page that is not there.
 QString MissingPageHtml(const QUrl& file);
+// The page shown for a load that failed: a local file as MissingPageHtml,
+// any other address named as one that is not opened.
+QString FailedPageHtml(const QUrl& url);
 // A window of the program's own browser on a page (no desktop handler).
 QWidget* OpenPageWindow(QtHost& host, const QUrl& url);
 void PrintBrowserPage(Binding& binding);

@@ -1,5 +1,7 @@
 // The embedded browser: a QWebEngineView whose every navigation goes to the
-// model first, with local pages only and no windows opened by scripts.
+// model first, with local pages only. Pages run no script of their own (the
+// program writes none, and a page from outside must not act): the host's own
+// scripts run in the application's world, apart from the page's.
 #include <QBuffer>
 #include <QDesktopServices>
 #include <QFile>
@@ -10,8 +12,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QWebEngineContextMenuRequest>
+#include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInfo>
 #include <QWebEngineUrlRequestInterceptor>
@@ -183,6 +187,13 @@ public:
             ScrollToAnchor();
             NameMissingFrames();
         });
+        // The engine's own error page is written by scripts, which pages do
+        // not run: a load that fails says so in Russian instead.
+        QObject::connect(page, &QWebEnginePage::loadingChanged, view, [this](const QWebEngineLoadingInfo& info) {
+            if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus && !info.url().isEmpty() &&
+                info.url().scheme() != QLatin1String("data"))
+                page->setHtml(FailedPageHtml(WithoutFragment(info.url())));
+        });
         if (!browser.LocationURL().empty()) Show();
     }
 
@@ -217,6 +228,12 @@ public:
             // were the model's decision already.
             if (type == QWebEnginePage::NavigationTypeTyped || type == QWebEnginePage::NavigationTypeReload)
                 return true;
+            // What the doctor did not start (a page's refresh or redirect)
+            // goes nowhere: only the doctor's clicks reach the model.
+            if (type != QWebEnginePage::NavigationTypeLinkClicked &&
+                type != QWebEnginePage::NavigationTypeFormSubmitted &&
+                type != QWebEnginePage::NavigationTypeBackForward)
+                return false;
             // The model decides, after the engine has its answer: a handler
             // may open a modal editor, which must not run inside this call.
             const std::string target = ModelUrl(url);
@@ -268,7 +285,7 @@ public:
                                "return walk(window);})(%1,%2)")
                                .arg(JsString(url.toString(QUrl::FullyEncoded)),
                                     replaced);
-        page->runJavaScript(js);
+        page->runJavaScript(js, QWebEngineScript::ApplicationWorld);
     }
 
     ui::TWebBrowser& browser;
@@ -292,7 +309,7 @@ private:
                                "if(e)e.scrollIntoView();})(%1)")
                                .arg(JsString(anchor_));
         anchor_.clear();
-        page->runJavaScript(js);
+        page->runJavaScript(js, QWebEngineScript::ApplicationWorld);
     }
 
     // A frame of the page whose file is not there shows the same Russian
@@ -300,7 +317,7 @@ private:
     void NameMissingFrames() {
         const QString frames = QStringLiteral("document.querySelectorAll('frame,iframe')");
         page->runJavaScript(QStringLiteral("Array.prototype.map.call(%1, function(f){return f.src;})").arg(frames),
-                            [this, frames](const QVariant& result) {
+                            QWebEngineScript::ApplicationWorld, [this, frames](const QVariant& result) {
                                 const QStringList sources = result.toStringList();
                                 for (int i = 0; i < sources.size(); ++i) {
                                     const QUrl file = WithoutFragment(QUrl(sources[i]));
@@ -316,7 +333,8 @@ private:
                                     else
                                         continue;
                                     page->runJavaScript(
-                                        QStringLiteral("%1[%2].src=%3").arg(frames).arg(i).arg(JsString(data)));
+                                        QStringLiteral("%1[%2].src=%3").arg(frames).arg(i).arg(JsString(data)),
+                                        QWebEngineScript::ApplicationWorld);
                                 }
                             });
     }
@@ -398,6 +416,13 @@ QString MissingPageHtml(const QUrl& file) {
            path + ToQt(" не найден.</p></body></html>");
 }
 
+QString FailedPageHtml(const QUrl& url) {
+    if (url.isLocalFile()) return MissingPageHtml(url);
+    const QString address = url.toDisplayString().toHtmlEscaped();
+    return ToQt("<html><head><title>Страница не открыта</title></head><body><h3>Страница не открыта</h3><p>Адрес ") +
+           address + ToQt(" не открыт: программа показывает только страницы этого компьютера.</p></body></html>");
+}
+
 QWidget* OpenPageWindow(QtHost& host, const QUrl& url) {
     auto* window = new QWidget(nullptr, Qt::Window);
     window->setAttribute(Qt::WA_DeleteOnClose);
@@ -428,7 +453,7 @@ QWebEngineProfile* MakeProfile(QObject* parent) {
     profile->setUrlRequestInterceptor(new LocalOnly(profile));
     profile->installUrlSchemeHandler(kOutsideScheme, new OutsidePages(profile));
     QWebEngineSettings* s = profile->settings();
-    s->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
+    s->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
     s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);

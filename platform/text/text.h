@@ -11,8 +11,17 @@ namespace sys {
 // The class library's exception root; every fault shown to the doctor is one.
 class Exception : public std::runtime_error {
 public:
-    explicit Exception(const std::string& message) : std::runtime_error(message) {}
+    explicit Exception(const std::string& message) : std::runtime_error(Whole(message)) {}
     std::string Message() const { return what(); }
+
+private:
+    // A message quoting a damaged file's bytes would end at its first NUL
+    // byte (what() is a C string): a NUL is shown as a blank.
+    static std::string Whole(std::string message) {
+        for (char& c : message)
+            if (c == '\0') c = ' ';
+        return message;
+    }
 };
 class EConvertError : public Exception { using Exception::Exception; };
 class EListError : public Exception { using Exception::Exception; };     // "List index out of bounds (%d)"

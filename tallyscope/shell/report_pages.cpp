@@ -13,6 +13,14 @@ std::string ProgramFolder() { return common::ProgramFolder(); }
 
 std::string DataRoot() { return sys::ExtractFileDir(sys::ExtractFileDir(ProgramFolder())); }
 
+std::string DataRootPath(const std::string& path) {
+    const std::string shown = common::ShownPath(path);
+    const std::string root = common::ShownPath(DataRoot()) + "\\";
+    if (shown.size() > root.size() && sys::AnsiSameText(shown.substr(0, root.size()), root))
+        return shown.substr(root.size());
+    return shown;
+}
+
 std::string ReportFolder() { return DataRoot() + "\\Base"; }
 
 std::string TodayText() { return sys::DateToStrNoZeros(sys::Date()); }

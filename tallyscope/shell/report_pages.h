@@ -12,6 +12,8 @@ namespace tallyscope {
 std::string ProgramFolder();
 // The workstation's folder: ProgramFolder less its last two components.
 std::string DataRoot();
+// A path as the doctor is shown it: from the data root, "\" separated.
+std::string DataRootPath(const std::string& path);
 // DataRoot\Base, where every report page is written.
 std::string ReportFolder();
 

@@ -2,17 +2,19 @@
 
 #include "platform/text/text.h"
 #include "tallyscope/shell/busy_window.h"
+#include "tallyscope/shell/report_pages.h"
 #include "tallyscope/shell/run_state.h"
 #include "tallyscope/shell/selection_editor.h"
 
 namespace tallyscope {
 
-// A date of row n that is no date stops the run, said in Russian.
-sys::TDateTime PeriodDate(int row, const char* which, const std::string& text) {
+sys::TDateTime PeriodRowDate(const std::string& code, int row, bool end, const std::string& text) {
     sys::TDateTime date = 0;
     if (!sys::TryStrToDate(text, date))
-        throw sys::EConvertError("Период " + sys::IntToStr(row + 1) + ": дата " + which + " \"" + text +
-                                 "\" не является датой");
+        throw sys::EConvertError("Период " + sys::IntToStr(row + 1) + ": дата " + (end ? "конца" : "начала") + " \"" +
+                                 text + "\" не является датой (" +
+                                 DataRootPath(PeriodListFolder(code) + (end ? "\\1.txt" : "\\0.txt")) +
+                                 ", строка " + sys::IntToStr(row + 1) + ")");
     return date;
 }
 
@@ -34,8 +36,8 @@ void RunReportFrame(const TRunFrame& frame, const std::function<void(const TRepo
             TReportPeriod period;
             period.row = n;
             if (frame.convertDates) {
-                period.begin = PeriodDate(n, "начала", PeriodBegin);
-                period.end = PeriodDate(n, "конца", PeriodEnd);
+                period.begin = PeriodRowDate(frame.code, n, false, PeriodBegin);
+                period.end = PeriodRowDate(frame.code, n, true, PeriodEnd);
             }
             if (work) work(period);
         }

@@ -30,9 +30,10 @@ struct TReportPeriod {
     sys::TDateTime end = 0;
 };
 
-// The date of a period text of row Row (0-based); a text that is no date
-// raises the conversion error naming the period and Which ("начала", "конца").
-sys::TDateTime PeriodDate(int row, const char* which, const std::string& text);
+// The date of period row Row of kind Code's list, its begin or its end as
+// the list holds it; a text that is no date raises sys::EConvertError, in
+// Russian, naming the row and the line of the list file it stands in.
+sys::TDateTime PeriodRowDate(const std::string& code, int row, bool end, const std::string& text);
 
 // Runs the generator of Frame.code over the selection editor's table.
 // Work counts one period and writes its page. A fault ends the run: the busy

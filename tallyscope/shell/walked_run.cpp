@@ -80,8 +80,8 @@ TWalkTally RunWalkedReport(const TWalkedReport& report) {
             period.beginText = PeriodBegin = Form2->ListBox1.Items()[n];
             period.endText = PeriodEnd = Form2->ListBox2.Items()[n];
             if (frame.convertDates) {
-                period.begin = PeriodDate(n, "начала", period.beginText);
-                period.end = PeriodDate(n, "конца", period.endText);
+                period.begin = PeriodRowDate(frame.code, n, false, period.beginText);
+                period.end = PeriodRowDate(frame.code, n, true, period.endText);
             }
             periods.push_back(period);
         }

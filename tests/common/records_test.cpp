@@ -57,6 +57,20 @@ TEST(SplitString, AppendsAndTreatsLongSeparatorAsNone) {
     EXPECT_EQ(common::SplitRest("^", "ab^"), "");
 }
 
+// A damaged file's line of a million separators splits in one pass (field
+// by field copying of the rest would take hours).
+TEST(SplitString, ALongLineOfSeparatorsSplitsInOnePass) {
+    const std::string line(1000000, '^');
+    sys::TStringList fields;
+    common::SplitString("^", line, fields);
+    EXPECT_EQ(fields.Count(), 1000000);
+    EXPECT_EQ(fields[999999], "");
+    fields.Clear();
+    common::SplitString("^", std::string(1000000, 'x'), fields);
+    ASSERT_EQ(fields.Count(), 1);
+    EXPECT_EQ(fields[0].size(), 999999u);
+}
+
 TEST(JoinStrings, JoinThenSplitIsIdentity) {
     const Fields lists[] = {{"", ""}, {"a"}, {""}, {"a", "", "b"}, {"Петров", "Пётр", "Петрович"}};
     for (const auto& items : lists) {

@@ -114,14 +114,26 @@ TEST_F(CaptionTables, AppendingShiftsEveryPosition) {
 
 // A missing caption file stops the page with the file error; an empty
 // Text_Insert_3.txt stops both of its loaders with the index error.
+// The doctor is told which file of which set, from the data root.
 TEST_F(CaptionTables, MissingAndEmptyFilesRaise) {
     sys::TStringList t;
     EXPECT_THROW(common::AddInpatientCaptions(5, t), sys::EFOpenError);
     EXPECT_THROW(common::AddConsentCaptions(5, t), sys::EFOpenError);
+    try {
+        common::AddInpatientCaptions(5, t);
+    } catch (const sys::EFOpenError& e) {
+        EXPECT_EQ(e.Message(), "Не прочитан файл подписей Base\\status\\5\\Text_Insert_1.txt (набор подписей 5, "
+                               "Base\\glob.txt)");
+    }
     WriteSet(0, "Text_Insert_3.txt", {});
     EXPECT_THROW(common::AddTextInsert3Head(0, t), sys::EListError);
     EXPECT_THROW(common::AddTextInsert3Last(0, t), sys::EListError);
     EXPECT_THROW(common::AddDiaryCaptions(0, t), sys::EListError);
+    try {
+        common::AddDiaryCaptions(0, t);
+    } catch (const sys::EListError& e) {
+        EXPECT_EQ(e.Message(), "Файл подписей Base\\status\\0\\Text_Insert_3.txt, строка 1: файл пуст");
+    }
 }
 
 }  // namespace

@@ -149,6 +149,37 @@ TEST_F(DbTable, CursorWalksRecordsAndSkipsDeletedOnes) {
     EXPECT_THROW(t.Delete(), db::EDatabaseError);
 }
 
+// A header that claims more records than the file holds (a damaged or
+// cut-off table): the records that are there are read, and a new one goes
+// right after them.
+TEST_F(DbTable, AHeaderClaimingMoreRecordsThanTheFileHoldsIsNotBelieved) {
+    {
+        TTable t;
+        CreateNumbers(t, "big", {7, 8});
+    }
+    const std::string path = sys::NativePath(Path("big.dbf"));
+    const auto size = std::filesystem::file_size(path);
+    {
+        std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(4);
+        const char count[4] = {'\x4c', '\x00', '\x01', '\x23'};  // 587 268 172 records
+        f.write(count, 4);
+    }
+    TTable t;
+    t.DatabaseName = root_;
+    t.TableName = "big";
+    t.Open();
+    EXPECT_EQ(t.RecordCount(), 2);
+    EXPECT_EQ(Walk(t), (std::vector<int>{7, 8}));
+    t.Append();
+    t.FieldByName("N").SetAsInteger(9);
+    t.Post();
+    t.Close();
+    EXPECT_LE(std::filesystem::file_size(path), size + 6);
+    t.Open();
+    EXPECT_EQ(Walk(t), (std::vector<int>{7, 8, 9}));
+}
+
 TEST_F(DbTable, EditCancelPostAndLeavingARecordPostsIt) {
     TTable t;
     CreateNumbers(t, "n", {1, 2});
@@ -249,6 +280,20 @@ TEST_F(DbTable, ValuesAreConvertedAndCheckedAsTheyAreSet) {
     t.FieldByName("R").SetAsFloat(3.5);
     EXPECT_EQ(t.FieldByName("R").AsInteger(), 4);
     EXPECT_THROW(t.FieldByName("D").AsInteger(), db::EDatabaseError);
+
+    // Text read as a number or a date that it is not: the doctor reads why.
+    t.FieldByName("S").SetAsString("Всего");
+    const auto message = [&](auto read) {
+        try {
+            read();
+        } catch (const sys::EConvertError& e) {
+            return e.Message();
+        }
+        return std::string("no error");
+    };
+    EXPECT_EQ(message([&] { t.FieldByName("S").AsInteger(); }), "'Всего' - недопустимое целое число");
+    EXPECT_EQ(message([&] { t.FieldByName("S").AsDateTime(); }), "'Всего' - недопустимая дата");
+    EXPECT_EQ(message([&] { t.FieldByName("D").SetAsString("Всего"); }), "'Всего' - недопустимая дата для поля D");
 }
 
 TEST_F(DbTable, EmptyTableRewritesTheFileWithTheSameFields) {

@@ -219,9 +219,12 @@ TEST_F(QtFailures, AMissingPageIsNamedInRussian) {
                      .toBool());
     Settle(300);
     EXPECT_TRUE(qthost::Grab(*FormPage, "missing_frame.png"));
-    // The engine's own error page, loaded past the program, speaks Russian.
+    // A page loaded past the program that fails shows the same Russian page
+    // (the engine's own error page is written by scripts, which pages do not run).
     view->load(QUrl::fromLocalFile(dir.filePath(QStringLiteral("nowhere.htm"))));
-    EXPECT_TRUE(WaitFor([&] { return TextOf(view).contains(ToQt("Не удалось")); }, 10000)) << TextOf(view).toStdString();
+    EXPECT_TRUE(WaitFor([&] { return TextOf(view).contains(ToQt("Страница не найдена")); }, 10000))
+        << TextOf(view).toStdString();
+    EXPECT_TRUE(TextOf(view).contains(QStringLiteral("nowhere.htm"))) << TextOf(view).toStdString();
     FormPage->Hide();
 }
 

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 
 #include <gtest/gtest.h>
 
@@ -121,7 +122,8 @@ protected:
             bool done = false;
         };
         auto state = std::make_shared<State>();
-        page->runJavaScript(js, [state](const QVariant& v) {
+        // Pages run no script of their own: the test's run beside them.
+        page->runJavaScript(js, QWebEngineScript::ApplicationWorld, [state](const QVariant& v) {
             state->result = v;
             state->done = true;
         });

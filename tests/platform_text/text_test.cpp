@@ -123,6 +123,12 @@ TEST(StrToInt, RejectsTheRestWithAMessageNamingTheText) {
     }
 }
 
+// A message quoting a file's bytes is whole, a NUL byte shown as a blank.
+TEST(Exception, AMessageWithANulByteIsWhole) {
+    const sys::EConvertError e("'" + std::string("a\0b", 3) + "' - недопустимое число");
+    EXPECT_EQ(std::string(e.what()), "'a b' - недопустимое число");
+}
+
 TEST(IntToStr, PlainDecimal) {
     EXPECT_EQ(sys::IntToStr(0), "0");
     EXPECT_EQ(sys::IntToStr(-15), "-15");

@@ -9,6 +9,7 @@
 
 #include "common/settings.h"
 #include "platform/files/files.h"
+#include "platform/files/journal.h"
 
 namespace testsupport {
 
@@ -65,6 +66,7 @@ DataRoot::DataRoot(BareTag) {
 }
 
 DataRoot::~DataRoot() {
+    sys::WaitForRemovals();
     sys::SetExecutableFolderForTests("");
     common::SetInstallationDataRoot("");
     std::error_code ec;
@@ -72,6 +74,9 @@ DataRoot::~DataRoot() {
 }
 
 void DataRoot::MakeTemporaryFolder() {
+    // A test kills programs but never cuts the power: the syncs would only
+    // make it wait for the disk.
+    sys::testing::SetSyncsSkipped(true);
     std::string pattern = (fs::temp_directory_path() / "wb-root-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
         throw std::runtime_error("Cannot make a temporary folder from " + pattern);

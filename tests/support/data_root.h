@@ -1,7 +1,9 @@
 // A fresh data root for one test: a temporary folder holding a copy of the
 // installed data folder (Windows-1251 files, as make-dist lays them out),
 // set as the program folder for the test's run and removed afterwards. The
-// settings data root is reset to the program folder as well.
+// settings data root is reset to the program folder as well. The file
+// layer's syncs are skipped from then on (announced, not made): a test kills
+// programs but never cuts the power.
 //
 //   testsupport::DataRoot root;                  // copy of WB_DIST_DIR
 //   testsupport::DataRoot bare{testsupport::kBare};  // an empty folder

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ void Pump(int ms) {
 QString Evaluate(QWebEngineView* view, const QString& script) {
     QString result;
     bool done = false;
-    view->page()->runJavaScript(script, [&](const QVariant& v) {
+    view->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, [&](const QVariant& v) {
         result = v.toString();
         done = true;
     });

@@ -387,6 +387,18 @@ TEST_F(Form1ReportTest, ALiveTableShorterThanTheFormIsRefusedBeforeAnyTableIsWri
     EXPECT_FALSE(Form3->Visible());
 }
 
+TEST_F(Form1ReportTest, APeriodWithoutItsEndDateIsNamedByItsListLineAndNoTableIsWritten) {
+    WritePeriods("vp", {"01.01.07", "01.04.07"}, {"31.03.07"});
+    const std::string before = sys::ReadFileBytes(Live("1_1"));
+    Run({0, 1});
+    ASSERT_EQ(host.Errors().size(), 1u);
+    EXPECT_EQ(host.Errors()[0],
+              "Период 2: дата конца \"\" не является датой (stat_all\\tallyscope\\Base\\vp\\1.txt, строка 2)");
+    EXPECT_EQ(sys::ReadFileBytes(Live("1_1")), before);
+    EXPECT_FALSE(root.FileExists("Base\\report_vp_0_.htm"));
+    EXPECT_FALSE(Form3->Visible());
+}
+
 TEST_F(Form1ReportTest, AnEmptyPeriodTableRewritesTheIndexPageAndAsksForDates) {
     Run({});
     EXPECT_EQ(host.LastMessage(), "Вставьте даты в список");

@@ -370,7 +370,8 @@ TEST_F(PassportTest, AttachmentOnTheBeginCountsAndACodeIsFoundWhateverItsCase) {
 TEST_F(PassportTest, APeriodDateThatIsNoneIsNamedAndNothingIsCounted) {
     WritePeriods("po", {"01.01.06", "31.02.06"}, {"31.03.06", "30.06.06"});
     Run();
-    EXPECT_EQ(host.Errors(), Lines{"Период 2: дата начала \"31.02.06\" не является датой"});
+    EXPECT_EQ(host.Errors(), Lines{"Период 2: дата начала \"31.02.06\" не является датой "
+                                   "(stat_all\\tallyscope\\Base\\po\\0.txt, строка 2)"});
     EXPECT_FALSE(root.FileExists("Base\\report_po_0_.htm"));
     EXPECT_FALSE(Form3->Visible());
 }

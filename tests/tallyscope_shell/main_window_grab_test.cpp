@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
@@ -99,7 +100,7 @@ TEST(TallyscopeWindow, MainWindowIsShownAndGrabbed) {
         while (!text.startsWith(qthost::ToQt("Страница не найдена")) && clock.elapsed() < 15000) {
             bool done = false;
             view->page()->runJavaScript(QStringLiteral("document.body ? document.body.innerText : ''"),
-                                        [&](const QVariant& v) {
+                                        QWebEngineScript::ApplicationWorld, [&](const QVariant& v) {
                                             text = v.toString();
                                             done = true;
                                         });

@@ -117,7 +117,8 @@ TEST_F(TallyscopeTest, FailingGeneratorClosesTheBusyWindow) {
         if (c.throwOnSecond) {
             EXPECT_EQ(host.Errors(), Lines{"Нет файла ambcart.txt"});
         } else {
-            EXPECT_EQ(host.Errors(), Lines{"Период 2: дата начала \"12.  .07\" не является датой"});
+            EXPECT_EQ(host.Errors(), Lines{"Период 2: дата начала \"12.  .07\" не является датой "
+                                           "(stat_all\\tallyscope\\Base\\de\\0.txt, строка 2)"});
         }
         EXPECT_EQ(root.ReadLines("Base\\report_de_0_.htm"), Lines{"01.01.07 - 31.03.07"}) << c.name;
         EXPECT_FALSE(root.FileExists("Base\\report_de_1_.htm")) << c.name;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/page_fragments.h"
+#include "common/folders.h"
 #include "platform/files/files.h"
 #include "platform/text/dates.h"
 #include "platform/text/text.h"
@@ -256,15 +257,77 @@ TEST_F(CloseTest, IndexFilesStayWhenTheWorkingFolderHasNoSubfolder) {
     for (const auto& [name, bytes] : IndexFiles()) EXPECT_EQ(bytes, "") << name;
 }
 
-TEST_F(CloseTest, AnIndexPairThatCannotBeWrittenWhollyIsRemoved) {
+// The index files are line-parallel pairs: whichever write fails, as on a
+// full disk, every one of them stays as it was; once none fails, all change.
+TEST_F(CloseTest, IndexFilesChangeAllOrNoneWhateverWriteFails) {
     Entry("2024\\0\\0", "05.01.24", {});
+    Entry("2024\\8\\0", "06.01.24", {});
     root.WriteLines("Basehtm\\db_0_.txt", {"01.01.20"});
     root.WriteLines("Basehtm\\d_b_0_.txt", {"2020\\0\\0"});
-    sys::testing::FailWritesAfter(1);  // the dates go, the paths fail
-    EXPECT_THROW(wardbook::WriteDocumentIndexFiles(root.PathOf("Basehtm")), sys::EFCreateError);
-    sys::testing::ClearWriteFaults();
-    EXPECT_FALSE(root.FileExists("Basehtm\\db_0_.txt"));
-    EXPECT_FALSE(root.FileExists("Basehtm\\d_b_0_.txt"));
+    const std::map<std::string, std::string> before = IndexFiles();
+    int failures = 0;
+    for (int n = 0; n < 100; ++n) {
+        SCOPED_TRACE(n);
+        sys::testing::FailWritesAfter(n);
+        bool failed = false;
+        try {
+            wardbook::WriteDocumentIndexFiles(root.PathOf("Basehtm"));
+        } catch (const sys::EFCreateError&) {
+            failed = true;
+        }
+        sys::testing::ClearWriteFaults();
+        if (!failed) break;
+        ++failures;
+        ASSERT_EQ(IndexFiles(), before);
+        EXPECT_FALSE(root.DirectoryExists("Tmp_keep"));
+    }
+    EXPECT_GE(failures, 4 + 2) << "each of the four changed files and the journal's records";
+    EXPECT_EQ(root.ReadLines("Basehtm\\db_0_.txt"), Lines{"05.01.24"});
+    EXPECT_EQ(root.ReadLines("Basehtm\\d_b_0_.txt"), Lines{"2024\\0\\0"});
+    EXPECT_EQ(root.ReadLines("Basehtm\\db_8_.txt"), Lines{"06.01.24"});
+}
+
+// The close on a full disk at any of its writes: the card stays open, the
+// doctor is told in Russian which file could not be written, and the index
+// files are all as before or all as after. Once no write fails, it closes.
+TEST_F(CloseTest, ACloseFailingAtAnyWriteStaysOpenWithWholeIndexFiles) {
+    LayOutSmallCard();
+    wardbook::CreateForms();
+    const std::map<std::string, std::string> before = IndexFiles();
+    Close(true);
+    const std::map<std::string, std::string> after = IndexFiles();
+    ASSERT_NE(before, after);
+    const std::string head = "Карта не закрыта: нельзя записать файл " + common::ShownPath(root.Path()) + "\\";
+    const std::string tail = ". Индексы документов остались целыми; закройте карту ещё раз, когда место на диске освободится.";
+    int failures = 0;
+    for (int n = 0; n < 200; ++n) {
+        SCOPED_TRACE(n);
+        for (const auto& [name, bytes] : before) root.WriteFile("Basehtm\\" + name, bytes);
+        for (const auto& [name, bytes] : after)
+            if (before.count(name) == 0) sys::DeleteFile(root.PathOf("Basehtm\\" + name));
+        host.ClearMessages();
+        bool open = false;
+        host.OnModal("TForm4", [&](ui::TForm& f) {
+            sys::testing::FailWritesAfter(n);
+            wardbook::Form4->ToolButton1.UserClick();
+            sys::testing::ClearWriteFaults();
+            open = f.InModal() && f.ModalResult == ui::mrNone;
+            if (open) f.UserCloseBox();
+        });
+        wardbook::Form4->ShowModal();
+        const std::map<std::string, std::string> now = IndexFiles();
+        ASSERT_TRUE(now == before || now == after);
+        if (!open) break;
+        ++failures;
+        const Lines texts = host.MessageTexts();
+        ASSERT_EQ(texts.size(), 1u);
+        const std::string& text = texts[0];
+        EXPECT_EQ(text.rfind(head, 0), 0u) << text;
+        ASSERT_GE(text.size(), tail.size());
+        EXPECT_EQ(text.substr(text.size() - tail.size()), tail) << text;
+    }
+    EXPECT_GT(failures, 20) << "the pages, the index files and the day list";
+    EXPECT_EQ(IndexFiles(), after);
 }
 
 TEST_F(CloseTest, AMissingStyleSheetStopsTheCloseWithAMessageAndWritesNoIndex) {

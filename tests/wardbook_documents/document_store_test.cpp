@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/files/files.h"
+#include "platform/files/journal.h"
+#include "platform/text/text.h"
 #include "platform/text/dates.h"
 #include "platform/ui/headless_host.h"
 #include "platform/ui/ui.h"
@@ -129,37 +131,51 @@ INSTANTIATE_TEST_SUITE_P(Positions, StoreDeleteTest,
                          ::testing::Values(DeleteCase{4, 1}, DeleteCase{11, 0}, DeleteCase{11, 9},
                                            DeleteCase{11, 10}));
 
-TEST_F(StoreTest, ADeleteThatCannotStageLosesNoEntry) {
+// Whatever is in the way at Tmp_1 (here a file) is set aside with the step
+// and goes with its clean-up; the delete loses no entry.
+TEST_F(StoreTest, WhatLiesAtTheStagingFolderDoesNotStopTheDelete) {
     MakeEntries(2, 3);
     root.WriteFile("Tmp_1", "not a folder");
 
-    EXPECT_ANY_THROW(wardbook::DeleteEntry("2024", 2, 1));
+    wardbook::DeleteEntry("2024", 2, 1);
 
-    ASSERT_EQ(wardbook::EntryCount("2024", 2), 3);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(root.ReadLines(Dir(2, i) + "\\d.txt"), Lines{"record " + std::to_string(i)});
+    ASSERT_EQ(wardbook::EntryCount("2024", 2), 2);
+    for (int m = 0; m < 2; ++m)
+        EXPECT_EQ(root.ReadLines(Dir(2, m) + "\\d.txt"), Lines{"record " + std::to_string(m == 0 ? 0 : 2)});
+    sys::WaitForRemovals();
+    EXPECT_FALSE(root.FileExists("Tmp_1"));
+    EXPECT_FALSE(root.DirectoryExists("Tmp_keep"));
 }
 
-TEST_F(StoreTest, ADeleteThatFailsWhileRebuildingKeepsTheTypeFolder) {
+// A full disk at any write of the delete (the journal's, the staging's, the
+// rebuild's): the type folder with its pages stays as it was; once no write
+// fails, the delete goes through.
+TEST_F(StoreTest, ADeleteFailingAtAnyWriteKeepsTheTypeFolder) {
     MakeEntries(2, 4);
     root.WriteFile("Basehtm\\2024\\2\\dnevnic_0_.htm", "<htm>");
-    // Staging the three kept entries takes six writes; the rebuild's first one fails.
-    sys::testing::FailWritesAfter(6);
-    EXPECT_ANY_THROW(wardbook::DeleteEntry("2024", 2, 1));
-    sys::testing::ClearWriteFaults();
-
-    ASSERT_EQ(wardbook::EntryCount("2024", 2), 4);
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(root.ReadLines(Dir(2, i) + "\\d.txt"), Lines{"record " + std::to_string(i)});
-    EXPECT_TRUE(root.FileExists("Basehtm\\2024\\2\\dnevnic_0_.htm"));
-    EXPECT_FALSE(root.DirectoryExists("Basehtm\\2024\\2_old"));
-
-    // Tried again, the delete empties Tmp_1 first and loses nothing.
-    wardbook::DeleteEntry("2024", 2, 1);
+    int failures = 0;
+    for (int n = 0; n < 100; ++n) {
+        SCOPED_TRACE(n);
+        sys::testing::FailWritesAfter(n);
+        bool failed = false;
+        try {
+            wardbook::DeleteEntry("2024", 2, 1);
+        } catch (const sys::Exception&) {
+            failed = true;
+        }
+        sys::testing::ClearWriteFaults();
+        if (!failed) break;
+        ++failures;
+        ASSERT_EQ(wardbook::EntryCount("2024", 2), 4);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(root.ReadLines(Dir(2, i) + "\\d.txt"), Lines{"record " + std::to_string(i)});
+        EXPECT_TRUE(root.FileExists("Basehtm\\2024\\2\\dnevnic_0_.htm"));
+        EXPECT_FALSE(root.DirectoryExists("Tmp_keep"));
+    }
+    EXPECT_GE(failures, 6 + 6) << "the staging's and the rebuild's six files each";
     ASSERT_EQ(wardbook::EntryCount("2024", 2), 3);
     for (int m = 0; m < 3; ++m)
         EXPECT_EQ(root.ReadLines(Dir(2, m) + "\\d.txt"), Lines{"record " + std::to_string(m < 1 ? m : m + 1)});
-    EXPECT_FALSE(root.DirectoryExists("Basehtm\\2024\\2_old"));
 }
 
 TEST_F(StoreTest, DeletingTheOnlyEntryRemovesTheTypeFolder) {

@@ -606,8 +606,10 @@ TEST_P(RecordUpgradeTest, PagesBringShortRecordsUpTo41Lines) {
                 wardbook::WriteVisitEditPage();
                 ADD_FAILURE() << "a damaged record was shown";
             } catch (const sys::Exception& e) {
-                EXPECT_EQ(e.Message(), "Запись от 14.03.24 (" + common::ShownPath(root.PathOf("Basehtm\\2024\\3\\0\\d.txt")) +
-                                           ") не показана: запись повреждена или записана в неизвестном виде");
+                EXPECT_EQ(e.Message(), "Запись от 14.03.24 (Basehtm\\2024\\3\\0\\d.txt) не показана: запись повреждена или "
+                                       "записана в неизвестном виде (Basehtm\\2024\\3\\0\\d.txt, строка " +
+                                           std::to_string(c.length + 1) + ": запись обрывается (строк " +
+                                           std::to_string(c.length) + " вместо 41))");
             }
             EXPECT_TRUE(HasLine(ReadPage(wardbook::EditPagePath()), wardbook::kNoDocumentText));
         } else {
@@ -689,7 +691,9 @@ TEST_F(VisitPagesTest, AViewRunSkipsADamagedRecordWritesTheRestAndSaysSoOnce) {
     EXPECT_EQ(host.Messages()[0].type, ui::mtWarning);
     for (const char* entry : {"Запись от 15.03.24 (", "Запись от 16.03.24 ("})
         EXPECT_NE(told.find(entry), std::string::npos) << told;
-    EXPECT_NE(told.find(common::ShownPath(root.PathOf("Basehtm\\2024\\0\\2\\d.txt"))), std::string::npos) << told;
+    EXPECT_NE(told.find("(Basehtm\\2024\\0\\2\\d.txt, строка 26: запись обрывается (строк 25 вместо 41))"),
+              std::string::npos)
+        << told;
     EXPECT_EQ(told.find("14.03.24"), std::string::npos) << told;
 
     // Saving another visit of that year rewrites the pages again without

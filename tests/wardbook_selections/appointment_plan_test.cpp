@@ -199,8 +199,8 @@ TEST_F(AppointmentPlanTest, VisitsTheIndexNamesWronglyArePassedBy) {
     EXPECT_EQ(SummaryRow(3), (Lines{"<b>Профилактический осмотр</b>", "<b>1</b>", "<b>0:20</b>"}));
     EXPECT_EQ(host.LastMessage(),
               "Пропущены осмотры без записи, без даты или с неверной датой: 4 (Client\\Patient\\1\\2024\\0\\1\\date.txt, "
-              "Client\\Patient\\1\\2024\\0\\2\\d.txt, Client\\Patient\\1\\2024\\0\\3\\d.txt, "
-              "Client\\Patient\\1\\b_d_0_.txt).");
+              "Client\\Patient\\1\\2024\\0\\2\\d.txt строка 29, Client\\Patient\\1\\2024\\0\\3\\d.txt, "
+              "Client\\Patient\\1\\b_d_0_.txt строка 6).");
 }
 
 TEST_F(AppointmentPlanTest, TheWindowOpensFromBothButtonsAndKeepsItsYearList) {

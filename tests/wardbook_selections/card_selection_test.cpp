@@ -212,8 +212,8 @@ TEST_F(CardSelectionTest, DatesThatDoNotReadArePassedByAndTheRunGoesOn) {
     Run();
     EXPECT_FALSE(Form9->Visible());
     EXPECT_EQ(host.LastMessage(),
-              "Пропущены строки с неверной датой или непрочитанные файлы: 2 (Base\\Base\\0\\0.txt, "
-              "Basehtm\\2024\\0\\1\\date.txt).");
+              "Пропущены строки с неверной датой или непрочитанные файлы: 2 (Base\\Base\\0\\0.txt строка 1, "
+              "Basehtm\\2024\\0\\1\\date.txt строка 1).");
     EXPECT_FALSE(root.FileExists("Basehtm\\report_diagnose_0_.htm"));
     EXPECT_TRUE(HasRun(ReportPage("diagnose", 1), {"<b>01.03.24</b>"}));
     EXPECT_EQ(root.ReadLines("Basehtm\\report_diagnose.txt"), Lines{"report_diagnose_1_.htm^01.03.24^31.03.24^"});

@@ -149,8 +149,8 @@ TEST_F(PatientSearchTest, LinesThatAreNoDatesArePassedByAndTheSearchGoesOn) {
     EXPECT_EQ(FoundFolders(), (Lines{"1", "3"}));
     EXPECT_FALSE(Form9->Visible());
     EXPECT_EQ(host.MessageTexts().back(),
-              "Пропущены строки с неверной датой или непрочитанные файлы: 2 (Client\\Patient\\1\\db_0_.txt, "
-              "Client\\Patient\\3\\db_0_.txt).");
+              "Пропущены строки с неверной датой или непрочитанные файлы: 2 (Client\\Patient\\1\\db_0_.txt строка 4, "
+              "Client\\Patient\\3\\db_0_.txt строка 1).");
 }
 
 TEST_F(PatientSearchTest, TheWalkReadsOnlyTheTypesAskedForAndStepsOncePerFolder) {

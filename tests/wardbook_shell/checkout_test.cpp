@@ -3,7 +3,9 @@
 #include <set>
 
 #include "common/folders.h"
+#include "platform/files/journal.h"
 #include "shell_fixture.h"
+#include "tests/support/kill_child.h"
 
 namespace shelltest {
 namespace {
@@ -14,6 +16,12 @@ class CheckoutTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
+        LayOut();
+        Start();
+        OpenPatients();
+    }
+
+    void LayOut() {
         LayOutPatients(kThreeCards, 0);
         // The working copy of card 0 holds files at every depth, in folders
         // with and without an extension.
@@ -32,8 +40,14 @@ protected:
         root.WriteFile("Client\\Patient\\0\\stale.txt", "stored before");
         root.WriteFile("Client\\Patient\\1\\2007\\loose.txt", "card 1 level 1");
         root.WriteFile("Client\\Patient\\1\\2007\\0\\0\\x\\y\\deep.txt", "card 1 level 5");
-        Start();
-        OpenPatients();
+    }
+
+    // Every file the switch may touch: the registry, the working copy, Tmp.
+    Tree State() const {
+        Tree all;
+        for (const char* part : {"Client", "Basehtm", "Tmp"})
+            for (const auto& [path, bytes] : Snapshot(part)) all[std::string(part) + "/" + path] = bytes;
+        return all;
     }
 
     // The doctor double-clicks the card number of a row: the check-out alone.
@@ -67,7 +81,7 @@ TEST_F(CheckoutTest, SwitchCarriesEveryFileAtEveryDepth) {
     EXPECT_EQ(Flags(), (std::vector<std::string>{"0", "1", "0"}));
     EXPECT_EQ(IndexLines()[1], IndexLine(1, kThreeCards[1], true));
     EXPECT_EQ(ActivePanel(), PanelFor(kThreeCards[1]));
-    EXPECT_FALSE(root.DirectoryExists("Tmp_keep"));
+    EXPECT_FALSE(StepsLeft());
     EXPECT_TRUE(host.Messages().empty()) << host.LastMessage();
     EXPECT_TRUE(host.ModalForms().empty());
 
@@ -263,7 +277,7 @@ TEST_F(CheckoutTest, WithoutAnActiveCardAnEmptyWorkingCopyTakesTheChosenCard) {
         EXPECT_EQ(Snapshot("Client\\Patient\\0"), stored0);
         EXPECT_EQ(Flags(), (std::vector<std::string>{"0", "0", "1"}));
         EXPECT_EQ(ActivePanel(), PanelFor(kThreeCards[2]));
-        EXPECT_FALSE(root.DirectoryExists("Tmp_keep"));
+        EXPECT_FALSE(StepsLeft());
         EXPECT_TRUE(host.Messages().empty()) << host.LastMessage();
     }
 }
@@ -335,12 +349,7 @@ TEST_F(CheckoutTest, ALineWithoutItsCardOrAnUnclaimedWorkingCopyIsRefused) {
 // switch goes through.
 TEST_F(CheckoutTest, FailureAtAnyWriteLeavesEverythingAsItWas) {
     root.WriteFile("Tmp\\earlier.txt", "staged by an earlier switch");
-    auto state = [this] {
-        Tree all;
-        for (const char* part : {"Client", "Basehtm", "Tmp"})
-            for (const auto& [path, bytes] : Snapshot(part)) all[std::string(part) + "/" + path] = bytes;
-        return all;
-    };
+    auto state = [this] { return State(); };
     const Tree before = state();
     const Tree stored1 = Snapshot("Client\\Patient\\1");
     const std::string head = "Не удалось открыть карточку: ";
@@ -369,18 +378,48 @@ TEST_F(CheckoutTest, FailureAtAnyWriteLeavesEverythingAsItWas) {
         EXPECT_EQ(text[text.size() - tail.size() - 1], ')') << text;
         steps.insert(text.substr(head.size(), open - head.size()));
         ASSERT_EQ(state(), before);
-        EXPECT_FALSE(root.DirectoryExists("Tmp_keep"));
+        EXPECT_FALSE(StepsLeft());
         EXPECT_EQ(ActivePanel(), PanelFor(kThreeCards[0]));
     }
-    // Both flag writes and every file of the three copies (the working copy's
-    // nine files twice, card 1's four once) had their turn to fail.
-    EXPECT_GE(failures, 2 + 9 + 4 + 9);
-    EXPECT_EQ(steps, (std::set<std::string>{"нельзя обновить список пациентов",
+    // Both flag writes, every file of the two copies (the working copy's nine
+    // files into Tmp, card 1's four into the working copy; the edited copy
+    // goes home by a rename) and the journal's records (its start, the
+    // registry's copy, the four folders set aside or moved, the end) had
+    // their turn to fail.
+    EXPECT_GE(failures, 2 + 9 + 4 + 8);
+    EXPECT_EQ(steps, (std::set<std::string>{"нельзя начать журнал переключения",
+                                            "нельзя обновить список пациентов",
                                             "нельзя скопировать рабочую копию в папку Tmp",
                                             "нельзя скопировать карточку 1 в рабочую копию",
-                                            "нельзя вернуть рабочую копию в карточку 0"}));
+                                            "нельзя вернуть рабочую копию в карточку 0",
+                                            "нельзя закончить переключение"}));
     EXPECT_EQ(Snapshot("Basehtm"), stored1);
     EXPECT_EQ(Flags(), (std::vector<std::string>{"0", "1", "0"}));
+}
+
+// Killed at any change on disk of the switch, the next start puts the cards,
+// the working copy, Tmp and the flags back as they were, or finishes the
+// switch when it had recorded itself done, and tells the doctor which card
+// is in work. The edits of the working copy are never lost.
+TEST_F(CheckoutTest, KilledAtAnyStageTheNextStartPutsTheCardsBackOrFinishes) {
+    const Tree before = State();
+    CheckOut(1);
+    const Tree after = State();
+    const std::string what =
+        "Работа программы была прервана, когда в работу бралась карточка Петров Петр Петрович (карта № 102) "
+        "вместо карточки Иванов Иван Иванович (карта № 101). ";
+    const std::string undone = what + "Всё возвращено как было: в работе карточка Иванов Иван Иванович "
+                                      "(карта № 101), её рабочая копия цела.";
+    const std::string finished = what + "Переключение закончено: в работе карточка Петров Петр Петрович (карта № 102).";
+    const int n = KillAtEveryStage(
+        [this] {
+            LayOut();
+            RemoveTree("Tmp");
+            Start();
+            OpenPatients();
+        },
+        [this] { Form1->ListBox1.UserDblClickItem(1); }, [this] { return State(); }, before, after, undone, finished);
+    EXPECT_GT(n, 60) << "every stage of the switch had its turn";
 }
 
 TEST_F(CheckoutTest, FailedSwitchKeepsTheWorkspaceClosed) {

@@ -130,7 +130,8 @@ TEST_F(SiteTest, ADamagedCardIsLeftOutAndNamedAndAMissingDoctorLineIsSaid) {
     EXPECT_NE(main.find("1. Иванов"), std::string::npos);
     EXPECT_NE(main.find("3. Сидоров"), std::string::npos);
     EXPECT_EQ(main.find("Петров"), std::string::npos);
-    EXPECT_NE(host.LastMessage().find("Client\\Patient\\1\\database.txt"), std::string::npos) << host.LastMessage();
+    EXPECT_NE(host.LastMessage().find("\nClient\\Patient\\1\\database.txt"), std::string::npos)
+        << "named from the data root: " << host.LastMessage();
 
     sys::DeleteFile(root.PathOf("Base\\ld.txt"));
     ASSERT_TRUE(Form1->ToolButton4.UserClick());

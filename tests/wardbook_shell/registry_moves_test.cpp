@@ -1,5 +1,7 @@
 // Moves between the registries, the recycle-bin delete through its
 // confirmation and the new card, played through the main window's buttons.
+#include "common/folders.h"
+#include "platform/files/files.h"
 #include "shell_fixture.h"
 #include "wardbook/editors/delete_confirmation.h"
 #include "wardbook/editors/doctor_picker.h"
@@ -133,6 +135,23 @@ TEST_F(MoveTest, ALineWithoutAPlainFolderNeverTouchesTheRegistryFolder) {
     EXPECT_EQ(root.ReadFile("recicl\\keep.txt"), "bin");
 }
 
+TEST_F(MoveTest, ALineTooShortForTheActiveFlagIsNamedAndItsCardStays) {
+    root.WriteLines("Client\\Patient\\bpa.txt",
+                    {"0|0|5.3.07|101|Иванов ", IndexLine(1, kThreeCards[1], true), IndexLine(2, kThreeCards[2], false)});
+    Form1->ActLoadPatient();
+    Toggle(Form1->CheckListBox1, 0);
+    Toggle(Form1->CheckListBox1, 2);
+    ASSERT_TRUE(Form1->ToolButton16.UserClick());
+    EXPECT_TRUE(root.DirectoryExists("Client\\Patient\\0"));
+    EXPECT_FALSE(root.DirectoryExists("Client\\Patient\\2")) << "the sound line's card moves";
+    EXPECT_EQ(Registry("Client\\Archives").size(), 4u);
+    bool told = false;
+    for (const std::string& m : host.MessageTexts())
+        told = told || m.find("строка 1 списка Client\\Patient\\bpa.txt повреждена (полей 5 вместо 7): "
+                              "карточка 0 не перемещается") != std::string::npos;
+    EXPECT_TRUE(told);
+}
+
 TEST_F(MoveTest, ACardWhoseCopyFailsLeavesTheMoveWholeAndItsSourceUntouched) {
     sys::TStringList lines;
     lines.LoadFromFile(root.PathOf("Client\\Patient\\bpa.txt"));
@@ -158,12 +177,39 @@ TEST_F(MoveTest, ACardWhoseCopyFailsLeavesTheMoveWholeAndItsSourceUntouched) {
     EXPECT_EQ(root.ReadFile("Client\\Patient\\2\\2007\\0\\0\\d.txt"), "stored 2\r\n");
 }
 
-TEST_F(MoveTest, ARegistryFileThatCannotBeWrittenLeavesEveryCardWhereItWas) {
-    // A damaged summary in the archive stops its registry file's rebuild.
+TEST_F(MoveTest, ADamagedCardInTheTargetIsNamedAndLeftOutWhileTheMoveGoesThrough) {
     root.WriteLines("Client\\Archives\\1\\database.txt", {"Белов "});
     Toggle(Form1->CheckListBox1, 0);
     ASSERT_TRUE(Form1->ToolButton16.UserClick());
-    EXPECT_FALSE(host.Errors().empty());
+    EXPECT_TRUE(host.Errors().empty());
+    EXPECT_EQ(Registry("Client\\Archives"),
+              (Lines{"0 Архипов Аркадий Львович 0", "2 Иванов Иван Иванович 0", "3 Гусев Глеб Олегович 0"}));
+    EXPECT_TRUE(root.FileExists("Client\\Archives\\1\\database.txt")) << "the damaged card keeps its folder";
+    EXPECT_FALSE(root.DirectoryExists("Client\\Patient\\0"));
+    bool told = false;
+    for (const std::string& m : host.MessageTexts())
+        told = told || m.find("Client\\Archives\\1\\database.txt, строка 2") != std::string::npos;
+    EXPECT_TRUE(told) << "the doctor is told which card is left out of the list";
+}
+
+TEST_F(MoveTest, ARegistryFileThatCannotBeWrittenLeavesEveryCardWhereItWas) {
+    // The disk fills up as the archive's bpa.txt is written, after the
+    // patients' file was: the first n whose failing write reaches it.
+    const std::string expected = "Карточки не перемещены: нельзя записать список карточек " +
+                                 common::ShownPath(root.PathOf("Client\\Archives\\bpa.txt")) +
+                                 ". Все карточки остались на своих местах.";
+    bool reached = false;
+    for (int n = 0; n < 300 && !reached; ++n) {
+        if (!Form1->CheckListBox1.Checked(0)) Toggle(Form1->CheckListBox1, 0);
+        const size_t told = host.Errors().size();
+        sys::testing::FailWritesAfter(n);
+        const bool clicked = Form1->ToolButton16.UserClick();
+        sys::testing::ClearWriteFaults();
+        ASSERT_TRUE(clicked);
+        ASSERT_GT(host.Errors().size(), told) << "the move went through before the archive's file failed";
+        reached = host.Errors().back() == expected;
+    }
+    EXPECT_TRUE(reached) << host.Errors().back();
     EXPECT_TRUE(root.FileExists("Client\\Patient\\0\\2007\\0\\0\\a\\b\\c\\deep.txt"));
     EXPECT_FALSE(root.DirectoryExists("Client\\Archives\\2"));
     EXPECT_EQ(Registry("Client\\Patient").size(), 3u);

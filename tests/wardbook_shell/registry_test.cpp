@@ -49,13 +49,27 @@ TEST_F(RegistryTest, RebuildListsCardFoldersInListingOrderAndKeepsTheFlag) {
                             }));
 }
 
-TEST_F(RegistryTest, ShortSummaryStopsTheRebuildAndKeepsTheOldFile) {
+// A card whose summary is damaged stays out of the list, and on disk; the
+// doctor is told which file and line, and the other cards are listed.
+TEST_F(RegistryTest, ADamagedSummaryLeavesItsCardOutAndTheOthersIn) {
     WriteSummary("Client\\Patient\\0", kThreeCards[0]);
-    root.WriteLines("Client\\Patient\\1\\database.txt", {"Петров Петр ", "", ""});
+    root.WriteLines("Client\\Patient\\1\\database.txt", {"Петров Петр ", "", "", "6.3.07", "01.01.80"});
+    WriteSummary("Client\\Patient\\2", kThreeCards[2]);
+    root.WriteFile("Client\\Patient\\3\\database.txt", "");
     root.WriteLines("Client\\Patient\\bpa.txt", {"old|"});
     Start();
-    EXPECT_THROW(Form1->ActSaveFilePatiennt(), sys::EListError);
-    EXPECT_EQ(IndexLines(), std::vector<std::string>{"old|"});
+    Form1->ActSaveFilePatiennt();
+    EXPECT_EQ(IndexLines(), (std::vector<std::string>{
+                                "0|0|5.3.07|101|Иванов Иван Иванович |5.3.07|0|",
+                                "2|2|7.3.07|103|Сидоров Сидор Сидорович |7.3.07|0|",
+                            }));
+    EXPECT_EQ(host.MessageTexts(),
+              std::vector<std::string>{"В список Client\\Patient\\bpa.txt не вошли карточки с повреждёнными файлами:\n"
+                                       "Client\\Patient\\1\\database.txt, строка 6: файл обрывается (строк 5 вместо 9)\n"
+                                       "Client\\Patient\\3\\database.txt, строка 1: файл пуст\n"
+                                       "Остальные карточки в списке."});
+    EXPECT_TRUE(root.FileExists("Client\\Patient\\1\\database.txt"));
+    EXPECT_TRUE(host.Errors().empty());
 }
 
 TEST_F(RegistryTest, BoxRebuildTakesTheFirstFolderOnly) {
@@ -135,6 +149,44 @@ TEST_F(RegistryTest, ArchiveAndBinListsTakeTheirOwnFields) {
     Form1->ActLoadhtmrecicled();
     EXPECT_EQ(Form1->WebBrowser1.LocationURL(), root.Path() + "\\Chart\\index_5.htm");
     EXPECT_EQ(Form1->StatusBar1.Panels(0).Text(), "");
+}
+
+// A short or blank line of bpa.txt keeps its row (row i is line i, which
+// every command reloads) with the fields it has; the good lines after it are
+// listed and their cards open, and the doctor is told which lines.
+TEST_F(RegistryTest, DamagedIndexLinesAreNamedAndTheGoodLinesListed) {
+    LayOutPatients(kThreeCards, 0);
+    std::vector<std::string> lines = IndexLines();
+    lines.insert(lines.begin() + 1, "");
+    lines[2] = "1|1|6.3.07|";
+    root.WriteLines("Client\\Patient\\bpa.txt", lines);
+    Start();
+    OpenPatients();
+    EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{"Список Client\\Patient\\bpa.txt повреждён:\n"
+                                                            "строка 2: пустая строка\n"
+                                                            "строка 3: полей 3 вместо 7\n"
+                                                            "Остальные карточки показаны."});
+    EXPECT_EQ(Form1->ListBox2.Items().List().Items(),
+              (std::vector<std::string>{kThreeCards[0].name, "", "", kThreeCards[2].name}));
+    EXPECT_EQ(Form1->CheckListBox1.Items()[2], "6.3.07");
+    EXPECT_EQ(ActivePanel(), "В работе следующая карточка:  5.3.07 Иванов Иван Иванович  5.3.07 101");
+
+    ASSERT_TRUE(Form1->ListBox2.UserClickItem(3));
+    EXPECT_EQ(Form1->WebBrowser1.LocationURL(), root.Path() + "\\Client\\Patient\\2\\index_main.htm");
+    // The blank row names no card: it opens none.
+    host.ClearMessages();
+    ASSERT_TRUE(Form1->ListBox2.UserClickItem(1));
+    EXPECT_FALSE(Form1->ActLoadFile());
+    ASSERT_EQ(host.MessageTexts().size(), 1u);
+    EXPECT_NE(host.LastMessage().find("в строке 2 списка пациентов (выбранная карточка) не указана папка карточки"),
+              std::string::npos)
+        << host.LastMessage();
+    EXPECT_EQ(wardbook::FindActiveLine([&] {
+                  sys::TStringList l;
+                  l.LoadFromFile(root.PathOf("Client\\Patient\\bpa.txt"));
+                  return l;
+              }()),
+              0);
 }
 
 TEST_F(RegistryTest, RowClickKeepsListsInStepAndShowsTheCardPage) {

@@ -6,17 +6,21 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/files/files.h"
+#include "platform/files/journal.h"
 #include "platform/text/dates.h"
 #include "platform/text/text.h"
 #include "platform/ui/headless_host.h"
 #include "platform/ui/ui.h"
 #include "tests/support/data_root.h"
+#include "tests/support/kill_child.h"
 #include "wardbook/forms.h"
 #include "wardbook/shell/workspace_form.h"
 #include "wardbook/shell/main_window.h"
@@ -118,6 +122,46 @@ protected:
     }
 
     std::string ActivePanel() const { return wardbook::Form1->StatusBar1.Panels(1).Text(); }
+
+    // Whether a step left anything in Tmp_keep once its clean-up is over.
+    bool StepsLeft() const {
+        sys::WaitForRemovals();
+        return root.DirectoryExists("Tmp_keep");
+    }
+
+    // Step run in a child killed at its n-th change on disk, for n = 1, 2,
+    // ... until it ends first, Ready starting the workstation on the laid-out
+    // data before each; after each, the next start: State as Before or
+    // After, nothing left in Tmp_keep, at most one text told, Undone or
+    // Finished as the state is, and both told at some n. Returns the last n.
+    int KillAtEveryStage(const std::function<void()>& ready, const std::function<void()>& step,
+                         const std::function<Tree()>& state, const Tree& before, const Tree& after,
+                         const std::string& undone, const std::string& finished) {
+        std::set<std::string> told;
+        int n = 1;
+        for (; n < 1000; ++n) {
+            SCOPED_TRACE(n);
+            ui::Application->FreeForms();
+            ready();
+            const bool killed = testsupport::RunKilledAt(n, step);
+            ui::Application->FreeForms();
+            host.ClearMessages();
+            Start();  // the next start
+            const Tree now = state();
+            EXPECT_TRUE(now == before || now == after) << "neither before nor after the step";
+            if (now != before && now != after) break;
+            EXPECT_FALSE(StepsLeft());
+            const std::vector<std::string> texts = host.MessageTexts();
+            EXPECT_LE(texts.size(), 1u);
+            if (!texts.empty()) {
+                EXPECT_EQ(texts[0], now == before ? undone : finished);
+                told.insert(texts[0]);
+            }
+            if (!killed) break;
+        }
+        EXPECT_EQ(told, (std::set<std::string>{undone, finished}));
+        return n;
+    }
 
     testsupport::DataRoot root;
     ui::HeadlessHost host;

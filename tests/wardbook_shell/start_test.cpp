@@ -67,7 +67,8 @@ TEST_F(ShellTest, DamagedGlobTxtIsReportedAndTheStartGoesOn) {
     struct Case {
         const char* file;
         int caption, staff;
-    } cases[] = {{"x\r\n1\r\n", 0, 0}, {"3\r\n", 3, 0}, {"4\r\n1 \r\n", 4, 0}, {"", 0, 0}};
+        const char* line;
+    } cases[] = {{"x\r\n1\r\n", 0, 0, "1"}, {"3\r\n", 3, 0, "2"}, {"4\r\n1 \r\n", 4, 0, "2"}, {"", 0, 0, "1"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         root.WriteFile("Base\\glob.txt", c.file);
@@ -79,7 +80,8 @@ TEST_F(ShellTest, DamagedGlobTxtIsReportedAndTheStartGoesOn) {
         ASSERT_EQ(host.Messages().size(), 1u);
         EXPECT_EQ(host.Messages()[0].type, ui::mtError);
         EXPECT_EQ(host.Messages()[0].text,
-                  "Файл настроек \\Base\\glob.txt не прочитан: в нём должны быть две строки с целыми числами.");
+                  std::string("Файл настроек \\Base\\glob.txt не прочитан (строка ") + c.line +
+                      "): в нём должны быть две строки с целыми числами.");
         EXPECT_EQ(Form1->WebBrowser1.LocationURL(), root.Path() + "\\help\\help_0.htm");
         // Yesterday's list is gone (a later form may start today's afresh).
         const bool yesterday = root.FileExists("Base\\aujour.txt") &&

@@ -2,6 +2,7 @@
 // and prints them: the page grabbed at the width of an A4 sheet, printed to
 // a PDF file through the host's printing path, and the coupons' popups as
 // real windows.
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QPrintDialog>
@@ -121,7 +122,10 @@ protected:
         ASSERT_TRUE(qthost::Grab(sheet, png));
         ExpectDrawn(png);
 
-        const QString pdf = QStringLiteral("/tmp/wb-%1.pdf").arg(QString::fromStdString(name));
+        // Named for this run: other test runs on the machine print too.
+        const QString pdf = QStringLiteral("/tmp/wb-%1-%2.pdf")
+                                .arg(QString::fromStdString(name))
+                                .arg(QCoreApplication::applicationPid());
         QFile::remove(pdf);
         bool printed = false;
         QObject::connect(view, &QWebEngineView::printFinished, view, [&](bool ok) { printed = ok; },
@@ -142,6 +146,8 @@ protected:
         const QByteArray bytes = file.readAll();
         EXPECT_TRUE(bytes.startsWith("%PDF")) << name;
         EXPECT_TRUE(bytes.contains("/MediaBox [0 0 595")) << name << ": not an A4 sheet";
+        file.close();
+        QFile::remove(pdf);
         sheet.Hide();
     }
 };

@@ -2,7 +2,11 @@
 // files, which stay line for line whatever fails.
 #include "operation_fixture.h"
 
+#include <set>
+
+#include "common/folders.h"
 #include "platform/files/files.h"
+#include "tests/support/kill_child.h"
 
 namespace wstest {
 namespace {
@@ -257,14 +261,64 @@ TEST_F(OperationTest, AFailedWriteLeavesTheFourFilesAllOldOrAllNew) {
             old += got == start;
             whole += got == done;
         }
-        EXPECT_EQ(old, 4) << "the four writes of the files";
-        EXPECT_EQ(whole, 7);
+        // The journal's first line and its list of the four files, the four
+        // files, the journal's done line: a fault in any of them keeps all old.
+        EXPECT_EQ(old, 7) << "the seven writes of the step";
+        EXPECT_EQ(whole, 4);
         // Nothing of a failed step is left beside the files.
         for (const sys::DirEntry& e : sys::ListDir(root.PathOf("Basehtm")))
             EXPECT_FALSE(e.name.size() > 4 && e.name.substr(e.name.size() - 4) == ".tmp") << e.name;
     }
     EXPECT_FALSE(host.Errors().empty());
     EXPECT_TRUE(Has(host.Errors().back(), "Операции не записаны")) << host.Errors().back();
+}
+
+// A save killed at any change on disk: at the next start the four files are
+// all as they were or all as saved, and the doctor is told which.
+TEST_F(OperationTest, ASaveKilledAtAnyStageLeavesTheFourFilesAllOldOrAllNew) {
+    AddOperation(1);
+    AddOperation(2);
+    const OperationFiles start = Files();
+    const auto save = [this] {
+        Ops().Edit89.SetText("Резекция");
+        Ops().ToolButton1.UserClick();
+    };
+    const auto ready = [&] {
+        ui::Application->FreeForms();
+        PutFiles(start);
+        Start();
+        W().ActLoadTW();
+        ShowPart(2, "Описание операции");
+    };
+    ready();
+    save();
+    const OperationFiles done = Files();
+    ASSERT_NE(done, start);
+    const std::string what = "Работа программы была прервана, когда записывались файлы операций в папке " +
+                             common::ShownPath(root.PathOf("Basehtm")) + " карточки ";
+    std::set<std::string> told;
+    int n = 1;
+    for (; n < 500; ++n) {
+        SCOPED_TRACE(n);
+        ready();
+        const bool killed = testsupport::RunKilledAt(n, save);
+        ui::Application->FreeForms();
+        host.ClearMessages();
+        Start();  // the next start
+        const OperationFiles now = Files();
+        ASSERT_TRUE(now == start || now == done);
+        const Lines texts = host.MessageTexts();
+        ASSERT_LE(texts.size(), 1u);
+        if (!texts.empty()) {
+            EXPECT_EQ(texts[0].rfind(what, 0), 0u) << texts[0];
+            const std::string end = now == start ? " Файлы остались как были до этой записи." : " Запись файлов закончена.";
+            EXPECT_EQ(texts[0].substr(texts[0].size() - std::min(texts[0].size(), end.size())), end);
+            told.insert(now == start ? "undone" : "finished");
+        }
+        if (!killed) break;
+    }
+    EXPECT_GT(n, 10);
+    EXPECT_EQ(told, (std::set<std::string>{"undone", "finished"}));
 }
 
 TEST_F(OperationTest, TheTeamEditorAddsNamesOfThreePartsAndRefusesAnEmptyList) {

@@ -144,8 +144,11 @@ TEST_F(TreeTest, AnEntryThatCannotBeShownLeavesTheSelectionAndShowsWhichOne) {
     EXPECT_EQ(wardbook::SelectedEntryIndex, 1);
     EXPECT_EQ(Location(), EditPagePath());
     EXPECT_NE(EditPageText().find("Запись от 03.03.24 (Амбулаторные осмотры, 2024) не открыта: её файл " +
-                                  common::ShownPath(root.PathOf(EntryDir(0, 2) + "\\d.txt")) +
-                                  " не прочитан или повреждён."),
+                                  EntryDir(0, 2) + "\\d.txt не прочитан или повреждён."),
+              std::string::npos)
+        << EditPageText();
+    // The line that is wrong, as the page writer found it.
+    EXPECT_NE(EditPageText().find(EntryDir(0, 2) + "\\d.txt, строка 26: запись обрывается (строк 25 вместо 41)"),
               std::string::npos)
         << EditPageText();
     EXPECT_TRUE(web::PageReader(W().WebBrowser1).Links().empty());

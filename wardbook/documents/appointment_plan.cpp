@@ -68,10 +68,12 @@ void CollectPatient(const std::string& folder, sys::TDateTime day, const TShortD
         const std::string pathsFile = folder + "\\" + NextVisitPathIndexName(t);
         std::string paths;
         if (!sys::FileExists(folder + "\\" + NextVisitIndexName(t)) || !ReadFileIfPresent(pathsFile, paths)) continue;
-        for (const std::string& indexLine : sys::SplitLines(paths)) {
+        const std::vector<std::string> indexLines = sys::SplitLines(paths);
+        for (size_t i = 0; i < indexLines.size(); ++i) {
+            const std::string& indexLine = indexLines[i];
             std::string year, type, entry;
             if (!SplitIndexPath(indexLine, year, type, entry)) {
-                skipped.Add(pathsFile);
+                skipped.Add(pathsFile, static_cast<int>(i));
                 continue;
             }
             const std::string entryFolder = folder + "\\" + indexLine;
@@ -84,7 +86,7 @@ void CollectPatient(const std::string& folder, sys::TDateTime day, const TShortD
             if (!LineOfText(bytes, visitline::kNextVisit, line) || IsNoDate(line)) continue;
             sys::TDateTime planned = 0;
             if (!dates.Read(line, planned)) {
-                skipped.Add(entryFolder + "\\d.txt");
+                skipped.Add(entryFolder + "\\d.txt", visitline::kNextVisit);
                 continue;
             }
             if (planned != day) continue;

@@ -110,11 +110,11 @@ bool TForm59::RunReport(const TCardReportKind& kind, TSkippedLines& skipped) {
             sys::TDateTime begin = 0, end = 0;
             // A period that does not read is passed by: no page, no list line.
             if (!dates.Read(SelectionBegin, begin)) {
-                skipped.Add(listFolder + "\\0.txt");
+                skipped.Add(listFolder + "\\0.txt", n);
                 continue;
             }
             if (!dates.Read(SelectionEnd, end)) {
-                skipped.Add(listFolder + "\\1.txt");
+                skipped.Add(listFolder + "\\1.txt", n);
                 continue;
             }
             busy.Restart();

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "common/card_files.h"
 #include "common/folders.h"
 #include "platform/files/files.h"
+#include "platform/files/journal.h"
 #include "platform/text/dates.h"
 #include "platform/text/text.h"
 #include "wardbook/shell/workspace_selection.h"
@@ -31,6 +33,39 @@ void CopyEntryFiles(const std::string& from, const std::string& to) {
         const std::string source = from + "\\" + name;
         if (sys::FileExists(source)) sys::CopyFileWhole(source, to + "\\" + name);
     }
+}
+
+}  // namespace
+
+std::string OfWorkingCard() {
+    try {
+        std::string bytes;
+        if (!sys::TryReadFileBytes(WorkingFolder() + "\\database.txt", bytes)) return {};
+        const std::vector<std::string> lines = sys::SplitLines(bytes);
+        namespace sm = common::summary;
+        if (static_cast<int>(lines.size()) <= sm::kCardNumber) return {};
+        return " карточки " + lines[sm::kName] + "(карта № " + lines[sm::kCardNumber] + ")";
+    } catch (const sys::Exception&) {
+        return {};
+    }
+}
+
+namespace {
+
+std::string FirstLineOf(const std::string& path) {
+    try {
+        std::string bytes;
+        if (!sys::TryReadFileBytes(path, bytes)) return {};
+        const std::vector<std::string> lines = sys::SplitLines(bytes);
+        return lines.empty() ? std::string() : lines[0];
+    } catch (const sys::Exception&) {
+        return {};
+    }
+}
+
+void MakeFolderOfStep(const std::string& path, sys::TJournalledStep* step) {
+    if (step && !sys::DirectoryExists(path)) step->WillMake(path);
+    MakeFolder(path);
 }
 
 }  // namespace
@@ -96,30 +131,50 @@ void ListEntryDates(const std::string& year, int type, sys::TStringList& list) {
     }
 }
 
-int AddEntry(const std::string& year, int type, const std::string& dateText) {
-    MakeFolder(TypeFolder(year, type));
+TStepTexts AddStepTexts(const std::string& year, int type, const std::string& dateText) {
+    return {"Работа программы была прервана, когда добавлялась запись от " + dateText + " в папку " +
+                common::ShownPath(TypeFolder(year, type)) + OfWorkingCard() + ".",
+            "Запись не добавлена, записи этой папки остались как были.", "Запись добавлена."};
+}
+
+int AddEntry(const std::string& year, int type, const std::string& dateText, sys::TJournalledStep* step) {
+    MakeFolderOfStep(WorkingFolder() + "\\" + year, step);
+    MakeFolderOfStep(TypeFolder(year, type), step);
     // The next number after the highest, so that no existing entry is reused.
     const std::vector<int> numbers = EntryNumbers(year, type);
     const int n = numbers.empty() ? 0 : numbers.back() + 1;
-    MakeFolder(EntryFolder(year, type, n));
+    MakeFolderOfStep(EntryFolder(year, type, n), step);
     sys::TStringList date;
     date.Add(dateText);
     date.SaveToFile(EntryDatePath(year, type, n));
     return n;
 }
 
-void DeleteEntry(const std::string& year, int type, int place) {
-    const std::vector<int> listed = ListedEntries(year, type);
-    if (place < 0 || place >= static_cast<int>(listed.size())) return;
-    // Every entry folder is renumbered, those the list leaves out included,
-    // so their records stay with the program's entries in order.
-    const std::vector<int> numbers = EntryNumbers(year, type);
-    const int count = static_cast<int>(numbers.size());
-    const int k = static_cast<int>(std::find(numbers.begin(), numbers.end(), listed[static_cast<size_t>(place)]) -
-                                   numbers.begin());
+namespace {
 
+std::string PageName(int entry) { return "dnevnic_" + sys::IntToStr(entry) + "_.htm"; }
+
+// Deletes entry folder Numbers[k] and renumbers the others from 0; with
+// Pages, each entry's page dnevnic_<n>_.htm goes along under its new number
+// and StyleSheet, when given, is copied in beside them.
+void DeleteAndRenumber(const std::string& year, int type, const std::vector<int>& numbers, int k, bool pages,
+                       const std::string& styleSheet) {
+    const int count = static_cast<int>(numbers.size());
+    const std::string typeFolder = TypeFolder(year, type);
+
+    // The type folder is set aside, not deleted, until the rebuilt one is
+    // whole and synced: a copy that fails (a full disk) puts it back, and so
+    // does the next start after the program was killed, so the entries never
+    // live only in Tmp_1, which the next delete empties first.
+    sys::TSyncGroup once;
+    sys::TJournalledStep step("Работа программы была прервана, когда удалялась запись от " +
+                                  FirstLineOf(EntryDatePath(year, type, numbers[static_cast<size_t>(k)])) +
+                                  " из папки " + common::ShownPath(typeFolder) + OfWorkingCard() + ".",
+                              "Записи этой папки возвращены как были, запись не удалена.",
+                              "Запись удалена, остальные записи перенумерованы.");
+    // What an earlier delete cut off left in Tmp_1 goes with this step.
     const std::string staging = StagingFolder();
-    common::DeleteFolderTree(staging);
+    step.SetAside(staging);
     MakeFolder(staging);
     for (int i = 0; i < count; ++i) {
         if (i == k) continue;
@@ -127,29 +182,41 @@ void DeleteEntry(const std::string& year, int type, int place) {
         const std::string target = staging + "\\" + sys::IntToStr(m);
         MakeFolder(target);
         CopyEntryFiles(EntryFolder(year, type, numbers[i]), target);
+        const std::string page = typeFolder + "\\" + PageName(numbers[i]);
+        if (pages && sys::FileExists(page)) sys::CopyFileWhole(page, staging + "\\" + PageName(m));
     }
+    step.SetAside(typeFolder);
+    for (int m = 0; m < count - 1; ++m) {
+        const std::string entry = EntryFolder(year, type, m);
+        MakeFolder(entry);
+        CopyEntryFiles(staging + "\\" + sys::IntToStr(m), entry);
+        const std::string page = staging + "\\" + PageName(m);
+        if (pages && sys::FileExists(page)) sys::CopyFileWhole(page, typeFolder + "\\" + PageName(m));
+    }
+    if (pages && count > 1 && !styleSheet.empty()) sys::CopyFileWhole(styleSheet, typeFolder + "\\main.css");
+    // The staging folder goes with the step's clean-up.
+    step.SetAside(staging);
+    step.Done();
+}
 
-    // The type folder is set aside, not deleted, until the rebuilt one is
-    // whole: a copy that fails (a full disk) puts it back, so the entries
-    // never live only in Tmp_1, which the next delete empties first.
-    const std::string typeFolder = TypeFolder(year, type);
-    const std::string aside = typeFolder + "_old";
-    common::DeleteFolderTree(aside);  // left by a delete that was cut off
-    if (!sys::RenameFile(typeFolder, aside))
-        throw sys::EFCreateError("Не удалось переместить папку \"" + typeFolder + "\"");
-    try {
-        for (int m = 0; m < count - 1; ++m) {
-            const std::string entry = EntryFolder(year, type, m);
-            MakeFolder(entry);
-            CopyEntryFiles(staging + "\\" + sys::IntToStr(m), entry);
-        }
-    } catch (...) {
-        common::DeleteFolderTree(typeFolder);
-        sys::RenameFile(aside, typeFolder);
-        throw;
-    }
-    common::DeleteFolderTree(aside);
-    common::DeleteFolderTree(staging);
+}  // namespace
+
+void DeleteEntry(const std::string& year, int type, int place) {
+    const std::vector<int> listed = ListedEntries(year, type);
+    if (place < 0 || place >= static_cast<int>(listed.size())) return;
+    // Every entry folder is renumbered, those the list leaves out included,
+    // so their records stay with the program's entries in order.
+    const std::vector<int> numbers = EntryNumbers(year, type);
+    const int k = static_cast<int>(std::find(numbers.begin(), numbers.end(), listed[static_cast<size_t>(place)]) -
+                                   numbers.begin());
+    DeleteAndRenumber(year, type, numbers, k, false, {});
+}
+
+void DeleteEntryWithPages(const std::string& year, int type, int entry, const std::string& styleSheet) {
+    const std::vector<int> numbers = EntryNumbers(year, type);
+    const auto at = std::find(numbers.begin(), numbers.end(), entry);
+    if (at == numbers.end()) return;
+    DeleteAndRenumber(year, type, numbers, static_cast<int>(at - numbers.begin()), true, styleSheet);
 }
 
 int AddYearTexts(sys::TStringList& list) {

@@ -8,6 +8,11 @@
 #include <vector>
 
 #include "platform/files/string_list.h"
+#include "platform/text/text.h"
+
+namespace sys {
+class TJournalledStep;
+}
 
 namespace wardbook {
 
@@ -18,6 +23,12 @@ enum TDocumentType {
     dtControlCard = 8, dtTalon = 9, dtRegionalTalon = 10, dtHospitalDirection = 11,
     dtExaminationDirection = 12, dtConsultationDirection = 13, dtDispensaryEpicrisis = 14,
     dtYearEpicrisis = 15, dtDischargeExtract = 16, dtDischargeEpicrisis = 17
+};
+
+// A record that its reader cannot take (damaged, or of a layout no version
+// wrote): the message names the entry's file from the data root and the line.
+class EDamagedRecord : public sys::Exception {
+    using sys::Exception::Exception;
 };
 
 // The date an entry shows when it has none.
@@ -51,15 +62,36 @@ int PositionOf(const std::string& year, int type, int entry);
 void ListEntryDates(const std::string& year, int type, sys::TStringList& list);
 
 // Makes the year and type folders when missing and the next entry with a
-// date.txt holding dateText as given; returns the new entry number.
-int AddEntry(const std::string& year, int type, const std::string& dateText);
+// date.txt holding dateText as given; returns the new entry number. With a
+// Step, each folder it makes is journalled first, so that an add cut off
+// before its record is written is undone.
+int AddEntry(const std::string& year, int type, const std::string& dateText,
+             sys::TJournalledStep* step = nullptr);
+// What the doctor is told of a journalled step cut off halfway (see
+// platform/files/journal.h), and of an add's.
+struct TStepTexts {
+    std::string what, undone, finished;
+};
+TStepTexts AddStepTexts(const std::string& year, int type, const std::string& dateText);
 
 // Deletes the entry at place k of the entry list and renumbers every entry
 // folder through the staging folder <ProgramFolder>\Tmp_1. The type folder is
 // rebuilt (its view pages go with it) and not made again when the entry was
-// the only one. Nothing happens for a position outside the entries. When a
-// copy fails the error is raised and Tmp_1 keeps the staged entries.
+// the only one. Nothing happens for a position outside the entries. The
+// delete is one journalled step: a copy that fails raises the error with
+// the type folder put back as it was, and a program killed on the way has
+// it put back at its next start.
 void DeleteEntry(const std::string& year, int type, int k);
+// The same for entry number Entry of a type whose pages are its records (the
+// discharge papers): each entry's page dnevnic_<n>_.htm goes along under its
+// new number, and StyleSheet is copied in beside them as main.css while any
+// entry is left. Nothing happens for a number that is not an entry folder.
+void DeleteEntryWithPages(const std::string& year, int type, int entry, const std::string& styleSheet);
+
+// " карточки <name>(карта № <number>)" of the working copy, "" when its
+// summary cannot be read: the card a journalled change of the open card is
+// told by.
+std::string OfWorkingCard();
 
 // The year texts FirstDocumentYear .. the current year, ascending; the
 // current year's position (-1 when the clock is before the first year).

@@ -1,10 +1,14 @@
 #include "wardbook/documents/holder_form.h"
 
+#include "common/folders.h"
 #include "platform/files/files.h"
+#include "platform/files/journal.h"
+#include "platform/text/text.h"
 #include "wardbook/documents/document_store.h"
 #include "wardbook/shell/workspace_selection.h"
 
 namespace wardbook {
+
 
 TDocumentHolder::TDocumentHolder(const std::string& className, const std::string& caption,
                                  int width, int height)
@@ -47,25 +51,43 @@ bool TDocumentHolder::WriteRecord(const sys::TStringList& lines) const {
 
 void TDocumentHolder::AddEntryDated(const std::string& dateText) {
     if (YearText().empty()) return;  // no year chosen: nowhere to add
-    const int n = AddEntry(YearText(), DocumentType(), dateText);
-    // Relisted rather than appended, so the list matches the store even when
-    // it was stale; the new entry is the last one.
-    ListEntries();
-    const int at = PositionOf(YearText(), DocumentType(), n);
-    if (at >= 0) ListBox1.SetItemIndex(at);
-    ClearFields();
-    PressSaveTrigger();
+    // The entry and its first record appear together: an add that fails or
+    // is cut off before its record is saved leaves no entry without one.
+    const TStepTexts texts = AddStepTexts(YearText(), DocumentType(), dateText);
+    try {
+        sys::TSyncGroup once;  // the entry, its record and pages: synced once, as the step ends
+        sys::TJournalledStep step(texts.what, texts.undone, texts.finished);
+        const int n = AddEntry(YearText(), DocumentType(), dateText, &step);
+        // Relisted rather than appended, so the list matches the store even when
+        // it was stale; the new entry is the last one.
+        ListEntries();
+        const int at = PositionOf(YearText(), DocumentType(), n);
+        if (at >= 0) ListBox1.SetItemIndex(at);
+        ClearFields();
+        PressSaveTrigger();
+        step.Done();
+    } catch (const std::exception& e) {
+        ListEntries();
+        if (ReloadDocumentTree) ReloadDocumentTree();
+        throw sys::Exception("Запись не добавлена: " + common::FaultText(e) + ". Записи остались как были.");
+    }
     if (ReloadDocumentTree) ReloadDocumentTree();
 }
 
 void TDocumentHolder::DeleteSelectedEntry() {
     if (ListBox1.Count() == 0 || !HasSelectedEntry()) return;
-    DeleteEntry(YearText(), DocumentType(), SelectedEntry());
+    try {
+        DeleteEntry(YearText(), DocumentType(), SelectedEntry());
+    } catch (const std::exception& e) {
+        throw sys::Exception("Запись не удалена: " + common::FaultText(e) + ". Записи остались как были.");
+    }
     YearChoice();
     if (ReloadDocumentTree) ReloadDocumentTree();
 }
 
 void TDocumentHolder::SaveTriggerClick() {
+    // The record and its pages are many files: synced once, when all are written.
+    sys::TSyncGroup once;
     if (!SaveRecord()) return;
     try {
         WriteViews();

@@ -45,8 +45,9 @@ void WriteOperationFiles(const TOperationLines& lines) {
         files.emplace_back(OperationFilePath(static_cast<TOperationFile>(f)),
                            sys::JoinLines(lines[static_cast<size_t>(f)].Items()));
     try {
-        sys::ReplaceFilesTogether(files);
-    } catch (const sys::EFCreateError&) {
+        sys::ReplaceFilesTogether(files, "Работа программы была прервана, когда записывались файлы операций в папке " +
+                                             common::ShownPath(WorkingFolder()) + OfWorkingCard() + ".");
+    } catch (const sys::Exception&) {
         throw sys::EFCreateError("Операции не записаны: файлы операций в папке " +
                                  common::ShownPath(WorkingFolder()) +
                                  " не удалось записать. Они остались такими, как были.");

@@ -73,11 +73,13 @@ bool HasLineInPeriod(const std::string& folder, const TPatientSearch& search, co
             continue;
         }
         bool found = false;
+        int index = -1;
         ForEachLine(bytes, [&](std::string_view line) {
+            ++index;
             if (IsNoDate(line)) return true;
             sys::TDateTime d = 0;
             if (!dates.Read(line, d)) {
-                skipped.Add(path);
+                skipped.Add(path, index);
                 return true;
             }
             found = search.begin <= d && d <= search.end;

@@ -60,7 +60,7 @@ void CollectPeriodVisits(sys::TDateTime begin, sys::TDateTime end, int typeCount
                 if (IsNoDate(line)) continue;
                 sys::TDateTime d = 0;
                 if (!dates.Read(line, d)) {
-                    skipped.Add(datePath);
+                    skipped.Add(datePath, 0);
                     continue;
                 }
                 if (begin <= d && d <= end) paths.push_back(entry);

@@ -36,10 +36,11 @@ bool TShortDateReader::Read(std::string_view text, sys::TDateTime& date) const {
     return sys::TryStrToDate(std::string(text), date);
 }
 
-void TSkippedLines::Add(const std::string& path) {
+void TSkippedLines::Add(const std::string& path, int line) {
     ++count_;
-    if (places_.size() < kPlacesShown && std::find(places_.begin(), places_.end(), path) == places_.end())
-        places_.push_back(path);
+    const std::string place = line < 0 ? path : path + " строка " + sys::IntToStr(line + 1);
+    if (places_.size() < kPlacesShown && std::find(places_.begin(), places_.end(), place) == places_.end())
+        places_.push_back(place);
 }
 
 std::string TSkippedLines::Message(const std::string& what) const {

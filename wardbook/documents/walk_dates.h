@@ -35,12 +35,13 @@ inline constexpr const char* kSkippedDatesText = "Пропущены строк�
 // The lines a run passed by, each with where it stands.
 class TSkippedLines {
 public:
-    // A line of the file at path (a program path).
-    void Add(const std::string& path);
+    // A line of the file at path (a program path): line is its index from 0,
+    // or -1 when the whole file was passed by.
+    void Add(const std::string& path, int line = -1);
     int Count() const { return count_; }
     bool Empty() const { return count_ == 0; }
-    // "<what>: <count> (<files>)." with the first files by their path under
-    // the program folder; "" when nothing was passed by.
+    // "<what>: <count> (<places>)." with the first places by their path under
+    // the program folder and their line; "" when nothing was passed by.
     std::string Message(const std::string& what) const;
 
 private:

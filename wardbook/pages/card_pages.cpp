@@ -264,12 +264,6 @@ sys::TStringList BuildDiseasesPage(const sys::TStringList& diseases) {
     return page;
 }
 
-std::string ShownPath(const std::string& path) {
-    std::string shown = path;
-    std::replace(shown.begin(), shown.end(), '/', '\\');
-    return shown;
-}
-
 void WriteCardView() {
     const std::string folder = WorkingFolder();
     if (!CardFilesExist(folder)) return;

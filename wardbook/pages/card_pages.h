@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/folders.h"
 #include "platform/files/string_list.h"
 
 namespace wardbook {
@@ -21,7 +22,7 @@ void WriteCardEditPage();
 void WriteNewCardView();
 
 // A program path as the doctor reads it, with "\" between its parts.
-std::string ShownPath(const std::string& path);
+using common::ShownPath;
 
 // The three kinds of card page over the same field map.
 enum class TCardPage { View, Edit, NewView };

@@ -25,7 +25,9 @@ void CopyStyleSheet(const std::string& year, int type) {
 
 void WritePage(const std::string& path, const sys::TStringList& lines) {
     sys::ForceDirectories(sys::ExtractFileDir(path));
-    lines.SaveToFile(path);
+    // The edit page is made again whenever a document is shown: nothing in
+    // it can be lost, and it is not synced.
+    sys::WriteFileBytes(path, lines.Text(), path == EditPagePath() ? sys::wkScratch : sys::wkDurable);
 }
 
 void WriteNoDocumentEditPage() {

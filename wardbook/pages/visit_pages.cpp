@@ -58,7 +58,9 @@ VisitInput ReadEntry(const std::string& year, int type, int entry, int position,
     in.rec.LoadFromFile(recordPath);
     UpgradeVisitRecord(in.rec, true, [&](const sys::TStringList& l) { l.SaveToFile(recordPath); });
     if (in.rec.Count() < kVisitRecordLines)
-        throw sys::EListError("the record has " + sys::IntToStr(in.rec.Count()) + " lines");
+        throw EDamagedRecord(common::RootPath(recordPath) + ", строка " + sys::IntToStr(in.rec.Count() + 1) +
+                             ": запись обрывается (строк " + sys::IntToStr(in.rec.Count()) + " вместо " +
+                             sys::IntToStr(kVisitRecordLines) + ")");
     sys::TStringList date;
     date.LoadFromFile(EntryDatePath(year, type, entry));
     in.date = date.Count() > 0 ? date[0] : std::string();
@@ -407,7 +409,7 @@ std::string EntryName(const std::string& year, int type, int entry) {
         lines.LoadFromFile(EntryDatePath(year, type, entry));
         if (lines.Count() > 0) date = lines[0];
     }
-    return "Запись от " + date + " (" + common::ShownPath(EntryRecordPath(year, type, entry)) + ")";
+    return "Запись от " + date + " (" + common::RootPath(EntryRecordPath(year, type, entry)) + ")";
 }
 
 // The entry's page, built from a record that is damaged or of an unknown
@@ -415,11 +417,13 @@ std::string EntryName(const std::string& year, int type, int entry) {
 template <class Build>
 sys::TStringList BuildEntryPage(const std::string& year, int type, int entry, int position,
                                 const sys::TStringList& specialists, int captionSet, Build build) {
+    const std::string unknown = " не показана: запись повреждена или записана в неизвестном виде";
     try {
         return build(ReadEntry(year, type, entry, position, specialists, captionSet));
+    } catch (const EDamagedRecord& e) {
+        throw EDamagedRecord(EntryName(year, type, entry) + unknown + " (" + e.Message() + ")");
     } catch (const std::exception&) {
-        throw sys::Exception(EntryName(year, type, entry) +
-                             " не показана: запись повреждена или записана в неизвестном виде");
+        throw sys::Exception(EntryName(year, type, entry) + unknown);
     }
 }
 
@@ -430,6 +434,7 @@ std::vector<int> WriteVisitViewsOf(const std::string& year, int type, const sys:
     std::vector<int> skipped;
     const std::vector<int> entries = ListedEntries(year, type);
     if (entries.empty()) return skipped;
+    sys::TSyncGroup once;  // a year's pages: synced together at the end
     CopyStyleSheet(year, type);
     sys::TStringList card;
     card.LoadFromFile(WorkingFolder() + "\\ambcart.txt");

@@ -1,7 +1,8 @@
 // The switch of the working copy from the active card to a chosen one: the
 // flags in Client\Patient\bpa.txt, then Basehtm -> Tmp, the chosen card ->
-// Basehtm and Tmp -> the card that was active. A switch that fails on the way
-// puts the flags and every folder back as they were.
+// Basehtm and the edited copy -> the card that was active. A switch that
+// fails on the way, or is cut off, puts the flags and every folder back as
+// they were.
 #pragma once
 
 #include <string>
@@ -31,9 +32,10 @@ std::string CheckOutRefusal(const std::string& root, const std::string& workingC
 // Moves the active flag from line Active to line Chosen of the patients
 // registry file and swaps the working copies. Root is the data root,
 // WorkingCopy its Basehtm. With Active -1 (no card flagged, an empty working
-// copy) the chosen card is only copied in and flagged. The folders a switch
-// replaces are first set aside under <root>\Tmp_keep and removed only when
-// every copy has succeeded.
+// copy) the chosen card is only copied in and flagged. The switch is one
+// journalled step (platform/files/journal.h): what it replaces is set aside
+// and removed only when every copy is whole and synced; a fault puts it all
+// back at once, a killed program at its next start.
 void SwitchWorkingCopy(const std::string& root, const std::string& workingCopy, int active, int chosen);
 
 // Deletes Folder with everything in it at every depth (a link is removed,

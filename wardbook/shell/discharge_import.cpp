@@ -1,11 +1,13 @@
 // TForm31: the import of hospital discharge papers.
 #include "wardbook/shell/discharge_import.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
 
 #include "common/folders.h"
 #include "platform/files/files.h"
+#include "platform/files/journal.h"
 #include "platform/text/text.h"
 #include "platform/web/web_browser.h"
 #include "wardbook/documents/document_store.h"
@@ -48,10 +50,6 @@ std::string PagePath(const std::string& year, int type, int entry) {
 
 std::string StyleSheet() { return common::ProgramFolder() + "\\Base\\main.css"; }
 
-void MakeFolder(const std::string& path) {
-    if (!sys::ForceDirectories(path)) throw sys::EFCreateError("Не удалось создать папку " + ShownPath(path));
-}
-
 void RequireFile(const std::string& path) {
     if (!sys::FileExists(path)) throw sys::EFOpenError("Не найден файл " + ShownPath(path));
 }
@@ -91,60 +89,35 @@ int FileDischargePaper(const std::string& file, const std::string& year, int typ
         throw sys::EFOpenError("Не удалось прочитать файл " + ShownPath(file) + "; выписка не скопирована");
     }
     RequireFile(StyleSheet());
-    MakeFolder(TypeFolder(year, type));
-    const std::vector<int> numbers = EntryNumbers(year, type);
-    const int n = numbers.empty() ? 0 : numbers.back() + 1;
-    sys::WriteFileBytes(PagePath(year, type, n), bytes);
-    sys::CopyFileWhole(StyleSheet(), TypeFolder(year, type) + "\\main.css");
-    // The entry appears last, with its date: a cut-off import leaves no
-    // entry without its page.
-    const int made = AddEntry(year, type, dateText);
-    if (made != n) sys::RenameFile(PagePath(year, type, n), PagePath(year, type, made));
-    return made;
+    // The entry, its page and the style sheet are one journalled step: a
+    // failure or a killed program leaves no entry without its page.
+    try {
+        sys::TSyncGroup once;
+        const TStepTexts texts = AddStepTexts(year, type, dateText);
+        sys::TJournalledStep step(texts.what, texts.undone, texts.finished);
+        const int n = AddEntry(year, type, dateText, &step);
+        step.KeepCopy(PagePath(year, type, n));
+        sys::WriteFileBytes(PagePath(year, type, n), bytes);
+        const std::string sheet = TypeFolder(year, type) + "\\main.css";
+        step.KeepCopy(sheet);
+        sys::CopyFileWhole(StyleSheet(), sheet);
+        step.Done();
+        return n;
+    } catch (const std::exception& e) {
+        throw sys::Exception("Выписка не скопирована: " + common::FaultText(e) + ". Записи остались как были.");
+    }
 }
 
 void DeleteDischargePaper(const std::string& year, int type, int k) {
     const std::vector<int> numbers = EntryNumbers(year, type);
-    bool found = false;
-    for (int n : numbers) found = found || n == k;
-    if (!found) return;
-
-    // Stage the other entries, renumbered, before anything is touched.
-    const std::string staging = common::ProgramFolder() + "\\Tmp_1";
-    DeleteWholeTree(staging);
-    MakeFolder(staging);
-    int m = 0;
-    for (int j : numbers) {
-        if (j == k) continue;
-        RequireFile(EntryDatePath(year, type, j));
-        MakeFolder(staging + "\\" + sys::IntToStr(m));
-        sys::CopyFileWhole(EntryDatePath(year, type, j), staging + "\\" + sys::IntToStr(m) + "\\date.txt");
-        if (sys::FileExists(PagePath(year, type, j)))
-            sys::CopyFileWhole(PagePath(year, type, j), staging + "\\dnevnic_" + sys::IntToStr(m) + "_.htm");
-        ++m;
-    }
-    if (m > 0) RequireFile(StyleSheet());
-
-    const std::string typeFolder = TypeFolder(year, type);
-    const std::string aside = typeFolder + "_old";
-    DeleteWholeTree(aside);
-    if (!sys::RenameFile(typeFolder, aside))
-        throw sys::EFCreateError("Не удалось переместить папку " + ShownPath(typeFolder));
+    if (std::find(numbers.begin(), numbers.end(), k) == numbers.end()) return;
+    // The pages left keep their style sheet: it must be there before anything moves.
+    if (numbers.size() > 1) RequireFile(StyleSheet());
     try {
-        for (int e = 0; e < m; ++e) {
-            MakeFolder(EntryFolder(year, type, e));
-            sys::CopyFileWhole(staging + "\\" + sys::IntToStr(e) + "\\date.txt", EntryDatePath(year, type, e));
-            const std::string page = staging + "\\dnevnic_" + sys::IntToStr(e) + "_.htm";
-            if (sys::FileExists(page)) sys::CopyFileWhole(page, PagePath(year, type, e));
-        }
-        if (m > 0) sys::CopyFileWhole(StyleSheet(), typeFolder + "\\main.css");
-    } catch (...) {
-        DeleteWholeTree(typeFolder);
-        sys::RenameFile(aside, typeFolder);
-        throw;
+        DeleteEntryWithPages(year, type, k, StyleSheet());
+    } catch (const std::exception& e) {
+        throw sys::Exception("Выписка не удалена: " + common::FaultText(e) + ". Записи остались как были.");
     }
-    DeleteWholeTree(aside);
-    DeleteWholeTree(staging);
 }
 
 TForm31::TForm31() : TForm("TForm31", "Связь с данными из стационара", 1000, 640) {

@@ -16,12 +16,14 @@ namespace wardbook {
 bool IsOutsidePage(const std::string& path);
 
 // Files the page as the next entry of the type in the year with the date
-// text as given; nothing is written when the file cannot be read or
-// Base\main.css is missing. Returns the entry number.
+// text as given, as one journalled step; nothing is written when the file
+// cannot be read or Base\main.css is missing, and nothing is left of a
+// failed step (raised with a Russian message). Returns the entry number.
 int FileDischargePaper(const std::string& file, const std::string& year, int type, const std::string& dateText);
 // Deletes entry K (an entry number) and its page, the later entries and
-// pages taking the numbers one lower. The type folder is kept aside until
-// the renumbered one is whole.
+// pages taking the numbers one lower, as one journalled step (the store's
+// delete with renumbering). Raises sys::Exception with a Russian message,
+// every file as it was, when it cannot be made.
 void DeleteDischargePaper(const std::string& year, int type, int k);
 
 class TForm31 : public ui::TForm {

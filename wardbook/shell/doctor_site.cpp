@@ -87,10 +87,16 @@ void AddRegistryTable(const std::string& registry, const std::string& prefix, co
         const std::string summaryFile = listing[i] + "\\database.txt";
         if (!sys::FileExists(summaryFile)) continue;
         sys::TStringList summary;
-        summary.LoadFromFile(summaryFile);
         // One damaged card never stops the list: it is named and left out.
-        if (summary.Count() < sm::kLineCount) {
-            if (skipped) skipped->Add(ShownPath(summaryFile));
+        bool whole = true;
+        try {
+            summary.LoadFromFile(summaryFile);
+            whole = summary.Count() >= sm::kLineCount;
+        } catch (const sys::Exception&) {
+            whole = false;
+        }
+        if (!whole) {
+            if (skipped) skipped->Add(common::RootPath(summaryFile));
             continue;
         }
         const std::string folder = sys::ExtractFileName(listing[i]);
@@ -339,7 +345,7 @@ void TForm1::ToolButton4Click() {
         Act_ab_table_htm.Execute();
     }
     if (siteSkipped_.Count() > 0) {
-        std::string text = "Web узел построен; карточки с неполным файлом database.txt не вошли в списки:";
+        std::string text = "Web узел построен; карточки с неполным или нечитаемым файлом database.txt не вошли в списки:";
         for (const std::string& file : siteSkipped_) text += "\n" + file;
         ui::MessageDlg(text, ui::mtWarning, ui::mbOK);
     }

@@ -36,17 +36,22 @@ struct IndexPair {
 
 // Both files of a pair, or neither: a reader takes line i of one with line
 // i of the other, so a pair half rewritten would point dates at the wrong
-// entries.
-void WritePair(const std::string& folder, const std::string& valuesName, const std::string& pathsName,
-               const IndexPair& pair) {
+// entries. The pairs that changed are gathered and replaced together.
+bool Unchanged(const std::string& path, const std::string& bytes) {
     try {
-        WriteIfChanged(folder + "\\" + valuesName, pair.values);
-        WriteIfChanged(folder + "\\" + pathsName, pair.paths);
-    } catch (...) {
-        sys::DeleteFile(folder + "\\" + valuesName);
-        sys::DeleteFile(folder + "\\" + pathsName);
-        throw;
+        std::string old;
+        return ReadFileIfPresent(path, old) && old == bytes;
+    } catch (const sys::Exception&) {
+        return false;  // unreadable: written anew
     }
+}
+
+void AddPair(std::vector<std::pair<std::string, std::string>>& changed, const std::string& folder,
+             const std::string& valuesName, const std::string& pathsName, const IndexPair& pair) {
+    const std::string values = folder + "\\" + valuesName, paths = folder + "\\" + pathsName;
+    if (Unchanged(values, pair.values) && Unchanged(paths, pair.paths)) return;
+    changed.emplace_back(values, pair.values);
+    changed.emplace_back(paths, pair.paths);
 }
 
 std::string DayListPath() { return common::ProgramFolder() + "\\Base\\aujour.txt"; }
@@ -160,13 +165,7 @@ bool LineOfText(const std::string& text, int n, std::string& line) {
 }
 
 void WriteIfChanged(const std::string& path, const std::string& bytes) {
-    try {
-        std::string old;
-        if (ReadFileIfPresent(path, old) && old == bytes) return;
-    } catch (const sys::Exception&) {
-        // Unreadable: written anew below.
-    }
-    sys::WriteFileBytes(path, bytes);
+    if (!Unchanged(path, bytes)) sys::WriteFileBytes(path, bytes);
 }
 
 void WriteDocumentIndexFiles(const std::string& cardFolder, sys::TStringList* skipped) {
@@ -201,10 +200,13 @@ void WriteDocumentIndexFiles(const std::string& cardFolder, sys::TStringList* sk
             }
         }
     }
+    std::vector<std::pair<std::string, std::string>> changed;
     for (int t = 0; t < kIndexedTypes; ++t)
-        WritePair(cardFolder, DateIndexName(t), DatePathIndexName(t), dates[t]);
+        AddPair(changed, cardFolder, DateIndexName(t), DatePathIndexName(t), dates[t]);
     for (int t = 0; t < kNextVisitTypes; ++t)
-        WritePair(cardFolder, NextVisitIndexName(t), NextVisitPathIndexName(t), nextVisits[t]);
+        AddPair(changed, cardFolder, NextVisitIndexName(t), NextVisitPathIndexName(t), nextVisits[t]);
+    sys::ReplaceFilesTogether(changed, "Работа программы была прервана, когда записывались индексы документов в папке " +
+                                           common::ShownPath(cardFolder) + ".");
 }
 
 std::string ActiveCardFolderName() {

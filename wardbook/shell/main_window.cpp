@@ -8,6 +8,7 @@
 #include "common/folders.h"
 #include "common/settings.h"
 #include "platform/files/files.h"
+#include "platform/files/journal.h"
 #include "platform/shell/shell.h"
 #include "platform/text/dates.h"
 #include "platform/text/text.h"
@@ -16,6 +17,7 @@
 #include "wardbook/shell/workspace_form.h"
 #include "wardbook/shell/checkout.h"
 #include "wardbook/shell/registry.h"
+#include "wardbook/shell/registry_moves.h"
 
 namespace wardbook {
 
@@ -40,21 +42,30 @@ void ClearLists(ListGroup lists) {
     for (ui::TCustomListControl* list : lists) list->Items().Clear();
 }
 
-// Fills parallel lists with the given fields of each registry line. A line is
-// read whole before anything is added, so the lists stay parallel when a
-// short line stops the load.
+// Fills parallel lists with the given fields of each registry line. Row i
+// stays line i, which every command reloads by the row's index: a damaged
+// line (short or blank) gets a row with the fields it has, and the doctor is
+// told which lines of the file were damaged.
 void LoadRegistryLists(const std::string& indexFile,
                        std::initializer_list<std::pair<ui::TCustomListControl*, int>> columns) {
     if (!sys::FileExists(indexFile)) return;
     sys::TStringList lines;
     lines.LoadFromFile(indexFile);
-    for (const std::string& line : lines) {
-        const sys::TStringList fields = IndexFields(line);
-        std::vector<std::string> values;
-        for (const auto& column : columns) values.push_back(fields[column.second]);
-        size_t i = 0;
-        for (const auto& column : columns) column.first->Items().Add(values[i++]);
+    std::vector<std::string> damaged;
+    for (int i = 0; i < lines.Count(); ++i) {
+        const sys::TStringList fields = IndexFields(lines[i]);
+        if (lines[i].empty())
+            damaged.push_back("строка " + sys::IntToStr(i + 1) + ": пустая строка");
+        else if (fields.Count() <= pifActive)
+            damaged.push_back("строка " + sys::IntToStr(i + 1) + ": полей " + sys::IntToStr(fields.Count()) +
+                              " вместо " + sys::IntToStr(pifActive + 1));
+        for (const auto& column : columns)
+            column.first->Items().Add(column.second < fields.Count() ? fields[column.second] : std::string());
     }
+    if (!damaged.empty())
+        ui::MessageDlg("Список " + common::RootPath(indexFile) + " повреждён:" + NoteLines(damaged) +
+                           "\nОстальные карточки показаны.",
+                       ui::mtWarning, ui::mbOK);
 }
 
 // The topmost row whose name agrees with Text over the shorter of the two
@@ -174,17 +185,53 @@ void TForm1::FillImageList() {
 void TForm1::FormCreate() {
     ClientRoot = common::ProgramFolder() + "\\Client";
     WorkingCopyRoot = common::ProgramFolder() + "\\Basehtm";
+    RecoverUnfinishedChanges();
     try {
         ActIniForm();
     } catch (const std::exception&) {
         // A damaged glob.txt is reported, in Russian rather than the file
-        // layer's English; the indexes keep what was read and the start goes
-        // on, so the day list is still checked.
-        ui::MessageDlg("Файл настроек \\Base\\glob.txt не прочитан: в нём должны быть две строки с целыми числами.",
+        // layer's English, with the line that stopped it; the indexes keep
+        // what was read and the start goes on, so the day list is still checked.
+        ui::MessageDlg("Файл настроек \\Base\\glob.txt не прочитан (строка " + sys::IntToStr(globLine_ + 1) +
+                           "): в нём должны быть две строки с целыми числами.",
                        ui::mtError, ui::mbOK);
     }
     WebBrowser1.Navigate(common::ProgramFolder() + "\\help\\help_0.htm");
     Actcount();
+}
+
+void TForm1::RecoverUnfinishedChanges() {
+    // A check-out, delete or move cut off by a killed program is put back
+    // (or finished) before anything reads the cards, and the doctor is told
+    // which card it was.
+    std::vector<std::string> told;
+    bool registriesChanged = false;
+    try {
+        for (const sys::TRecoveredStep& step : sys::RecoverSteps()) {
+            told.push_back(step.text);
+            registriesChanged = registriesChanged || (step.finished && step.kind == kRegistryStepKind);
+        }
+    } catch (const std::exception&) {
+        told.push_back("Не удалось проверить незаконченные изменения карточек в папке " +
+                       common::ShownPath(common::ProgramFolder() + "\\Tmp_keep") + ".");
+    }
+    // A move finished here has its registry files made again from the card
+    // folders now in place.
+    if (registriesChanged) {
+        try {
+            ActSaveFilePatiennt();
+            ActSaveFilerecicled();
+        } catch (const std::exception& e) {
+            told.push_back("Списки карточек не составлены заново: " + common::FaultText(e) + ".");
+        }
+    }
+    // Writes cut off in the middle leave their temporaries beside the files.
+    const std::string root = common::ProgramFolder();
+    sys::RemoveStrayTemporaries(WorkingCopyRoot, 3);
+    for (const char* folder : {"\\Client\\Patient", "\\Client\\Archives", "\\recicl", "\\Box", "\\Base",
+                               "\\Base\\sh_all", "\\Chart", "\\help"})
+        sys::RemoveStrayTemporaries(root + folder, 0);
+    for (const std::string& text : told) ui::MessageDlg(text, ui::mtWarning, ui::mbOK);
 }
 
 void TForm1::ActIniForm() {
@@ -193,8 +240,10 @@ void TForm1::ActIniForm() {
     const std::string path = common::ProgramFolder() + "\\Base\\glob.txt";
     if (!sys::FileExists(path)) return;
     sys::TStringList lines;
+    globLine_ = 0;
     lines.LoadFromFile(path);
     CaptionSetIndex = sys::StrToInt(lines[0]);
+    globLine_ = 1;
     StaffCaptionSetIndex = sys::StrToInt(lines[1]);
 }
 
@@ -209,13 +258,13 @@ void TForm1::Actcount() {
 // ------------------------------------------------------------------ registries
 
 void TForm1::ActSaveFilePatiennt() {
-    RebuildRegistry(PatientRegistry(), false);
-    RebuildRegistry(ArchiveRegistry(), false);
+    TellSkippedCards(PatientRegistry(), RebuildRegistry(PatientRegistry(), false));
+    TellSkippedCards(ArchiveRegistry(), RebuildRegistry(ArchiveRegistry(), false));
 }
 
-void TForm1::ActSaveFilerecicled() { RebuildRegistry(RecycleRegistry(), false); }
+void TForm1::ActSaveFilerecicled() { TellSkippedCards(RecycleRegistry(), RebuildRegistry(RecycleRegistry(), false)); }
 
-void TForm1::ActSaveFileBox() { RebuildRegistry(BoxRegistry(), true); }
+void TForm1::ActSaveFileBox() { TellSkippedCards(BoxRegistry(), RebuildRegistry(BoxRegistry(), true)); }
 
 void TForm1::ActLoadPatient() {
     ClearLists({&CheckListBox1, &ListBox1, &ListBox2, &ListBox3, &ListBox10});

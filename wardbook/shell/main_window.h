@@ -206,6 +206,7 @@ public:
 
 private:
     void FormCreate();
+    void RecoverUnfinishedChanges();
     bool CheckOutChosenRow(bool wayBack);
     std::string ActiveCardName() const;
     void Edit40KeyUp();
@@ -221,6 +222,7 @@ private:
     void ActNewIBExecute();
     void ActBoxPatientExecute();
     sys::TStringList siteSkipped_;
+    int globLine_ = 0;  // the line of glob.txt being read
 };
 
 extern TForm1* Form1;

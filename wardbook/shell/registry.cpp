@@ -1,10 +1,13 @@
 #include "wardbook/shell/registry.h"
 
+#include <algorithm>
+
 #include "common/card_files.h"
 #include "common/folders.h"
 #include "common/records.h"
 #include "platform/files/files.h"
 #include "platform/text/text.h"
+#include "platform/ui/ui.h"
 
 namespace wardbook {
 
@@ -42,12 +45,22 @@ std::string CardFolderOfLine(const sys::TStringList& lines, int index) {
     return IsPlainFolderName(folder) ? folder : std::string();
 }
 
-void RebuildRegistry(const std::string& registry, bool firstOnly, const std::vector<std::string>& leaving) {
+std::string CardNameOfLine(const sys::TStringList& lines, int index) {
+    if (index < 0 || index >= lines.Count()) return {};
+    const sys::TStringList fields = IndexFields(lines[index]);
+    const std::string name = fields.Count() > pifName ? fields[pifName] : std::string();
+    const std::string number = fields.Count() > pifCardNumber ? fields[pifCardNumber] : std::string();
+    return name + "(карта № " + number + ")";
+}
+
+std::vector<std::string> RebuildRegistry(const std::string& registry, bool firstOnly,
+                                         const std::vector<std::string>& leaving) {
     const std::string indexFile = RegistryFile(registry);
-    std::string activeName;
-    if (sys::FileExists(indexFile)) {
+    std::string activeName, oldText;
+    const bool hadFile = sys::TryReadFileBytes(indexFile, oldText);
+    if (hadFile) {
         sys::TStringList old;
-        old.LoadFromFile(indexFile);
+        old.SetText(oldText);
         const int a = FindActiveLine(old);
         if (a >= 0) activeName = IndexFields(old[a])[pifFolder];
     }
@@ -61,21 +74,64 @@ void RebuildRegistry(const std::string& registry, bool firstOnly, const std::vec
         if (gone) listing.Delete(i);
     }
 
+    std::vector<std::string> skipped;
     sys::TStringList lines;
-    const int count = firstOnly ? 1 : listing.Count();
+    std::string bytes;  // one buffer for every card's summary
+    sys::TStringList summary;
+    const int count = firstOnly ? std::min(1, listing.Count()) : listing.Count();
     for (int i = 0; i < count; ++i) {
         const std::string& folder = listing[i];
         const std::string summaryFile = folder + "\\database.txt";
-        if (!sys::FileExists(summaryFile)) continue;
-        sys::TStringList summary;
-        summary.LoadFromFile(summaryFile);
-        const std::string name = sys::ExtractFileName(folder);
         namespace sm = common::summary;
-        sys::TStringList fields{sys::IntToStr(i), name, summary[sm::kCreatedAgain], summary[sm::kCardNumber],
-                                summary[sm::kName], summary[sm::kCreated], name == activeName ? "1" : "0"};
-        lines.Add(common::JoinStrings("|", fields));
+        // One read: a folder without its summary is no card.
+        try {
+            if (!sys::TryReadFileBytes(summaryFile, bytes)) continue;
+        } catch (const sys::Exception&) {
+            skipped.push_back(common::RootPath(summaryFile) + ": файл не читается");
+            continue;
+        }
+        summary.SetText(bytes);
+        // One damaged card must not keep the others out of the list.
+        if (summary.Count() < sm::kLineCount) {
+            const std::string why = summary.Count() == 0 ? std::string("файл пуст")
+                                                         : "файл обрывается (строк " + sys::IntToStr(summary.Count()) +
+                                                               " вместо " + sys::IntToStr(sm::kLineCount) + ")";
+            skipped.push_back(common::RootPath(summaryFile) + ", строка " + sys::IntToStr(summary.Count() + 1) +
+                              ": " + why);
+            continue;
+        }
+        const std::string name = sys::ExtractFileName(folder);
+        // The seven fields, each followed by "|", built in one piece.
+        const sys::TStringList& card = summary;
+        std::string line = sys::IntToStr(i);
+        for (const std::string* field : {&name, &card[sm::kCreatedAgain], &card[sm::kCardNumber], &card[sm::kName],
+                                         &card[sm::kCreated]})
+            (line += '|') += *field;
+        line += name == activeName ? "|1|" : "|0|";
+        lines.Add(line);
     }
-    lines.SaveToFile(indexFile);
+    // A registry that has not changed is not written again (nor synced).
+    const std::string text = lines.Text();
+    if (!hadFile || text != oldText) sys::WriteFileBytes(indexFile, text);
+    return skipped;
+}
+
+// The notes of a message, one per line; a file damaged throughout gives a
+// box that still fits on the screen.
+std::string NoteLines(const std::vector<std::string>& notes) {
+    constexpr size_t kShown = 20;
+    std::string text;
+    for (size_t i = 0; i < notes.size() && i < kShown; ++i) text += "\n" + notes[i];
+    if (notes.size() > kShown) text += "\n... и ещё " + sys::IntToStr(static_cast<long long>(notes.size() - kShown));
+    return text;
+}
+
+void TellSkippedCards(const std::string& registry, const std::vector<std::string>& skipped) {
+    if (skipped.empty()) return;
+    ui::MessageDlg("В список " + common::RootPath(RegistryFile(registry)) +
+                       " не вошли карточки с повреждёнными файлами:" + NoteLines(skipped) +
+                       "\nОстальные карточки в списке.",
+                   ui::mtWarning, ui::mbOK);
 }
 
 }  // namespace wardbook

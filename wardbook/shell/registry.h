@@ -41,11 +41,24 @@ int FindActiveLine(const sys::TStringList& lines);
 // (also for a missing or too short line).
 std::string CardFolderOfLine(const sys::TStringList& lines, int index);
 
+// "<name>(карта № <number>)" of line Index, as the status bar and the
+// messages of a step name a card; "" for a missing line.
+std::string CardNameOfLine(const sys::TStringList& lines, int index);
+
 // Rewrites <registry>\bpa.txt from the registry's subfolders (except "image"),
 // keeping the active flag on the folder that carried it. FirstOnly looks at
 // the first subfolder of the listing alone (the box of the new card).
 // Leaving names folders that are on their way out (a move deletes them
-// next): they are listed as if already gone.
-void RebuildRegistry(const std::string& registry, bool firstOnly, const std::vector<std::string>& leaving = {});
+// next): they are listed as if already gone. A card whose database.txt is
+// damaged (too short, unreadable) gets no line and keeps its folder; the
+// result names each such file and line, for the doctor, and the other cards
+// are listed.
+std::vector<std::string> RebuildRegistry(const std::string& registry, bool firstOnly,
+                                         const std::vector<std::string>& leaving = {});
+
+// The notes of a message, one per line, the first 20 of them.
+std::string NoteLines(const std::vector<std::string>& notes);
+// A rebuild that left out damaged cards says which, in a warning.
+void TellSkippedCards(const std::string& registry, const std::vector<std::string>& skipped);
 
 }  // namespace wardbook

@@ -2,10 +2,12 @@
 // the main window's commands and the stages of a move.
 #include "wardbook/shell/registry_moves.h"
 
+#include <optional>
 #include <set>
 
 #include "common/folders.h"
 #include "platform/files/files.h"
+#include "platform/files/journal.h"
 #include "platform/text/text.h"
 #include "wardbook/editors/deletion_request.h"
 #include "wardbook/pages/card_pages.h"
@@ -62,13 +64,74 @@ std::vector<int> CheckedRows(const ui::TCheckListBox& list) {
     return rows;
 }
 
+// A registry in the doctor's words: where from, where to, where in.
+struct TRegistryWords {
+    std::string from, to, in;
+};
+
+TRegistryWords WordsOf(const std::string& registry) {
+    if (sys::AnsiSameText(registry, PatientRegistry())) return {"из списка пациентов", "в список пациентов", "в списке пациентов"};
+    if (sys::AnsiSameText(registry, ArchiveRegistry())) return {"из архива", "в архив", "в архиве"};
+    if (sys::AnsiSameText(registry, RecycleRegistry())) return {"из корзины", "в корзину", "в корзине"};
+    if (sys::AnsiSameText(registry, BoxRegistry()))
+        return {"из папки новой карты", "в папку новой карты", "в папке новой карты"};
+    const std::string folder = ShownPath(registry);
+    return {"из папки " + folder, "в папку " + folder, "в папке " + folder};
+}
+
+// "карточка <name>" or "карточки <name>, <name>": the cards a message is about.
+std::string CardsText(const std::vector<std::string>& names) {
+    std::string text = names.size() == 1 ? "карточка " : "карточки ";
+    for (size_t i = 0; i < names.size(); ++i) text += (i ? ", " : "") + names[i];
+    return text;
+}
+
+// One of two words as there are one or more cards.
+const char* OneOrMore(size_t count, const char* one, const char* more) { return count == 1 ? one : more; }
+
+std::vector<std::string> NamesOf(const TRegistryMove& move) {
+    std::vector<std::string> names;
+    for (const TCardMove& card : move.cards) names.push_back(card.name);
+    return names;
+}
+
+// What failed, for the doctor: the stage and the file it stopped at.
+std::string FailureOf(const std::string& stage, const std::exception& e) {
+    const std::string path = common::FaultPath(e);
+    return path.empty() || stage.find(path) != std::string::npos ? stage : stage + " (" + path + ")";
+}
+
+// The end of the message of a step that failed: everything put back, or
+// what is left for the next start.
+std::string PutBackText(sys::TJournalledStep* step, bool ok, const char* asItWas) {
+    if (ok) return asItWas;
+    return "Вернуть всё на место не удалось; прежние файлы сохранены в папке " + ShownPath(step->Folder()) +
+           ", программа вернёт их при следующем запуске.";
+}
+
+// Writes the registry files as after a step, each kept in the step first.
+// Returns, per registry file, the damaged cards it left out.
+std::vector<std::pair<std::string, std::vector<std::string>>> WriteRegistries(
+    sys::TJournalledStep& step, const std::vector<std::string>& registries, const std::string& from,
+    const std::vector<std::string>& leaving, std::string& stage) {
+    std::vector<std::pair<std::string, std::vector<std::string>>> damaged;
+    for (const std::string& registry : registries) {
+        stage = "нельзя записать список карточек " + ShownPath(RegistryFile(registry));
+        step.KeepCopy(RegistryFile(registry));
+        std::vector<std::string> skipped =
+            RebuildRegistry(registry, false, sys::AnsiSameText(registry, from) ? leaving : std::vector<std::string>{});
+        if (!skipped.empty()) damaged.emplace_back(registry, std::move(skipped));
+    }
+    return damaged;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- the stages
 
 TRegistryMove PlanRegistryMove(const std::string& from, const std::string& to, const sys::TStringList& lines,
                                const std::vector<int>& rows) {
-    TRegistryMove move{from, to, {}, {}};
+    TRegistryMove move{from, to, {}, {}, {}};
     std::set<int> taken = TakenNumbers(to);
     for (int row : rows) {
         if (row < 0 || row >= lines.Count()) continue;
@@ -77,6 +140,14 @@ TRegistryMove PlanRegistryMove(const std::string& from, const std::string& to, c
         if (folder.empty()) {
             move.problems.push_back("строка " + sys::IntToStr(row + 1) + " списка " +
                                     ShownPath(RegistryFile(from)) + " не называет папку карточки");
+            continue;
+        }
+        // A line too short to say whether its card is in work is left alone.
+        if (fields.Count() <= pifActive) {
+            move.problems.push_back("строка " + sys::IntToStr(row + 1) + " списка " +
+                                    common::RootPath(RegistryFile(from)) + " повреждена (полей " +
+                                    sys::IntToStr(fields.Count()) + " вместо " + sys::IntToStr(pifActive + 1) +
+                                    "): карточка " + folder + " не перемещается");
             continue;
         }
         if (fields[pifActive] == "1") {
@@ -90,17 +161,19 @@ TRegistryMove PlanRegistryMove(const std::string& from, const std::string& to, c
         int n = 0;
         while (taken.count(n) != 0) ++n;
         taken.insert(n);
-        move.cards.push_back({folder, sys::IntToStr(n)});
+        move.cards.push_back({folder, sys::IntToStr(n), CardNameOfLine(lines, row)});
     }
     return move;
 }
 
-void CopyMovedCards(TRegistryMove& move) {
+void CopyMovedCards(TRegistryMove& move, sys::TJournalledStep* step) {
     std::vector<TCardMove> copied;
     for (const TCardMove& card : move.cards) {
         const std::string target = move.to + "\\" + card.target;
         try {
-            common::CopyWholeTree(move.from + "\\" + card.folder, target);
+            // The target number is free: the copy writes straight into a new folder.
+            if (step) step->WillMake(target);
+            sys::CopyTreeToNewFolder(move.from + "\\" + card.folder, target);
             copied.push_back(card);
         } catch (const std::exception&) {
             DeleteWholeTree(target);
@@ -123,6 +196,82 @@ void DeleteMovedSources(TRegistryMove& move) {
             move.problems.push_back(CardText(move.from, card.folder) + ": перенесена в " +
                                     CardText(move.to, card.target) + ", но старая папка удалена не вся");
     }
+}
+
+void MoveCards(TRegistryMove& move, const std::vector<std::string>& registries, bool keepSources) {
+    const std::vector<std::string> names = NamesOf(move);
+    const size_t n = names.size();
+    const TRegistryWords from = WordsOf(move.from), to = WordsOf(move.to);
+    const std::string cards = CardsText(names);
+    sys::TSyncGroup once;  // the copies and the registry files reach the disk together, before the step is done
+    std::optional<sys::TJournalledStep> step;
+    std::string stage = "нельзя начать журнал перемещения карточек";
+    try {
+        step.emplace("Работа программы была прервана, когда " + cards + " " +
+                         OneOrMore(n, "переносилась ", "переносились ") + from.from + " " + to.to + ".",
+                     std::string(OneOrMore(n, "Карточка оставлена ", "Карточки оставлены ")) + from.in + ", " +
+                         OneOrMore(n, "её копия ", "их копии ") + to.in + OneOrMore(n, " удалена.", " удалены."),
+                     std::string("Перенос закончен: ") + OneOrMore(n, "карточка теперь ", "карточки теперь ") + to.in +
+                         ".",
+                     kRegistryStepKind);
+        stage = "нельзя скопировать карточки " + to.to;
+        CopyMovedCards(move, &*step);
+        move.damaged = WriteRegistries(*step, registries, move.from, LeavingFolders(move), stage);
+        stage = "нельзя закончить перемещение карточек";
+        if (!keepSources)
+            for (const TCardMove& card : move.cards) step->RemoveWhenDone(move.from + "\\" + card.folder);
+        step->Done();
+    } catch (const std::exception& e) {
+        const bool ok = !step || step->Undo();
+        // The cards whose copies failed first are named too.
+        throw sys::Exception("Карточки не перемещены: " + FailureOf(stage, e) + ". " +
+                             PutBackText(step ? &*step : nullptr, ok, "Все карточки остались на своих местах.") +
+                             Joined(move.problems));
+    }
+    if (keepSources) return;
+    for (const TCardMove& card : move.cards)
+        if (sys::DirectoryExists(move.from + "\\" + card.folder))
+            move.problems.push_back(CardText(move.from, card.folder) + ": перенесена в " +
+                                    CardText(move.to, card.target) + ", но старая папка удалена не вся");
+}
+
+std::vector<std::string> DeleteRecycledCards(const sys::TStringList& lines, const std::vector<int>& rows) {
+    const std::string bin = RecycleRegistry();
+    std::vector<std::string> problems, folders, names;
+    for (int row : rows) {
+        if (row < 0 || row >= lines.Count()) continue;
+        // A line without a plain folder name must never reach the bin itself.
+        const std::string folder = CardFolderOfLine(lines, row);
+        if (folder.empty()) {
+            problems.push_back("строка " + sys::IntToStr(row + 1) + " не называет папку карточки");
+            continue;
+        }
+        folders.push_back(folder);
+        names.push_back(CardNameOfLine(lines, row));
+    }
+    const size_t n = names.size();
+    sys::TSyncGroup once;
+    std::optional<sys::TJournalledStep> step;
+    std::string stage = "нельзя начать журнал удаления карточек";
+    try {
+        step.emplace("Работа программы была прервана, когда из корзины " + std::string(OneOrMore(n, "удалялась ", "удалялись ")) +
+                         CardsText(names) + ".",
+                     std::string(OneOrMore(n, "Карточка оставлена", "Карточки оставлены")) + " в корзине.",
+                     std::string("Удаление закончено: ") + OneOrMore(n, "карточка удалена", "карточки удалены") +
+                         " из корзины.",
+                     kRegistryStepKind);
+        WriteRegistries(*step, {bin}, bin, folders, stage);
+        stage = "нельзя закончить удаление карточек";
+        for (const std::string& folder : folders) step->RemoveWhenDone(bin + "\\" + folder);
+        step->Done();
+    } catch (const std::exception& e) {
+        const bool ok = !step || step->Undo();
+        throw sys::Exception("Карточки не удалены: " + FailureOf(stage, e) + ". " +
+                             PutBackText(step ? &*step : nullptr, ok, "Все карточки остались в корзине."));
+    }
+    for (const std::string& folder : folders)
+        if (sys::DirectoryExists(bin + "\\" + folder)) problems.push_back(CardText(bin, folder) + ": удалена не вся");
+    return problems;
 }
 
 // ---------------------------------------------------------------- the main window's commands
@@ -217,35 +366,22 @@ void TForm1::MoveChecked(const ui::TCheckListBox& list, const std::string& from,
         throw;
     }
 
-    CopyMovedCards(move);
     // The registry files as after the move, the cards on their way out of
-    // the source already left out; the old folders go only then.
-    const std::vector<std::string> leaving = LeavingFolders(move);
+    // the source already left out; the old folders go only then. A registry
+    // file that cannot be written (a damaged card summary in it) has the
+    // copies go again and the files written put back, so every card stays
+    // where it was, once.
     std::vector<std::string> registries{PatientRegistry(), ArchiveRegistry()};
     if (recycleBin) registries.insert(registries.begin(), RecycleRegistry());
-    std::vector<std::string> written;
     try {
-        for (const std::string& registry : registries) {
-            RebuildRegistry(registry, false, registry == from ? leaving : std::vector<std::string>{});
-            written.push_back(registry);
-        }
+        MoveCards(move, registries, false);
     } catch (const std::exception&) {
-        // A registry file that cannot be written (a damaged card summary in
-        // it): the copies go again and the files written are put back, so
-        // every card stays where it was, once.
-        for (const TCardMove& card : move.cards) DeleteWholeTree(to + "\\" + card.target);
-        for (const std::string& registry : written) {
-            try {
-                RebuildRegistry(registry, false);
-            } catch (const std::exception&) {
-            }
-        }
         ActNavigateIndex();
         throw;
     }
-    DeleteMovedSources(move);
 
     reload();
+    for (const auto& [registry, skipped] : move.damaged) TellSkippedCards(registry, skipped);
     if (!move.problems.empty())
         ui::MessageDlg("Перемещены не все отмеченные карточки:" + Joined(move.problems), ui::mtWarning, ui::mbOK);
     ActNavigateIndex();
@@ -258,18 +394,12 @@ void TForm1::ActdeleterecicledExecute() {
     sys::TStringList lines;
     lines.LoadFromFile(indexFile);
     std::vector<std::string> problems;
-    for (int row : CheckedRows(CheckListBox8)) {
-        if (row >= lines.Count()) continue;
-        // A line without a plain folder name must never reach the bin itself.
-        const std::string folder = CardFolderOfLine(lines, row);
-        if (folder.empty()) {
-            problems.push_back("строка " + sys::IntToStr(row + 1) + " не называет папку карточки");
-            continue;
-        }
-        if (!DeleteWholeTree(bin + "\\" + folder))
-            problems.push_back(CardText(bin, folder) + ": удалена не вся");
+    try {
+        problems = DeleteRecycledCards(lines, CheckedRows(CheckListBox8));
+    } catch (const std::exception&) {
+        ActLoadrecicled();
+        throw;
     }
-    ActSaveFilerecicled();
     ActLoadrecicled();
     if (!problems.empty()) ui::MessageDlg("Удалены не все отмеченные карточки:" + Joined(problems), ui::mtWarning, ui::mbOK);
 }
@@ -294,10 +424,9 @@ void TForm1::ActBoxPatientExecute() {
     const std::string folder = CardFolderOfLine(lines, 0);
     if (folder.empty() || !sys::DirectoryExists(BoxRegistry() + "\\" + folder)) return;
     TRegistryMove move = PlanRegistryMove(BoxRegistry(), PatientRegistry(), lines, {0});
-    CopyMovedCards(move);
     // The box keeps its card until the next new card.
+    MoveCards(move, {PatientRegistry(), ArchiveRegistry()}, true);
     if (!move.problems.empty()) throw sys::EInOutError("Новая карта не внесена в список пациентов:" + Joined(move.problems));
-    ActSaveFilePatiennt();
     ActLoadPatient();
 }
 

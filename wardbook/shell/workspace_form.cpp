@@ -134,7 +134,7 @@ std::vector<int> WriteEntryViews(int type, const std::string& year) {
 // The edit page of an entry that could not be opened: it says which one and
 // carries no command link, so nothing can be written into another entry.
 void WriteEntryNotOpenedPage(const std::string& entryText, const std::string& typeText, const std::string& year,
-                             int type, int place) {
+                             int type, int place, const std::string& reason) {
     sys::TStringList page;
     common::AddHtmlHead(page);
     page.Add(kRuleLine);
@@ -142,8 +142,9 @@ void WriteEntryNotOpenedPage(const std::string& entryText, const std::string& ty
     page.Add("Запись не открыта");
     page.Add("</div></h1>");
     page.Add("<p>" + entryText + " (" + typeText + ", " + year + ") не открыта: её файл " +
-             common::ShownPath(EntryRecordPath(year, type, EntryAt(year, type, place))) +
+             common::RootPath(EntryRecordPath(year, type, EntryAt(year, type, place))) +
              " не прочитан или повреждён.</p>");
+    if (!reason.empty()) page.Add("<p>" + reason + ".</p>");
     common::AddPageFooter(page);
     WritePage(EditPagePath(), page);
 }
@@ -399,11 +400,14 @@ void TForm4::ChooseEntry(ui::TTreeNode* entryNode, int type) {
         WriteEntryEditPage(type);
     } catch (const ui::ETestScriptError&) {
         throw;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         SelectedYearText = formerYear;
         SelectedEntryIndex = formerEntry;
         shown_ = {};
-        WriteEntryNotOpenedPage(entryNode->Text(), entryNode->Parent()->Parent()->Text(), year, type, entry);
+        // What is wrong with the record, when its reader could say it in Russian.
+        const auto* damaged = dynamic_cast<const EDamagedRecord*>(&e);
+        WriteEntryNotOpenedPage(entryNode->Text(), entryNode->Parent()->Parent()->Text(), year, type, entry,
+                                damaged ? damaged->Message() : std::string());
         ShowEditPage();
         return;
     }
@@ -555,6 +559,22 @@ void TForm4::ToolButton12Click() {
 }
 
 void TForm4::ToolButton1Click() {
+    try {
+        WriteClosingFiles();
+    } catch (const sys::Exception& e) {
+        // The file layer's faults speak English (a missing program file is
+        // told in Russian where it is found). On a full disk the index pairs
+        // are whole, all old or all new, and the card stays open.
+        if (std::string(e.what()).rfind("Cannot ", 0) != 0) throw;
+        throw sys::Exception("Карта не закрыта: " + common::FaultText(e) +
+                             ". Индексы документов остались целыми; закройте карту ещё раз, когда место на диске "
+                             "освободится.");
+    }
+    Close();
+}
+
+void TForm4::WriteClosingFiles() {
+    sys::TSyncGroup once;  // the pages are many files: synced together at the end
     unreadable_.Clear();
     Actdn_all_htm.Execute();
     Act_talon_htm.Execute();
@@ -574,7 +594,6 @@ void TForm4::ToolButton1Click() {
         ui::ShowMessage("Не прочитаны записи карты " + entries +
                         ": они не вошли в страницы карты и индексы документов.");
     }
-    Close();
 }
 
 }  // namespace wardbook

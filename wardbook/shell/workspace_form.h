@@ -88,6 +88,7 @@ public:
     void ToolButton9Click();    // "Карты и талон"
     void ToolButton12Click();   // "Стационар"
     void ToolButton1Click();    // "Закрыть"
+    void WriteClosingFiles();   // its pages, index files and day list
 
     const TShownDocument& ShownDocument() const { return shown_; }
     // Puts the holder of the shown document back on its entry (or the

@@ -1,0 +1,6 @@
+// d.txt of the dispensary epicrisis, as the workspace opens, shows and closes it.
+#include "fuzz/workstation.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return fuzzing::RecordTarget(14, data, size);
+}

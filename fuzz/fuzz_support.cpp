@@ -1,0 +1,226 @@
+#include "fuzz/fuzz_support.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "platform/files/files.h"
+#include "platform/text/text.h"
+#include "platform/text/dates.h"
+#include "platform/ui/ui.h"
+#include "tallyscope/shell/create_forms.h"
+#include "wardbook/forms.h"
+
+namespace fuzzing {
+
+std::string Bytes(const uint8_t* data, size_t size) {
+    return size ? std::string(reinterpret_cast<const char*>(data), size) : std::string();
+}
+
+std::vector<std::optional<std::string>> Parts(const std::string& input, size_t count) {
+    std::vector<std::optional<std::string>> parts(count);
+    const std::string mark = kPartMark;
+    size_t from = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const size_t at = input.find(mark, from);
+        if (at == std::string::npos || i + 1 == count) {
+            parts[i] = input.substr(from);
+            break;
+        }
+        parts[i] = input.substr(from, at - from);
+        from = at + mark.size();
+    }
+    return parts;
+}
+
+void PutParts(const Session& s, const std::string& input, const std::vector<std::string>& files,
+              const std::string& folder) {
+    const auto parts = Parts(input, files.size());
+    for (size_t i = 0; i < files.size(); ++i) s.Put(folder.empty() ? files[i] : folder + "\\" + files[i], parts[i]);
+}
+
+void Fault(const std::string& what) {
+    // Control bytes the input put into the text are shown as escapes.
+    std::string shown;
+    for (unsigned char c : what) {
+        if (c < 0x20 && c != '\n') {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02X", c);
+            shown += escape;
+        } else {
+            shown += static_cast<char>(c);
+        }
+    }
+    std::fprintf(stderr, "\n==FAULT== %s\n", sys::Cp1251ToUtf8(shown).c_str());
+    std::fflush(stderr);
+    std::abort();
+}
+
+bool IsForTheDoctor(const std::string& text, const std::string& input) {
+    bool cyrillic = false;
+    for (unsigned char c : text)
+        if (c >= 0xC0 || c == 0xA8 || c == 0xB8) cyrillic = true;
+    if (!cyrillic) return false;
+    // The English of the class library's exceptions and of the C++ library,
+    // unless the message only echoes the file's own bytes.
+    static const char* const kEnglish[] = {
+        "List index", "out of bounds", "is not a valid", "Cannot open", "Cannot create",
+        "basic_string", "vector", "out of range", "out_of_range", "Unknown exception",
+        "std::", "bad_alloc", "invalid argument", "Invalid argument", "the record has"};
+    for (const char* e : kEnglish)
+        if (text.find(e) != std::string::npos && input.find(e) == std::string::npos) return false;
+    return true;
+}
+
+Session::Session() {
+    sys::SetTestClock(sys::EncodeDate(2024, 3, 15) + 0.5);
+    host_.emplace();
+}
+
+void Session::Begin(const std::string& input) {
+    input_ = input;
+    host_.reset();
+    host_.emplace();
+    for (ui::TForm* form : ui::Application->Forms())
+        host_->OnEveryModal(form->ClassName(), [](ui::TForm&) {});
+}
+
+void Session::Put(const std::string& relative, const std::optional<std::string>& bytes) const {
+    if (bytes) {
+        root.WriteFile(relative, *bytes);
+    } else {
+        sys::DeleteFile(root.PathOf(relative));
+    }
+}
+
+void Session::Clear(const std::string& relative) const {
+    std::error_code ec;
+    std::filesystem::remove_all(sys::NativePath(root.PathOf(relative)), ec);
+}
+
+void Session::Restore(const std::vector<std::string>& folders) {
+    namespace fs = std::filesystem;
+    const fs::path pristine = fs::path(sys::NativePath(root.Path())) / ".fuzz-pristine";
+    for (const std::string& folder : folders) {
+        const fs::path live = sys::NativePath(root.PathOf(folder));
+        const fs::path kept = pristine / sys::Cp1251ToUtf8(sys::ReplaceAll(folder, "\\", "/"));
+        if (!fs::exists(kept)) {
+            fs::create_directories(kept);
+            fs::copy(live, kept, fs::copy_options::recursive);
+            continue;
+        }
+        std::error_code ec;
+        fs::remove_all(live, ec);
+        fs::create_directories(live);
+        fs::copy(kept, live, fs::copy_options::recursive);
+    }
+}
+
+void Session::Run(const std::function<void()>& handler) {
+    try {
+        ui::Dispatch(handler);
+    } catch (const ui::ETestScriptError& e) {
+        Fault(std::string("the reader stopped on a window or question: ") + e.what());
+    }
+    Messages();
+}
+
+void Session::Try(const std::function<void()>& handler) {
+    try {
+        ui::Dispatch(handler);
+    } catch (const ui::ETestScriptError&) {
+    }
+    Messages();
+}
+
+void Session::Check(const std::string& text) const {
+    if (!IsForTheDoctor(text, input_)) Fault("the doctor was shown: " + text);
+}
+
+std::vector<std::string> Session::Messages() {
+    std::vector<std::string> texts = host_->MessageTexts();
+    host_->ClearMessages();
+    for (const std::string& text : texts)
+        Check(text);
+    return texts;
+}
+
+namespace {
+
+// The node at the positions Path from the roots; nullptr when the tree has
+// none there (any more).
+ui::TTreeNode* NodeAt(const ui::TTreeView& tree, const std::vector<int>& path) {
+    ui::TTreeNode* node = tree.Items().GetFirstNode();
+    for (int i = 0; node && i < path[0]; ++i) node = node->getNextSibling();
+    for (size_t level = 1; node && level < path.size(); ++level)
+        node = path[level] < node->Count() ? node->Item(path[level]) : nullptr;
+    return node;
+}
+
+void ClickFrom(Session& s, ui::TTreeView& tree, std::vector<int>& path, int depth, int width) {
+    for (int i = 0; i < width; ++i) {
+        path.push_back(i);
+        ui::TTreeNode* node = NodeAt(tree, path);
+        if (node == nullptr) {
+            path.pop_back();
+            return;
+        }
+        s.Run([&] { tree.UserClickNode(node); });
+        if (depth > 0) ClickFrom(s, tree, path, depth - 1, width);
+        path.pop_back();
+    }
+}
+
+}  // namespace
+
+void ClickTree(Session& s, ui::TTreeView& tree, int depth, int width) {
+    std::vector<int> path;
+    ClickFrom(s, tree, path, depth, width);
+}
+
+void ClickItems(Session& s, ui::TListBox& list, int most) {
+    for (int i = 0; i < list.Count() && i < most; ++i) s.Run([&] { list.UserClickItem(i); });
+}
+
+uint64_t Hash(const std::string& input) {
+    uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : input) h = (h ^ c) * 1099511628211ull;
+    return h;
+}
+
+namespace {
+
+Session* g_session = nullptr;
+
+// At the end of a run the forms go before the data root they read.
+void EndSession() {
+    ui::Application->FreeForms();
+    delete g_session;
+    g_session = nullptr;
+}
+
+Session& Start(const std::function<void(Session&)>& create) {
+    if (!g_session) {
+        g_session = new Session();
+        create(*g_session);
+        g_session->Messages();
+        std::atexit(EndSession);
+    }
+    return *g_session;
+}
+
+}  // namespace
+
+Session& Workstation() {
+    return Start([](Session&) { wardbook::CreateForms(); });
+}
+
+Session& Analytics() {
+    return Start([](Session& s) {
+        sys::SetExecutableFolderForTests(s.root.PathOf("stat_all\\tallyscope"));
+        tallyscope::CreateForms();
+    });
+}
+
+}  // namespace fuzzing

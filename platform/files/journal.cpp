@@ -1,0 +1,516 @@
+// Journalled steps: each change recorded (appended and synced) before it is
+// made, so that the next start can put back or finish what a killed program
+// left halfway.
+#include "platform/files/journal.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "platform/files/file_steps.h"
+#include "platform/files/files.h"
+#include "platform/text/text.h"
+
+namespace sys {
+
+namespace {
+
+using Record = TJournalledStep::Record;
+
+const char* const kJournalName = "journal.txt";
+
+std::string StepsFolder() { return ExecutableFolder() + "\\Tmp_keep"; }
+
+std::string Shown(const std::string& programPath) { return ReplaceAll(programPath, "/", "\\"); }
+
+bool Exists(const std::string& native) {
+    struct stat st;
+    return ::lstat(native.c_str(), &st) == 0;
+}
+
+// Journal fields are "|"-terminated; a field may hold any byte.
+std::string Escape(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '\\': out += "\\\\"; break;
+            case '|': out += "\\p"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            default: out += c;
+        }
+    }
+    return out + "|";
+}
+
+// The fields of one complete line; false when it is not one the journal
+// wrote (a line cut off by a power failure is never complete).
+bool ParseLine(const std::string& line, std::vector<std::string>& fields) {
+    fields.clear();
+    std::string field;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '|') {
+            fields.push_back(field);
+            field.clear();
+        } else if (c == '\\') {
+            if (++i >= line.size()) return false;
+            const char e = line[i];
+            field += e == 'p' ? '|' : e == 'n' ? '\n' : e == 'r' ? '\r' : e;
+        } else {
+            field += c;
+        }
+    }
+    return field.empty() && !fields.empty();
+}
+
+std::string RecordLine(const Record& r) {
+    std::string line = Escape(std::string(1, r.kind));
+    if (r.kind != 'D') line += Escape(r.path);
+    if (r.kind != 'D' && r.kind != 'M' && r.kind != 'X') line += Escape(r.other);
+    return line + "\n";
+}
+
+// Writes Text at the end of the open journal and syncs it; raises
+// EFCreateError naming the journal when the disk takes it not.
+void AppendSynced(int fd, const std::string& text, const std::string& journalShown) {
+    bool ok;
+    if (detail::WriteFaults()) {
+        detail::WriteAll(fd, text.data(), text.size() / 2);  // a full disk: the line is cut off
+        ok = false;
+    } else {
+        ok = detail::WriteAll(fd, text.data(), text.size()) && detail::SyncFile(fd);
+    }
+    if (!ok) throw EFCreateError("Cannot create file \"" + journalShown + "\"");
+}
+
+bool Rename(const std::string& from, const std::string& to) {
+    detail::Step("rename");
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+// Puts back what the records changed, the newest first; false when
+// something could not be put back.
+bool UndoRecords(const std::vector<Record>& records) {
+    bool ok = true;
+    for (auto it = records.rbegin(); it != records.rend(); ++it) {
+        const Record& r = *it;
+        switch (r.kind) {
+            case 'M':
+                ok = detail::RemoveNativeTree(r.path) && ok;
+                break;
+            case 'A':
+                // No aside means the move never happened: Path is the original.
+                if (Exists(r.other)) {
+                    ok = detail::RemoveNativeTree(r.path) && ok;
+                    ok = Rename(r.other, r.path) && ok;
+                }
+                break;
+            case 'V':
+                if (Exists(r.other) && !Exists(r.path)) ok = Rename(r.other, r.path) && ok;
+                break;
+            case 'C':
+                if (Exists(r.other)) ok = Rename(r.other, r.path) && ok;
+                break;
+            case 'R':
+                if (Exists(r.path)) {
+                    detail::Step("remove");
+                    ok = ::unlink(r.path.c_str()) == 0 && ok;
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    return ok;
+}
+
+// The rest of a step recorded done: the temporaries take their places and
+// what goes once it is done is moved into the step's Folder (removed in
+// place when it cannot be moved). False when something could not be put in
+// place or removed (the journal must then stay).
+bool FinishRecords(const std::vector<Record>& records, const std::string& folder) {
+    bool ok = true;
+    std::set<std::string> folders;
+    for (size_t i = 0; i < records.size(); ++i) {
+        const Record& r = records[i];
+        if (r.kind == 'X' && Exists(r.path)) {
+            // A rename is quick whatever the size: the tree goes with the step's folder.
+            if (!Rename(r.path, folder + "/x" + std::to_string(i))) ok = detail::RemoveNativeTree(r.path) && ok;
+            folders.insert(detail::NativeFolderOf(r.path));
+        }
+        if (r.kind != 'R' || !Exists(r.path)) continue;  // a temporary already in place is gone
+        ok = Rename(r.path, r.other) && ok;
+        folders.insert(detail::NativeFolderOf(r.other));
+    }
+    for (const std::string& f : folders) detail::SyncFolder(f);
+    return ok;
+}
+
+// The step's folder goes: what it set aside or copied first, its journal
+// last, so that a removal cut off is finished by the next start; then
+// Tmp_keep when empty.
+void RemoveStepFolder(const std::string& folder) {
+    const std::string journal = folder + "/" + kJournalName;
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        std::vector<std::string> names;
+        if (DIR* d = ::fdopendir(fd)) {
+            while (dirent* e = ::readdir(d)) {
+                const std::string name = e->d_name;
+                if (name != "." && name != ".." && name != kJournalName) names.push_back(name);
+            }
+            ::closedir(d);
+        } else {
+            ::close(fd);
+        }
+        for (const std::string& name : names) detail::RemoveNativeTree(folder + "/" + name);
+    }
+    detail::Step("remove");
+    ::unlink(journal.c_str());
+    detail::RemoveNativeTree(folder);
+    ::rmdir(detail::NativeFolderOf(folder).c_str());
+}
+
+// What a done step set aside can be large (whole cards): it is removed on a
+// thread of its own, so that the doctor does not wait for the disk.
+class TRemover {
+public:
+    static TRemover& Instance() {
+        // Never destroyed: the thread may outlive main. A forked child has
+        // no thread of its parent's: it starts one of its own.
+        static TRemover* remover = nullptr;
+        static pid_t owner = 0;
+        if (remover == nullptr || owner != ::getpid()) {
+            remover = new TRemover;
+            owner = ::getpid();
+        }
+        return *remover;
+    }
+    void Add(const std::string& folder) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!started_) {
+            std::thread([this] { Run(); }).detach();
+            started_ = true;
+        }
+        queue_.push_back(folder);
+        wake_.notify_all();
+    }
+    void Wait() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
+    }
+
+private:
+    void Run() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return !queue_.empty(); });
+            const std::string folder = queue_.front();
+            queue_.pop_front();
+            busy_ = true;
+            lock.unlock();
+            RemoveStepFolder(folder);
+            lock.lock();
+            busy_ = false;
+            idle_.notify_all();
+        }
+    }
+    std::mutex mutex_;
+    std::condition_variable wake_, idle_;
+    std::deque<std::string> queue_;
+    bool busy_ = false, started_ = false;
+};
+
+bool IsNumber(const std::string& name) {
+    return !name.empty() && name.size() < 10 &&
+           std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The numbers of the step folders in Tmp_keep (native), ascending.
+std::vector<int> StepNumbers(const std::string& steps) {
+    std::vector<int> numbers;
+    for (const DirEntry& e : ListDir(ProgramPathOf(steps)))
+        if (e.isDir && IsNumber(e.name)) numbers.push_back(std::stoi(e.name));
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+}  // namespace
+
+// ---- a step
+
+TJournalledStep::TJournalledStep(const std::string& what, const std::string& undone, const std::string& finished,
+                                 const std::string& kind) {
+    const std::string stepsShown = StepsFolder();
+    const std::string steps = NativePath(stepsShown);
+    if (!Exists(steps)) {
+        detail::Step("mkdir");
+        if (::mkdir(steps.c_str(), 0777) != 0 && errno != EEXIST)
+            throw EFCreateError("Cannot create folder \"" + stepsShown + "\"");
+        detail::SyncFolder(detail::NativeFolderOf(steps));
+    }
+    const std::vector<int> used = StepNumbers(steps);
+    for (int n = used.empty() ? 1 : used.back() + 1;; ++n) {
+        folder_ = steps + "/" + std::to_string(n);
+        detail::Step("mkdir");
+        if (::mkdir(folder_.c_str(), 0777) == 0) {
+            folderShown_ = stepsShown + "\\" + std::to_string(n);
+            break;
+        }
+        // Tmp_keep may just have been removed with the last step before it.
+        if (errno == ENOENT && ::mkdir(steps.c_str(), 0777) == 0) {
+            --n;
+            continue;
+        }
+        if (errno != EEXIST) throw EFCreateError("Cannot create folder \"" + stepsShown + "\"");
+    }
+    detail::SyncFolder(steps);
+    const std::string journalShown = folderShown_ + "\\" + kJournalName;
+    journal_ = ::open((folder_ + "/" + kJournalName).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0666);
+    try {
+        if (journal_ < 0) throw EFCreateError("Cannot create file \"" + journalShown + "\"");
+        AppendSynced(journal_, Escape("T") + Escape(what) + Escape(undone) + Escape(finished) + Escape(kind) + "\n",
+                     journalShown);
+    } catch (...) {
+        if (journal_ >= 0) ::close(journal_);
+        journal_ = -1;
+        closed_ = true;
+        RemoveStepFolder(folder_);
+        throw;
+    }
+    detail::SyncFolder(folder_);
+}
+
+TJournalledStep::~TJournalledStep() {
+    if (!closed_) Undo();
+    if (journal_ >= 0) ::close(journal_);
+}
+
+void TJournalledStep::Append(const std::vector<Record>& records) {
+    const std::string journalShown = folderShown_ + "\\" + kJournalName;
+    // After a line cut off by a full disk, a line appended would be read as
+    // one with it: nothing more is recorded, and the step can only be undone.
+    if (cutOff_) throw EFCreateError("Cannot create file \"" + journalShown + "\"");
+    std::string text;
+    for (const Record& r : records) text += RecordLine(r);
+    try {
+        AppendSynced(journal_, text, journalShown);
+    } catch (...) {
+        cutOff_ = true;
+        throw;
+    }
+    records_.insert(records_.end(), records.begin(), records.end());
+}
+
+std::string TJournalledStep::SetAside(const std::string& path) {
+    const std::string native = NativePath(ExcludeTrailingBackslash(path));
+    if (!Exists(native)) {
+        Append({{'M', native, {}}});
+        return {};
+    }
+    const std::string aside = folder_ + "/" + std::to_string(++kept_);
+    Append({{'A', native, aside}});
+    if (!Rename(native, aside)) throw EInOutError("Cannot move \"" + path + "\"");
+    return ProgramPathOf(aside);
+}
+
+void TJournalledStep::WillMake(const std::string& path) {
+    Append({{'M', NativePath(ExcludeTrailingBackslash(path)), {}}});
+}
+
+void TJournalledStep::Move(const std::string& from, const std::string& to) {
+    const std::string source = NativePath(ExcludeTrailingBackslash(from));
+    const std::string target = NativePath(ExcludeTrailingBackslash(to));
+    if (Exists(target)) throw EInOutError("Cannot move \"" + from + "\"");
+    Append({{'V', source, target}});
+    if (!Rename(source, target)) throw EInOutError("Cannot move \"" + from + "\"");
+}
+
+void TJournalledStep::KeepCopy(const std::string& file) {
+    const std::string native = NativePath(file);
+    std::string bytes;
+    if (!TryReadFileBytes(file, bytes)) {
+        Append({{'M', native, {}}});
+        return;
+    }
+    const std::string copy = folder_ + "/" + std::to_string(++kept_);
+    const std::string copyShown = folderShown_ + "\\" + std::to_string(kept_);
+    const int fd = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) throw EFCreateError("Cannot create file \"" + copyShown + "\"");
+    bool ok;
+    if (detail::WriteFaults()) {
+        detail::WriteAll(fd, bytes.data(), bytes.size() / 2);
+        ok = false;
+    } else {
+        ok = detail::WriteAll(fd, bytes.data(), bytes.size()) && detail::SyncFile(fd);
+    }
+    if (::close(fd) != 0) ok = false;
+    if (!ok) throw EFCreateError("Cannot create file \"" + copyShown + "\"");
+    Append({{'C', native, copy}});
+}
+
+void TJournalledStep::RemoveWhenDone(const std::string& path) {
+    Append({{'X', NativePath(ExcludeTrailingBackslash(path)), {}}});
+}
+
+void TJournalledStep::Done() {
+    if (closed_) return;
+    detail::SyncFileSystemAndGroup(folder_);
+    Append({{'D', {}, {}}});
+    closed_ = true;
+    ::close(journal_);
+    journal_ = -1;
+    if (!FinishRecords(records_, folder_)) {
+        // The journal stays: the next start puts the rest in place or
+        // removes what is left of it.
+        for (const Record& r : records_)
+            if (r.kind == 'R' && Exists(r.path))
+                throw EFCreateError("Cannot create file \"" + ProgramPathOf(r.other) + "\"");
+        return;
+    }
+    TRemover::Instance().Add(folder_);
+}
+
+bool TJournalledStep::Undo() {
+    if (closed_) return true;
+    closed_ = true;
+    if (journal_ >= 0) ::close(journal_);
+    journal_ = -1;
+    if (!UndoRecords(records_)) return false;
+    try {
+        detail::SyncFileSystem(folder_);
+    } catch (const Exception&) {
+        // Put back as far as the disk allows; the journal goes all the same,
+        // as nothing more could be done with it.
+    }
+    RemoveStepFolder(folder_);
+    return true;
+}
+
+// ---- the next start
+
+void WaitForRemovals() { TRemover::Instance().Wait(); }
+
+std::vector<std::string> RecoverUnfinishedSteps() {
+    std::vector<std::string> texts;
+    for (const TRecoveredStep& step : RecoverSteps()) texts.push_back(step.text);
+    return texts;
+}
+
+std::vector<TRecoveredStep> RecoverSteps() {
+    WaitForRemovals();
+    std::vector<TRecoveredStep> told;
+    const std::string stepsShown = StepsFolder();
+    const std::string steps = NativePath(stepsShown);
+    if (!Exists(steps)) return told;
+    for (int n : StepNumbers(steps)) {
+        const std::string folder = steps + "/" + std::to_string(n);
+        const std::string shown = Shown(stepsShown + "\\" + std::to_string(n));
+        std::string bytes;
+        if (!TryReadFileBytes(ProgramPathOf(folder + "/" + kJournalName), bytes)) {
+            // No journal: the step never recorded a change.
+            RemoveStepFolder(folder);
+            continue;
+        }
+        std::vector<std::string> header, fields;
+        std::vector<Record> records;
+        bool readable = true, done = false;
+        size_t start = 0;
+        for (size_t end; (end = bytes.find('\n', start)) != std::string::npos; start = end + 1) {
+            const std::string line = bytes.substr(start, end - start);
+            if (header.empty()) {
+                // A journal of an older program has no kind.
+                if (!ParseLine(line, header) || header.size() < 4 || header.size() > 5 || header[0] != "T")
+                    readable = false;
+                if (!readable) break;
+                continue;
+            }
+            if (!ParseLine(line, fields) || fields[0].size() != 1) continue;
+            const char kind = fields[0][0];
+            if (kind == 'D') done = true;
+            else if (((kind == 'M' || kind == 'X') && fields.size() == 2) || (fields.size() == 3 && std::string("AVCRX").find(kind) != std::string::npos))
+                records.push_back({kind, fields[1], fields.size() == 3 ? fields[2] : std::string()});
+        }
+        if (readable && header.empty()) {
+            // Cut off before its first line was whole: nothing was changed yet.
+            RemoveStepFolder(folder);
+            continue;
+        }
+        if (!readable) {
+            told.push_back({"В папке " + shown +
+                                " остался журнал незаконченного изменения файлов, который не удалось прочитать. "
+                                "Папка оставлена как есть.",
+                            {}, false});
+            continue;
+        }
+        const std::string kind = header.size() > 4 ? header[4] : std::string();
+        const bool ok = done ? FinishRecords(records, folder) : UndoRecords(records);
+        if (ok) {
+            try {
+                detail::SyncFileSystem(folder);
+            } catch (const Exception&) {
+            }
+            RemoveStepFolder(folder);
+            told.push_back({header[1] + " " + (done ? header[3] : header[2]), kind, done});
+        } else {
+            told.push_back({header[1] + (done ? " Закончить изменение не удалось" : " Вернуть всё как было не удалось") +
+                                ": отложенные файлы и папки лежат в папке " + shown + ".",
+                            kind, false});
+        }
+    }
+    ::rmdir(steps.c_str());  // when nothing is left in it
+    return told;
+}
+
+void RemoveStrayTemporaries(const std::string& folder, int depth) {
+    const std::string native = NativePath(folder);
+    DIR* d = native.empty() ? nullptr : ::opendir(native.c_str());
+    if (!d) return;
+    std::vector<std::string> stray, subfolders;
+    while (dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        if (name == "." || name == "..") continue;
+        if (e->d_type == DT_DIR) subfolders.push_back(name);
+        else if (detail::IsTemporaryName(name)) stray.push_back(name);
+    }
+    ::closedir(d);
+    for (const std::string& name : stray) {
+        detail::Step("remove");
+        ::unlink((native + "/" + name).c_str());
+    }
+    if (depth > 0)
+        for (const std::string& name : subfolders) RemoveStrayTemporaries(ProgramPathOf(native + "/" + name), depth - 1);
+}
+
+// ---- files replaced together
+
+void ReplaceFilesTogether(const std::vector<std::pair<std::string, std::string>>& files, const std::string& what) {
+    if (files.empty()) return;
+    std::vector<Record> renames;
+    std::string names;
+    for (const auto& [path, bytes] : files) {
+        const std::string native = NativePath(path);
+        if (native.empty() || native.back() == '/') throw EFCreateError("Cannot create file \"" + path + "\"");
+        renames.push_back({'R', detail::TemporaryNameFor(native), native});
+        names += (names.empty() ? "" : ", ") + Shown(path);
+    }
+    TJournalledStep step(what.empty() ? "Работа программы была прервана, когда записывались файлы " + names + "."
+                                      : what,
+                         "Файлы остались как были до этой записи.", "Запись файлов закончена.");
+    step.Append(renames);
+    for (size_t i = 0; i < files.size(); ++i)
+        detail::WriteTemporaryAs(files[i].first, renames[i].path, files[i].second);
+    step.Done();
+}
+
+}  // namespace sys

@@ -1,0 +1,242 @@
+// Durable writes, sync groups, tree copies into new folders, and journalled
+// steps: undone by a fault, finished or undone by the next start after a
+// kill at any of their stages.
+#include "platform/files/journal.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "platform/files/files.h"
+#include "platform/text/text.h"
+#include "tests/platform_files/temp_dir.h"
+#include "tests/support/kill_child.h"
+#include "tests/support/tree_snapshot.h"
+
+namespace {
+
+using testsupport::Tree;
+
+std::vector<std::string> g_steps;
+void LogStep(const char* step) { g_steps.push_back(step); }
+
+class Journal : public TempDirTest {
+protected:
+    void SetUp() override {
+        TempDirTest::SetUp();
+        sys::SetExecutableFolderForTests(root_);
+        sys::testing::SetSyncsSkipped(true);  // kills, never a power cut
+    }
+    void TearDown() override {
+        sys::WaitForRemovals();
+        sys::testing::ClearWriteFaults();
+        sys::testing::SetFileStepHook(nullptr);
+        sys::testing::SetSyncsSkipped(false);
+        sys::SetExecutableFolderForTests("");
+        TempDirTest::TearDown();
+    }
+
+    Tree Snapshot() const { return testsupport::ReadTree(root_); }
+
+    // A card folder at every depth, a registry file and a source card.
+    void LayOut() {
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(root_);
+        MakeDir("card/2024/0/0");
+        MakeFile("card/ambcart.txt", "old card");
+        MakeFile("card/2024/0/0/d.txt", "old record");
+        MakeDir(U8(u8"source/2024/0/0/Снимки"));
+        MakeFile("source/ambcart.txt", "new card");
+        MakeFile("source/2024/0/0/d.txt", "new record");
+        MakeFile(U8(u8"source/2024/0/0/Снимки/лист.txt"), "scan");
+        MakeFile("index.txt", "old index");
+        MakeFile("other.txt", "old other");
+    }
+
+    // The step: the index rewritten in place, the card replaced by a copy
+    // of the source, a new folder made and the old card moved beside it,
+    // the source gone once the step is done.
+    void Step() {
+        sys::TJournalledStep step("Прервано при замене карточки.", "Всё как было.", "Замена закончена.", "swap");
+        step.KeepCopy(P("index.txt"));
+        sys::WriteFileBytes(P("index.txt"), "new index");
+        const std::string old = step.SetAside(P("card"));
+        sys::CopyTreeToNewFolder(P("source"), P("card"));
+        step.WillMake(P("made"));
+        sys::ForceDirectories(P("made"));
+        step.Move(old, P("made\\card"));
+        step.RemoveWhenDone(P("source"));
+        step.Done();
+    }
+
+    std::string P(const std::string& relative) const { return root_ + "\\" + relative; }
+    // The root as the doctor is shown it.
+    std::string Shown() const { return sys::ReplaceAll(root_, "/", "\\"); }
+};
+
+TEST_F(Journal, AStepThatFailsIsUndoneAndOneThatEndsLeavesNothingAside) {
+    LayOut();
+    const Tree before = Snapshot();
+    for (int n = 0;; ++n) {
+        SCOPED_TRACE(n);
+        sys::testing::FailWritesAfter(n);
+        bool failed = false;
+        try {
+            Step();
+        } catch (const sys::Exception&) {
+            failed = true;
+        }
+        sys::testing::ClearWriteFaults();
+        if (!failed) break;
+        ASSERT_EQ(Snapshot(), before);
+        ASSERT_LT(n, 50);
+    }
+    sys::WaitForRemovals();
+    const Tree after = Snapshot();
+    EXPECT_EQ(after.count("Tmp_keep/"), 0u);
+    EXPECT_EQ(after.at("index.txt"), "new index");
+    EXPECT_EQ(after.at("card/ambcart.txt"), "new card");
+    EXPECT_EQ(after.at(U8(u8"card/2024/0/0/Снимки/лист.txt")), "scan");
+    EXPECT_EQ(after.at("made/card/2024/0/0/d.txt"), "old record");
+    EXPECT_EQ(after.count("source/"), 0u);
+    EXPECT_TRUE(sys::RecoverUnfinishedSteps().empty());
+}
+
+// Killed before any of its changes on disk, the step is undone at the next
+// start, or finished when it had recorded itself done; either way the
+// doctor hears which, and nothing is left aside.
+TEST_F(Journal, KilledAtEveryStageTheNextStartUndoesOrFinishesIt) {
+    LayOut();
+    const Tree before = Snapshot();
+    Step();
+    sys::WaitForRemovals();
+    const Tree after = Snapshot();
+    std::set<std::string> told;
+    int n = 1;
+    for (; n < 500; ++n) {
+        SCOPED_TRACE(n);
+        LayOut();
+        const bool killed = testsupport::RunKilledAt(n, [this] { Step(); });
+        const std::vector<sys::TRecoveredStep> steps = sys::RecoverSteps();
+        sys::RemoveStrayTemporaries(root_, 0);  // of the whole-file write cut off, as the start does
+        const Tree now = Snapshot();
+        ASSERT_TRUE(now == before || now == after) << "neither before nor after";
+        ASSERT_LE(steps.size(), 1u);
+        for (const sys::TRecoveredStep& step : steps) {
+            told.insert(step.text);
+            EXPECT_EQ(step.text, now == before ? "Прервано при замене карточки. Всё как было."
+                                               : "Прервано при замене карточки. Замена закончена.");
+            EXPECT_EQ(step.finished, now == after);
+            EXPECT_EQ(step.kind, "swap");
+        }
+        if (!killed) break;
+    }
+    EXPECT_GT(n, 30) << "the step has more stages than that";
+    EXPECT_EQ(told.size(), 2u) << "both undone and finished steps were met";
+}
+
+TEST_F(Journal, FilesReplacedTogetherKilledAtEveryStageAreAllOldOrAllNew) {
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {P("a.txt"), "new a"}, {P("b.txt"), "new b"}, {P("c.txt"), "new c"}};
+    auto layOut = [this] {
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(root_);
+        MakeFile("a.txt", "old a");
+        MakeFile("b.txt", "old b");
+    };
+    layOut();
+    const Tree before = Snapshot();
+    sys::ReplaceFilesTogether(files);
+    sys::WaitForRemovals();
+    const Tree after = Snapshot();
+    bool finished = false;
+    for (int n = 1; n < 200; ++n) {
+        SCOPED_TRACE(n);
+        layOut();
+        const bool killed = testsupport::RunKilledAt(n, [&] { sys::ReplaceFilesTogether(files); });
+        const std::vector<std::string> texts = sys::RecoverUnfinishedSteps();
+        const Tree now = Snapshot();
+        ASSERT_TRUE(now == before || now == after);
+        if (!texts.empty() && now == after) {
+            finished = true;
+            EXPECT_EQ(texts[0], "Работа программы была прервана, когда записывались файлы " + Shown() + "\\a.txt, " +
+                                    Shown() + "\\b.txt, " + Shown() + "\\c.txt. Запись файлов закончена.");
+        }
+        if (!killed) break;
+    }
+    EXPECT_TRUE(finished) << "a kill between the renames was met and finished";
+}
+
+TEST_F(Journal, AJournalThatCannotBeReadIsReportedAndItsFolderKept) {
+    MakeDir("Tmp_keep/3");
+    MakeFile("Tmp_keep/3/journal.txt", "garbage\n");
+    MakeDir("Tmp_keep/4/1");  // a step that never wrote its journal
+    MakeDir("Tmp_keep/Basehtm");  // not a step: left alone
+    const std::vector<std::string> texts = sys::RecoverUnfinishedSteps();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0], "В папке " + Shown() + "\\Tmp_keep\\3 остался журнал незаконченного изменения файлов, который "
+                                             "не удалось прочитать. Папка оставлена как есть.");
+    EXPECT_TRUE(std::filesystem::exists(root_ + "/Tmp_keep/3/journal.txt"));
+    EXPECT_FALSE(std::filesystem::exists(root_ + "/Tmp_keep/4"));
+    EXPECT_TRUE(std::filesystem::exists(root_ + "/Tmp_keep/Basehtm"));
+}
+
+// A single write syncs its file and then its folder; in a group the writes
+// sync nothing one by one and the group syncs its file system once; a
+// scratch file is not synced.
+TEST_F(Journal, WritesAreSyncedOneByOneOrOnceForAGroup) {
+    sys::testing::SetFileStepHook(LogStep);
+    g_steps.clear();
+    sys::WriteFileBytes(P("a.txt"), "a");
+    EXPECT_EQ(g_steps, (std::vector<std::string>{"write", "sync", "rename", "sync"}));
+    g_steps.clear();
+    {
+        sys::TSyncGroup group;
+        sys::WriteFileBytes(P("b.txt"), "b");
+        sys::WriteFileBytes(P("c.txt"), "c");
+        EXPECT_EQ(ReadNative("b.txt") + ReadNative("c.txt"), "bc") << "in place at once";
+    }
+    EXPECT_EQ(g_steps, (std::vector<std::string>{"write", "rename", "write", "rename", "syncfs"}));
+    // A scratch file, made again whenever it is shown, is never synced.
+    g_steps.clear();
+    sys::WriteFileBytes(P("edit.htm"), "e", sys::wkScratch);
+    EXPECT_EQ(g_steps, (std::vector<std::string>{"write", "rename"}));
+}
+
+TEST_F(Journal, TreeCopyIntoANewFolderCarriesEverythingButTemporaries) {
+    MakeDir(U8(u8"src/A/B/C/D/Фото"));
+    MakeFile("src/top.txt", "top");
+    MakeFile("src/A/one.txt", "one");
+    MakeFile(U8(u8"src/A/B/C/D/Фото/снимок.txt"), "deep");
+    MakeFile("src/A/.d.txt.0123456789ab.tmp", "cut off");
+    std::filesystem::create_symlink(root_ + "/src/A", root_ + "/src/link-to-folder");
+    std::filesystem::create_symlink(root_ + "/src/top.txt", root_ + "/src/link-to-file");
+    sys::CopyTreeToNewFolder(P("src"), P("dst"));
+    EXPECT_EQ(ReadNative("dst/top.txt"), "top");
+    EXPECT_EQ(ReadNative("dst/A/one.txt"), "one");
+    EXPECT_EQ(ReadNative(U8(u8"dst/A/B/C/D/Фото/снимок.txt")), "deep");
+    EXPECT_EQ(ReadNative("dst/link-to-file"), "top");
+    EXPECT_FALSE(std::filesystem::exists(root_ + "/dst/link-to-folder"));
+    EXPECT_FALSE(std::filesystem::exists(root_ + "/dst/A/.d.txt.0123456789ab.tmp"));
+    // The target must be new; a missing source makes it empty.
+    EXPECT_THROW(sys::CopyTreeToNewFolder(P("src"), P("dst")), sys::EFCreateError);
+    sys::CopyTreeToNewFolder(P("none"), P("empty"));
+    EXPECT_TRUE(NativeNames("empty").empty());
+    // A full disk names the file that could not be written.
+    sys::testing::FailWritesAfter(1);
+    try {
+        sys::CopyTreeToNewFolder(P("src"), P("full"));
+        ADD_FAILURE() << "the copy did not fail";
+    } catch (const sys::EFCreateError& e) {
+        EXPECT_NE(e.Message().find(root_ + "\\full\\"), std::string::npos) << e.Message();
+    }
+    // Removing a tree removes links, never what they point to.
+    EXPECT_TRUE(sys::RemoveTree(P("dst")));
+    EXPECT_TRUE(sys::RemoveTree(P("src\\link-to-folder")));
+    EXPECT_EQ(ReadNative("src/A/one.txt"), "one");
+    EXPECT_FALSE(std::filesystem::exists(root_ + "/dst"));
+}
+
+}  // namespace
