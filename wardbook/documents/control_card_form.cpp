@@ -95,10 +95,7 @@ void TForm15::IniForm() {
 }
 
 void TForm15::ComboBox1Click() {
-    ListEntries();
-    if (ListBox1.Count() == 0) return;
-    ListBox1.SetItemIndex(ListBox1.Count() - 1);
-    ListBox1Click();
+    if (ListEntriesSelectingLast()) ListBox1Click();
 }
 
 void TForm15::ListBox1Click() {

@@ -28,10 +28,7 @@ TCouponHolder::TCouponHolder(const std::string& className, int dateSlot, int val
 }
 
 void TCouponHolder::ComboBox1Click() {
-    ListEntries();
-    if (ListBox1.Count() == 0) return;
-    ListBox1.SetItemIndex(ListBox1.Count() - 1);
-    ListBox1Click();
+    if (ListEntriesSelectingLast()) ListBox1Click();
 }
 
 void TCouponHolder::ListBox1Click() {

@@ -98,11 +98,7 @@ void TForm13::IniForm() {
 void TForm13::IssueYearFromDocumentYear() { ComboBox100.SetItemIndex(ComboBox1.ItemIndex()); }
 
 void TForm13::ComboBox1Click() {
-    ListEntries();
-    if (ListBox1.Count() > 0) {
-        ListBox1.SetItemIndex(ListBox1.Count() - 1);
-        ListBox1Click();
-    }
+    if (ListEntriesSelectingLast()) ListBox1Click();
     // A loaded direction keeps the year it was issued in, even one of
     // another year than its folder's; with none loaded the year of issue
     // follows the document year.

@@ -73,10 +73,7 @@ void TEpicrisisHolder::DefineSections(std::vector<TEpicrisisSection> sections,
 }
 
 void TEpicrisisHolder::ComboBox1Click() {
-    ListEntries();
-    if (ListBox1.Count() == 0) return;
-    ListBox1.SetItemIndex(ListBox1.Count() - 1);
-    ListBox1Click();
+    if (ListEntriesSelectingLast()) ListBox1Click();
 }
 
 void TEpicrisisHolder::ListBox1Click() {

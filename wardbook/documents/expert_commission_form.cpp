@@ -76,10 +76,7 @@ void TForm10::IniForm() {
 int TForm10::DocumentType() const { return std::max(0, Kind()) + dtKekCertificate; }
 
 void TForm10::ComboBox1Click() {
-    ListEntries();
-    if (ListBox1.Count() == 0) return;
-    ListBox1.SetItemIndex(ListBox1.Count() - 1);
-    ListBox1Click();
+    if (ListEntriesSelectingLast()) ListBox1Click();
 }
 
 void TForm10::ComboBox2Click() { ComboBox1Click(); }

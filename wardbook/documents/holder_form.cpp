@@ -35,6 +35,13 @@ void TDocumentHolder::ListEntries() {
     ListBox1.Items().Assign(dates);
 }
 
+bool TDocumentHolder::ListEntriesSelectingLast() {
+    ListEntries();
+    if (ListBox1.Count() == 0) return false;
+    ListBox1.SetItemIndex(ListBox1.Count() - 1);
+    return true;
+}
+
 bool TDocumentHolder::ReadRecord(int minLines, sys::TStringList& lines) const {
     if (!HasSelectedEntry()) return false;
     const std::string path = RecordPath();

@@ -33,6 +33,8 @@ public:
     void FillYearList();
     // Entry listing of the selected year and type (lists only).
     void ListEntries();
+    // The listing with its last entry selected; false when the year has none.
+    bool ListEntriesSelectingLast();
     // The selected entry's record with at least minLines lines; false (and
     // nothing read) without a selected entry or a d.txt.
     bool ReadRecord(int minLines, sys::TStringList& lines) const;
