@@ -35,4 +35,9 @@ std::string GetCharsetText(int code);
 // Two lines: the institution name line, then its address line (settings).
 void AddInstitutionHeader(sys::TStringList& list);
 
+// A text taken from a record as it must stand in a page: "&", "<", ">" and
+// '"' become their character references, so a typed name never turns into
+// markup or a script. Every page writer passes record texts through it.
+std::string HtmlText(const std::string& text);
+
 }  // namespace common

@@ -61,6 +61,8 @@ int DiaryAge(sys::TDateTime birth, sys::TDateTime reference) {
     return static_cast<int>(days / 365);  // truncated towards zero
 }
 
+bool BornBy(sys::TDateTime birth, sys::TDateTime reference) { return std::floor(birth) <= std::floor(reference); }
+
 int CountingAge(sys::TDateTime birth, sys::TDateTime reference) {
     const int age = DiaryAge(birth, reference);
     return age < 0 ? age + 100 : age;

@@ -63,5 +63,8 @@ int CardSex(const std::string& sexField);
 int CountingAge(sys::TDateTime birth, sys::TDateTime reference);
 // The diary's age: the same quotient, a negative one kept.
 int DiaryAge(sys::TDateTime birth, sys::TDateTime reference);
+// False when Birth lies after Reference (a period's end): the patient is not
+// yet born then, and no report counts him in that period.
+bool BornBy(sys::TDateTime birth, sys::TDateTime reference);
 
 }  // namespace tallyscope

@@ -247,3 +247,10 @@ TEST(PageFragmentsCharset, WindowsForCodesZeroAndNineteenOnly) {
 }
 
 }  // namespace
+
+TEST(HtmlText, MarkupOfARecordStandsAsText) {
+    EXPECT_EQ(common::HtmlText("<script>alert(\"x\")</script> & Co"),
+              "&lt;script&gt;alert(&quot;x&quot;)&lt;/script&gt; &amp; Co");
+    EXPECT_EQ(common::HtmlText("Иванов И.И."), "Иванов И.И.");
+    EXPECT_EQ(common::HtmlText(""), "");
+}
