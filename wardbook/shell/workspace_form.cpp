@@ -6,6 +6,7 @@
 #include "common/folders.h"
 #include "common/page_fragments.h"
 #include "platform/files/files.h"
+#include "platform/files/string_list.h"
 #include "platform/shell/shell.h"
 #include "platform/text/dates.h"
 #include "platform/web/page_reader.h"
@@ -406,8 +407,9 @@ void TForm4::ChooseEntry(ui::TTreeNode* entryNode, int type) {
         shown_ = {};
         // What is wrong with the record, when its reader could say it in Russian.
         const auto* damaged = dynamic_cast<const EDamagedRecord*>(&e);
+        const auto* damagedFile = dynamic_cast<const sys::EDamagedFile*>(&e);
         WriteEntryNotOpenedPage(entryNode->Text(), entryNode->Parent()->Parent()->Text(), year, type, entry,
-                                damaged ? damaged->Message() : std::string());
+                                damaged ? damaged->Message() : damagedFile ? damagedFile->Message() : std::string());
         ShowEditPage();
         return;
     }
