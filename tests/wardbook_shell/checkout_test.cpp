@@ -30,6 +30,7 @@ protected:
             {"Basehtm\\2008\\note.txt", "level 1"},
             {"Basehtm\\2008\\0\\main_0.htm", "level 2"},
             {"Basehtm\\2008\\0\\3\\d.txt", "level 3"},
+            {"Basehtm\\2008\\0\\3\\date.txt", "01.03.08\r\n"},
             {"Basehtm\\2008\\0\\3\\scan\\page.txt", "level 4"},
             {"Basehtm\\2008\\0\\3\\scan\\more\\page.txt", "level 5"},
             {"Basehtm\\2008\\pics.old\\a.gif", "dotted folder"},
@@ -420,6 +421,28 @@ TEST_F(CheckoutTest, KilledAtAnyStageTheNextStartPutsTheCardsBackOrFinishes) {
         },
         [this] { Form1->ListBox1.UserDblClickItem(1); }, [this] { return State(); }, before, after, undone, finished);
     EXPECT_GT(n, 60) << "every stage of the switch had its turn";
+}
+
+// The same with the data folder moved between the kill and the next start:
+// the start puts the cards back, or finishes, in the folder where it lies.
+TEST_F(CheckoutTest, KilledAndMovedToAnotherFolderTheNextStartThereRecoversTheCards) {
+    const Tree before = State();
+    CheckOut(1);
+    const Tree after = State();
+    const std::string what =
+        "Работа программы была прервана, когда в работу бралась карточка Петров Петр Петрович (карта № 102) "
+        "вместо карточки Иванов Иван Иванович (карта № 101). ";
+    const int n = KillAtEveryStage(
+        [this] {
+            LayOut();
+            RemoveTree("Tmp");
+            Start();
+            OpenPatients();
+        },
+        [this] { Form1->ListBox1.UserDblClickItem(1); }, [this] { return State(); }, before, after,
+        what + "Всё возвращено как было: в работе карточка Иванов Иван Иванович (карта № 101), её рабочая копия цела.",
+        what + "Переключение закончено: в работе карточка Петров Петр Петрович (карта № 102).", true);
+    EXPECT_GT(n, 60);
 }
 
 TEST_F(CheckoutTest, FailedSwitchKeepsTheWorkspaceClosed) {
