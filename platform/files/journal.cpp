@@ -587,9 +587,12 @@ void ReplaceFilesTogether(const std::vector<std::pair<std::string, std::string>>
     if (files.empty()) return;
     std::vector<Record> renames;
     std::string names;
+    const std::string root = DataRoot();
     for (const auto& [path, bytes] : files) {
         const std::string native = NativePath(path);
-        if (native.empty() || native.back() == '/') throw EFCreateError("Cannot create file \"" + path + "\"");
+        // Only a file of the data root can be journalled (by its path in it).
+        if (native.empty() || native.back() == '/' || native.compare(0, root.size() + 1, root + "/") != 0)
+            throw EFCreateError("Cannot create file \"" + path + "\"");
         renames.push_back({'R', detail::TemporaryNameFor(native), native});
         names += (names.empty() ? "" : ", ") + Shown(path);
     }
