@@ -7,10 +7,12 @@
 // (the file layer's step hook: a write, half a write, a rename, a folder
 // made or removed) or at a random moment. The workstation then starts again
 // on what is left, its recovery runs, and every card is checked against what
-// it held before the step and what it holds after it: no file half-written,
-// no entry lost or duplicated, the index pairs parallel, every registry's
-// bpa.txt listing its cards, no card in two registries or in none, one
-// active card, nothing left in Tmp_keep.
+// it held before the step and what it holds after it (bench/kill_check.h):
+// no file half-written, the records the step changes all as before or all
+// as after, no entry lost or duplicated, the index pairs parallel, every
+// registry's bpa.txt listing its cards, no card in two registries or in
+// none, one active card, nothing left in Tmp_keep. Every start takes the
+// data folder's lock as the program does: a killed child must leave none.
 //
 //   kill-trials [--trials=1000] [--seed=1] [--installed=DIR] [--work=DIR]
 //               [--sync] [--keep]
@@ -39,6 +41,7 @@
 #include <vector>
 
 #include "bench/district.h"
+#include "bench/kill_check.h"
 #include "common/records.h"
 #include "common/settings.h"
 #include "platform/files/files.h"
@@ -73,9 +76,7 @@ struct Settings {
 
 // ---- trees ------------------------------------------------------------------
 
-// Files keyed by their path relative to the root ("/"-separated); folders
-// with a trailing "/" and no content.
-using Tree = std::map<std::string, std::string>;
+using killtrials::Tree;
 
 std::string ReadNative(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -114,90 +115,6 @@ void Restore(const fs::path& root, const Tree& target) {
         if (n != now.end() && n->second == bytes) continue;
         std::ofstream(root / path, std::ios::binary | std::ios::trunc) << bytes;
     }
-}
-
-// The part of a tree under Prefix, with the prefix taken off.
-Tree Subtree(const Tree& tree, const std::string& prefix) {
-    Tree sub;
-    for (auto it = tree.lower_bound(prefix); it != tree.end() && it->first.compare(0, prefix.size(), prefix) == 0;
-         ++it)
-        if (it->first.size() > prefix.size()) sub[it->first.substr(prefix.size())] = it->second;
-    return sub;
-}
-
-std::vector<std::string> Lines(const std::string& bytes) { return sys::SplitLines(bytes); }
-
-bool IsLayerTemporary(const std::string& path) {
-    const std::string name = path.substr(path.rfind('/') + 1);
-    return name.size() > 18 && name[0] == '.' && name.compare(name.size() - 4, 4, ".tmp") == 0;
-}
-
-// ---- the cards of a state ------------------------------------------------------
-
-const char* const kRegistries[] = {"Client/Patient/", "Client/Archives/", "recicl/", "Box/"};
-
-// A card, known by its number and name wherever it lies -> where its files
-// are: the active card's in the working copy, the others in their folders.
-// The box's card is a card of its own (the box keeps the last new card).
-struct Cards {
-    std::map<std::string, std::string> where;
-    std::set<std::string> locations;  // every card's folder and the working copy
-    int active = 0;           // lines of Client\Patient\bpa.txt flagged "1"
-    std::string registryFault;  // "" when every bpa.txt lists its cards and no card is listed twice
-};
-
-Cards CardsOf(const Tree& tree) {
-    Cards cards;
-    for (const char* registry : kRegistries) {
-        std::set<std::string> listed, folders;
-        const auto index = tree.find(std::string(registry) + "bpa.txt");
-        if (index != tree.end()) {
-            for (const std::string& line : Lines(index->second)) {
-                sys::TStringList fields;
-                common::SplitString("|", line, fields);
-                if (fields.Count() < 7) {
-                    cards.registryFault += std::string(registry) + "bpa.txt has a short line; ";
-                    continue;
-                }
-                listed.insert(fields[1]);
-                const std::string folder = registry + fields[1] + "/";
-                const std::string card = (std::string(registry) == "Box/" ? "box " : "") + fields[3] + " " + fields[4];
-                const bool active = std::string(registry) == "Client/Patient/" && fields[6] == "1";
-                cards.active += active ? 1 : 0;
-                if (!cards.where.emplace(card, active ? "Basehtm/" : folder).second)
-                    cards.registryFault += "card " + card + " is listed twice; ";
-                cards.locations.insert(active ? "Basehtm/" : folder);
-            }
-        }
-        const Tree reg = Subtree(tree, registry);
-        for (const auto& [path, bytes] : reg) {
-            const size_t slash = path.find('/');
-            if (slash != std::string::npos && path.substr(slash + 1) == "database.txt")
-                folders.insert(path.substr(0, slash));
-        }
-        if (std::string(registry) == "Box/" && !folders.empty()) folders = {*folders.begin()};
-        if (listed != folders) cards.registryFault += std::string(registry) + "bpa.txt does not list its cards; ";
-    }
-    return cards;
-}
-
-// The entries of a card: "<year>/<type>/<n>/" -> its date.txt and d.txt.
-std::map<std::string, std::string> Entries(const Tree& card) {
-    std::map<std::string, std::string> entries;
-    for (const auto& [path, bytes] : card) {
-        const size_t a = path.find('/'), b = path.find('/', a + 1), c = path.find('/', b + 1);
-        if (a == std::string::npos || b == std::string::npos || c == std::string::npos) continue;
-        const std::string name = path.substr(c + 1);
-        if (name == "date.txt" || name == "d.txt") entries[path.substr(0, c + 1)] += name + "=" + bytes + "\n";
-    }
-    return entries;
-}
-
-bool IsRecord(const std::string& path) {
-    // A discharge paper's page is the paper itself.
-    if (path.find("/16/dnevnic_") != std::string::npos || path.find("/17/dnevnic_") != std::string::npos) return true;
-    const std::string ext = fs::path(path).extension().string();
-    return ext != ".htm" && ext != ".css" && ext != ".gif" && path.back() != '/';
 }
 
 // ---- the steps ------------------------------------------------------------------
@@ -352,6 +269,10 @@ void CountStage(const char* step) {
     if (++g_stage == g_killAt) ::raise(SIGKILL);
 }
 
+// A child's exit status when the data folder was locked: a copy killed
+// before it left its lock behind.
+constexpr int kLockedOut = 3;
+
 // The workstation started in this (child) process on the trial root.
 ui::HeadlessHost& StartWorkstation() {
     static ui::HeadlessHost* host = new ui::HeadlessHost;
@@ -359,6 +280,7 @@ ui::HeadlessHost& StartWorkstation() {
     common::SetInstallationDataRoot("");
     sys::SetTestClock(sys::EncodeDate(2024, 6, 14) + 0.5);
     sys::testing::SetSyncsSkipped(!g_context.sync);
+    if (!wardbook::LockDataFolder()) ::_exit(kLockedOut);
     wardbook::CreateForms();
     return *host;
 }
@@ -411,6 +333,8 @@ bool Killed(const Child& child) {
     int status = 0;
     while (::waitpid(child.pid, &status, 0) < 0) {
     }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kLockedOut)
+        throw std::runtime_error("the data folder stayed locked after a killed copy");
     return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
@@ -467,129 +391,6 @@ std::vector<std::string> Restart() {
     return texts;
 }
 
-// ---- the check -----------------------------------------------------------------
-
-struct Findings {
-    int recordsLost = 0;     // record files or entries neither as before nor as after
-    int halfWritten = 0;     // other files neither as before nor as after
-    int strays = 0;          // temporaries and Tmp_keep left behind
-    int registryFaults = 0;  // a bpa.txt not listing its cards, not one active card
-    std::vector<std::string> notes;
-    void Note(const std::string& text) {
-        if (notes.size() < 20) notes.push_back(text);
-    }
-};
-
-// Every file of Now as in Before or After, none of both missing.
-void CheckFiles(const std::string& where, const Tree& now, const Tree& before, const Tree& after, Findings& f) {
-    for (const auto& [path, bytes] : now) {
-        const auto b = before.find(path), a = after.find(path);
-        if ((b != before.end() && b->second == bytes) || (a != after.end() && a->second == bytes)) continue;
-        if (IsLayerTemporary(path)) {
-            ++f.strays;
-            f.Note(where + path + ": a temporary left behind");
-        } else if (IsRecord(path)) {
-            ++f.recordsLost;
-            f.Note(where + path + ": a record neither as before nor as after");
-        } else {
-            ++f.halfWritten;
-            f.Note(where + path + ": neither as before nor as after");
-        }
-    }
-    for (const auto& [path, bytes] : before) {
-        if (after.count(path) == 0 || now.count(path) != 0) continue;
-        if (IsRecord(path)) ++f.recordsLost;
-        else ++f.halfWritten;
-        f.Note(where + path + ": lost");
-    }
-}
-
-// Each index pair has one path line per value line.
-void CheckIndexPairs(const std::string& where, const Tree& card, Findings& f) {
-    for (const auto& [values, paths] : {std::pair<const char*, const char*>{"db_", "d_b_"}, {"bd_", "b_d_"}}) {
-        for (int t = 0; t < 18; ++t) {
-            const auto v = card.find(values + std::to_string(t) + "_.txt");
-            const auto p = card.find(paths + std::to_string(t) + "_.txt");
-            const size_t nv = v == card.end() ? 0 : Lines(v->second).size();
-            const size_t np = p == card.end() ? 0 : Lines(p->second).size();
-            if (nv != np) {
-                ++f.recordsLost;
-                f.Note(where + values + std::to_string(t) + "_.txt: its pair is not parallel");
-            }
-        }
-    }
-}
-
-Findings Check(const Tree& now, const Tree& before, const Tree& after) {
-    Findings f;
-    const Cards cardsNow = CardsOf(now), cardsBefore = CardsOf(before), cardsAfter = CardsOf(after);
-    if (cardsNow.active != 1) {
-        ++f.registryFaults;
-        f.Note(std::to_string(cardsNow.active) + " active cards");
-    }
-    if (!cardsNow.registryFault.empty()) {
-        ++f.registryFaults;
-        f.Note(cardsNow.registryFault);
-    }
-    for (const auto& [card, whereNow] : cardsNow.where) {
-        if (cardsBefore.where.count(card) == 0 && cardsAfter.where.count(card) == 0) {
-            ++f.registryFaults;
-            f.Note(card + ": a card neither before nor after the step, in " + whereNow);
-        }
-    }
-    for (const auto& [card, whereBefore] : cardsBefore.where) {
-        const auto a = cardsAfter.where.find(card);
-        const auto n = cardsNow.where.find(card);
-        if (a == cardsAfter.where.end() && n == cardsNow.where.end()) continue;  // deleted by the step, as asked
-        if (n == cardsNow.where.end()) {
-            ++f.recordsLost;
-            f.Note(card + ": the card is gone from every registry");
-            continue;
-        }
-        // A card the step deletes is whole as before while it is still there.
-        const std::string whereAfter = a == cardsAfter.where.end() ? whereBefore : a->second;
-        const Tree& afterTree = a == cardsAfter.where.end() ? before : after;
-        const Tree b = Subtree(before, whereBefore), af = Subtree(afterTree, whereAfter), nw = Subtree(now, n->second);
-        const auto entries = Entries(nw);
-        const auto entriesBefore = Entries(b), entriesAfter = Entries(af);
-        if (entries != entriesBefore && entries != entriesAfter) {
-            int differ = 0;
-            for (const auto& [entry, files] : entriesBefore)
-                if (entries.count(entry) == 0 || entries.at(entry) != files) ++differ;
-            for (const auto& [entry, files] : entries)
-                if (entriesBefore.count(entry) == 0) ++differ;
-            f.recordsLost += differ > 0 ? differ : 1;
-            f.Note(card + ": entries neither as before nor as after");
-        }
-        CheckFiles(card + " ", nw, b, af, f);
-        CheckIndexPairs(card + " ", nw, f);
-    }
-    // The stored copy of the active card, Tmp and the rest of the root
-    // (each tree without its own cards): whole files.
-    Tree restNow, restBefore, restAfter;
-    auto rest = [&](const Tree& tree, const Cards& cards, Tree& out) {
-        for (const auto& [path, bytes] : tree) {
-            bool inCard = false;
-            for (const std::string& p : cards.locations)
-                if (path.compare(0, p.size(), p) == 0) inCard = true;
-            if (!inCard) out[path] = bytes;
-        }
-    };
-    rest(now, cardsNow, restNow);
-    rest(before, cardsBefore, restBefore);
-    rest(after, cardsAfter, restAfter);
-    CheckFiles("", restNow, restBefore, restAfter, f);
-    const Tree tmpNow = Subtree(now, "Tmp/");
-    if (tmpNow != Subtree(before, "Tmp/") && tmpNow != Subtree(after, "Tmp/")) {
-        ++f.halfWritten;
-        f.Note("Tmp: neither as before nor as after");
-    }
-    if (now.count("Tmp_keep/")) {
-        ++f.strays;
-        f.Note("Tmp_keep is left");
-    }
-    return f;
-}
 
 // ---- the run ---------------------------------------------------------------------
 
@@ -681,7 +482,7 @@ int Run(const Settings& s) {
 
     bench::Random random(s.seed * 7919 + 17);
     std::vector<Tally> tallies(steps.size());
-    Findings all;
+    killtrials::Findings all;
     for (int trial = 0; trial < s.trials; ++trial) {
         const size_t k = static_cast<size_t>(trial) % steps.size();
         Tally& t = tallies[k];
@@ -712,7 +513,7 @@ int Run(const Settings& s) {
             else
                 ++t.undone;
         }
-        Findings f = Check(Snapshot(root), befores[k], afters[k]);
+        killtrials::Findings f = killtrials::Check(Snapshot(root), befores[k], afters[k]);
         all.recordsLost += f.recordsLost;
         all.halfWritten += f.halfWritten;
         all.strays += f.strays;

@@ -5,6 +5,7 @@
 
 #include "common/integer_list.h"
 #include "platform/files/files.h"
+#include "platform/files/string_list.h"
 #include "platform/text/text.h"
 
 namespace common {
@@ -75,6 +76,12 @@ std::string FaultPath(const std::exception& e) {
 }
 
 std::string FaultText(const std::exception& e) {
+    // A damaged file says what is wrong with it, in Russian, as a sentence.
+    if (dynamic_cast<const sys::EDamagedFile*>(&e)) {
+        std::string what = e.what();
+        if (!what.empty()) what[0] = sys::AnsiLowerChar(what[0]);
+        return what;
+    }
     const std::string path = FaultPath(e);
     const std::string what = e.what();
     if (path.empty()) return "ошибка записи файлов";

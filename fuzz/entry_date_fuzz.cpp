@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const int kTypes[] = {0, 4, 6, 8, 9, 10, 11, 14, 15};
     for (int type : kTypes) {
         fuzzing::PutEntries(s, type, {std::string()});
-        s.Put(fuzzing::EntryFolder(type, 0) + "\\date.txt", input);
+        s.PutRecord(fuzzing::EntryFolder(type, 0) + "\\date.txt", input);
     }
     for (int type : kTypes) fuzzing::BrowseEntries(s, type, 0, 0);
     wardbook::TForm4& w = *wardbook::Form4;

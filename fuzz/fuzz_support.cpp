@@ -1,8 +1,13 @@
 #include "fuzz/fuzz_support.h"
 
+#include <stdlib.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "platform/files/files.h"
@@ -73,13 +78,85 @@ bool IsForTheDoctor(const std::string& text, const std::string& input) {
     return true;
 }
 
-Session::Session() {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every entry below a native folder with the bytes of its files, one line
+// each, in a fixed order.
+std::string Listing(const std::string& folder) {
+    std::vector<std::string> lines;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        std::string line = fs::relative(it->path(), folder).generic_string();
+        if (it->is_regular_file(ec)) {
+            std::ifstream in(it->path(), std::ios::binary);
+            line += "=" + std::string(std::istreambuf_iterator<char>(in), {});
+        }
+        lines.push_back(line);
+    }
+    std::sort(lines.begin(), lines.end());
+    std::string all;
+    for (const std::string& line : lines) all += line + "\n";
+    return all;
+}
+
+bool IsBlank(const std::string& text) {
+    return text.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
+}  // namespace
+
+TOutside::TOutside() {
+    if (const char* tmpdir = std::getenv("TMPDIR")) {
+        hadTmpdir_ = true;
+        tmpdir_ = tmpdir;
+    }
+    std::string pattern = (fs::temp_directory_path() / "wb-fuzz-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) Fault("no temporary folder for the data root");
+    folder_ = pattern;
+    fs::create_directories(Folder() + "/Basehtm/2024/0/0");
+    std::ofstream(Folder() + "/bpa.txt", std::ios::binary) << "0|0|1.1.24|1|Посторонний|1.1.24|1|\r\n";
+    std::ofstream(Folder() + "/Basehtm/2024/0/0/d.txt", std::ios::binary) << "запись вне папки данных\r\n";
+    laidOut_ = Listing(Folder());
+    // The data root is made next, in this folder.
+    ::setenv("TMPDIR", folder_.c_str(), 1);
+}
+
+TOutside::~TOutside() {
+    std::error_code ec;
+    fs::remove_all(folder_, ec);
+}
+
+void TOutside::RestoreTmpdir() const {
+    if (hadTmpdir_) ::setenv("TMPDIR", tmpdir_.c_str(), 1);
+    else ::unsetenv("TMPDIR");
+}
+
+void TOutside::CheckOutside(const std::string& rootNative) const {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(folder_, ec)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    const std::vector<std::string> laidOut = {"outside", fs::path(rootNative).filename().string()};
+    if (names != laidOut && names != std::vector<std::string>(laidOut.rbegin(), laidOut.rend()))
+        Fault("a file was made beside the data root, in " + folder_);
+    if (Listing(Folder()) != laidOut_) Fault("a file outside the data root was changed: " + Folder());
+}
+
+Session::Session(bool bare)
+    : ownRoot_(bare ? std::make_unique<testsupport::DataRoot>(testsupport::kBare)
+                    : std::make_unique<testsupport::DataRoot>()),
+      root(*ownRoot_) {
+    RestoreTmpdir();
     sys::SetTestClock(sys::EncodeDate(2024, 3, 15) + 0.5);
     host_.emplace();
 }
 
 void Session::Begin(const std::string& input) {
     input_ = input;
+    records_.clear();
     host_.reset();
     host_.emplace();
     for (ui::TForm* form : ui::Application->Forms())
@@ -91,6 +168,28 @@ void Session::Put(const std::string& relative, const std::optional<std::string>&
         root.WriteFile(relative, *bytes);
     } else {
         sys::DeleteFile(root.PathOf(relative));
+    }
+}
+
+void Session::PutRecord(const std::string& relative, const std::optional<std::string>& bytes) {
+    Put(relative, bytes);
+    records_[relative] = bytes;
+}
+
+void Session::CheckAfterHandler() {
+    CheckOutside(sys::NativePath(root.Path()));
+    for (const auto& [relative, bytes] : records_) {
+        if (!bytes) continue;
+        std::string now;
+        bool there = false;
+        try {
+            there = sys::TryReadFileBytes(root.PathOf(relative), now);
+        } catch (const sys::Exception&) {
+        }
+        if (!there) Fault("a record was lost: " + relative + " is gone");
+        // A command of the edit page may rewrite the record (a save does);
+        // none leaves it without a word of what it held.
+        if (IsBlank(now) && !IsBlank(*bytes)) Fault("a record was lost: " + relative + " was emptied");
     }
 }
 
@@ -124,6 +223,7 @@ void Session::Run(const std::function<void()>& handler) {
         Fault(std::string("the reader stopped on a window or question: ") + e.what());
     }
     Messages();
+    CheckAfterHandler();
 }
 
 void Session::Try(const std::function<void()>& handler) {
@@ -132,6 +232,7 @@ void Session::Try(const std::function<void()>& handler) {
     } catch (const ui::ETestScriptError&) {
     }
     Messages();
+    CheckAfterHandler();
 }
 
 void Session::Check(const std::string& text) const {
@@ -200,9 +301,9 @@ void EndSession() {
     g_session = nullptr;
 }
 
-Session& Start(const std::function<void(Session&)>& create) {
+Session& Start(const std::function<void(Session&)>& create, bool bare = false) {
     if (!g_session) {
-        g_session = new Session();
+        g_session = new Session(bare);
         create(*g_session);
         g_session->Messages();
         std::atexit(EndSession);
@@ -221,6 +322,10 @@ Session& Analytics() {
         sys::SetExecutableFolderForTests(s.root.PathOf("stat_all\\tallyscope"));
         tallyscope::CreateForms();
     });
+}
+
+Session& Files() {
+    return Start([](Session&) {}, true);
 }
 
 }  // namespace fuzzing

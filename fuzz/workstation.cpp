@@ -77,8 +77,8 @@ std::string EntryFolder(int type, int n) {
 void PutEntries(Session& s, int type, const std::vector<std::optional<std::string>>& records) {
     s.Clear(std::string("Basehtm\\") + kYear + "\\" + std::to_string(type));
     for (size_t i = 0; i < records.size(); ++i) {
-        s.Put(EntryFolder(type, static_cast<int>(i)) + "\\date.txt", "0" + std::to_string(i + 1) + ".03.24\r\n");
-        s.Put(EntryFolder(type, static_cast<int>(i)) + "\\d.txt", records[i]);
+        s.PutRecord(EntryFolder(type, static_cast<int>(i)) + "\\date.txt", "0" + std::to_string(i + 1) + ".03.24\r\n");
+        s.PutRecord(EntryFolder(type, static_cast<int>(i)) + "\\d.txt", records[i]);
     }
 }
 

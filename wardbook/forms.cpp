@@ -1,10 +1,22 @@
 // Creates every form of the workstation in its fixed order.
 #include "wardbook/forms.h"
 
+#include "common/folders.h"
+#include "platform/files/folder_lock.h"
 #include "platform/ui/ui.h"
 #include "wardbook/all_forms.h"
 
 namespace wardbook {
+
+bool LockDataFolder() {
+    // Two copies on one folder would write into one working copy and one
+    // Tmp_keep: the second would undo the first one's steps as unfinished.
+    if (sys::LockForRun(common::ProgramFolder() + "\\wardbook.lock") != sys::TFolderLock::busy) return true;
+    ui::MessageDlg("Рабочее место врача уже запущено на папке данных " + common::ShownPath(common::ProgramFolder()) +
+                       ". Вторая копия программы на той же папке не запускается.",
+                   ui::mtError, ui::mbOK);
+    return false;
+}
 
 void CreateForms() {
     // The order matters: creation handlers use the forms made before them.

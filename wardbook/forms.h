@@ -7,4 +7,9 @@ namespace wardbook {
 // creation handler as it is made.
 void CreateForms();
 
+// The data folder taken for this run before anything reads it: while another
+// copy of the workstation works on it, the doctor is told so and the result
+// is false (the program then ends without creating a form).
+bool LockDataFolder();
+
 }  // namespace wardbook

@@ -30,6 +30,11 @@ const char* const kJournalName = "journal.txt";
 
 std::string StepsFolder() { return ExecutableFolder() + "\\Tmp_keep"; }
 
+// The data root, native: the journal names every path relative to it, so
+// that a folder moved or copied between a kill and the next start is put
+// back where it now lies, and recovery never acts outside it.
+std::string DataRoot() { return NativePath(ExcludeTrailingBackslash(ExecutableFolder())); }
+
 std::string Shown(const std::string& programPath) { return ReplaceAll(programPath, "/", "\\"); }
 
 bool Exists(const std::string& native) {
@@ -73,11 +78,69 @@ bool ParseLine(const std::string& line, std::vector<std::string>& fields) {
     return field.empty() && !fields.empty();
 }
 
-std::string RecordLine(const Record& r) {
+// Folder names as they stand on disk, "/"-separated, none empty, "." or
+// "..", no leading "/": a path that cannot leave the folder it starts in.
+bool IsPlainRelative(const std::string& path) {
+    if (path.empty() || path.find('\0') != std::string::npos) return false;
+    for (size_t start = 0;;) {
+        const size_t end = path.find('/', start);
+        const std::string part = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        if (end == std::string::npos) return true;
+        start = end + 1;
+    }
+}
+
+// Native inside Root (a native folder): a plain relative path below it whose
+// folders on the way are no links (which could lead out of it).
+bool IsInside(const std::string& root, const std::string& native) {
+    if (native.size() <= root.size() + 1 || native.compare(0, root.size(), root) != 0 || native[root.size()] != '/')
+        return false;
+    if (!IsPlainRelative(native.substr(root.size() + 1))) return false;
+    for (size_t slash = native.find('/', root.size() + 1); slash != std::string::npos;
+         slash = native.find('/', slash + 1)) {
+        struct stat st;
+        if (::lstat(native.substr(0, slash).c_str(), &st) == 0 && S_ISLNK(st.st_mode)) return false;
+    }
+    return true;
+}
+
+// A path of a record relative to the data root; a step never records one
+// outside it (it could not be put back in a moved folder).
+std::string RelativeInRoot(const std::string& root, const std::string& native) {
+    if (native.size() <= root.size() + 1 || native.compare(0, root.size(), root) != 0 || native[root.size()] != '/' ||
+        !IsPlainRelative(native.substr(root.size() + 1)))
+        throw EInOutError("Cannot move \"" + ProgramPathOf(native) + "\"");
+    return native.substr(root.size() + 1);
+}
+
+std::string RecordLine(const std::string& root, const Record& r) {
     std::string line = Escape(std::string(1, r.kind));
-    if (r.kind != 'D') line += Escape(r.path);
-    if (r.kind != 'D' && r.kind != 'M' && r.kind != 'X') line += Escape(r.other);
+    if (r.kind != 'D') line += Escape(RelativeInRoot(root, r.path));
+    if (r.kind != 'D' && r.kind != 'M' && r.kind != 'X') line += Escape(RelativeInRoot(root, r.other));
     return line + "\n";
+}
+
+// One record line of a journal read back into Records (or Done); false when
+// it is not a line the journal writes or a path of it is not inside Root.
+bool ReadRecord(const std::string& line, const std::string& root, std::vector<Record>& records, bool& done) {
+    std::vector<std::string> fields;
+    if (!ParseLine(line, fields) || fields[0].size() != 1) return false;
+    const char kind = fields[0][0];
+    if (kind == 'D') {
+        done = true;
+        return fields.size() == 1;
+    }
+    const bool one = kind == 'M' || kind == 'X', two = std::string("AVCRX").find(kind) != std::string::npos;
+    if (!((one && fields.size() == 2) || (two && fields.size() == 3))) return false;
+    Record r{kind, root + "/" + fields[1], {}};
+    if (!IsInside(root, r.path)) return false;
+    if (kind != 'X' && fields.size() == 3) {
+        r.other = root + "/" + fields[2];
+        if (!IsInside(root, r.other)) return false;
+    }
+    records.push_back(r);
+    return true;
 }
 
 // Writes Text at the end of the open journal and syncs it; raises
@@ -101,9 +164,15 @@ bool Rename(const std::string& from, const std::string& to) {
 // Puts back what the records changed, the newest first; false when
 // something could not be put back.
 bool UndoRecords(const std::vector<Record>& records) {
+    const std::string root = DataRoot();
     bool ok = true;
     for (auto it = records.rbegin(); it != records.rend(); ++it) {
         const Record& r = *it;
+        // What an earlier change put in place could lead out of the root now.
+        if (!IsInside(root, r.path) || (r.kind != 'M' && r.kind != 'X' && !IsInside(root, r.other))) {
+            ok = false;
+            continue;
+        }
         switch (r.kind) {
             case 'M':
                 ok = detail::RemoveNativeTree(r.path) && ok;
@@ -139,10 +208,15 @@ bool UndoRecords(const std::vector<Record>& records) {
 // place when it cannot be moved). False when something could not be put in
 // place or removed (the journal must then stay).
 bool FinishRecords(const std::vector<Record>& records, const std::string& folder) {
+    const std::string root = DataRoot();
     bool ok = true;
     std::set<std::string> folders;
     for (size_t i = 0; i < records.size(); ++i) {
         const Record& r = records[i];
+        if ((r.kind == 'X' || r.kind == 'R') && (!IsInside(root, r.path) || (r.kind == 'R' && !IsInside(root, r.other)))) {
+            ok = false;
+            continue;
+        }
         if (r.kind == 'X' && Exists(r.path)) {
             // A rename is quick whatever the size: the tree goes with the step's folder.
             if (!Rename(r.path, folder + "/x" + std::to_string(i))) ok = detail::RemoveNativeTree(r.path) && ok;
@@ -302,7 +376,8 @@ void TJournalledStep::Append(const std::vector<Record>& records) {
     // one with it: nothing more is recorded, and the step can only be undone.
     if (cutOff_) throw EFCreateError("Cannot create file \"" + journalShown + "\"");
     std::string text;
-    for (const Record& r : records) text += RecordLine(r);
+    const std::string root = DataRoot();
+    for (const Record& r : records) text += RecordLine(root, r);
     try {
         AppendSynced(journal_, text, journalShown);
     } catch (...) {
@@ -338,6 +413,7 @@ void TJournalledStep::Move(const std::string& from, const std::string& to) {
 
 void TJournalledStep::KeepCopy(const std::string& file) {
     const std::string native = NativePath(file);
+    RelativeInRoot(DataRoot(), native);  // refused before its copy is made
     std::string bytes;
     if (!TryReadFileBytes(file, bytes)) {
         Append({{'M', native, {}}});
@@ -412,6 +488,7 @@ std::vector<TRecoveredStep> RecoverSteps() {
     std::vector<TRecoveredStep> told;
     const std::string stepsShown = StepsFolder();
     const std::string steps = NativePath(stepsShown);
+    const std::string root = DataRoot();
     if (!Exists(steps)) return told;
     for (int n : StepNumbers(steps)) {
         const std::string folder = steps + "/" + std::to_string(n);
@@ -422,10 +499,12 @@ std::vector<TRecoveredStep> RecoverSteps() {
             RemoveStepFolder(folder);
             continue;
         }
-        std::vector<std::string> header, fields;
+        std::vector<std::string> header;
         std::vector<Record> records;
-        bool readable = true, done = false;
+        bool readable = true, inside = true, done = false;
         size_t start = 0;
+        // Only whole lines count: the last one may have been cut off by a
+        // full disk or a power failure before its change was made.
         for (size_t end; (end = bytes.find('\n', start)) != std::string::npos; start = end + 1) {
             const std::string line = bytes.substr(start, end - start);
             if (header.empty()) {
@@ -435,11 +514,13 @@ std::vector<TRecoveredStep> RecoverSteps() {
                 if (!readable) break;
                 continue;
             }
-            if (!ParseLine(line, fields) || fields[0].size() != 1) continue;
-            const char kind = fields[0][0];
-            if (kind == 'D') done = true;
-            else if (((kind == 'M' || kind == 'X') && fields.size() == 2) || (fields.size() == 3 && std::string("AVCRX").find(kind) != std::string::npos))
-                records.push_back({kind, fields[1], fields.size() == 3 ? fields[2] : std::string()});
+            // A line the journal does not write, or a path leading out of the
+            // data root: the step is not one of the program's, and nothing
+            // of it is acted on.
+            if (!ReadRecord(line, root, records, done)) {
+                inside = false;
+                break;
+            }
         }
         if (readable && header.empty()) {
             // Cut off before its first line was whole: nothing was changed yet.
@@ -450,6 +531,14 @@ std::vector<TRecoveredStep> RecoverSteps() {
             told.push_back({"В папке " + shown +
                                 " остался журнал незаконченного изменения файлов, который не удалось прочитать. "
                                 "Папка оставлена как есть.",
+                            {}, false});
+            continue;
+        }
+        if (!inside) {
+            told.push_back({"В папке " + shown +
+                                " остался журнал незаконченного изменения файлов с записями, которые не удалось "
+                                "прочитать или которые указывают не на файлы папки данных. По нему ничего не "
+                                "изменено: папка оставлена как есть, покажите её специалисту.",
                             {}, false});
             continue;
         }
@@ -498,9 +587,12 @@ void ReplaceFilesTogether(const std::vector<std::pair<std::string, std::string>>
     if (files.empty()) return;
     std::vector<Record> renames;
     std::string names;
+    const std::string root = DataRoot();
     for (const auto& [path, bytes] : files) {
         const std::string native = NativePath(path);
-        if (native.empty() || native.back() == '/') throw EFCreateError("Cannot create file \"" + path + "\"");
+        // Only a file of the data root can be journalled (by its path in it).
+        if (native.empty() || native.back() == '/' || native.compare(0, root.size() + 1, root + "/") != 0)
+            throw EFCreateError("Cannot create file \"" + path + "\"");
         renames.push_back({'R', detail::TemporaryNameFor(native), native});
         names += (names.empty() ? "" : ", ") + Shown(path);
     }

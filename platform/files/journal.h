@@ -75,7 +75,10 @@ public:
     // One change recorded: 'A' set aside (Path to Other), 'M' to be made,
     // 'V' moved (Path to Other), 'C' a copy kept (of Path at Other), 'R' a
     // temporary (Path) to take the place of Other once the step is done,
-    // 'X' to be removed once it is done, 'D' done. Native paths.
+    // 'X' to be removed once it is done, 'D' done. Native paths here; the
+    // journal names them relative to the data root (the executable's
+    // folder), so every path a step records lies inside it (EInOutError
+    // otherwise, before anything is changed).
     struct Record {
         char kind;
         std::string path, other;
@@ -96,9 +99,13 @@ private:
 };
 
 // Finishes or undoes every step a killed program left in Tmp_keep, oldest
-// first. One text for the doctor per step (its What and what became of it),
-// with the step's Kind and whether it was finished (false: undone, or left
-// as it was when it could not be).
+// first, in the data root where it now lies (moved or copied since). A
+// journal with a whole line it does not write, or a path that is not a plain
+// relative path inside the data root (through no link), is not acted on:
+// its folder stays for a person to look at. One text for the doctor per
+// step (its What and what became of it, or why it was left), with the
+// step's Kind and whether it was finished (false: undone, or left as it was
+// when it could not be).
 struct TRecoveredStep {
     std::string text, kind;
     bool finished = false;

@@ -2,6 +2,7 @@
 #include "platform/files/string_list.h"
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 
 #include "platform/files/files.h"
@@ -221,8 +222,34 @@ std::string TStringList::CommaText() const {
     return out;
 }
 
+size_t FirstOverlongLine(const std::string& bytes) {
+    if (bytes.size() <= kLongestStoredLine) return 0;
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    for (size_t line = 1; p < end; ++line) {
+        // CR LF, LF or CR end a line, as SplitLines takes them.
+        const char* limit = p + std::min<size_t>(static_cast<size_t>(end - p), kLongestStoredLine + 1);
+        const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(limit - p)));
+        const char* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>((nl ? nl : limit) - p)));
+        const char* stop = cr ? cr : nl;
+        if (stop == nullptr) {
+            if (limit - p > static_cast<ptrdiff_t>(kLongestStoredLine)) return line;
+            return 0;  // the last line, short enough
+        }
+        p = stop + 1;
+        if (stop == cr && p < end && *p == '\n') ++p;
+    }
+    return 0;
+}
+
+EDamagedFile::EDamagedFile(const std::string& path, size_t line)
+    : EFOpenError("Файл " + ReplaceAll(path, "/", "\\") + " повреждён: строка " + std::to_string(line) +
+                  " длиннее 1 МБ (программа таких строк не пишет)") {}
+
 void TStringList::LoadFromFile(const std::string& path) {
-    SetText(ReadFileBytes(path));
+    const std::string bytes = ReadFileBytes(path);
+    if (const size_t line = FirstOverlongLine(bytes)) throw EDamagedFile(path, line);
+    SetText(bytes);
 }
 
 void TStringList::SaveToFile(const std::string& path) const {

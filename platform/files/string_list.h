@@ -6,7 +6,23 @@
 #include <string>
 #include <vector>
 
+#include "platform/text/text.h"
+
 namespace sys {
+
+// No line the program writes into a stored file comes near this length: a
+// longer one is damage (or a file that is none of the program's), and every
+// reader would slow down on it.
+inline constexpr size_t kLongestStoredLine = 1024 * 1024;
+// The number (from 1) of the first line of Bytes longer than that, 0 when
+// there is none; one pass over the bytes.
+size_t FirstOverlongLine(const std::string& bytes);
+// A stored file with such a line. The message, in Russian, names the file
+// (with "\" throughout) and the line.
+class EDamagedFile : public EFOpenError {
+public:
+    EDamagedFile(const std::string& path, size_t line);
+};
 
 enum TDuplicates { dupIgnore, dupAccept, dupError };
 
@@ -59,7 +75,8 @@ public:
     std::string CommaText() const;
 
     // Replaces the items by the file's lines (raises EFOpenError when the
-    // file cannot be read). Saving writes whole through a temporary file.
+    // file cannot be read, EDamagedFile when a line of it is longer than
+    // kLongestStoredLine). Saving writes whole through a temporary file.
     void LoadFromFile(const std::string& path);
     void SaveToFile(const std::string& path) const;
 

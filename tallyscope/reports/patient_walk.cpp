@@ -15,6 +15,7 @@
 #include "common/card_files.h"
 #include "common/records.h"
 #include "platform/files/files.h"
+#include "platform/files/string_list.h"
 #include "platform/text/text.h"
 #include "tallyscope/reports/count_cells.h"
 #include "tallyscope/shell/report_pages.h"
@@ -245,15 +246,26 @@ std::optional<std::string> TPatient::ReadText(const std::string& relative, bool 
     }
     if (dirFd_ < 0 && !native_.empty()) native = native_ + "/" + native;
     const int at = dirFd_ >= 0 ? dirFd_ : AT_FDCWD;
-    if (!native_.empty() && ReadNative(at, native.c_str(), text, error)) return text;
-    if (!own && error == ENOENT) {
+    bool read = !native_.empty() && ReadNative(at, native.c_str(), text, error);
+    if (!read && !own && error == ENOENT) {
         try {
-            return sys::ReadFileBytes(folder_ + "\\" + relative);
+            text = sys::ReadFileBytes(folder_ + "\\" + relative);
+            read = true;
         } catch (const std::exception&) {
         }
     }
-    if (noteMissing) SkipRecord(Shown(relative) + ": файл не читается");
-    return std::nullopt;
+    if (!read) {
+        if (noteMissing) SkipRecord(Shown(relative) + ": файл не читается");
+        return std::nullopt;
+    }
+    // A line longer than any the workstation writes is damage: the file is
+    // skipped whole rather than read slowly and counted wrong.
+    if (const size_t line = sys::FirstOverlongLine(text)) {
+        SkipRecord(Shown(relative) + ", строка " + sys::IntToStr(static_cast<long long>(line)) +
+                   ": длиннее 1 МБ, файл повреждён");
+        return std::nullopt;
+    }
+    return text;
 }
 
 void TPatient::SkipRecord(const std::string& what) {

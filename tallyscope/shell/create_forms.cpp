@@ -1,6 +1,8 @@
 #include "tallyscope/shell/create_forms.h"
 
+#include "common/folders.h"
 #include "common/settings.h"
+#include "platform/files/folder_lock.h"
 #include "platform/ui/ui.h"
 #include "tallyscope/forms/diary_db_window.h"
 #include "tallyscope/forms/form1_db_window.h"
@@ -15,6 +17,16 @@
 #include "tallyscope/shell/study_settings.h"
 
 namespace tallyscope {
+
+bool LockOwnFolder() {
+    // Two copies would write one table or one period list at once.
+    if (sys::LockForRun(ProgramFolder() + "\\tallyscope.lock") != sys::TFolderLock::busy) return true;
+    ui::Application->Title = "Tallyscope";
+    ui::MessageDlg("Программа обработки данных уже запущена на папке " + common::ShownPath(ProgramFolder()) +
+                       ". Вторая копия программы на той же папке не запускается.",
+                   ui::mtError, ui::mbOK);
+    return false;
+}
 
 void CreateForms() {
     // One settings file for both programs: the workstation's.

@@ -7,4 +7,9 @@ namespace tallyscope {
 // order; each form's creation handler runs as it is created.
 void CreateForms();
 
+// The program's own folder (its tables in db, its period lists) taken for
+// this run: while another copy works on it, the user is told so and the
+// result is false (the program then ends without creating a form).
+bool LockOwnFolder();
+
 }  // namespace tallyscope

@@ -6,6 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <optional>
+
+#include "platform/files/journal.h"
 #include "platform/text/text.h"
 #include "tests/platform_files/temp_dir.h"
 
@@ -153,6 +156,15 @@ TEST_F(WriteFaults, AFailedWriteKeepsTheOldFileAndRemovesItsTemporary) {
 // Files replaced together: a fault at any of the writes leaves every file as
 // it was and no temporary behind; without one, all take their new texts.
 TEST_F(WriteFaults, FilesReplacedTogetherChangeAllOrNone) {
+    // The journal of the step lies in the data root, which holds the files.
+    struct DataRootHere {
+        explicit DataRootHere(const std::string& root) { sys::SetExecutableFolderForTests(root); }
+        ~DataRootHere() {
+            sys::WaitForRemovals();
+            sys::SetExecutableFolderForTests("");
+        }
+    };
+    std::optional<DataRootHere> here(root_);
     const std::vector<std::pair<std::string, std::string>> files = {
         {root_ + "\\a.txt", "new a"}, {root_ + "\\b.txt", "new b"}, {root_ + "\\c.txt", "new c"}};
     for (int n = 0; n < 3; ++n) {
@@ -167,6 +179,9 @@ TEST_F(WriteFaults, FilesReplacedTogetherChangeAllOrNone) {
     }
     sys::ReplaceFilesTogether(files);
     EXPECT_EQ(ReadNative("a.txt") + ReadNative("b.txt") + ReadNative("c.txt"), "new anew bnew c");
+    here.reset();
+    // Files outside it cannot be replaced together.
+    EXPECT_THROW(sys::ReplaceFilesTogether(files), sys::EFCreateError);
 }
 
 // Runs the write as an unprivileged user in a child process when the tests

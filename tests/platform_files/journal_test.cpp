@@ -169,6 +169,135 @@ TEST_F(Journal, FilesReplacedTogetherKilledAtEveryStageAreAllOldOrAllNew) {
     EXPECT_TRUE(finished) << "a kill between the renames was met and finished";
 }
 
+// The data folder moved, or copied, between a kill and the next start: the
+// start in the folder where it now lies puts the step back or finishes it
+// there, and the start of a copy leaves the folder it was copied from alone.
+TEST_F(Journal, AFolderMovedOrCopiedAfterAKillIsRecoveredWhereItNowLies) {
+    namespace fs = std::filesystem;
+    LayOut();
+    const Tree before = Snapshot();
+    Step();
+    sys::WaitForRemovals();
+    const Tree after = Snapshot();
+    const std::string elsewhere = root_ + "-elsewhere";
+    for (const bool copied : {false, true}) {
+        std::set<bool> finished;
+        int n = 1;
+        for (; n < 500; ++n) {
+            SCOPED_TRACE(std::string(copied ? "copied" : "moved") + ", kill " + std::to_string(n));
+            LayOut();
+            const bool killed = testsupport::RunKilledAt(n, [this] { Step(); });
+            const Tree left = Snapshot();
+            fs::remove_all(elsewhere);
+            if (copied) fs::copy(root_, elsewhere, fs::copy_options::recursive);
+            else fs::rename(root_, elsewhere);
+            sys::SetExecutableFolderForTests(elsewhere);
+            const std::vector<sys::TRecoveredStep> steps = sys::RecoverSteps();
+            sys::RemoveStrayTemporaries(elsewhere, 0);
+            const Tree now = testsupport::ReadTree(elsewhere);
+            sys::SetExecutableFolderForTests(root_);
+            if (!copied) fs::rename(elsewhere, root_);
+            ASSERT_TRUE(now == before || now == after) << "neither before nor after";
+            if (copied) ASSERT_EQ(Snapshot(), left) << "the start of the copy changed the original";
+            ASSERT_LE(steps.size(), 1u);
+            for (const sys::TRecoveredStep& step : steps) {
+                EXPECT_EQ(step.finished, now == after);
+                finished.insert(step.finished);
+            }
+            if (!killed) break;
+        }
+        EXPECT_GT(n, 30);
+        EXPECT_EQ(finished.size(), 2u) << "both undone and finished steps were met";
+    }
+    fs::remove_all(elsewhere);
+}
+
+// A journal whose whole lines are not all ones the journal writes, or that
+// names a path not inside the data folder (absolute, climbing out with "..",
+// the folder itself, through a link), is not acted on at all: the files
+// inside and out stay as they are, the step's folder is kept, and the doctor
+// is told. A line cut off at the end was never acted on and is left out.
+TEST_F(Journal, AForgedOrDamagedJournalIsNotActedOnAndItsFolderKept) {
+    namespace fs = std::filesystem;
+    const std::string outside = root_ + "-outside";
+    const std::string out = fs::path(outside).filename().string();
+    const std::string kept = "В папке " + Shown() + "\\Tmp_keep\\1 остался журнал незаконченного изменения файлов "
+                             "с записями, которые не удалось прочитать или которые указывают не на файлы папки данных. "
+                             "По нему ничего не изменено: папка оставлена как есть, покажите её специалисту.";
+    const struct {
+        const char* what;
+        std::string records;
+        bool acted;  // a sound journal, acted on as ever
+    } cases[] = {
+        {"a sound step", "M|made|\n", true},
+        {"a sound step and a line cut off", "M|made|\nM|" + outside, true},
+        {"an absolute path", "M|" + outside + "|\n", false},
+        {"a path climbing out", "M|../" + out + "|\n", false},
+        {"a path climbing out from inside", "M|made/../../" + out + "|\n", false},
+        {"a path through a link", "M|link/file.txt|\n", false},
+        {"the data folder itself", "M||\n", false},
+        {"a dot", "M|.|\n", false},
+        {"a path ending in a separator", "M|made/|\n", false},
+        {"a set-aside kept outside", "A|made|" + outside + "|\n", false},
+        {"a sound record before a forged one", "M|made|\nM|" + outside + "|\n", false},
+        {"a kind the journal does not write", "Q|made|\n", false},
+        {"a field too many", "M|made|made|\n", false},
+        {"a field too few", "A|made|\n", false},
+        {"an unterminated field", "M|made\n", false},
+        {"an escape at the end", "M|made\\\n", false},
+        {"a done line with a field", "M|made|\nD|x|\n", false},
+        {"an empty line", "\nM|made|\n", false},
+    };
+    // A program that took the records' paths as they stand would act from
+    // its working folder: let that be the data root, not the test's own.
+    const fs::path was = fs::current_path();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::current_path("/");
+        fs::remove_all(root_);
+        fs::remove_all(outside);
+        MakeDir("made");
+        MakeFile("made/file.txt", "inside");
+        fs::create_directories(outside);
+        std::ofstream(outside + "/file.txt") << "outside";
+        fs::create_directory_symlink(outside, root_ + "/link");
+        MakeDir("Tmp_keep/1");
+        MakeFile("Tmp_keep/1/journal.txt", "T|Прервано.|Всё как было.|Закончено.||\n" + c.records);
+        fs::current_path(root_);
+        const Tree before = Snapshot();
+        const std::vector<std::string> texts = sys::RecoverUnfinishedSteps();
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_TRUE(fs::exists(outside + "/file.txt"));
+        if (c.acted) {
+            EXPECT_EQ(texts[0], "Прервано. Всё как было.");
+            EXPECT_FALSE(fs::exists(root_ + "/made"));
+            EXPECT_FALSE(fs::exists(root_ + "/Tmp_keep"));
+        } else {
+            EXPECT_EQ(texts[0], kept);
+            EXPECT_EQ(Snapshot(), before);
+        }
+    }
+    fs::current_path(was);
+    fs::remove_all(outside);
+}
+
+// A step never records a path outside the data folder: it could neither be
+// put back in a moved folder nor be told from a forged one.
+TEST_F(Journal, AStepRefusesAPathOutsideTheDataFolderBeforeChangingIt) {
+    const std::string outside = root_ + "-outside";
+    std::filesystem::create_directories(outside);
+    std::ofstream(outside + "/file.txt") << "outside";
+    {
+        sys::TJournalledStep step("Прервано.", "Всё как было.", "Закончено.");
+        EXPECT_THROW(step.SetAside(outside), sys::EInOutError);
+        EXPECT_THROW(step.WillMake(root_ + "\\..\\x"), sys::EInOutError);
+        EXPECT_THROW(step.KeepCopy(outside + "/file.txt"), sys::EInOutError);
+    }
+    EXPECT_EQ(ReadNative("../" + std::filesystem::path(outside).filename().string() + "/file.txt"), "outside");
+    EXPECT_FALSE(std::filesystem::exists(root_ + "/Tmp_keep"));
+    std::filesystem::remove_all(outside);
+}
+
 TEST_F(Journal, AJournalThatCannotBeReadIsReportedAndItsFolderKept) {
     MakeDir("Tmp_keep/3");
     MakeFile("Tmp_keep/3/journal.txt", "garbage\n");

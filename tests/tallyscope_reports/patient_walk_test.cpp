@@ -135,6 +135,20 @@ TEST_F(PatientWalkTest, WhatCannotBeReadIsSkippedCountedAndTheRestCounts) {
                                   "Client\\Patient\\8\\ii_old.txt: посторонний файл"}));
 }
 
+// A line longer than any the workstation writes (a field of 2 MB) makes the
+// file damaged: skipped and named with its line, the rest counted.
+TEST_F(PatientWalkTest, AFileWithALineLongerThanAnyWrittenIsSkippedNamedAndTheRestCounts) {
+    fixture::WriteVisit(root, "1", "2007\\0\\1", {{8, std::string(2 * 1024 * 1024, '@')}});
+    BandCounter counter(1);
+    TPatientWalk walk;
+    walk.Ask(counter, {Period(0, 0, 2007, 1, 1, 2007, 12, 31)});
+    const TWalkTally tally = walk.Run(PatientRegistryFolder());
+    EXPECT_EQ(counter.cells[0].Value(bandTotal), 2);
+    EXPECT_EQ(counter.visits, (std::vector<int>{1}));
+    EXPECT_EQ(tally.skippedRecords, 1);
+    EXPECT_EQ(tally.notes, (Lines{"Client\\Patient\\1\\2007\\0\\1\\d.txt, строка 9: длиннее 1 МБ, файл повреждён"}));
+}
+
 TEST_F(PatientWalkTest, APathFromAnIndexNeverLeadsOutOfThePatientFolder) {
     fixture::WriteIndex(root, "1", 3, {{"10.01.07", "..\\2\\2007"}, {"11.01.07", "\\etc"}, {"12.01.07", "2007\\3\\0"}});
     TWalkTally tally;

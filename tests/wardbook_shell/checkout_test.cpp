@@ -30,6 +30,7 @@ protected:
             {"Basehtm\\2008\\note.txt", "level 1"},
             {"Basehtm\\2008\\0\\main_0.htm", "level 2"},
             {"Basehtm\\2008\\0\\3\\d.txt", "level 3"},
+            {"Basehtm\\2008\\0\\3\\date.txt", "01.03.08\r\n"},
             {"Basehtm\\2008\\0\\3\\scan\\page.txt", "level 4"},
             {"Basehtm\\2008\\0\\3\\scan\\more\\page.txt", "level 5"},
             {"Basehtm\\2008\\pics.old\\a.gif", "dotted folder"},
@@ -400,7 +401,8 @@ TEST_F(CheckoutTest, FailureAtAnyWriteLeavesEverythingAsItWas) {
 // Killed at any change on disk of the switch, the next start puts the cards,
 // the working copy, Tmp and the flags back as they were, or finishes the
 // switch when it had recorded itself done, and tells the doctor which card
-// is in work. The edits of the working copy are never lost.
+// is in work. The edits of the working copy are never lost, also when the
+// data folder was moved elsewhere before the next start.
 TEST_F(CheckoutTest, KilledAtAnyStageTheNextStartPutsTheCardsBackOrFinishes) {
     const Tree before = State();
     CheckOut(1);
@@ -411,15 +413,19 @@ TEST_F(CheckoutTest, KilledAtAnyStageTheNextStartPutsTheCardsBackOrFinishes) {
     const std::string undone = what + "Всё возвращено как было: в работе карточка Иванов Иван Иванович "
                                       "(карта № 101), её рабочая копия цела.";
     const std::string finished = what + "Переключение закончено: в работе карточка Петров Петр Петрович (карта № 102).";
-    const int n = KillAtEveryStage(
-        [this] {
-            LayOut();
-            RemoveTree("Tmp");
-            Start();
-            OpenPatients();
-        },
-        [this] { Form1->ListBox1.UserDblClickItem(1); }, [this] { return State(); }, before, after, undone, finished);
-    EXPECT_GT(n, 60) << "every stage of the switch had its turn";
+    for (const bool moved : {false, true}) {
+        SCOPED_TRACE(moved ? "the folder moved" : "in place");
+        const int n = KillAtEveryStage(
+            [this] {
+                LayOut();
+                RemoveTree("Tmp");
+                Start();
+                OpenPatients();
+            },
+            [this] { Form1->ListBox1.UserDblClickItem(1); }, [this] { return State(); }, before, after, undone,
+            finished, moved);
+        EXPECT_GT(n, 60) << "every stage of the switch had its turn";
+    }
 }
 
 TEST_F(CheckoutTest, FailedSwitchKeepsTheWorkspaceClosed) {

@@ -90,6 +90,7 @@ protected:
             WriteSummary("Client\\Patient\\" + cards[i].folder, cards[i]);
             root.WriteFile("Client\\Patient\\" + cards[i].folder + "\\2007\\0\\0\\d.txt",
                            "stored " + cards[i].folder + "\r\n");
+            root.WriteFile("Client\\Patient\\" + cards[i].folder + "\\2007\\0\\0\\date.txt", "05.03.07\r\n");
             lines.push_back(IndexLine(static_cast<int>(i), cards[i], static_cast<int>(i) == active));
         }
         root.WriteLines("Client\\Patient\\bpa.txt", lines);
@@ -134,10 +135,13 @@ protected:
     // data before each; after each, the next start: State as Before or
     // After, nothing left in Tmp_keep, at most one text told, Undone or
     // Finished as the state is, and both told at some n. Returns the last n.
+    // With Moved, the data folder is moved elsewhere between the kill and
+    // the next start, which starts there (and is moved back for the check).
     int KillAtEveryStage(const std::function<void()>& ready, const std::function<void()>& step,
                          const std::function<Tree()>& state, const Tree& before, const Tree& after,
-                         const std::string& undone, const std::string& finished) {
+                         const std::string& undone, const std::string& finished, bool moved = false) {
         std::set<std::string> told;
+        const std::string here = sys::NativePath(root.Path()), there = here + "-moved";
         int n = 1;
         for (; n < 1000; ++n) {
             SCOPED_TRACE(n);
@@ -146,7 +150,16 @@ protected:
             const bool killed = testsupport::RunKilledAt(n, step);
             ui::Application->FreeForms();
             host.ClearMessages();
+            if (moved) {
+                std::filesystem::rename(here, there);
+                sys::SetExecutableFolderForTests(sys::ProgramPathOf(there));
+            }
             Start();  // the next start
+            if (moved) {
+                sys::WaitForRemovals();
+                std::filesystem::rename(there, here);
+                sys::SetExecutableFolderForTests(root.Path());
+            }
             const Tree now = state();
             EXPECT_TRUE(now == before || now == after) << "neither before nor after the step";
             if (now != before && now != after) break;

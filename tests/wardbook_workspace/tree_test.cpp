@@ -127,6 +127,36 @@ TEST_F(TreeTest, AnEntryWithoutItsDateHasNoNodeAndTheOthersKeepTheirRecords) {
     EXPECT_TRUE(host.Errors().empty());
 }
 
+// Entry folders without date.txt (no node, no index line) are named to the
+// doctor when the tree is built, once for each card in work.
+TEST_F(TreeTest, EntriesWithoutTheirDateAreToldOncePerCard) {
+    PutEntry(0, 0, "01.03.24", VisitRecord("с датой"));
+    PutEntry(0, 1, "02.03.24", VisitRecord("без даты"));
+    sys::DeleteFile(root.PathOf(EntryDir(0, 1) + "\\date.txt"));
+    root.WriteLines("Basehtm\\2023\\9\\0\\d.txt", {"талон"});
+    host.ClearMessages();
+    W().ActLoadTW();
+    EXPECT_EQ(host.MessageTexts(),
+              std::vector<std::string>{"Записи карточки Образцов Образец Образцович (карта № 1) без файла даты date.txt "
+                                       "не показаны в дереве документов и не войдут в индексы документов: "
+                                       "Basehtm\\2023\\9\\0, Basehtm\\2024\\0\\1."});
+    host.ClearMessages();
+    W().ActLoadTW();  // the tree rebuilt after an add, a delete
+    EXPECT_TRUE(host.MessageTexts().empty());
+
+    // Another card in work, with many such entries: told again, the first twenty named.
+    Lines card = root.ReadLines("Basehtm\\database.txt");
+    card[7] = "2";
+    root.WriteLines("Basehtm\\database.txt", card);
+    for (int n = 0; n < 22; ++n) root.WriteLines("Basehtm\\2022\\1\\" + std::to_string(n) + "\\d.txt", {"визит"});
+    W().ActLoadTW();
+    ASSERT_EQ(host.MessageTexts().size(), 1u);
+    const std::string text = host.MessageTexts()[0];
+    EXPECT_NE(text.find("(карта № 2)"), std::string::npos) << text;
+    EXPECT_NE(text.find("Basehtm\\2022\\1\\0, Basehtm\\2022\\1\\1, "), std::string::npos) << text;
+    EXPECT_NE(text.find(" и другие (4)."), std::string::npos) << text;
+}
+
 // An entry whose record cannot be shown leaves the selection where it was;
 // the browser says which entry did not open and carries no command link, so
 // the copy of the previous visit cannot land on it.

@@ -6,6 +6,7 @@
 #include "common/folders.h"
 #include "common/page_fragments.h"
 #include "platform/files/files.h"
+#include "platform/files/string_list.h"
 #include "platform/shell/shell.h"
 #include "platform/text/dates.h"
 #include "platform/web/page_reader.h"
@@ -276,6 +277,31 @@ void TForm4::ActLoadTW() {
     TreeView1.Items().AddChild(nullptr, "Справка");
     ActIniForm();
     ShowHelpPage();
+    TellUndatedEntries();
+}
+
+void TForm4::TellUndatedEntries() {
+    // An entry folder without date.txt has no node and no index line: the
+    // doctor hears which, once for each card taken into work.
+    const std::string card = OfWorkingCard();
+    if (undatedToldFor_ == card) return;
+    undatedToldFor_ = card;
+    std::vector<std::string> undated;
+    for (const sys::DirEntry& year : sys::ListDir(WorkingFolder())) {
+        if (!year.isDir || year.name.empty() || year.name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        for (int type = 0; type < kIndexedTypes; ++type)
+            for (int n : EntryNumbers(year.name, type))
+                if (!sys::FileExists(EntryDatePath(year.name, type, n)))
+                    undated.push_back(common::RootPath(EntryFolder(year.name, type, n)));
+    }
+    if (undated.empty()) return;
+    const size_t named = std::min<size_t>(undated.size(), 20);
+    std::string list;
+    for (size_t i = 0; i < named; ++i) list += (i ? ", " : "") + undated[i];
+    if (undated.size() > named) list += " и другие (" + sys::IntToStr(static_cast<long long>(undated.size() - named)) + ")";
+    ui::ShowMessage("Записи" + card + " без файла даты date.txt не показаны в дереве документов и не войдут в "
+                    "индексы документов: " + list + ".");
 }
 
 void TForm4::TreeView1MouseUp(ui::TMouseButton button) {
@@ -406,8 +432,9 @@ void TForm4::ChooseEntry(ui::TTreeNode* entryNode, int type) {
         shown_ = {};
         // What is wrong with the record, when its reader could say it in Russian.
         const auto* damaged = dynamic_cast<const EDamagedRecord*>(&e);
+        const auto* damagedFile = dynamic_cast<const sys::EDamagedFile*>(&e);
         WriteEntryNotOpenedPage(entryNode->Text(), entryNode->Parent()->Parent()->Text(), year, type, entry,
-                                damaged ? damaged->Message() : std::string());
+                                damaged ? damaged->Message() : damagedFile ? damagedFile->Message() : std::string());
         ShowEditPage();
         return;
     }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/files/string_list.h"
@@ -107,8 +108,10 @@ private:
     void ChooseEntry(ui::TTreeNode* entryNode, int type);
     void ChooseOperationPart(ui::TTreeNode* node);
     void ShowNavigator(const std::string& className);
+    void TellUndatedEntries();
     TShownDocument shown_;
     sys::TStringList unreadable_;  // entries the close's writers could not read
+    std::optional<std::string> undatedToldFor_;  // the card whose undated entries were told
 };
 
 extern TForm4* Form4;
