@@ -78,8 +78,10 @@ void BuildCompletenessPage(sys::TStringList& page, const TCompletenessPeriod& pe
         const std::vector<TVisitRow>& rows = period.incomplete[static_cast<size_t>(k)];
         page.Add("<a name=\"pont" + sys::IntToStr(k) + "\"><a href=\"#cont1\"><b>" + kTitles[VisitCaption(k)] +
                  "</b></a><br> " + kLabels[VisitCaption(k)] + sys::IntToStr(static_cast<long long>(rows.size())));
-        std::vector<const TVisitRow*> list;
-        for (const TVisitRow& row : rows) list.push_back(&row);
+        std::vector<std::string> cells;
+        for (const TVisitRow& row : rows) cells.push_back(VisitRowCells(row));
+        std::vector<const std::string*> list;
+        for (const std::string& row : cells) list.push_back(&row);
         VisitTable(page, list, k == dtAmbulatory ? 0 : 1, kVisitTableLine);
         page.Add(k + 1 < kVisitKinds ? "</table><br>" : "</table>");
     }

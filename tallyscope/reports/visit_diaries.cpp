@@ -136,9 +136,37 @@ bool IsIncompleteVisit(const TRecordLines& record, const std::string& visitDate)
     return !complete;
 }
 
-void VisitTable(sys::TStringList& page, const std::vector<const TVisitRow*>& rows, int first,
-                const std::string& opening) {
+std::string VisitRowCells(const TVisitRow& row) {
     using common::HtmlText;
+    // One block of the page's lines, each but the last ended as the page
+    // file ends them.
+    static const std::string name = Cell(17) + "\r\n<a href=\"../Client/Patient/";
+    static const std::string diagnosis =
+        "</td>\r\n<td width=\"20%\" valign=\"top\"  bgcolor=\"#EEEEEE\">\r\n<b>";
+    static const std::string prescriptions = "</b>\r\n</td>\r\n" + Cell(20, kShaded) + "\r\n";
+    static const std::string value = "</td>\r\n" + Cell(10, kShaded) + "\r\n<b>";
+    std::string block;
+    block.reserve(700);
+    block += name;
+    block += HtmlText(row.folder);
+    block += "/index_main.htm\" target=\"_blank\">\r\n<b>";
+    block += HtmlText(row.name);
+    block += "</b>\r\n</a>\r\n";
+    block += diagnosis;
+    block += HtmlText(row.diagnosis);
+    block += prescriptions;
+    block += row.prescriptions.empty() ? "<b>Назначений нет</b>\r\n" : "<b>Назначения есть</b>\r\n";
+    for (const std::string* text : {&row.visitDate, &row.nextVisit, &row.start, &row.end}) {
+        block += value;
+        block += HtmlText(*text);
+        block += "</b>\r\n";
+    }
+    block += "</td>";
+    return block;
+}
+
+void VisitTable(sys::TStringList& page, const std::vector<const std::string*>& rows, int first,
+                const std::string& opening) {
     page.Add(opening);
     page.Add("<tr  bgcolor=\"#567DA8\" class=\"tableh1\">");
     const std::pair<int, const char*> header[] = {{3, "<b>Номер</b>"},          {17, "<b>ФИО</b>"},
@@ -147,19 +175,12 @@ void VisitTable(sys::TStringList& page, const std::vector<const TVisitRow*>& row
                                                   {10, "<b>Время начала приема</b>"}, {10, "<b>Время конца приема</b>"}};
     for (const auto& [width, caption] : header) AddCell(page, Cell(width), caption);
     page.Add("</tr>");
+    const std::string numberCell = Cell(3, " bgcolor=\"#CCCCCC\"");
     int number = first;
-    for (const TVisitRow* row : rows) {
+    for (const std::string* cells : rows) {
         page.Add("<tr>");
-        AddCell(page, Cell(3, " bgcolor=\"#CCCCCC\""), "<b>" + sys::IntToStr(number++) + "</b>");
-        page.Add(Cell(17));
-        page.Add("<a href=\"../Client/Patient/" + HtmlText(row->folder) + "/index_main.htm\" target=\"_blank\">");
-        page.Add("<b>" + HtmlText(row->name) + "</b>");
-        page.Add("</a>");
-        page.Add("</td>");
-        AddCell(page, "<td width=\"20%\" valign=\"top\"  bgcolor=\"#EEEEEE\">", "<b>" + HtmlText(row->diagnosis) + "</b>");
-        AddCell(page, Cell(20, kShaded), row->prescriptions.empty() ? "<b>Назначений нет</b>" : "<b>Назначения есть</b>");
-        for (const std::string* value : {&row->visitDate, &row->nextVisit, &row->start, &row->end})
-            AddCell(page, Cell(10, kShaded), "<b>" + HtmlText(*value) + "</b>");
+        AddCell(page, numberCell, "<b>" + sys::IntToStr(number++) + "</b>");
+        page.Add(*cells);
         page.Add("</tr>");
     }
 }
@@ -254,21 +275,24 @@ void BuildVisitDiaryPage(sys::TStringList& page, const TVisitDiaryTexts& texts, 
 
     const std::string table =
         "<table width=\"100%\" border=\"1\" cellspacing=\"1\" cellpadding=\"1\" bordercolor=\"#3399CC\">";
+    std::array<std::vector<std::string>, 4> blocks;
+    for (int k = 0; k < 4; ++k)
+        for (const TVisitRow& row : rows.kinds[static_cast<size_t>(k)]) blocks[static_cast<size_t>(k)].push_back(VisitRowCells(row));
     for (int b = -1; b < kVisitBands; ++b) {
         for (int k = 0; k < 4; ++k) {
             const TVisitCaption caption = VisitCaption(k);
             std::string title = texts.tableTitles[caption], separator = " ", label = texts.countLabels[caption];
             if (texts.adjust) texts.adjust(k, b, title, separator, label);
             std::string anchor = "pont" + sys::IntToStr(k);
-            std::vector<const TVisitRow*> list;
-            const std::vector<TVisitRow>& all = rows.kinds[static_cast<size_t>(k)];
+            std::vector<const std::string*> list;
+            const std::vector<std::string>& cells = blocks[static_cast<size_t>(k)];
             if (b < 0) {
-                for (const TVisitRow& row : all) list.push_back(&row);
+                for (const std::string& row : cells) list.push_back(&row);
             } else {
                 anchor += "_" + sys::IntToStr(b);
                 title += separator + BandLabel(k, b);
                 for (int i : rows.bands[static_cast<size_t>(k)][static_cast<size_t>(b)])
-                    list.push_back(&all[static_cast<size_t>(i)]);
+                    list.push_back(&cells[static_cast<size_t>(i)]);
             }
             page.Add("<a name=\"" + anchor + "\"><a href=\"#cont1\"><b>" + title + "</b></a><br> " + label +
                      sys::IntToStr(static_cast<long long>(list.size())));

@@ -45,9 +45,13 @@ TVisitRow ReadVisitRow(TPatient& patient, const TRecordLines& record, const std:
 // set to the visit's own day. A record of fewer than 29 lines is never one.
 bool IsIncompleteVisit(const TRecordLines& record, const std::string& visitDate);
 
+// The cells of a visit row after its number, the page lines as one block
+// (the diaries list a row in two or three tables, and make it once).
+std::string VisitRowCells(const TVisitRow& row);
 // The table of visit rows: Opening (the line that opens it), the header row
-// and one row per visit numbered from First. The caller closes it.
-void VisitTable(sys::TStringList& page, const std::vector<const TVisitRow*>& rows, int first,
+// and one row per visit (its cells' block) numbered from First. The caller
+// closes it.
+void VisitTable(sys::TStringList& page, const std::vector<const std::string*>& rows, int first,
                 const std::string& opening);
 inline constexpr const char* kVisitTableLine =
     "<br><table width=\"100%\" border=\"1\" cellspacing=\"1\" cellpadding=\"1\" bordercolor=\"#3399CC\">";
