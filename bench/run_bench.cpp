@@ -898,6 +898,42 @@ std::vector<std::pair<std::string, std::string>> FormWrites(const std::string& c
     return writes;
 }
 
+// A run's reads as its floor reads them again: the files outside the
+// registry, and by patient folder the files read of it, in the run's order.
+struct RunReads {
+    std::vector<std::string> others;
+    std::map<std::string, std::vector<std::string>> byCard;
+};
+
+RunReads SortRunReads(const std::string& registry, const std::vector<std::string>& reads) {
+    RunReads sorted;
+    for (const std::string& path : reads) {
+        const std::string native = sys::NativePath(path);
+        const std::string rest = native.compare(0, registry.size() + 1, registry + "/") == 0
+                                     ? native.substr(registry.size() + 1)
+                                     : std::string();
+        if (rest.empty() || rest.find('/') == std::string::npos)
+            sorted.others.push_back(native);
+        else
+            sorted.byCard[rest.substr(0, rest.find('/'))].push_back(native);
+    }
+    return sorted;
+}
+
+// Those files read once: the others, then each patient folder listed and its
+// files read, as any one walk must.
+long long ReadRunOnce(const RunReads& run, const std::string& registry, std::vector<char>& buffer) {
+    long long n = 0;
+    for (const std::string& f : run.others) n += ReadWhole(f, buffer);
+    for (const std::string& card : ListNative(registry, true)) {
+        n += static_cast<long long>(ListNative(registry + "/" + card, false).size());
+        const auto files = run.byCard.find(card);
+        if (files == run.byCard.end()) continue;
+        for (const std::string& f : files->second) n += ReadWhole(f, buffer);
+    }
+    return n;
+}
+
 // The form's floor: the registry listed, each patient folder listed and the
 // files the run reads of it read once, the other files it reads read once,
 // and every file it writes written once as the run writes it (pages and
@@ -923,34 +959,15 @@ void BM_OfficialFormFloor(benchmark::State& state, const District* d, const std:
         state.SkipWithError("a patient's file was read twice in one run");
         return;
     }
-    // The reads by patient folder, in the order the run reads them: each
-    // folder is listed and then its files read, as any one walk must.
+    // The reads by patient folder, in the order the run reads them.
     const std::string registry = d->root + "/Client/Patient";
-    std::vector<std::string> others;
-    std::map<std::string, std::vector<std::string>> byCard;
-    for (const std::string& path : reads) {
-        const std::string native = sys::NativePath(path);
-        const std::string rest = native.compare(0, registry.size() + 1, registry + "/") == 0
-                                     ? native.substr(registry.size() + 1)
-                                     : std::string();
-        if (rest.empty() || rest.find('/') == std::string::npos)
-            others.push_back(native);
-        else
-            byCard[rest.substr(0, rest.find('/'))].push_back(native);
-    }
+    const RunReads run = SortRunReads(registry, reads);
     const std::string scratch = d->root + "/Tmp_floor_forms";
     ::mkdir(scratch.c_str(), 0777);
     const std::string scratchPath = ProgramPath(scratch);
     std::vector<char> buffer(1 << 16);
     auto floor = [&] {
-        long long n = 0;
-        for (const std::string& f : others) n += ReadWhole(f, buffer);
-        for (const std::string& card : ListNative(registry, true)) {
-            n += static_cast<long long>(ListNative(registry + "/" + card, false).size());
-            const auto files = byCard.find(card);
-            if (files == byCard.end()) continue;
-            for (const std::string& f : files->second) n += ReadWhole(f, buffer);
-        }
+        long long n = ReadRunOnce(run, registry, buffer);
         for (size_t i = 0; i < writes.size(); ++i) {
             const std::string target = scratchPath + "\\" + std::to_string(i) + ".out";
             if (i == table) {
@@ -1051,26 +1068,15 @@ void BM_PeriodReportFloor(benchmark::State& state, const District* d, const std:
     for (const std::string& path : written) writes.emplace_back(path, sys::ReadFileBytes(path));
 
     const std::string registry = d->root + "/Client/Patient";
-    std::map<std::string, std::vector<std::string>> byCard;
-    for (const std::string& path : reads) {
-        const std::string native = sys::NativePath(path);
-        const std::string rest = native.substr(std::min(native.size(), registry.size() + 1));
-        byCard[rest.substr(0, rest.find('/'))].push_back(native);
-    }
-    for (std::string& path : others) path = sys::NativePath(path);
+    const size_t patientReads = reads.size();
+    reads.insert(reads.end(), others.begin(), others.end());
+    const RunReads run = SortRunReads(registry, reads);
     const std::string scratch = d->root + "/Tmp_floor_reports";
     ::mkdir(scratch.c_str(), 0777);
     const std::string scratchPath = ProgramPath(scratch);
     std::vector<char> buffer(1 << 16);
     auto floor = [&] {
-        long long n = 0;
-        for (const std::string& f : others) n += ReadWhole(f, buffer);
-        for (const std::string& card : ListNative(registry, true)) {
-            n += static_cast<long long>(ListNative(registry + "/" + card, false).size());
-            const auto files = byCard.find(card);
-            if (files == byCard.end()) continue;
-            for (const std::string& f : files->second) n += ReadWhole(f, buffer);
-        }
+        long long n = ReadRunOnce(run, registry, buffer);
         for (size_t i = 0; i < writes.size(); ++i) {
             sys::WriteFileBytes(scratchPath + "\\" + std::to_string(i) + ".out", writes[i].second);
             n += static_cast<long long>(writes[i].second.size());
@@ -1079,7 +1085,7 @@ void BM_PeriodReportFloor(benchmark::State& state, const District* d, const std:
     };
     if (!Guard(state, [&] { floor(); })) return;
     for (auto _ : state) benchmark::DoNotOptimize(floor());
-    state.counters["files"] = static_cast<double>(reads.size() + others.size());
+    state.counters["files"] = static_cast<double>(patientReads + others.size());
     state.counters["reread"] = reread;
     state.counters["written"] = static_cast<double>(writes.size());
 }
