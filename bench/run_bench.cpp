@@ -39,6 +39,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/headless_host.h"
 #include "platform/ui/ui.h"
+#include "tallyscope/reports/completeness_report.h"
 #include "tallyscope/reports/count_cells.h"
 #include "tallyscope/reports/diary_report.h"
 #include "tallyscope/reports/form1_counting.h"
@@ -57,6 +58,7 @@
 #include "tallyscope/shell/report_pages.h"
 #include "tallyscope/shell/run_state.h"
 #include "tallyscope/shell/selection_editor.h"
+#include "tallyscope/shell/walked_run.h"
 #include "wardbook/documents/appointment_plan.h"
 #include "wardbook/documents/document_store.h"
 #include "wardbook/documents/patient_search.h"
@@ -896,6 +898,42 @@ std::vector<std::pair<std::string, std::string>> FormWrites(const std::string& c
     return writes;
 }
 
+// A run's reads as its floor reads them again: the files outside the
+// registry, and by patient folder the files read of it, in the run's order.
+struct RunReads {
+    std::vector<std::string> others;
+    std::map<std::string, std::vector<std::string>> byCard;
+};
+
+RunReads SortRunReads(const std::string& registry, const std::vector<std::string>& reads) {
+    RunReads sorted;
+    for (const std::string& path : reads) {
+        const std::string native = sys::NativePath(path);
+        const std::string rest = native.compare(0, registry.size() + 1, registry + "/") == 0
+                                     ? native.substr(registry.size() + 1)
+                                     : std::string();
+        if (rest.empty() || rest.find('/') == std::string::npos)
+            sorted.others.push_back(native);
+        else
+            sorted.byCard[rest.substr(0, rest.find('/'))].push_back(native);
+    }
+    return sorted;
+}
+
+// Those files read once: the others, then each patient folder listed and its
+// files read, as any one walk must.
+long long ReadRunOnce(const RunReads& run, const std::string& registry, std::vector<char>& buffer) {
+    long long n = 0;
+    for (const std::string& f : run.others) n += ReadWhole(f, buffer);
+    for (const std::string& card : ListNative(registry, true)) {
+        n += static_cast<long long>(ListNative(registry + "/" + card, false).size());
+        const auto files = run.byCard.find(card);
+        if (files == run.byCard.end()) continue;
+        for (const std::string& f : files->second) n += ReadWhole(f, buffer);
+    }
+    return n;
+}
+
 // The form's floor: the registry listed, each patient folder listed and the
 // files the run reads of it read once, the other files it reads read once,
 // and every file it writes written once as the run writes it (pages and
@@ -921,34 +959,15 @@ void BM_OfficialFormFloor(benchmark::State& state, const District* d, const std:
         state.SkipWithError("a patient's file was read twice in one run");
         return;
     }
-    // The reads by patient folder, in the order the run reads them: each
-    // folder is listed and then its files read, as any one walk must.
+    // The reads by patient folder, in the order the run reads them.
     const std::string registry = d->root + "/Client/Patient";
-    std::vector<std::string> others;
-    std::map<std::string, std::vector<std::string>> byCard;
-    for (const std::string& path : reads) {
-        const std::string native = sys::NativePath(path);
-        const std::string rest = native.compare(0, registry.size() + 1, registry + "/") == 0
-                                     ? native.substr(registry.size() + 1)
-                                     : std::string();
-        if (rest.empty() || rest.find('/') == std::string::npos)
-            others.push_back(native);
-        else
-            byCard[rest.substr(0, rest.find('/'))].push_back(native);
-    }
+    const RunReads run = SortRunReads(registry, reads);
     const std::string scratch = d->root + "/Tmp_floor_forms";
     ::mkdir(scratch.c_str(), 0777);
     const std::string scratchPath = ProgramPath(scratch);
     std::vector<char> buffer(1 << 16);
     auto floor = [&] {
-        long long n = 0;
-        for (const std::string& f : others) n += ReadWhole(f, buffer);
-        for (const std::string& card : ListNative(registry, true)) {
-            n += static_cast<long long>(ListNative(registry + "/" + card, false).size());
-            const auto files = byCard.find(card);
-            if (files == byCard.end()) continue;
-            for (const std::string& f : files->second) n += ReadWhole(f, buffer);
-        }
+        long long n = ReadRunOnce(run, registry, buffer);
         for (size_t i = 0; i < writes.size(); ++i) {
             const std::string target = scratchPath + "\\" + std::to_string(i) + ".out";
             if (i == table) {
@@ -967,6 +986,106 @@ void BM_OfficialFormFloor(benchmark::State& state, const District* d, const std:
     if (!Guard(state, [&] { floor(); })) return;
     for (auto _ : state) benchmark::DoNotOptimize(floor());
     state.counters["files"] = static_cast<double>(reads.size());
+    state.counters["reread"] = reread;
+    state.counters["written"] = static_cast<double>(writes.size());
+}
+
+// ---- the period reports of the doctor's work -------------------------------------
+
+// The nosologies the nz rows count, chosen for the run when the district has
+// none (and taken away after it, the district being shared).
+class NosologyChoice {
+public:
+    NosologyChoice() : path_(tallyscope::ProgramFolder() + "\\Base\\nz\\3.txt") {
+        if (sys::FileExists(path_)) return;
+        sys::TStringList{"Болезни, характеризующиеся повышенным кровяным давлением", "Сахарный диабет",
+                         "Хронические болезни нижних дыхательных путей",
+                         "Острые респираторные инфекции верхних дыхательных путей"}
+            .SaveToFile(path_);
+        made_ = true;
+    }
+    ~NosologyChoice() {
+        if (made_) sys::DeleteFile(path_);
+    }
+    NosologyChoice(const NosologyChoice&) = delete;
+    NosologyChoice& operator=(const NosologyChoice&) = delete;
+
+private:
+    std::string path_;
+    bool made_ = false;
+};
+
+void BM_PeriodReport(benchmark::State& state, const District* d, const std::string& code, int periods) {
+    UseAnalytics(*d);
+    AnalyticsForms forms;
+    NosologyChoice choice;
+    const std::vector<tallyscope::TWalkPeriod> ps = Quarters(*d, periods);
+    if (!Guard(state, [&] { RunForm(code, ps); })) return;  // warm-up
+    for (auto _ : state) {
+        if (!Guard(state, [&] { RunForm(code, ps); })) break;
+    }
+}
+
+// The report's floor: the registry and each patient folder listed, the files
+// the run reads of the patients read once in the same order, the other files
+// it reads (the physician line, the code tables and the nosologies of nz)
+// read once, and the pages it writes (and the trace of cd) written once,
+// whole and synced. The row fails when a run reads a file twice.
+void BM_PeriodReportFloor(benchmark::State& state, const District* d, const std::string& code, int periods) {
+    UseAnalytics(*d);
+    NosologyChoice choice;
+    const std::vector<tallyscope::TWalkPeriod> ps = Quarters(*d, periods);
+    std::vector<std::string> reads;
+    std::vector<std::string> written;
+    if (!Guard(state, [&] {
+            AnalyticsForms forms;
+            tallyscope::WalkedRunReadLog = &reads;
+            try {
+                RunForm(code, ps);
+            } catch (...) {
+                tallyscope::WalkedRunReadLog = nullptr;
+                throw;
+            }
+            tallyscope::WalkedRunReadLog = nullptr;
+        }))
+        return;
+    std::vector<std::string> sorted = reads;
+    std::sort(sorted.begin(), sorted.end());
+    const int reread = static_cast<int>(std::distance(std::unique(sorted.begin(), sorted.end()), sorted.end()));
+    if (reread > 0) {
+        state.SkipWithError("a patient's file was read twice in one run");
+        return;
+    }
+    std::vector<std::string> others{tallyscope::DataRoot() + "\\Base\\ld.txt"};
+    if (code == "nz")
+        for (const std::string& file : {std::string(tallyscope::kIcdCodesFile), std::string(tallyscope::kIcdBlocksFile),
+                                        std::string("nz\\3.txt")})
+            others.push_back(tallyscope::IcdTableFolder() + "\\" + file);
+    written.push_back(tallyscope::ReportIndexPagePath(code));
+    for (size_t n = 0; n < ps.size(); ++n) written.push_back(tallyscope::PeriodReportPagePath(code, static_cast<int>(n)));
+    if (code == "cd") written.push_back(tallyscope::CompletenessTracePath());
+    std::vector<std::pair<std::string, std::string>> writes;
+    for (const std::string& path : written) writes.emplace_back(path, sys::ReadFileBytes(path));
+
+    const std::string registry = d->root + "/Client/Patient";
+    const size_t patientReads = reads.size();
+    reads.insert(reads.end(), others.begin(), others.end());
+    const RunReads run = SortRunReads(registry, reads);
+    const std::string scratch = d->root + "/Tmp_floor_reports";
+    ::mkdir(scratch.c_str(), 0777);
+    const std::string scratchPath = ProgramPath(scratch);
+    std::vector<char> buffer(1 << 16);
+    auto floor = [&] {
+        long long n = ReadRunOnce(run, registry, buffer);
+        for (size_t i = 0; i < writes.size(); ++i) {
+            sys::WriteFileBytes(scratchPath + "\\" + std::to_string(i) + ".out", writes[i].second);
+            n += static_cast<long long>(writes[i].second.size());
+        }
+        return n;
+    };
+    if (!Guard(state, [&] { floor(); })) return;
+    for (auto _ : state) benchmark::DoNotOptimize(floor());
+    state.counters["files"] = static_cast<double>(patientReads + others.size());
     state.counters["reread"] = reread;
     state.counters["written"] = static_cast<double>(writes.size());
 }
@@ -1263,6 +1382,15 @@ void Register(const District& d, std::vector<Row>& rows, Row& periods) {
     rows.push_back({prefix + "plan_of_one_day", prefix + "floor/plan_index_files_read_once"});
     pair("doctor_site", "floor/reading_the_site_inputs", [p](benchmark::State& s) { BM_DoctorSite(s, p); },
          [p](benchmark::State& s) { BM_ReadSiteInputs(s, p); });
+    for (const char* code : {"nl", "cd", "pa", "pl", "ll", "nz"}) {
+        for (int n : {1, 4}) {
+            const std::string span = n == 1 ? "one_period" : "four_periods";
+            pair(std::string("period_report_") + code + "/" + span,
+                 std::string("floor/files_of_the_period_report_") + code + "_" + span,
+                 [p, code, n](benchmark::State& s) { BM_PeriodReport(s, p, code, n); },
+                 [p, code, n](benchmark::State& s) { BM_PeriodReportFloor(s, p, code, n); });
+        }
+    }
     periods = {prefix + "analytics_walk/four_periods", prefix + "analytics_walk/one_period"};
 }
 

@@ -427,6 +427,40 @@ const std::vector<TIndexEntry>* TPatient::Index(int type) {
     return &*slot;
 }
 
+const std::vector<TIndexEntry>* TPatient::NextVisits(int kind) {
+    auto found = nextVisits_.find(kind);
+    if (found != nextVisits_.end()) return found->second ? &*found->second : nullptr;
+    std::optional<std::vector<TIndexEntry>>& slot = nextVisits_[kind];
+    const std::string dateName = "bd_" + sys::IntToStr(kind) + "_.txt";
+    const std::string pathName = "b_d_" + sys::IntToStr(kind) + "_.txt";
+    if (!HasFile(dateName) || !HasFile(pathName)) return nullptr;
+    std::optional<std::string> dateText = ReadText(dateName, true);
+    if (!dateText) return nullptr;
+    std::optional<std::string> pathText = ReadText(pathName, true);
+    if (!pathText) return nullptr;
+    const TRecordLines dates(std::move(*dateText)), paths(std::move(*pathText));
+    std::vector<TIndexEntry> entries;
+    for (int j = 0; j < dates.Count(); ++j) {
+        TIndexEntry e;
+        e.line = j;
+        e.dateText = dates[j];
+        if (e.dateText.empty() || e.dateText == "  .  .  ") continue;  // no appointment made
+        if (!ParseIndexDate(e.dateText, e.date)) {
+            SkipRecord(Shown(dateName) + ", строка " + sys::IntToStr(j + 1) + ": " + Quoted(e.dateText) + " не дата");
+            continue;
+        }
+        const std::string_view path = paths[j];
+        if (j >= paths.Count() || !IsPlainRelativePath(path)) {
+            SkipRecord(Shown(pathName) + ", строка " + sys::IntToStr(j + 1) + ": нет пути записи");
+            continue;
+        }
+        e.path = path;
+        entries.push_back(std::move(e));
+    }
+    slot = std::move(entries);
+    return &*slot;
+}
+
 const TRecordLines* TPatient::PathLines(int type) {
     auto found = paths_.find(type);
     if (found == paths_.end()) {

@@ -132,6 +132,12 @@ public:
     // and when the file is missing. The file is read once for both, and the
     // text stays the patient's.
     std::string_view IndexPath(int type, int line);
+    // The next-visit dates of bd_<k>_.txt (k 0 to 3) with their entries'
+    // paths from b_d_<k>_.txt, in file order. A line without an appointment
+    // (empty or "  .  .  ") is passed over; one that is no date, or whose
+    // path is missing or unusable, is skipped and noted. nullptr when either
+    // file is missing.
+    const std::vector<TIndexEntry>* NextVisits(int kind);
     // The lines of an entry's d.txt; nullptr when it is missing, unreadable
     // or has fewer than MinLines lines (an older layout), each noted once.
     const sys::TStringList* EntryRecord(const std::string& path, int minLines = 0);
@@ -181,7 +187,7 @@ private:
     std::unique_ptr<sys::TStringList> stat_;
     bool dispensaryRead_ = false;
     std::vector<sys::TStringList> dispensary_;
-    std::map<int, std::optional<std::vector<TIndexEntry>>> dates_, indexes_;
+    std::map<int, std::optional<std::vector<TIndexEntry>>> dates_, indexes_, nextVisits_;
     std::map<int, std::unique_ptr<TRecordLines>> paths_;  // d_b_<t>_.txt; nullptr: none
     std::map<std::string, std::unique_ptr<sys::TStringList>> records_;  // nullptr: unreadable
     std::map<std::string, std::unique_ptr<TRecordLines>> texts_;        // the d.txt read, by entry path

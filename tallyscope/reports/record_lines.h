@@ -7,13 +7,17 @@
 namespace tallyscope {
 
 namespace visitline {
+inline constexpr int kDiagnosisText = 12;
 inline constexpr int kDiagnosisCode = 13;
 inline constexpr int kAnalyses = 16;      // items each followed by "@", then a blank
+inline constexpr int kPrescribed = 17;    // the medicines prescribed, empty when none
 inline constexpr int kStudies = 18;       // as kAnalyses
 inline constexpr int kSpecialists = 19;   // numbers each followed by "^"
 inline constexpr int kToHospital = 21;    // "1" / "0"
 inline constexpr int kStart = 24;         // "hh:mm", "  :  " when empty
 inline constexpr int kEnd = 27;
+inline constexpr int kNextVisit = 28;     // the next attendance, a short date
+inline constexpr int kPrivilegedDrugs = 29;  // series&number&drug&packages&@ ...
 inline constexpr int kManipulations = 32; // check lists: items each followed by "&"
 inline constexpr int kObservations = 33;
 inline constexpr int kMeasures = 34;

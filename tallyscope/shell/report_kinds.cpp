@@ -1,8 +1,14 @@
 #include "tallyscope/shell/report_kinds.h"
 
+#include "tallyscope/reports/completeness_report.h"
+#include "tallyscope/reports/diagnostics_report.h"
 #include "tallyscope/reports/diary_report.h"
 #include "tallyscope/reports/form1_report.h"
+#include "tallyscope/reports/nosology_report.h"
 #include "tallyscope/reports/passport_report.h"
+#include "tallyscope/reports/patient_work_report.h"
+#include "tallyscope/reports/planning_report.h"
+#include "tallyscope/reports/privileged_drugs_report.h"
 
 namespace tallyscope {
 
@@ -49,15 +55,15 @@ const std::vector<TReportTreeNode>& ReportTreeNodes() {
 // entry runs nothing.
 const std::vector<TReportKind>& ReportKindTable() {
     static const std::vector<TReportKind> kinds = {
-        {"cd", "Дневники заполнения документации", nullptr},
-        {"pa", "Дневники работы с пациентами", nullptr},
-        {"pl", "Дневники планирования работы", nullptr},
+        {"cd", "Дневники заполнения документации", &Act_vyborka_courrantExecute},
+        {"pa", "Дневники работы с пациентами", &Act_vyborka_paExecute},
+        {"pl", "Дневники планирования работы", &Act_vyborka_planExecute},
         {"ik", "Дневник работы 0/39у-ВОП", &Act_vyborka_ikExecute},
         {"po", "Паспорт участка 0/30у - ВОП", &Act_vyborka_po_1Execute},
         {"vp", "Форма №1 - ВОП", &Act_vyborka_vpExecute},
-        {"nl", "Диагностика", nullptr},
-        {"ll", "Льготные лекарства", nullptr},
-        {"nz", "Нозологии", nullptr},
+        {"nl", "Диагностика", &Act_vyborka_nl_1Execute},
+        {"ll", "Льготные лекарства", &Act_vyborka_llExecute},
+        {"nz", "Нозологии", &Act_vyborka_nz_1Execute},
         {"ii", "Инструментальные исследования", nullptr},
         {"im", "Иммунизация", nullptr},
         {"dp", "Диспансеризация", nullptr},

@@ -45,16 +45,21 @@ std::string InstitutionNameLine() {
     return header[0];
 }
 
-void AddReportPageHeader(sys::TStringList& page, const std::string& code, int n,
-                         const std::string& title, const std::string& dateLabel) {
+void AddReportPageHead(sys::TStringList& page, const std::string& code, int n,
+                       const std::vector<std::string>& lines) {
     page.Add("<div align=\"center\"><a href=\"" + PeriodReportPageName(code, n) +
              "\" target=\"_blank\"><b>" + InstitutionNameLine() + "</b></a></div>");
     page.Add("<hr align=\"center\" width=\"100%\" size=\"1\" noshade>");
     page.Add("<a name=\"cont0\"><div align=\"center\"><h1>");
-    page.Add(title + PeriodBegin + " - " + PeriodEnd + " <br>");
-    page.Add(PhysicianLine() + "<br>");
-    page.Add(dateLabel + TodayText());
+    for (const std::string& line : lines) page.Add(line);
     page.Add("</h1></div>");
+}
+
+void AddReportPageHeader(sys::TStringList& page, const std::string& code, int n,
+                         const std::string& title, const std::string& dateLabel) {
+    AddReportPageHead(page, code, n,
+                      {title + PeriodBegin + " - " + PeriodEnd + " <br>", PhysicianLine() + "<br>",
+                       dateLabel + TodayText()});
 }
 
 // The analytics pages close exactly as the workstation's pages do.

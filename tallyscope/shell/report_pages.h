@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/files/string_list.h"
 
@@ -35,6 +36,10 @@ std::string InstitutionNameLine();
 // physician and DateLabel + TodayText. Seven lines.
 void AddReportPageHeader(sys::TStringList& page, const std::string& code, int n,
                          const std::string& title, const std::string& dateLabel);
+// The same head with other lines between the top anchor and "</h1></div>"
+// (the title, physician and date lines some reports shape their own way).
+void AddReportPageHead(sys::TStringList& page, const std::string& code, int n,
+                       const std::vector<std::string>& lines);
 // The rule, the two footer lines (settings), "</body>" and "</htm>".
 void AddReportPageFooter(sys::TStringList& page);
 

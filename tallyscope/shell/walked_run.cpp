@@ -1,5 +1,6 @@
 #include "tallyscope/shell/walked_run.h"
 
+#include "common/page_fragments.h"
 #include "platform/files/files.h"
 #include "platform/text/text.h"
 #include "tallyscope/shell/busy_window.h"
@@ -9,23 +10,7 @@
 
 namespace tallyscope {
 
-namespace {
-
-std::string HtmlText(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
-
-}  // namespace
+std::vector<std::string>* WalkedRunReadLog = nullptr;
 
 std::vector<std::string> SkippedNoteLines(const TWalkTally& tally) {
     if (tally.Clean()) return {};
@@ -34,7 +19,7 @@ std::vector<std::string> SkippedNoteLines(const TWalkTally& tally) {
                     sys::IntToStr(tally.skippedPatients) + ", записей - " + sys::IntToStr(tally.skippedRecords) +
                     ".</b> Исправьте их в рабочем месте врача и создайте документы заново.");
     lines.push_back("<ul>");
-    for (const std::string& note : tally.notes) lines.push_back("<li>" + HtmlText(note) + "</li>");
+    for (const std::string& note : tally.notes) lines.push_back("<li>" + common::HtmlText(note) + "</li>");
     const int noted = static_cast<int>(tally.notes.size());
     if (tally.skippedPatients + tally.skippedRecords > noted)
         lines.push_back("<li>и другие (" + sys::IntToStr(tally.skippedPatients + tally.skippedRecords - noted) + ")</li>");
@@ -59,7 +44,9 @@ void AddSkippedNote(const std::string& code, const TWalkTally& tally) {
     page.SaveToFile(path);
 }
 
-TWalkTally RunWalkedReport(const TWalkedReport& report) {
+namespace {
+
+TWalkTally RunWalk(const TWalkedReport& report) {
     const TRunFrame& frame = report.frame;
     if (frame.index == TIndexTiming::BeforeEmptyCheck) Form2->WriteIndexPage(frame.code);
     if (Form2->ListBox1.Count() == 0) {
@@ -88,6 +75,7 @@ TWalkTally RunWalkedReport(const TWalkedReport& report) {
         if (!periods.empty()) {
             if (report.prepare) report.prepare(periods);
             TPatientWalk walk;
+            walk.readLog = WalkedRunReadLog;
             if (report.counter) walk.Ask(*report.counter, periods);
             tally = walk.Run(PatientRegistryFolder(), BusyStep);
             for (const TWalkPeriod& period : periods) {
@@ -103,6 +91,24 @@ TWalkTally RunWalkedReport(const TWalkedReport& report) {
         BusyClose();
         throw;
     }
+    return tally;
+}
+
+}  // namespace
+
+TWalkTally RunWalkedReport(const TWalkedReport& report) {
+    if (!report.done) return RunWalk(report);
+    TWalkTally tally;
+    try {
+        tally = RunWalk(report);
+    } catch (...) {
+        try {
+            report.done();
+        } catch (...) {
+        }
+        throw;
+    }
+    report.done();
     return tally;
 }
 

@@ -21,7 +21,13 @@ struct TWalkedReport {
     // After the walk, per period in order, PeriodBegin and PeriodEnd set to
     // its texts: write its page (and tables).
     std::function<void(const TWalkPeriod&)> finish;
+    // When the run has ended or stopped on a fault (a trace file); a fault
+    // of its own while another goes on is dropped.
+    std::function<void()> done;
 };
+
+// Set to record every file a walked run reads (the benchmark's floor).
+extern std::vector<std::string>* WalkedRunReadLog;
 
 // Runs Report over the selection editor's period table. An empty table gets
 // "Вставьте даты в список"; a period text that is no date raises before the
