@@ -500,6 +500,47 @@ const std::vector<sys::TStringList>& TPatient::Operations(int minFields) {
     return operations_;
 }
 
+const TRecordLines* TPatient::FileLines(const std::string& fileName) {
+    const std::string key = sys::AnsiUpperCase(fileName);
+    auto found = fileLines_.find(key);
+    if (found == fileLines_.end()) {
+        std::unique_ptr<TRecordLines> lines;
+        if (HasFile(fileName))
+            if (std::optional<std::string> text = ReadText(fileName, true))
+                lines = std::make_unique<TRecordLines>(std::move(*text));
+        found = fileLines_.emplace(key, std::move(lines)).first;
+    }
+    return found->second.get();
+}
+
+const std::vector<TNextVisitEntry>* TPatient::NextVisits(int type) {
+    auto found = nextVisits_.find(type);
+    if (found != nextVisits_.end()) return found->second ? &*found->second : nullptr;
+    std::optional<std::vector<TNextVisitEntry>>& slot = nextVisits_[type];
+    const std::string pathsName = "b_d_" + sys::IntToStr(type) + "_.txt";
+    const std::string datesName = "bd_" + sys::IntToStr(type) + "_.txt";
+    if (!HasFile(pathsName) || !HasFile(datesName)) return nullptr;
+    const TRecordLines* paths = FileLines(pathsName);
+    const TRecordLines* dates = FileLines(datesName);
+    if (!paths || !dates) return nullptr;
+    std::vector<TNextVisitEntry> entries;
+    entries.reserve(static_cast<size_t>(paths->Count()));
+    for (int j = 0; j < paths->Count(); ++j) {
+        const std::string_view path = (*paths)[j];
+        if (!IsPlainRelativePath(path)) {
+            SkipRecord(Shown(pathsName) + ", строка " + sys::IntToStr(j + 1) + ": нет пути записи");
+            continue;
+        }
+        if (j >= dates->Count()) {
+            SkipRecord(Shown(datesName) + ", строка " + sys::IntToStr(j + 1) + ": нет даты следующего посещения");
+            continue;
+        }
+        entries.push_back({j, std::string((*dates)[j]), std::string(path)});
+    }
+    slot = std::move(entries);
+    return &*slot;
+}
+
 const std::map<int, sys::TStringList>& TPatient::StudyDates() {
     if (studiesRead_) return studies_;
     studiesRead_ = true;

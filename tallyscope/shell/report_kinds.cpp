@@ -3,6 +3,7 @@
 #include "tallyscope/reports/diary_report.h"
 #include "tallyscope/reports/form1_report.h"
 #include "tallyscope/reports/passport_report.h"
+#include "tallyscope/reports/visit_kind_report.h"
 
 namespace tallyscope {
 
@@ -60,10 +61,10 @@ const std::vector<TReportKind>& ReportKindTable() {
         {"nz", "Нозологии", nullptr},
         {"ii", "Инструментальные исследования", nullptr},
         {"im", "Иммунизация", nullptr},
-        {"dp", "Диспансеризация", nullptr},
-        {"pf", "Профилактика", nullptr},
-        {"ao", "Амбулаторные осмотры", nullptr},
-        {"do", "Домашние осмотры", nullptr},
+        {"dp", "Диспансеризация", &Act_vyborka_dpExecute},
+        {"pf", "Профилактика", &Act_vyborka_pfExecute},
+        {"ao", "Амбулаторные осмотры", &Act_vyborka_aoExecute},
+        {"do", "Домашние осмотры", &Act_vyborka_doExecute},
         {"in", "Инвалиды", nullptr},
         {"lg", "Льготники", nullptr},
         {"de", "Дети", nullptr},

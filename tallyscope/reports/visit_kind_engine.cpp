@@ -1,0 +1,351 @@
+#include "tallyscope/reports/visit_kind_engine.h"
+
+#include "common/card_files.h"
+#include "common/records.h"
+#include "platform/files/files.h"
+#include "platform/text/text.h"
+#include "tallyscope/reports/count_cells.h"
+#include "tallyscope/reports/record_lines.h"
+#include "tallyscope/shell/nosology_picker.h"
+#include "tallyscope/shell/settings_files.h"
+
+namespace tallyscope {
+
+namespace {
+
+constexpr int kNextVisitLine = 28;
+constexpr int kPrescriptionsLine = 29;
+constexpr int kDiagnosisTextLine = 12;
+constexpr size_t kPrescriptionFields = 4;
+// The control card's lines read, and the lines it must have.
+constexpr int kCardTakenOn = 0, kCardDiagnosis = 6, kCardCode = 7, kCardVisits = 12, kCardActivities = 13;
+constexpr int kControlCardLines = kCardActivities + 1;
+
+bool BlankText(std::string_view text) {
+    for (char c : text)
+        if (static_cast<unsigned char>(c) > ' ') return false;
+    return true;
+}
+
+std::vector<std::string> InstalledLines(const std::string& path, const std::string& what) {
+    sys::TStringList lines;
+    if (!LoadSettingsFile(path, lines))
+        throw sys::EFOpenError("Не найден" + what + " " + path + ". Он устанавливается вместе с программой.");
+    return lines.Items();
+}
+
+// Upper-cased line -> its first line number.
+std::unordered_map<std::string, int> FirstLines(const std::vector<std::string>& lines) {
+    std::unordered_map<std::string, int> index;
+    index.reserve(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) index.emplace(sys::AnsiUpperCase(lines[i]), static_cast<int>(i));
+    return index;
+}
+
+int Lookup(const std::unordered_map<std::string, int>& index, const std::string& text) {
+    const auto it = index.find(sys::AnsiUpperCase(text));
+    return it == index.end() ? -1 : it->second;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- reference data
+
+void TVisitKindReferences::Load() {
+    const std::string folder = IcdTableFolder();
+    for (const char* file : {kIcdCodesFile, kIcdClassesFile, kIcdBlocksFile})
+        if (!sys::FileExists(folder + "\\" + file))
+            throw sys::EFOpenError("Не найдена таблица кодов МКБ-10 " + folder + "\\" + file +
+                                   ". Она устанавливается вместе с программой.");
+    codes.Load(folder, TIcdCodeTable::ptBoth);
+    classTitles = InstalledLines(IcdClassListPath(), " список классов МКБ-10");
+    // Nosologies are chosen by the doctor; until the first choice is saved
+    // there are none, and the nosology sections hold their totals only.
+    sys::TStringList chosen;
+    nosologies = LoadSettingsFile(NosologySelectionPath(), chosen) ? chosen.Items() : std::vector<std::string>();
+    studies = StudySettingsNow();
+    vaccines = VaccineSettingsNow();
+    classIndex_ = FirstLines(classTitles);
+    nosologyIndex_ = FirstLines(nosologies);
+}
+
+int TVisitKindReferences::ClassOfTitle(const std::string& title) const { return Lookup(classIndex_, title); }
+
+int TVisitKindReferences::ClassOf(const std::string& code) const {
+    if (codes.Find(code) < 0) return -1;
+    return Lookup(classIndex_, codes.ClassOf(code));
+}
+
+int TVisitKindReferences::NosologyOf(const std::string& code) const {
+    if (codes.Find(code) < 0) return -1;
+    return Lookup(nosologyIndex_, codes.BlockOf(code));
+}
+
+// ---------------------------------------------------------------- the patient
+
+std::string PatientCardLink(const std::string& folder) { return "../Client/Patient/" + folder + "/index_main.htm"; }
+
+bool ReadVisitPatient(TPatient& patient, const std::vector<TWalkPeriod>& periods, TVisitPatient& out) {
+    namespace mc = common::medcart;
+    out = TVisitPatient();
+    // A folder without both card files (the registry's images) is no patient.
+    if (!patient.HasFile("ambcart2.txt") || !patient.HasFile("ambcart.txt")) return false;
+    const sys::TStringList* card = patient.Medcart();
+    const sys::TStringList* stat = patient.StatExtra();
+    if (!card || !stat) return false;  // told by the readers
+    if (!patient.BirthDate(out.birth)) return false;
+    const sys::TStringList& c = *card;
+    out.folder = patient.Name();
+    out.name = c[mc::kSurname] + " " + c[mc::kFirstName] + " " + c[mc::kPatronymic] + " ";
+    out.link = PatientCardLink(out.folder);
+    out.birthText = c[mc::kBirthDate];
+    out.sex = patient.Sex();
+    out.snils = c[mc::kSnils];
+    out.insurer = c[mc::kInsurer];
+    out.policyNumber = c[mc::kPolicyNumber];
+    out.benefitCode = c[mc::kBenefitCode];
+    out.policySeries = (*stat)[common::statextra::kPolicySeries];
+    out.counted.assign(periods.size(), 0);
+    out.ages.assign(periods.size(), 0);
+    for (size_t i = 0; i < periods.size(); ++i) {
+        // Not yet born at a period's end: not in that period.
+        if (!BornBy(out.birth, periods[i].end)) continue;
+        out.counted[i] = 1;
+        out.ages[i] = CountingAge(out.birth, periods[i].end);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- tables
+
+int NosologyBandOf(int age, int sex) {
+    if (age < 0) return -1;
+    if (age == 0) return nbUnderOne;
+    if (age <= 6) return nbOneToSix;
+    if (age <= 14) return nbSevenTo14;
+    if (age <= 17) return nbFifteenTo17;
+    return age <= (sex == kMan ? 59 : 54) ? nbWorking : nbNonWorking;
+}
+
+TVisitKindTables::TVisitKindTables(const TVisitKindReferences& refs)
+    : classes(refs.classTitles.size()),
+      nosologies(refs.nosologies.size()),
+      studyNeeds(refs.studies.size()),
+      vaccinationNeeds(refs.vaccines.size()) {}
+
+int TVisitKindTables::StudyNeedCount() const {
+    int n = 0;
+    for (const auto& cell : studyNeeds) n += static_cast<int>(cell.size());
+    return n;
+}
+
+int TVisitKindTables::VaccinationNeedCount() const {
+    int n = 0;
+    for (const auto& cell : vaccinationNeeds) n += static_cast<int>(cell.size());
+    return n;
+}
+
+// ---------------------------------------------------------------- gathering
+
+std::vector<std::string> ServiceItems(const std::string& line, char sep) {
+    std::vector<std::string> items;
+    if (BlankText(line)) return items;
+    sys::TStringList fields;
+    common::SplitString(std::string(1, sep), line, fields);
+    items = fields.Items();
+    // What follows the last separator of a memo line is its closing blank.
+    const size_t last = line.rfind(sep);
+    if (last != std::string::npos && last + 1 < line.size() && BlankText(std::string_view(line).substr(last + 1)))
+        items.pop_back();
+    return items;
+}
+
+TVisitKindGatherer::TVisitKindGatherer(const TVisitKindReferences& refs, std::vector<TVisitKindTables>& tables,
+                                       const std::vector<TWalkPeriod>& periods)
+    : refs_(refs), tables_(tables), periods_(periods) {}
+
+namespace {
+
+// The lines of a visit record whose items are counted, by base.
+struct TServiceLine {
+    int base;
+    int line;
+    char sep;
+};
+constexpr TServiceLine kServiceLines[kListedServices] = {
+    {sbVaccinations, visitline::kVaccinations, '&'}, {sbAnalyses, visitline::kAnalyses, '@'},
+    {sbStudies, visitline::kStudies, '@'},           {sbProcedures, visitline::kProcedures, '&'},
+    // The specialists are numbers each followed by "^": split at "@" they
+    // are one item, so a visit counts one consultation however many.
+    {sbConsultations, visitline::kSpecialists, '@'}, {sbAmbulance, visitline::kEmergency, '&'},
+};
+
+// The "@"-items of a record's line, each split at "&" into at least N
+// fields; a shorter item is noted and left out.
+template <size_t N>
+std::vector<std::array<std::string, N>> ListItems(TPatient& patient, const std::string& where, const TRecordLines& r,
+                                                  int line) {
+    std::vector<std::array<std::string, N>> out;
+    const std::vector<std::string> items = ServiceItems(std::string(r[line]), '@');
+    for (size_t k = 0; k < items.size(); ++k) {
+        sys::TStringList f;
+        common::SplitString("&", items[k], f);
+        if (f.Count() < static_cast<int>(N)) {
+            patient.SkipRecord(where + ", строка " + sys::IntToStr(line + 1) + ": пункт " +
+                               sys::IntToStr(static_cast<int>(k) + 1) + " неполный");
+            continue;
+        }
+        std::array<std::string, N> fields;
+        for (size_t i = 0; i < N; ++i) fields[i] = f[static_cast<int>(i)];
+        out.push_back(std::move(fields));
+    }
+    return out;
+}
+
+void CountService(TVisitKindTables& t, int base, int band, int items) {
+    t.census[static_cast<size_t>(base)] += items;
+    if (band >= 0) t.census[static_cast<size_t>(base + band)] += items;
+}
+
+}  // namespace
+
+void TVisitKindGatherer::SelectVisits(TPatient& patient, const TVisitPatient& p, int kind, const TSteps& steps,
+                                      std::vector<char>& seen) {
+    seen.resize(periods_.size(), 0);
+    const std::vector<TIndexEntry>* index = patient.Index(kind);
+    if (!index) return;
+    std::vector<size_t> in;
+    for (const TIndexEntry& e : *index) {
+        in.clear();
+        for (size_t i = 0; i < periods_.size(); ++i)
+            if (p.counted[i] && periods_[i].begin <= e.date && e.date <= periods_[i].end) in.push_back(i);
+        if (in.empty()) continue;
+        const TRecordLines* record = patient.EntryLines(e.path, kVisitRecordLines);
+        if (!record) continue;  // told by the reader
+        const TRecordLines& r = *record;
+        const std::string code(r[visitline::kDiagnosisCode]);
+        const std::string text(r[kDiagnosisTextLine]);
+        const std::string next(r[kNextVisitLine]);
+
+        TVisitRow row{code + " " + text, p.birthText, next, e.dateText, p.name, p.folder, e.path, kind};
+        const TServiceRow service{p.name, p.birthText, text + " " + code, p.folder};
+        std::array<int, kListedServices> counts{};
+        for (int s = 0; s < kListedServices; ++s)
+            counts[static_cast<size_t>(s)] =
+                static_cast<int>(ServiceItems(std::string(r[kServiceLines[s].line]), kServiceLines[s].sep).size());
+        const int calls = counts[kListedServices - 1];
+        const bool toHospital = r[visitline::kToHospital] == "1";
+
+        std::vector<TPrescriptionRow> prescriptions;
+        for (const auto& f : ListItems<kPrescriptionFields>(patient, patient.Shown(e.path + "\\d.txt"), r, kPrescriptionsLine))
+            prescriptions.push_back({code + " " + text, p.birthText, p.benefitCode, p.snils, f[0], f[1], p.policySeries,
+                                     p.policyNumber, p.insurer, f[2], f[3], next, p.name, p.folder});
+        const int classIndex = steps.classes ? refs_.ClassOf(code) : -1;
+        const int nosology = steps.nosologies ? refs_.NosologyOf(code) : -1;
+
+        for (size_t i : in) {
+            seen[i] = 1;
+            TVisitKindTables& t = tables_[i];
+            const int age = p.ages[i];
+            const int band = AgeSexBand(age, p.sex);
+            t.visits.push_back(row);
+            const int serviceRow = static_cast<int>(t.serviceRows.size());
+            t.serviceRows.push_back(service);
+            for (int s = 0; s < kListedServices; ++s) {
+                const int n = counts[static_cast<size_t>(s)];
+                CountService(t, kServiceLines[s].base, band, n);
+                t.services[static_cast<size_t>(s)].insert(t.services[static_cast<size_t>(s)].end(),
+                                                          static_cast<size_t>(n), serviceRow);
+            }
+            if (toHospital) CountService(t, sbAmbulanceToHospital, band, calls);
+            CountService(t, sbVisits, band, 1);
+            t.prescriptions.insert(t.prescriptions.end(), prescriptions.begin(), prescriptions.end());
+            if (classIndex >= 0) t.classes[static_cast<size_t>(classIndex)].push_back({p.name, p.link, row.diagnosis});
+            if (nosology >= 0) {
+                TNosologyCell& cell = t.nosologies[static_cast<size_t>(nosology)];
+                cell.rows.push_back({p.name, p.birthText, text + " " + code, next, steps.visitType, p.folder});
+                const int column = NosologyBandOf(age, p.sex);
+                if (column >= 0) ++cell.bands[static_cast<size_t>(column)];
+            }
+        }
+    }
+}
+
+void TVisitKindGatherer::StudyNeeds(TPatient& patient, const TVisitPatient& p, int period) {
+    const sys::TDateTime begin = periods_[static_cast<size_t>(period)].begin;
+    TVisitKindTables& t = tables_[static_cast<size_t>(period)];
+    for (const auto& [type, dates] : patient.StudyDates()) {
+        if (type >= static_cast<int>(refs_.studies.size())) {
+            patient.SkipRecord(patient.Shown("ii_" + sys::IntToStr(type) + "_.txt") +
+                               ": такого исследования нет в списке исследований");
+            continue;
+        }
+        const TStudySetting& s = refs_.studies[static_cast<size_t>(type)];
+        if (!s.ticked) continue;
+        const TStudyCheck check = CheckStudy(patient, type, dates, s.days, begin);
+        if (!check.done) t.studyNeeds[static_cast<size_t>(type)].push_back({check.shown, p.name, p.link});
+    }
+}
+
+void TVisitKindGatherer::VaccinationNeeds(TPatient& patient, const TVisitPatient& p, int period) {
+    const std::optional<std::vector<TVaccinationRow>> rows = ReadVaccinations(patient, refs_.vaccines);
+    if (!rows) return;
+    const int age = p.ages[static_cast<size_t>(period)];
+    const std::optional<TVaccinationDue> due =
+        FirstDueVaccination(*rows, refs_.vaccines, age, periods_[static_cast<size_t>(period)].begin);
+    if (due)
+        tables_[static_cast<size_t>(period)].vaccinationNeeds[static_cast<size_t>(due->vaccine)].push_back(
+            {due->dateText, p.name, p.link, age});
+}
+
+void TVisitKindGatherer::ControlCards(TPatient& patient, const TVisitPatient& p) {
+    const std::vector<TIndexEntry>* index = patient.Index(dtControlCard);
+    if (!index) return;
+    for (const TIndexEntry& e : *index) {
+        const TRecordLines* record = patient.EntryLines(e.path, kControlCardLines);
+        if (!record) continue;  // told by the reader
+        const TRecordLines& r = *record;
+        TControlCardRow card{p.name, p.link, std::string(r[kCardTakenOn]), std::string(r[kCardDiagnosis]),
+                             std::string(r[kCardCode]), {}, {}};
+        const std::string where = patient.Shown(e.path + "\\d.txt");
+        card.visits = ListItems<2>(patient, where, r, kCardVisits);
+        card.activities = ListItems<3>(patient, where, r, kCardActivities);
+        const int classIndex = refs_.ClassOf(card.code);
+        for (size_t i = 0; i < periods_.size(); ++i) {
+            if (!p.counted[i]) continue;
+            TVisitKindTables& t = tables_[i];
+            t.controlCards.push_back(card);
+            if (classIndex >= 0)
+                t.classes[static_cast<size_t>(classIndex)].push_back({p.name, p.link, card.code + " " + card.diagnosis});
+        }
+    }
+}
+
+void TVisitKindGatherer::PlannedVisits(TPatient& patient, const TVisitPatient& p, int kind) {
+    bool any = false;
+    for (char c : p.counted) any = any || c;
+    if (!any) return;
+    const std::vector<TNextVisitEntry>* next = patient.NextVisits(kind);
+    if (!next) return;
+    for (const TNextVisitEntry& e : *next) {
+        const TRecordLines* record = patient.EntryLines(e.path, kVisitRecordLines);
+        if (!record) continue;  // told by the reader
+        const TRecordLines& r = *record;
+        const std::string planned(r[kNextVisitLine]);
+        if (BlankText(planned) || planned == common::kNoShortDate) continue;
+        sys::TDateTime day = 0;
+        if (!ParseRecordDate(planned, day)) {
+            patient.SkipRecord(patient.Shown(e.path + "\\d.txt") + ", строка " + sys::IntToStr(kNextVisitLine + 1) +
+                               ": \"" + planned + "\" не дата");
+            continue;
+        }
+        for (size_t i = 0; i < periods_.size(); ++i) {
+            if (!p.counted[i] || day < periods_[i].begin || day > periods_[i].end) continue;
+            tables_[i].planned.push_back({std::string(r[visitline::kDiagnosisCode]) + " " +
+                                              std::string(r[kDiagnosisTextLine]),
+                                          p.birthText, planned, e.dateText, p.name, p.folder, e.path, kind});
+        }
+    }
+}
+
+}  // namespace tallyscope

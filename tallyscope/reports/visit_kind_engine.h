@@ -1,0 +1,253 @@
+// The visit-kind report engine: what the reports on the visits of one kind
+// (pf, dp, ao, do) and the population reports that run it over all four
+// kinds (de, gr) gather of a patient for each ticked period, from one pass
+// over his files for all the periods of a run.
+//
+// A report built on it keeps one TVisitKindTables per period and, for each
+// patient of the shared walk, reads him once (ReadVisitPatient) and runs the
+// gathering steps of TVisitKindGatherer it needs:
+//
+//   TVisitPatient p;
+//   if (!ReadVisitPatient(patient, periods, p)) return;   // no card, skipped
+//   std::vector<char> seen;                               // per period
+//   gatherer.SelectVisits(patient, p, dtAmbulatory, steps, seen);
+//   for (size_t i = 0; i < periods.size(); ++i)
+//       if (seen[i]) { gatherer.StudyNeeds(patient, p, i); gatherer.VaccinationNeeds(patient, p, i); }
+//   gatherer.PlannedVisits(patient, p, dtAmbulatory, label);
+//
+// Every file is read through the patient's readers, so once per run
+// whatever the number of periods; what cannot be read is skipped and noted
+// there. The sections of the page are written by visit_kind_sections.h.
+#pragma once
+
+#include <array>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "tallyscope/reports/icd_codes.h"
+#include "tallyscope/reports/patient_walk.h"
+#include "tallyscope/reports/visit_needs.h"
+
+namespace tallyscope {
+
+// ---------------------------------------------------------------- reference data
+
+// What a run reads once, before the walk: the ICD-10 code tables, the class
+// list (Base\0.txt), the nosology selection (Base\nz\3.txt) and the two
+// settings dialogs.
+struct TVisitKindReferences {
+    TIcdCodeTable codes;
+    std::vector<std::string> classTitles;  // line i: class i
+    std::vector<std::string> nosologies;   // line j: the block title of nosology j
+    std::vector<TStudySetting> studies;
+    std::vector<TVaccineSetting> vaccines;
+
+    // A missing installed table raises sys::EFOpenError in Russian, naming
+    // it. A selection never saved is an empty one.
+    void Load();
+    // The class (line of the class list) and the nosology of a diagnosis
+    // code, letter case ignored and the first equal line taken; -1 for none.
+    int ClassOf(const std::string& code) const;
+    int NosologyOf(const std::string& code) const;
+    // The class of a class title, as ClassOf does it.
+    int ClassOfTitle(const std::string& title) const;
+
+private:
+    std::unordered_map<std::string, int> classIndex_, nosologyIndex_;  // upper-cased title -> first line
+};
+
+// ---------------------------------------------------------------- the patient
+
+// What the pages show of a patient, from ambcart.txt and ambcart2.txt.
+struct TVisitPatient {
+    std::string folder;     // the folder's name, the card's number
+    std::string name;       // surname, first name, patronymic, each followed by a blank
+    std::string link;       // ../Client/Patient/<folder>/index_main.htm
+    std::string birthText;  // as stored
+    sys::TDateTime birth = 0;
+    int sex = 1;            // 0 man, 1 woman
+    // For the prescriptions.
+    std::string snils, insurer, policyNumber, benefitCode, policySeries;
+    // Per period of the run: counted (born by its end; a report may take
+    // him out of a period further) and his age in whole years at its end.
+    std::vector<char> counted;
+    std::vector<int> ages;
+};
+
+// False when the folder is no patient (either card file missing) or his
+// card cannot be read, which the readers note.
+bool ReadVisitPatient(TPatient& patient, const std::vector<TWalkPeriod>& periods, TVisitPatient& out);
+
+// The card page of a patient folder, seen from the report pages.
+std::string PatientCardLink(const std::string& folder);
+
+// ---------------------------------------------------------------- what a period gathers
+
+// A visit of the period, or a visit whose next visit falls into it.
+struct TVisitRow {
+    std::string diagnosis;  // code, a blank, text
+    std::string birthText;
+    std::string nextVisit;  // record line 28
+    std::string date;       // the index date (db_<k>_ or bd_<k>_.txt)
+    std::string name, folder;
+    std::string path;       // "<year>\<k>\<entry>"
+    int kind = 0;
+};
+
+// The patient and diagnosis (text, a blank, code) a service row shows.
+struct TServiceRow {
+    std::string name, birthText, diagnosis, folder;
+};
+
+// A privileged prescription of a visit of the period.
+struct TPrescriptionRow {
+    std::string diagnosis;  // code, a blank, text
+    std::string birthText, benefitCode, snils;
+    std::string series, number;  // of the prescription
+    std::string policySeries, policyNumber, insurer;
+    std::string drug, packages;
+    std::string date;       // record line 28
+    std::string name, folder;
+};
+
+// A visit of a chosen nosology.
+struct TNosologyRow {
+    std::string name, birthText;
+    std::string diagnosis;  // text, a blank, code
+    std::string nextVisit;  // record line 28
+    std::string visitType;  // the report's label of the visit's kind
+    std::string folder;
+};
+
+// The six age and sex columns of the nosology count table.
+enum TNosologyBand {
+    nbUnderOne,    // 0
+    nbOneToSix,    // 1 to 6
+    nbSevenTo14,
+    nbFifteenTo17,
+    nbWorking,     // men 18 to 59, women 18 to 54
+    nbNonWorking,  // men 60 and older, women 55 and older
+};
+inline constexpr int kNosologyBands = 6;
+// The column of Age and Sex; -1 for a negative age.
+int NosologyBandOf(int age, int sex);
+
+// One nosology of the selection: its visits, and their count per column.
+struct TNosologyCell {
+    std::vector<TNosologyRow> rows;
+    std::array<int, kNosologyBands> bands{};
+};
+
+// A patient listed under a diagnosis class: a visit's patient and diagnosis,
+// or a control card's, or a population report's patient.
+struct TClassItem {
+    std::string name, link, diagnosis;
+};
+
+// A dispensary control card (d.txt of type 8) of a patient.
+struct TControlCardRow {
+    std::string name, link;
+    std::string takenOn;    // date of taking on the register (line 0)
+    std::string diagnosis;  // line 6
+    std::string code;       // line 7
+    std::vector<std::array<std::string, 2>> visits;      // line 12: assigned, attended
+    std::vector<std::array<std::string, 3>> activities;  // line 13: start, end, activity
+};
+
+struct TStudyNeedRow {
+    std::string shown;  // the last study date read, or kNoStudies
+    std::string name, link;
+};
+struct TVaccinationNeedRow {
+    std::string date;   // the last vaccination of the vaccine
+    std::string name, link;
+    int age = 0;
+};
+
+// The census of services: cell base + band of TAgeSexBand.
+enum TServiceBase {
+    sbVaccinations = 0,
+    sbAnalyses = 10,
+    sbStudies = 20,
+    sbProcedures = 30,
+    sbConsultations = 40,
+    sbAmbulance = 50,
+    sbAmbulanceToHospital = 60,
+    sbVisits = 70,
+};
+inline constexpr int kCensusCells = 111;
+inline constexpr int kListedServices = 6;  // the bases 0 to 50, each listed
+
+// Everything one period gathers, in the order it was met: patient folders
+// in the walk's order, within a patient the order of his index lines.
+struct TVisitKindTables {
+    std::vector<TVisitRow> visits, planned;
+    std::array<int, kCensusCells> census{};
+    // One row per visit of the census; a listed service is an index into it.
+    std::vector<TServiceRow> serviceRows;
+    std::array<std::vector<int>, kListedServices> services;
+    std::vector<TPrescriptionRow> prescriptions;
+    std::vector<std::vector<TClassItem>> classes;  // per class of the class list
+    std::vector<TNosologyCell> nosologies;         // per line of the selection
+    std::vector<std::vector<TStudyNeedRow>> studyNeeds;              // per study type
+    std::vector<std::vector<TVaccinationNeedRow>> vaccinationNeeds;  // per vaccine
+    std::vector<TControlCardRow> controlCards;  // the dispensary report's
+
+    // Empty tables with a cell per class, nosology, study type and vaccine.
+    explicit TVisitKindTables(const TVisitKindReferences& refs);
+    int Census(int base, int band = 0) const { return census[static_cast<size_t>(base + band)]; }
+    int StudyNeedCount() const;
+    int VaccinationNeedCount() const;
+};
+
+// ---------------------------------------------------------------- gathering
+
+// Lines a visit record must have to be read: up to its prescriptions (line
+// 29). The lines after them that a record of the older 31-line layout lacks
+// read as empty, as the workstation fills them when it brings the record up
+// to date; a shorter record is skipped, noted.
+inline constexpr int kVisitRecordLines = 30;
+
+// The items of a service or prescription line as the workstation's split
+// gives them (an empty item between two separators counts); the blank that
+// closes a line written from a memo is no item. None for a blank line.
+std::vector<std::string> ServiceItems(const std::string& line, char sep);
+
+class TVisitKindGatherer {
+public:
+    // Tables: one per period of the run, in the run's order.
+    TVisitKindGatherer(const TVisitKindReferences& refs, std::vector<TVisitKindTables>& tables,
+                       const std::vector<TWalkPeriod>& periods);
+
+    // What the visits of a kind add besides their rows, services and
+    // prescriptions.
+    struct TSteps {
+        bool classes = true;     // each visit under its diagnosis's class
+        bool nosologies = true;  // each visit of a chosen nosology
+        std::string visitType;   // the label of its nosology rows
+    };
+    // The visits of Kind dated in each period the patient is counted in:
+    // their rows, their services counted by age band, their prescriptions
+    // and the steps asked. Seen[i] is set for a period where he had one (it
+    // is sized to the periods and never cleared here).
+    void SelectVisits(TPatient& patient, const TVisitPatient& p, int kind, const TSteps& steps,
+                      std::vector<char>& seen);
+    // The study types and the vaccine a patient is due for at the start of
+    // Period (index of the run's periods).
+    void StudyNeeds(TPatient& patient, const TVisitPatient& p, int period);
+    void VaccinationNeeds(TPatient& patient, const TVisitPatient& p, int period);
+    // Every control card of the patient, whatever its dates, in each period
+    // he is counted in; each under the class of its diagnosis code.
+    void ControlCards(TPatient& patient, const TVisitPatient& p);
+    // The visits of Kind whose next visit (the record's line 28, not the
+    // index's date) falls into each period the patient is counted in.
+    void PlannedVisits(TPatient& patient, const TVisitPatient& p, int kind);
+
+private:
+    const TVisitKindReferences& refs_;
+    std::vector<TVisitKindTables>& tables_;
+    const std::vector<TWalkPeriod>& periods_;
+};
+
+}  // namespace tallyscope
