@@ -16,7 +16,6 @@ namespace {
 constexpr int kNextVisitLine = 28;
 constexpr int kPrescriptionsLine = 29;
 constexpr int kDiagnosisTextLine = 12;
-constexpr size_t kPrescriptionFields = 4;
 // The control card's lines read, and the lines it must have.
 constexpr int kCardTakenOn = 0, kCardDiagnosis = 6, kCardCode = 7, kCardVisits = 12, kCardActivities = 13;
 constexpr int kControlCardLines = kCardActivities + 1;
@@ -62,11 +61,11 @@ void TVisitKindReferences::Load() {
     // Nosologies are chosen by the doctor; until the first choice is saved
     // there are none, and the nosology sections hold their totals only.
     sys::TStringList chosen;
-    nosologies = LoadSettingsFile(NosologySelectionPath(), chosen) ? chosen.Items() : std::vector<std::string>();
+    LoadSettingsFile(NosologySelectionPath(), chosen);
+    nosologies = TNosologyBandLists(chosen);
     studies = StudySettingsNow();
     vaccines = VaccineSettingsNow();
     classIndex_ = FirstLines(classTitles);
-    nosologyIndex_ = FirstLines(nosologies);
 }
 
 int TVisitKindReferences::ClassOfTitle(const std::string& title) const { return Lookup(classIndex_, title); }
@@ -74,11 +73,6 @@ int TVisitKindReferences::ClassOfTitle(const std::string& title) const { return 
 int TVisitKindReferences::ClassOf(const std::string& code) const {
     if (codes.Find(code) < 0) return -1;
     return Lookup(classIndex_, codes.ClassOf(code));
-}
-
-int TVisitKindReferences::NosologyOf(const std::string& code) const {
-    if (codes.Find(code) < 0) return -1;
-    return Lookup(nosologyIndex_, codes.BlockOf(code));
 }
 
 // ---------------------------------------------------------------- the patient
@@ -100,11 +94,7 @@ bool ReadVisitPatient(TPatient& patient, const std::vector<TWalkPeriod>& periods
     out.link = PatientCardLink(out.folder);
     out.birthText = c[mc::kBirthDate];
     out.sex = patient.Sex();
-    out.snils = c[mc::kSnils];
-    out.insurer = c[mc::kInsurer];
-    out.policyNumber = c[mc::kPolicyNumber];
-    out.benefitCode = c[mc::kBenefitCode];
-    out.policySeries = (*stat)[common::statextra::kPolicySeries];
+    out.prescriptions = PrescriptionPatient(c, stat, out.folder);
     out.counted.assign(periods.size(), 0);
     out.ages.assign(periods.size(), 0);
     for (size_t i = 0; i < periods.size(); ++i) {
@@ -118,18 +108,9 @@ bool ReadVisitPatient(TPatient& patient, const std::vector<TWalkPeriod>& periods
 
 // ---------------------------------------------------------------- tables
 
-int NosologyBandOf(int age, int sex) {
-    if (age < 0) return -1;
-    if (age == 0) return nbUnderOne;
-    if (age <= 6) return nbOneToSix;
-    if (age <= 14) return nbSevenTo14;
-    if (age <= 17) return nbFifteenTo17;
-    return age <= (sex == kMan ? 59 : 54) ? nbWorking : nbNonWorking;
-}
-
 TVisitKindTables::TVisitKindTables(const TVisitKindReferences& refs)
     : classes(refs.classTitles.size()),
-      nosologies(refs.nosologies.size()),
+      nosologies(refs.nosologies),
       studyNeeds(refs.studies.size()),
       vaccinationNeeds(refs.vaccines.size()) {}
 
@@ -236,10 +217,10 @@ void TVisitKindGatherer::SelectVisits(TPatient& patient, const TVisitPatient& p,
         const int calls = counts[kListedServices - 1];
         const bool toHospital = r[visitline::kToHospital] == "1";
 
-        std::vector<TPrescriptionRow> prescriptions;
-        for (const auto& f : ListItems<kPrescriptionFields>(patient, patient.Shown(e.path + "\\d.txt"), r, kPrescriptionsLine))
-            prescriptions.push_back({code + " " + text, p.birthText, p.benefitCode, p.snils, f[0], f[1], p.policySeries,
-                                     p.policyNumber, p.insurer, f[2], f[3], next, p.name, p.folder});
+        std::vector<TPrescriptionRowLine> prescriptions;
+        if (const int shortItems = AddVisitPrescriptions(p.prescriptions, r, prescriptions))
+            patient.SkipRecord(patient.Shown(e.path + "\\d.txt") + ", строка " + sys::IntToStr(kPrescriptionsLine + 1) +
+                               ": неполных рецептов " + sys::IntToStr(shortItems));
         const int classIndex = steps.classes ? refs_.ClassOf(code) : -1;
         const int nosology = steps.nosologies ? refs_.NosologyOf(code) : -1;
 
@@ -262,10 +243,14 @@ void TVisitKindGatherer::SelectVisits(TPatient& patient, const TVisitPatient& p,
             t.prescriptions.insert(t.prescriptions.end(), prescriptions.begin(), prescriptions.end());
             if (classIndex >= 0) t.classes[static_cast<size_t>(classIndex)].push_back({p.name, p.link, row.diagnosis});
             if (nosology >= 0) {
-                TNosologyCell& cell = t.nosologies[static_cast<size_t>(nosology)];
-                cell.rows.push_back({p.name, p.birthText, text + " " + code, next, steps.visitType, p.folder});
-                const int column = NosologyBandOf(age, p.sex);
-                if (column >= 0) ++cell.bands[static_cast<size_t>(column)];
+                TNosologyEntry entry;
+                entry.name = p.name;
+                entry.birthDate = p.birthText;
+                entry.diagnosis = text + " " + code;  // text first, unlike the nosology report
+                entry.date = next;
+                entry.visitType = steps.visitType;
+                entry.folder = p.folder;
+                t.nosologies.Add(nosology, age, p.sex, std::move(entry));
             }
         }
     }

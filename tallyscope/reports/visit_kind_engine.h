@@ -26,7 +26,9 @@
 #include <vector>
 
 #include "tallyscope/reports/icd_codes.h"
+#include "tallyscope/reports/nosology_tables.h"
 #include "tallyscope/reports/patient_walk.h"
+#include "tallyscope/reports/prescription_table.h"
 #include "tallyscope/reports/visit_needs.h"
 
 namespace tallyscope {
@@ -39,7 +41,7 @@ namespace tallyscope {
 struct TVisitKindReferences {
     TIcdCodeTable codes;
     std::vector<std::string> classTitles;  // line i: class i
-    std::vector<std::string> nosologies;   // line j: the block title of nosology j
+    TNosologyBandLists nosologies;         // the selection, every cell empty
     std::vector<TStudySetting> studies;
     std::vector<TVaccineSetting> vaccines;
 
@@ -49,12 +51,12 @@ struct TVisitKindReferences {
     // The class (line of the class list) and the nosology of a diagnosis
     // code, letter case ignored and the first equal line taken; -1 for none.
     int ClassOf(const std::string& code) const;
-    int NosologyOf(const std::string& code) const;
+    int NosologyOf(const std::string& code) const { return nosologies.NosologyOf(codes, code); }
     // The class of a class title, as ClassOf does it.
     int ClassOfTitle(const std::string& title) const;
 
 private:
-    std::unordered_map<std::string, int> classIndex_, nosologyIndex_;  // upper-cased title -> first line
+    std::unordered_map<std::string, int> classIndex_;  // upper-cased title -> first line
 };
 
 // ---------------------------------------------------------------- the patient
@@ -67,8 +69,7 @@ struct TVisitPatient {
     std::string birthText;  // as stored
     sys::TDateTime birth = 0;
     int sex = 1;            // 0 man, 1 woman
-    // For the prescriptions.
-    std::string snils, insurer, policyNumber, benefitCode, policySeries;
+    TPrescriptionPatient prescriptions;  // what his prescription rows show of him
     // Per period of the run: counted (born by its end; a report may take
     // him out of a period further) and his age in whole years at its end.
     std::vector<char> counted;
@@ -98,45 +99,6 @@ struct TVisitRow {
 // The patient and diagnosis (text, a blank, code) a service row shows.
 struct TServiceRow {
     std::string name, birthText, diagnosis, folder;
-};
-
-// A privileged prescription of a visit of the period.
-struct TPrescriptionRow {
-    std::string diagnosis;  // code, a blank, text
-    std::string birthText, benefitCode, snils;
-    std::string series, number;  // of the prescription
-    std::string policySeries, policyNumber, insurer;
-    std::string drug, packages;
-    std::string date;       // record line 28
-    std::string name, folder;
-};
-
-// A visit of a chosen nosology.
-struct TNosologyRow {
-    std::string name, birthText;
-    std::string diagnosis;  // text, a blank, code
-    std::string nextVisit;  // record line 28
-    std::string visitType;  // the report's label of the visit's kind
-    std::string folder;
-};
-
-// The six age and sex columns of the nosology count table.
-enum TNosologyBand {
-    nbUnderOne,    // 0
-    nbOneToSix,    // 1 to 6
-    nbSevenTo14,
-    nbFifteenTo17,
-    nbWorking,     // men 18 to 59, women 18 to 54
-    nbNonWorking,  // men 60 and older, women 55 and older
-};
-inline constexpr int kNosologyBands = 6;
-// The column of Age and Sex; -1 for a negative age.
-int NosologyBandOf(int age, int sex);
-
-// One nosology of the selection: its visits, and their count per column.
-struct TNosologyCell {
-    std::vector<TNosologyRow> rows;
-    std::array<int, kNosologyBands> bands{};
 };
 
 // A patient listed under a diagnosis class: a visit's patient and diagnosis,
@@ -187,9 +149,9 @@ struct TVisitKindTables {
     // One row per visit of the census; a listed service is an index into it.
     std::vector<TServiceRow> serviceRows;
     std::array<std::vector<int>, kListedServices> services;
-    std::vector<TPrescriptionRow> prescriptions;
+    std::vector<TPrescriptionRowLine> prescriptions;
     std::vector<std::vector<TClassItem>> classes;  // per class of the class list
-    std::vector<TNosologyCell> nosologies;         // per line of the selection
+    TNosologyBandLists nosologies;                 // a cell per line of the selection
     std::vector<std::vector<TStudyNeedRow>> studyNeeds;              // per study type
     std::vector<std::vector<TVaccinationNeedRow>> vaccinationNeeds;  // per vaccine
     std::vector<TControlCardRow> controlCards;  // the dispensary report's

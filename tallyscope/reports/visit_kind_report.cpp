@@ -225,9 +225,14 @@ void BuildVisitKindPage(const TVisitReportProfile& profile, const TVisitKindRefe
     planned.first = 0;
     AddVisitTable(page, profile.headingIX, tables.planned, planned);
     page.Add(profile.headingX);
+    TPrescriptionTableStyle prescriptions;
+    prescriptions.closing = "</table><br>";
+    PrescriptionTable(page, tables.prescriptions, prescriptions);
     AddClassSection(page, profile.headingXI, refs.classTitles, tables.classes, profile.classCaption);
     page.Add(profile.headingXII);
+    NosologyCountTable(page, tables.nosologies);
     page.Add(kHeadingXIII);
+    NosologyPatientTable(page, tables.nosologies);
     AddStudyNeedSection(page, kHeadingXIV, refs.studies, tables, begin);
     AddVaccinationNeedSection(page, kHeadingXV, refs.vaccines, tables, begin);
     if (profile.dispensary) AddControlCardSection(page, tables.controlCards);

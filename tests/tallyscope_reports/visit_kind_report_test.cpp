@@ -68,6 +68,18 @@ std::string Linked(const std::string& anchor, int n) {
     return "<a href=\"#" + anchor + "\"><b>" + std::to_string(n) + "</b></a>";
 }
 
+// A row of the nosology count table: number, title, the six bands, their sum.
+Row NosologyRow(int n, const std::string& title, std::array<int, 6> bands) {
+    Row row{B(std::to_string(n)), B(title)};
+    int sum = 0;
+    for (int b : bands) {
+        row.push_back(B(std::to_string(b)));
+        sum += b;
+    }
+    row.push_back(B(std::to_string(sum)));
+    return row;
+}
+
 const char* const kIvanov = "Иванов Иван Иванович ";
 const char* const kPetrova = "Петрова Анна Сергеевна ";
 const char* const kSidorova = "Сидорова Мария Петровна ";
@@ -188,6 +200,13 @@ TEST_F(VisitKindReportTest, EverySectionOfThePreventiveReportForTwoPeriods) {
         // Card 3's visit of 2005 comes next on 10.02.06 by its record (the index says 01.01.06).
         EXPECT_EQ(Section(page, kHeadingIX),
                   (Table{{B("0"), Card("3", kSidorova), B("E11 Диабет"), B("01.01.06"), B("10.02.06")}}));
+        auto prescription = [&](int n, const char* number, const char* series, const char* drug, const char* packs) {
+            return Row{B(std::to_string(n)), Card("1", kIvanov), B("15.03.70"), B(astma), B("15.04.06"), B(number),
+                       B(series), B(drug), B(packs), B("081"), B("111-222-333 44"), B("СК Надежда"), B("123456"),
+                       B("АБ")};
+        };
+        EXPECT_EQ(Section(page, kHeadingX),
+                  (Table{prescription(1, "0001", "АА", "Сальбутамол", "2"), prescription(2, "0002", "ББ", "Беродуал", "1")}));
         // Classes in the order of the class list: circulation before respiration; ZZZ has none.
         const size_t xi = LineOf(page, kHeadingXI);
         size_t end = 0;
@@ -199,6 +218,17 @@ TEST_F(VisitKindReportTest, EverySectionOfThePreventiveReportForTwoPeriods) {
         EXPECT_EQ(Section(page, "<a name=\"tont2\"><a href=\"#cont5\"><b>Болезни органов дыхания</b></a><br><br>"),
                   (Table{{B("1"), Card("1", kIvanov), B(astma)}}));
         EXPECT_EQ(std::count_if(page.begin(), page.end(), [](const std::string& l) { return l.rfind("<a name=\"tont", 0) == 0; }), 2);
+        // The chosen nosologies: the man's two visits of working age; none of diabetes.
+        EXPECT_EQ(Section(page, kHeadingXII),
+                  (Table{NosologyRow(1, "Итого", {0, 0, 0, 0, 2, 0}),
+                         NosologyRow(2, fixture::kRespiratoryBlock, {0, 0, 0, 0, 1, 0}),
+                         NosologyRow(3, fixture::kDiabetesBlock, {0, 0, 0, 0, 0, 0}),
+                         NosologyRow(4, fixture::kHypertensionBlock, {0, 0, 0, 0, 1, 0})}));
+        EXPECT_EQ(Section(page, kHeadingXIII),
+                  (Table{{B("1"), B(fixture::kRespiratoryBlock), Card("1", kIvanov), B("15.03.70"), B("Астма J45.0"),
+                          B("15.04.06"), B("Профилактический осмотр")},
+                         {B("2"), B(fixture::kHypertensionBlock), Card("1", kIvanov), B("15.03.70"),
+                          B("Гипертензия i10"), B("  .  .  "), B("Профилактический осмотр")}}));
         // Study needs: Флюорография's empty file; Гистология is recent enough.
         const size_t xiv = LineOf(page, kHeadingXIV);
         EXPECT_EQ(page[xiv + 1], "<a name=\"lont0\"><br><a href=\"#cont201\"><b>Гистология</b></a> - Все пациенты "
@@ -250,6 +280,18 @@ TEST_F(VisitKindReportTest, EverySectionOfThePreventiveReportForTwoPeriods) {
                   (Table{{B("0"), Card("1", kIvanov), B(astma), B("15.04.06"), B("15.04.06")},
                          {B("1"), Card("1", kIvanov), B(z00), B("30.06.06"), B("30.06.06")},
                          {B("2"), Card("5", kKuznetsova), B("J45.9 Астма неуточненная"), B("10.05.06"), B("10.05.06")}}));
+        EXPECT_EQ(Section(page, kHeadingX),
+                  (Table{{B("1"), Card("3", kSidorova), B("01.02.50"), B("E11 Диабет"), B("  .  .  "), B("0003"),
+                          B("ВВ"), B("Метформин"), B("3"), B("010"), B("555-666-777 88"), B("СК Заря"), B("654321"),
+                          B("ВГ")}}));
+        EXPECT_EQ(Section(page, kHeadingXII),
+                  (Table{NosologyRow(1, "Итого", {0, 0, 0, 0, 0, 1}),
+                         NosologyRow(2, fixture::kRespiratoryBlock, {0, 0, 0, 0, 0, 0}),
+                         NosologyRow(3, fixture::kDiabetesBlock, {0, 0, 0, 0, 0, 1}),
+                         NosologyRow(4, fixture::kHypertensionBlock, {0, 0, 0, 0, 0, 0})}));
+        EXPECT_EQ(Section(page, kHeadingXIII),
+                  (Table{{B("1"), B(fixture::kDiabetesBlock), Card("3", kSidorova), B("01.02.50"), B("Диабет E11"),
+                          B("  .  .  "), B("Профилактический осмотр")}}));
         const size_t xi = LineOf(page, kHeadingXI);
         EXPECT_EQ(TableAt(page, xi),
                   (Table{{B("1"), B("Болезни эндокринной системы, расстройства питания и нарушения обмена веществ"),
@@ -400,6 +442,9 @@ TEST_F(VisitKindReportTest, DispensaryReportListsEveryControlCardAndCountsTheirC
 // ---------------------------------------------------------------- the ambulatory and home reports
 
 TEST_F(VisitKindReportTest, AmbulatoryAndHomeReportsKeepToTheirKinds) {
+    const char* const flu = "Грипп и пневмония";
+    const char* const bronchitis = "Другие острые респираторные инфекции нижних дыхательных путей";
+    root.WriteLines(Own("Base\\nz\\3.txt"), {flu, bronchitis});
     Run("Амбулаторные осмотры", {0});
     Run("Домашние осмотры", {0});
     EXPECT_TRUE(host.Errors().empty()) << host.LastMessage();
@@ -424,6 +469,11 @@ TEST_F(VisitKindReportTest, AmbulatoryAndHomeReportsKeepToTheirKinds) {
     ASSERT_EQ(doCensus.size(), 9u);
     EXPECT_EQ(aoCensus[5], CensusRow(5, "Взрослое трудоспособное население. Мужчины", {1, 1, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(doCensus[5], CensusRow(5, "Взрослое трудоспособное население. Мужчины", {1, 0, 0, 0, 0, 0, 1, 0}));
+    // Each kind's nosology rows named by its kind.
+    EXPECT_EQ(Section(ao, kHeadingXIII), (Table{{B("1"), B(bronchitis), Card("1", kIvanov), B("15.03.70"),
+                                                 B("Бронхит J20.9"), B("01.03.06"), B("Амбулаторный осмотр")}}));
+    EXPECT_EQ(Section(home, kHeadingXIII), (Table{{B("1"), B(flu), Card("1", kIvanov), B("15.03.70"), B("Грипп J11"),
+                                                   B("  .  .  "), B("Домашний осмотр")}}));
     // Their own words, the home report's two blanks included.
     EXPECT_NE(std::find(home.begin(), home.end(),
                         "<a href=\"#cont5\"><b>XI. Распределение  больных по классам заболеваний(МКБ 10)</b></a>"),
@@ -491,7 +541,11 @@ TEST_F(VisitKindReportTest, NosologiesNeverChosenLeaveTheirSectionsEmpty) {
     sys::DeleteFile(root.PathOf(Own("Base\\nz\\3.txt")));
     Run("Амбулаторные осмотры", {0});
     EXPECT_TRUE(host.Errors().empty()) << host.LastMessage();
-    EXPECT_TRUE(root.FileExists("Base\\report_ao_0_.htm"));
+    const Lines page = Page("ao", 0);
+    EXPECT_EQ(Section(page, "<a name=\"cont10\"><a href=\"#cont0\"><b>XII. Количественная таблица по выбранным "
+                            "нозологиям</b></a><br><br>"),
+              (Table{NosologyRow(1, "Итого", {0, 0, 0, 0, 0, 0})}));
+    EXPECT_TRUE(Section(page, kHeadingXIII).empty());
 }
 
 // ---------------------------------------------------------------- the rules
