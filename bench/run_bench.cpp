@@ -50,9 +50,11 @@
 #include "tallyscope/reports/patient_walk.h"
 #include "tallyscope/reports/period_filter.h"
 #include "tallyscope/reports/table_archives.h"
+#include "tallyscope/reports/visit_kind_report.h"
 #include "tallyscope/shell/create_forms.h"
 #include "tallyscope/shell/district_data_dialog.h"
 #include "tallyscope/shell/index_pages.h"
+#include "tallyscope/shell/nosology_picker.h"
 #include "tallyscope/shell/report_kinds.h"
 #include "tallyscope/shell/report_pages.h"
 #include "tallyscope/shell/run_state.h"
@@ -896,34 +898,15 @@ std::vector<std::pair<std::string, std::string>> FormWrites(const std::string& c
     return writes;
 }
 
-// The form's floor: the registry listed, each patient folder listed and the
-// files the run reads of it read once, the other files it reads read once,
-// and every file it writes written once as the run writes it (pages and
-// archives whole and synced, the live table whole and unsynced, as the table
-// layer leaves it).
-// Counters: the files read, and those a run reads more than once (none:
-// four periods read each patient's files once).
-void BM_OfficialFormFloor(benchmark::State& state, const District* d, const std::string& code, int periods) {
-    UseAnalytics(*d);
-    int reread = 0;
-    std::vector<std::string> reads;
-    std::vector<std::pair<std::string, std::string>> writes;
-    size_t table = 0;
-    const std::vector<tallyscope::TWalkPeriod> ps = Quarters(*d, periods);
-    if (!Guard(state, [&] {
-            reads = FormReads(*d, code, periods, reread);
-            AnalyticsForms forms;
-            RunForm(code, ps);
-            writes = FormWrites(code, ps, table);
-        }))
-        return;
-    if (reread > 0) {
-        state.SkipWithError("a patient's file was read twice in one run");
-        return;
-    }
+// The floor of a report's run: the registry listed, each patient folder
+// listed and the files the run reads of it read once, the other files it
+// reads read once, and every file it writes written once (whole and synced;
+// the one at Table, a live dBase table, whole and unsynced).
+void TimeRunFloor(benchmark::State& state, const District& d, const std::vector<std::string>& reads,
+                  const std::vector<std::pair<std::string, std::string>>& writes, size_t table) {
     // The reads by patient folder, in the order the run reads them: each
     // folder is listed and then its files read, as any one walk must.
-    const std::string registry = d->root + "/Client/Patient";
+    const std::string registry = d.root + "/Client/Patient";
     std::vector<std::string> others;
     std::map<std::string, std::vector<std::string>> byCard;
     for (const std::string& path : reads) {
@@ -936,7 +919,7 @@ void BM_OfficialFormFloor(benchmark::State& state, const District* d, const std:
         else
             byCard[rest.substr(0, rest.find('/'))].push_back(native);
     }
-    const std::string scratch = d->root + "/Tmp_floor_forms";
+    const std::string scratch = d.root + "/Tmp_floor_forms";
     ::mkdir(scratch.c_str(), 0777);
     const std::string scratchPath = ProgramPath(scratch);
     std::vector<char> buffer(1 << 16);
@@ -966,6 +949,129 @@ void BM_OfficialFormFloor(benchmark::State& state, const District* d, const std:
     };
     if (!Guard(state, [&] { floor(); })) return;
     for (auto _ : state) benchmark::DoNotOptimize(floor());
+}
+
+// The form's floor: the registry listed, each patient folder listed and the
+// files the run reads of it read once, the other files it reads read once,
+// and every file it writes written once as the run writes it (pages and
+// archives whole and synced, the live table whole and unsynced, as the table
+// layer leaves it).
+// Counters: the files read, and those a run reads more than once (none:
+// four periods read each patient's files once).
+void BM_OfficialFormFloor(benchmark::State& state, const District* d, const std::string& code, int periods) {
+    UseAnalytics(*d);
+    int reread = 0;
+    std::vector<std::string> reads;
+    std::vector<std::pair<std::string, std::string>> writes;
+    size_t table = 0;
+    const std::vector<tallyscope::TWalkPeriod> ps = Quarters(*d, periods);
+    if (!Guard(state, [&] {
+            reads = FormReads(*d, code, periods, reread);
+            AnalyticsForms forms;
+            RunForm(code, ps);
+            writes = FormWrites(code, ps, table);
+        }))
+        return;
+    if (reread > 0) {
+        state.SkipWithError("a patient's file was read twice in one run");
+        return;
+    }
+    TimeRunFloor(state, *d, reads, writes, table);
+    state.counters["files"] = static_cast<double>(reads.size());
+    state.counters["reread"] = reread;
+    state.counters["written"] = static_cast<double>(writes.size());
+}
+
+// ---- the visit-kind reports --------------------------------------------------------
+
+// The doctor's choice of nosologies while a row runs, when the district has
+// none: five blocks its visits often name, so that the nosology sections
+// count. Taken away again afterwards.
+class NosologyChoice {
+public:
+    NosologyChoice() : path_(tallyscope::NosologySelectionPath()), made_(!sys::FileExists(path_)) {
+        if (made_)
+            sys::TStringList{"Болезни, характеризующиеся повышенным кровяным давлением",
+                             "Хронические болезни нижних дыхательных путей", "Сахарный диабет",
+                             "Острые респираторные инфекции верхних дыхательных путей",
+                             "Болезни пищевода, желудка и двенадцатиперстной кишки"}
+                .SaveToFile(path_);
+    }
+    ~NosologyChoice() {
+        if (made_) sys::DeleteFile(path_);
+    }
+    NosologyChoice(const NosologyChoice&) = delete;
+    NosologyChoice& operator=(const NosologyChoice&) = delete;
+
+private:
+    std::string path_;
+    bool made_;
+};
+
+// Every file Code's run reads: what its count reads of the patients in one
+// walk over the periods, then the code tables, the class list, the
+// nosology choice and the physician line. Reread: paths read more than once.
+std::vector<std::string> VisitKindReads(const District& d, const std::string& code, int periods, int& reread) {
+    const std::vector<tallyscope::TWalkPeriod> ps = Quarters(d, periods);
+    tallyscope::TVisitKindReferences refs;
+    refs.Load();
+    tallyscope::TVisitKindCounter counter(*tallyscope::FindVisitReportProfile(code), refs);
+    counter.Prepare(ps);
+    std::vector<std::string> reads;
+    tallyscope::TPatientWalk walk;
+    walk.readLog = &reads;
+    walk.Ask(counter, ps);
+    walk.Run(tallyscope::PatientRegistryFolder());
+    std::vector<std::string> sorted = reads;
+    std::sort(sorted.begin(), sorted.end());
+    reread = static_cast<int>(sorted.size() - static_cast<size_t>(std::unique(sorted.begin(), sorted.end()) - sorted.begin()));
+    for (const char* table : {tallyscope::kIcdCodesFile, tallyscope::kIcdClassesFile, tallyscope::kIcdBlocksFile})
+        reads.push_back(tallyscope::IcdTableFolder() + "\\" + table);
+    reads.push_back(tallyscope::IcdClassListPath());
+    reads.push_back(tallyscope::NosologySelectionPath());
+    reads.push_back(tallyscope::DataRoot() + "\\Base\\ld.txt");
+    return reads;
+}
+
+// "Создать документы" of Code over the periods, each a ticked row: the
+// index page, one walk, each period's page.
+void BM_VisitKindReport(benchmark::State& state, const District* d, const std::string& code, int periods) {
+    UseAnalytics(*d);
+    AnalyticsForms forms;
+    NosologyChoice nosologies;
+    const std::vector<tallyscope::TWalkPeriod> ps = Quarters(*d, periods);
+    if (!Guard(state, [&] { RunForm(code, ps); })) return;  // warm-up
+    for (auto _ : state) {
+        if (!Guard(state, [&] { RunForm(code, ps); })) break;
+    }
+}
+
+// Its floor: the registry listed, each patient folder listed and the files
+// the run reads of it read once, the other files it reads read once, and the
+// index page and the period pages written once. The row fails when a run
+// reads a patient's file twice.
+void BM_VisitKindFloor(benchmark::State& state, const District* d, const std::string& code, int periods) {
+    UseAnalytics(*d);
+    int reread = 0;
+    std::vector<std::string> reads;
+    std::vector<std::pair<std::string, std::string>> writes;
+    const std::vector<tallyscope::TWalkPeriod> ps = Quarters(*d, periods);
+    if (!Guard(state, [&] {
+            AnalyticsForms forms;
+            NosologyChoice nosologies;
+            reads = VisitKindReads(*d, code, periods, reread);
+            RunForm(code, ps);
+            std::vector<std::string> paths{tallyscope::ReportIndexPagePath(code)};
+            for (size_t n = 0; n < ps.size(); ++n)
+                paths.push_back(tallyscope::PeriodReportPagePath(code, static_cast<int>(n)));
+            for (const std::string& path : paths) writes.emplace_back(path, sys::ReadFileBytes(path));
+        }))
+        return;
+    if (reread > 0) {
+        state.SkipWithError("a patient's file was read twice in one run");
+        return;
+    }
+    TimeRunFloor(state, *d, reads, writes, writes.size());
     state.counters["files"] = static_cast<double>(reads.size());
     state.counters["reread"] = reread;
     state.counters["written"] = static_cast<double>(writes.size());
@@ -1242,6 +1348,15 @@ void Register(const District& d, std::vector<Row>& rows, Row& periods) {
             pair(form + span, "floor/files_of_the_" + form.substr(0, form.size() - 1) + "_" + span,
                  [p, code, n](benchmark::State& s) { BM_OfficialForm(s, p, code, n); },
                  [p, code, n](benchmark::State& s) { BM_OfficialFormFloor(s, p, code, n); });
+        }
+    }
+    for (const char* code : {"pf", "dp", "ao", "do"}) {
+        const std::string report = std::string("visit_kind_") + code + "/";
+        for (int n : {1, 4}) {
+            const std::string span = n == 1 ? "one_period" : "four_periods";
+            pair(report + span, "floor/files_of_visit_kind_" + std::string(code) + "_" + span,
+                 [p, code, n](benchmark::State& s) { BM_VisitKindReport(s, p, code, n); },
+                 [p, code, n](benchmark::State& s) { BM_VisitKindFloor(s, p, code, n); });
         }
     }
     pair("form1_counting/four_periods", "floor/files_of_form1_four_periods",

@@ -3,17 +3,19 @@
 // kinds (de, gr) gather of a patient for each ticked period, from one pass
 // over his files for all the periods of a run.
 //
-// A report built on it keeps one TVisitKindTables per period and, for each
-// patient of the shared walk, reads him once (ReadVisitPatient) and runs the
-// gathering steps of TVisitKindGatherer it needs:
+// A report built on it loads a TVisitKindReferences once per run, keeps one
+// TVisitKindTables per period and, for each patient of the shared walk,
+// reads him once (ReadVisitPatient) and runs the gathering steps of
+// TVisitKindGatherer it needs, each over all the periods at once:
 //
 //   TVisitPatient p;
 //   if (!ReadVisitPatient(patient, periods, p)) return;   // no card, skipped
+//   // a population report clears p.counted[i] where he is not of it
 //   std::vector<char> seen;                               // per period
 //   gatherer.SelectVisits(patient, p, dtAmbulatory, steps, seen);
 //   for (size_t i = 0; i < periods.size(); ++i)
 //       if (seen[i]) { gatherer.StudyNeeds(patient, p, i); gatherer.VaccinationNeeds(patient, p, i); }
-//   gatherer.PlannedVisits(patient, p, dtAmbulatory, label);
+//   gatherer.PlannedVisits(patient, p, dtAmbulatory);
 //
 // Every file is read through the patient's readers, so once per run
 // whatever the number of periods; what cannot be read is skipped and noted

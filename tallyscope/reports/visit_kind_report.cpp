@@ -165,6 +165,13 @@ const TVisitReportProfile& HomeVisitReportProfile() {
     return profile;
 }
 
+const TVisitReportProfile* FindVisitReportProfile(const std::string& code) {
+    for (const TVisitReportProfile* p : {&PreventiveReportProfile(), &DispensaryReportProfile(),
+                                         &AmbulatoryReportProfile(), &HomeVisitReportProfile()})
+        if (p->code == code) return p;
+    return nullptr;
+}
+
 // ---------------------------------------------------------------- counting
 
 TVisitKindCounter::TVisitKindCounter(const TVisitReportProfile& profile, const TVisitKindReferences& refs)

@@ -34,6 +34,8 @@ const TVisitReportProfile& PreventiveReportProfile();
 const TVisitReportProfile& DispensaryReportProfile();
 const TVisitReportProfile& AmbulatoryReportProfile();
 const TVisitReportProfile& HomeVisitReportProfile();
+// The profile of a report code; nullptr for another code.
+const TVisitReportProfile* FindVisitReportProfile(const std::string& code);
 
 // The count of one run: every patient of the walk gathered once, for all
 // its periods.

@@ -22,7 +22,8 @@
 //                             01.01.06: in IX of P1) and 05.07.06 (indexed 20.05.06: nowhere).
 //                             Control card 2006\8\1 E11.
 //   4     boy of 5            15.02.06 ZZZ (no such code): 1 vaccination, 1 ambulance call not sent
-//                             to hospital; measles 01.03.05 due by the children's 100 days.
+//                             to hospital; an index line "00.00.00"; measles 01.03.05 due by the
+//                             children's 100 days.
 //   5     woman of 25         no visit index: only her next visit 10.05.06 (J45.9), in IX of P2.
 //   6     man, no birth date  a visit in P1: skipped, told.
 //   7     no ambcart2.txt     a visit in P1: no patient.
@@ -151,7 +152,7 @@ inline void WriteVisitKindDistrict(const testsupport::DataRoot& root) {
     WriteCard(root, "4", "Мужской", "01.06.00",
               {{mc::kSurname, "Смирнов"}, {mc::kFirstName, "Петр"}, {mc::kPatronymic, "Олегович"}});
     WriteStatExtra(root, "4");
-    WriteIndex(root, "4", 3, {{"15.02.06", "2006\\3\\1"}});
+    WriteIndex(root, "4", 3, {{"15.02.06", "2006\\3\\1"}, {"00.00.00", "2006\\3\\2"}});
     WriteVisit(root, "4", "2006\\3\\1",
                {{kDx, "Бронхит"}, {kCode, "ZZZ"}, {kNext, "  .  .  "}, {kVaccinations, "Корь&"},
                 {kAmbulance, "Вызов&"}, {kToHospital, "0"}});

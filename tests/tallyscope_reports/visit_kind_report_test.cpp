@@ -325,11 +325,12 @@ TEST_F(VisitKindReportTest, EverySectionOfThePreventiveReportForTwoPeriods) {
 TEST_F(VisitKindReportTest, WhatCannotBeReadIsSkippedAndToldOnTheIndexPage) {
     Run("Профилактика");
     const std::string index = root.ReadFile("Base\\anal_report_pf_.htm");
-    EXPECT_NE(index.find("не прочитаны и не учтены: карточек пациентов - 1, записей - 4."), std::string::npos) << index;
+    EXPECT_NE(index.find("не прочитаны и не учтены: карточек пациентов - 1, записей - 5."), std::string::npos) << index;
     size_t at = 0;
     for (const char* note : {"Client\\Patient\\1\\db_3_.txt, строка 2: запись без даты &quot;  .  .  &quot;",
                              "Client\\Patient\\1\\ii_x_.txt: посторонний файл",
                              "Client\\Patient\\1\\ii_20_.txt: такого исследования нет в списке исследований",
+                             "Client\\Patient\\4\\db_3_.txt, строка 2: запись без даты &quot;00.00.00&quot;",
                              "Client\\Patient\\6: в карте не указана дата рождения",
                              "Client\\Patient\\8\\2006\\3\\1\\d.txt: строк 10 (старый формат)"}) {
         const size_t found = index.find(std::string("<li>") + note + "</li>", at);
