@@ -20,12 +20,6 @@ constexpr int kDiagnosisTextLine = 12;
 constexpr int kCardTakenOn = 0, kCardDiagnosis = 6, kCardCode = 7, kCardVisits = 12, kCardActivities = 13;
 constexpr int kControlCardLines = kCardActivities + 1;
 
-bool BlankText(std::string_view text) {
-    for (char c : text)
-        if (static_cast<unsigned char>(c) > ' ') return false;
-    return true;
-}
-
 std::vector<std::string> InstalledLines(const std::string& path, const std::string& what) {
     sys::TStringList lines;
     if (!LoadSettingsFile(path, lines))
@@ -128,16 +122,15 @@ int TVisitKindTables::VaccinationNeedCount() const {
 
 // ---------------------------------------------------------------- gathering
 
-std::vector<std::string> ServiceItems(const std::string& line, char sep) {
+int CountServiceItems(std::string_view line, char sep) {
+    int n = 0;
+    ForEachServiceItem(line, sep, [&](std::string_view) { ++n; });
+    return n;
+}
+
+std::vector<std::string> ServiceItems(std::string_view line, char sep) {
     std::vector<std::string> items;
-    if (BlankText(line)) return items;
-    sys::TStringList fields;
-    common::SplitString(std::string(1, sep), line, fields);
-    items = fields.Items();
-    // What follows the last separator of a memo line is its closing blank.
-    const size_t last = line.rfind(sep);
-    if (last != std::string::npos && last + 1 < line.size() && BlankText(std::string_view(line).substr(last + 1)))
-        items.pop_back();
+    ForEachServiceItem(line, sep, [&](std::string_view item) { items.emplace_back(item); });
     return items;
 }
 
@@ -167,19 +160,22 @@ template <size_t N>
 std::vector<std::array<std::string, N>> ListItems(TPatient& patient, const std::string& where, const TRecordLines& r,
                                                   int line) {
     std::vector<std::array<std::string, N>> out;
-    const std::vector<std::string> items = ServiceItems(std::string(r[line]), '@');
-    for (size_t k = 0; k < items.size(); ++k) {
-        sys::TStringList f;
-        common::SplitString("&", items[k], f);
-        if (f.Count() < static_cast<int>(N)) {
-            patient.SkipRecord(where + ", строка " + sys::IntToStr(line + 1) + ": пункт " +
-                               sys::IntToStr(static_cast<int>(k) + 1) + " неполный");
-            continue;
-        }
+    int k = 0;
+    ForEachServiceItem(r[line], '@', [&](std::string_view item) {
+        ++k;
         std::array<std::string, N> fields;
-        for (size_t i = 0; i < N; ++i) fields[i] = f[static_cast<int>(i)];
+        size_t n = 0;
+        ForEachItem(item, '&', [&](std::string_view field) {
+            if (n < N) fields[n] = std::string(field);
+            ++n;
+        });
+        if (n < N) {
+            patient.SkipRecord(where + ", строка " + sys::IntToStr(line + 1) + ": пункт " + sys::IntToStr(k) +
+                               " неполный");
+            return;
+        }
         out.push_back(std::move(fields));
-    }
+    });
     return out;
 }
 
@@ -212,8 +208,7 @@ void TVisitKindGatherer::SelectVisits(TPatient& patient, const TVisitPatient& p,
         const TServiceRow service{p.name, p.birthText, text + " " + code, p.folder};
         std::array<int, kListedServices> counts{};
         for (int s = 0; s < kListedServices; ++s)
-            counts[static_cast<size_t>(s)] =
-                static_cast<int>(ServiceItems(std::string(r[kServiceLines[s].line]), kServiceLines[s].sep).size());
+            counts[static_cast<size_t>(s)] = CountServiceItems(r[kServiceLines[s].line], kServiceLines[s].sep);
         const int calls = counts[kListedServices - 1];
         const bool toHospital = r[visitline::kToHospital] == "1";
 
@@ -222,6 +217,7 @@ void TVisitKindGatherer::SelectVisits(TPatient& patient, const TVisitPatient& p,
             patient.SkipRecord(patient.Shown(e.path + "\\d.txt") + ", строка " + sys::IntToStr(kPrescriptionsLine + 1) +
                                ": неполных рецептов " + sys::IntToStr(shortItems));
         const int classIndex = steps.classes ? refs_.ClassOf(code) : -1;
+        const TClassItem* classItem = classIndex >= 0 ? Keep({p.name, p.link, row.diagnosis}) : nullptr;
         const int nosology = steps.nosologies ? refs_.NosologyOf(code) : -1;
 
         for (size_t i : in) {
@@ -241,7 +237,7 @@ void TVisitKindGatherer::SelectVisits(TPatient& patient, const TVisitPatient& p,
             if (toHospital) CountService(t, sbAmbulanceToHospital, band, calls);
             CountService(t, sbVisits, band, 1);
             t.prescriptions.insert(t.prescriptions.end(), prescriptions.begin(), prescriptions.end());
-            if (classIndex >= 0) t.classes[static_cast<size_t>(classIndex)].push_back({p.name, p.link, row.diagnosis});
+            if (classItem) t.classes[static_cast<size_t>(classIndex)].push_back(classItem);
             if (nosology >= 0) {
                 TNosologyEntry entry;
                 entry.name = p.name;
@@ -283,6 +279,8 @@ void TVisitKindGatherer::VaccinationNeeds(TPatient& patient, const TVisitPatient
             {due->dateText, p.name, p.link, age});
 }
 
+const TClassItem* TVisitKindGatherer::Keep(TClassItem item) { return &classItems_.emplace_back(std::move(item)); }
+
 void TVisitKindGatherer::ControlCards(TPatient& patient, const TVisitPatient& p) {
     const std::vector<TIndexEntry>* index = patient.Index(dtControlCard);
     if (!index) return;
@@ -290,18 +288,19 @@ void TVisitKindGatherer::ControlCards(TPatient& patient, const TVisitPatient& p)
         const TRecordLines* record = patient.EntryLines(e.path, kControlCardLines);
         if (!record) continue;  // told by the reader
         const TRecordLines& r = *record;
-        TControlCardRow card{p.name, p.link, std::string(r[kCardTakenOn]), std::string(r[kCardDiagnosis]),
-                             std::string(r[kCardCode]), {}, {}};
+        TControlCardRow& card = cards_.emplace_back(TControlCardRow{p.name, p.link, std::string(r[kCardTakenOn]),
+                                                                    std::string(r[kCardDiagnosis]),
+                                                                    std::string(r[kCardCode]), {}, {}});
         const std::string where = patient.Shown(e.path + "\\d.txt");
         card.visits = ListItems<2>(patient, where, r, kCardVisits);
         card.activities = ListItems<3>(patient, where, r, kCardActivities);
         const int classIndex = refs_.ClassOf(card.code);
+        const TClassItem* classItem = classIndex >= 0 ? Keep({p.name, p.link, card.code + " " + card.diagnosis}) : nullptr;
         for (size_t i = 0; i < periods_.size(); ++i) {
             if (!p.counted[i]) continue;
             TVisitKindTables& t = tables_[i];
-            t.controlCards.push_back(card);
-            if (classIndex >= 0)
-                t.classes[static_cast<size_t>(classIndex)].push_back({p.name, p.link, card.code + " " + card.diagnosis});
+            t.controlCards.push_back(&card);
+            if (classItem) t.classes[static_cast<size_t>(classIndex)].push_back(classItem);
         }
     }
 }

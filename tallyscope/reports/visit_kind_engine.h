@@ -23,7 +23,9 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -31,6 +33,7 @@
 #include "tallyscope/reports/nosology_tables.h"
 #include "tallyscope/reports/patient_walk.h"
 #include "tallyscope/reports/prescription_table.h"
+#include "tallyscope/reports/record_items.h"
 #include "tallyscope/reports/visit_needs.h"
 
 namespace tallyscope {
@@ -101,12 +104,17 @@ struct TVisitRow {
 // The patient and diagnosis (text, a blank, code) a service row shows.
 struct TServiceRow {
     std::string name, birthText, diagnosis, folder;
+    // Its rows' cells after the number, made once for all its items.
+    mutable std::string cells = {};
 };
 
 // A patient listed under a diagnosis class: a visit's patient and diagnosis,
 // or a control card's, or a population report's patient.
 struct TClassItem {
     std::string name, link, diagnosis;
+    // Its row's cells after the number as the page writes them, made at the
+    // first page and taken again by the pages of the other periods.
+    mutable std::string cells = {};
 };
 
 // A dispensary control card (d.txt of type 8) of a patient.
@@ -117,6 +125,7 @@ struct TControlCardRow {
     std::string code;       // line 7
     std::vector<std::array<std::string, 2>> visits;      // line 12: assigned, attended
     std::vector<std::array<std::string, 3>> activities;  // line 13: start, end, activity
+    mutable std::string cells = {};  // as TClassItem's
 };
 
 struct TStudyNeedRow {
@@ -152,11 +161,11 @@ struct TVisitKindTables {
     std::vector<TServiceRow> serviceRows;
     std::array<std::vector<int>, kListedServices> services;
     std::vector<TPrescriptionRowLine> prescriptions;
-    std::vector<std::vector<TClassItem>> classes;  // per class of the class list
+    std::vector<std::vector<const TClassItem*>> classes;  // per class of the class list, kept by the gatherer
     TNosologyBandLists nosologies;                 // a cell per line of the selection
     std::vector<std::vector<TStudyNeedRow>> studyNeeds;              // per study type
     std::vector<std::vector<TVaccinationNeedRow>> vaccinationNeeds;  // per vaccine
-    std::vector<TControlCardRow> controlCards;  // the dispensary report's
+    std::vector<const TControlCardRow*> controlCards;  // the dispensary report's, kept by its gatherer
 
     // Empty tables with a cell per class, nosology, study type and vaccine.
     explicit TVisitKindTables(const TVisitKindReferences& refs);
@@ -173,10 +182,19 @@ struct TVisitKindTables {
 // to date; a shorter record is skipped, noted.
 inline constexpr int kVisitRecordLines = 30;
 
-// The items of a service or prescription line as the workstation's split
-// gives them (an empty item between two separators counts); the blank that
-// closes a line written from a memo is no item. None for a blank line.
-std::vector<std::string> ServiceItems(const std::string& line, char sep);
+// The items of a service or list line as the workstation's split gives them
+// (an empty item between two separators counts); the blank that closes a
+// line written from a memo is no item. None for a blank line.
+template <class Fn>
+void ForEachServiceItem(std::string_view line, char sep, Fn fn) {
+    if (BlankText(line)) return;
+    const size_t last = line.rfind(sep);
+    if (last != std::string_view::npos && last + 1 < line.size() && BlankText(line.substr(last + 1)))
+        line = line.substr(0, last + 1);
+    ForEachItem(line, sep, fn);
+}
+int CountServiceItems(std::string_view line, char sep);
+std::vector<std::string> ServiceItems(std::string_view line, char sep);
 
 class TVisitKindGatherer {
 public:
@@ -204,6 +222,9 @@ public:
     // Every control card of the patient, whatever its dates, in each period
     // he is counted in; each under the class of its diagnosis code.
     void ControlCards(TPatient& patient, const TVisitPatient& p);
+    // An item for the class cells of the periods, kept as long as the
+    // gatherer (one copy whatever the number of periods that list it).
+    const TClassItem* Keep(TClassItem item);
     // The visits of Kind whose next visit (the record's line 28, not the
     // index's date) falls into each period the patient is counted in.
     void PlannedVisits(TPatient& patient, const TVisitPatient& p, int kind);
@@ -212,6 +233,8 @@ private:
     const TVisitKindReferences& refs_;
     std::vector<TVisitKindTables>& tables_;
     const std::vector<TWalkPeriod>& periods_;
+    std::deque<TControlCardRow> cards_;  // each card once, whatever the number of periods
+    std::deque<TClassItem> classItems_;
 };
 
 }  // namespace tallyscope

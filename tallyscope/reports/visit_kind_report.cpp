@@ -1,5 +1,7 @@
 #include "tallyscope/reports/visit_kind_report.h"
 
+#include <functional>
+
 #include "common/page_fragments.h"
 #include "platform/text/text.h"
 #include "tallyscope/reports/count_cells.h"
@@ -209,10 +211,18 @@ void TVisitKindCounter::Count(TPatient& patient, const TWalkPeriod&) {
 // ---------------------------------------------------------------- the page
 
 void BuildVisitKindPage(const TVisitReportProfile& profile, const TVisitKindReferences& refs,
-                        const TVisitKindTables& tables, int n, sys::TDateTime begin, sys::TStringList& page) {
+                        const TVisitKindTables& tables, int n, sys::TDateTime begin, TPageText& page) {
     const char* const rule = "<hr align=\"left\" width=\"100%\" size=\"1\" noshade>";
-    common::AddHtmlHead(page);
-    AddReportPageHeader(page, profile.code, n, profile.title, "Дата состовления отчета: ");
+    // The fixed parts and the shared tables are written as line lists.
+    auto lines = [&](const std::function<void(sys::TStringList&)>& add) {
+        sys::TStringList list;
+        add(list);
+        page.Add(list);
+    };
+    lines([&](sys::TStringList& l) {
+        common::AddHtmlHead(l);
+        AddReportPageHeader(l, profile.code, n, profile.title, "Дата состовления отчета: ");
+    });
     page.Add("<hr align=\"left\" width=\"40%\" size=\"1\" noshade>");
     page.Add(profile.districtHeading);
     AddContentsTable(page, ContentsRows(profile, tables));
@@ -234,16 +244,16 @@ void BuildVisitKindPage(const TVisitReportProfile& profile, const TVisitKindRefe
     page.Add(profile.headingX);
     TPrescriptionTableStyle prescriptions;
     prescriptions.closing = "</table><br>";
-    PrescriptionTable(page, tables.prescriptions, prescriptions);
+    lines([&](sys::TStringList& l) { PrescriptionTable(l, tables.prescriptions, prescriptions); });
     AddClassSection(page, profile.headingXI, refs.classTitles, tables.classes, profile.classCaption);
     page.Add(profile.headingXII);
-    NosologyCountTable(page, tables.nosologies);
+    lines([&](sys::TStringList& l) { NosologyCountTable(l, tables.nosologies); });
     page.Add(kHeadingXIII);
-    NosologyPatientTable(page, tables.nosologies);
+    lines([&](sys::TStringList& l) { NosologyPatientTable(l, tables.nosologies); });
     AddStudyNeedSection(page, kHeadingXIV, refs.studies, tables, begin);
     AddVaccinationNeedSection(page, kHeadingXV, refs.vaccines, tables, begin);
     if (profile.dispensary) AddControlCardSection(page, tables.controlCards);
-    AddReportPageFooter(page);
+    lines([](sys::TStringList& l) { AddReportPageFooter(l); });
 }
 
 // ---------------------------------------------------------------- the run
@@ -259,7 +269,7 @@ TWalkTally RunVisitKindReport(const TVisitReportProfile& profile) {
     };
     report.counter = &counter;
     report.finish = [&](const TWalkPeriod& period) {
-        sys::TStringList page;
+        TPageText page;
         BuildVisitKindPage(profile, refs, counter.Tables(period.index), period.row, period.begin, page);
         page.SaveToFile(PeriodReportPagePath(profile.code, period.row));
     };

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/files/string_list.h"
+#include "tallyscope/reports/page_text.h"
 #include "tallyscope/reports/visit_kind_engine.h"
 
 namespace tallyscope {
@@ -59,7 +59,7 @@ private:
 // The page report_<code>_<n>_.htm of one period, PeriodBegin and PeriodEnd
 // set to its texts and Begin its first day.
 void BuildVisitKindPage(const TVisitReportProfile& profile, const TVisitKindReferences& refs,
-                        const TVisitKindTables& tables, int n, sys::TDateTime begin, sys::TStringList& page);
+                        const TVisitKindTables& tables, int n, sys::TDateTime begin, TPageText& page);
 
 // "Создать документы" of a profile's kind over the ticked periods: the index
 // page, one walk, a page per period. Returns what the walk skipped.

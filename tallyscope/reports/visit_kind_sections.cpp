@@ -1,5 +1,6 @@
 #include "tallyscope/reports/visit_kind_sections.h"
 
+#include <array>
 #include <iterator>
 
 #include "common/page_fragments.h"
@@ -16,32 +17,68 @@ const char* const kVisitTableOpenWide =
 
 namespace {
 
-using common::HtmlText;
 
 const char* const kHeadRow = "<tr bgcolor=\"#EEEEEE\">";
 
-std::string Td(int width) { return "<td width=\"" + sys::IntToStr(width) + "%\" valign=\"top\">"; }
-std::string Shaded(int width) {
-    return "<td width=\"" + sys::IntToStr(width) + "%\" valign=\"top\" bgcolor=\"#EEEEEE\">";
+// A cell's opening line of a width, plain or shaded, made once per width.
+const std::string& Opening(int width, bool shaded) {
+    static const auto lines = [] {
+        std::array<std::array<std::string, 2>, 101> made;
+        for (int w = 0; w <= 100; ++w) {
+            made[static_cast<size_t>(w)][0] = "<td width=\"" + sys::IntToStr(w) + "%\" valign=\"top\">";
+            made[static_cast<size_t>(w)][1] = "<td width=\"" + sys::IntToStr(w) + "%\" valign=\"top\" bgcolor=\"#EEEEEE\">";
+        }
+        return made;
+    }();
+    return lines.at(static_cast<size_t>(width))[shaded ? 1 : 0];
 }
+const std::string& Td(int width) { return Opening(width, false); }
+const std::string& Shaded(int width) { return Opening(width, true); }
 std::string Bold(const std::string& text) { return "<b>" + text + "</b>"; }
-std::string Number(int n) { return Bold(sys::IntToStr(n)); }
 
-void Cell(sys::TStringList& page, const std::string& open, const std::string& content) {
+void Cell(TPageText& page, std::string_view open, std::string_view content) {
     page.Add(open);
     page.Add(content);
     page.Add("</td>");
 }
 
+// Cells whose content is a record's text or a number in bold.
+void TextCell(TPageText& page, std::string_view open, std::string_view text) {
+    page.Add(open);
+    page.Put("<b>").PutText(text).Put("</b>").End();
+    page.Add("</td>");
+}
+void NumberCell(TPageText& page, std::string_view open, long long n, std::string_view anchor = {}) {
+    page.Add(open);
+    if (!anchor.empty()) page.Put("<a href=\"#").Put(anchor).Put("\">");
+    page.Put("<b>").PutNumber(n).Put("</b>");
+    if (!anchor.empty()) page.Put("</a>");
+    page.End();
+    page.Add("</td>");
+}
+// A cell of a name linked to Link (a new window).
+void LinkCell(TPageText& page, std::string_view open, std::string_view link, std::string_view name) {
+    page.Add(open);
+    page.Put("<a href=\"").PutText(link).Put("\" target=\"_blank\"><b>").PutText(name).Put("</b></a>").End();
+    page.Add("</td>");
+}
+// The same linked to the patient's card page.
+void CardCell(TPageText& page, std::string_view open, std::string_view folder, std::string_view name) {
+    page.Add(open);
+    page.Put("<a href=\"../Client/Patient/")
+        .PutText(folder)
+        .Put("/index_main.htm\" target=\"_blank\"><b>")
+        .PutText(name)
+        .Put("</b></a>")
+        .End();
+    page.Add("</td>");
+}
+
 // A header row of bold captions at their widths.
-void HeadRow(sys::TStringList& page, const std::vector<std::pair<int, std::string>>& cells) {
+void HeadRow(TPageText& page, const std::vector<std::pair<int, std::string>>& cells) {
     page.Add(kHeadRow);
     for (const auto& [width, caption] : cells) Cell(page, Td(width), Bold(caption));
     page.Add("</tr>");
-}
-
-std::string NameLink(const std::string& link, const std::string& name) {
-    return "<a href=\"" + HtmlText(link) + "\" target=\"_blank\"><b>" + HtmlText(name) + "</b></a>";
 }
 
 // The workstation's page of a visit entry "<year>\<kind>\<entry>".
@@ -54,13 +91,16 @@ std::string VisitPageLink(const std::string& folder, const std::string& path) {
 
 }  // namespace
 
-void AddContentsTable(sys::TStringList& page, const std::vector<TContentsRow>& rows) {
+void AddContentsTable(TPageText& page, const std::vector<TContentsRow>& rows) {
     page.Add("<table width=\"100%\" >");
     for (const TContentsRow& row : rows) {
         page.Add(row.spacedRow ? "<tr >" : "<tr>");
         Cell(page, row.spacedCell ? "<td width=\"70%\" valign=\"top\" >" : "<td width=\"70%\" valign=\"top\">",
              row.link);
-        Cell(page, Td(30), row.count < 0 ? "<b></b>" : Number(row.count));
+        if (row.count < 0)
+            Cell(page, Td(30), "<b></b>");
+        else
+            NumberCell(page, Td(30), row.count);
         page.Add("</tr>");
     }
     page.Add("</table>");
@@ -71,7 +111,7 @@ const std::vector<std::string>& CensusBandLabels() {
     return labels;
 }
 
-void AddCensusTable(sys::TStringList& page, const std::string& heading, const TVisitKindTables& tables, int rows,
+void AddCensusTable(TPageText& page, const std::string& heading, const TVisitKindTables& tables, int rows,
                     const std::vector<std::string>& labels, const std::string& closing) {
     page.Add(heading);
     page.Add(kVisitTableOpenWide);
@@ -89,17 +129,17 @@ void AddCensusTable(sys::TStringList& page, const std::string& heading, const TV
         page.Add("<tr >");
         Cell(page, Shaded(3), Bold("0" + sys::IntToStr(band + 1)));
         Cell(page, Shaded(10), Bold(labels[static_cast<size_t>(band)]));
-        Cell(page, Td(5), Number(tables.Census(sbVisits, band)));
+        NumberCell(page, Td(5), tables.Census(sbVisits, band));
         for (int base : {sbVaccinations, sbAnalyses, sbStudies, sbProcedures, sbConsultations})
-            Cell(page, Td(5), Number(tables.Census(base, band)));
-        Cell(page, Shaded(5), Number(tables.Census(sbAmbulance, band)));
-        Cell(page, Shaded(5), Number(tables.Census(sbAmbulanceToHospital, band)));
+            NumberCell(page, Td(5), tables.Census(base, band));
+        NumberCell(page, Shaded(5), tables.Census(sbAmbulance, band));
+        NumberCell(page, Shaded(5), tables.Census(sbAmbulanceToHospital, band));
         page.Add("</tr>");
     }
     page.Add(closing);
 }
 
-void AddVisitTable(sys::TStringList& page, const std::string& heading, const std::vector<TVisitRow>& rows,
+void AddVisitTable(TPageText& page, const std::string& heading, const std::vector<TVisitRow>& rows,
                    const TVisitTableStyle& style) {
     page.Add(heading);
     page.Add(kVisitTableOpen);
@@ -111,18 +151,16 @@ void AddVisitTable(sys::TStringList& page, const std::string& heading, const std
     int n = style.first;
     for (const TVisitRow& row : rows) {
         page.Add("<tr >");
-        const std::string number = sys::IntToStr(n++);
-        Cell(page, Shaded(5),
-             style.anchor.empty() ? Bold(number) : "<a href=\"#" + style.anchor + "\">" + Bold(number) + "</a>");
-        Cell(page, Shaded(nameWidth), NameLink(PatientCardLink(row.folder), row.name));
-        Cell(page, Td(diagnosisWidth), Bold(HtmlText(row.diagnosis)));
-        Cell(page, Td(10), Bold(HtmlText(row.date)));
-        Cell(page, Td(10), Bold(HtmlText(row.nextVisit)));
+        NumberCell(page, Shaded(5), n++, style.anchor);
+        CardCell(page, Shaded(nameWidth), row.folder, row.name);
+        TextCell(page, Td(diagnosisWidth), row.diagnosis);
+        TextCell(page, Td(10), row.date);
+        TextCell(page, Td(10), row.nextVisit);
         if (style.kindColumn) {
             const std::string label = row.kind >= 0 && row.kind < static_cast<int>(style.kindLabels.size())
                                           ? style.kindLabels[static_cast<size_t>(row.kind)]
                                           : std::string();
-            Cell(page, Shaded(10), NameLink(VisitPageLink(row.folder, row.path), label));
+            LinkCell(page, Shaded(10), VisitPageLink(row.folder, row.path), label);
         }
         page.Add("</tr>");
     }
@@ -140,7 +178,7 @@ const std::array<std::string, kListedServices>& ServiceListHeadings() {
     return headings;
 }
 
-void AddServiceLists(sys::TStringList& page, const TVisitKindTables& tables,
+void AddServiceLists(TPageText& page, const TVisitKindTables& tables,
                      const std::array<std::string, kListedServices>& headings) {
     for (int s = 0; s < kListedServices; ++s) {
         const std::string anchor = "cont30" + sys::IntToStr(s + 1);
@@ -151,19 +189,24 @@ void AddServiceLists(sys::TStringList& page, const TVisitKindTables& tables,
         for (int index : tables.services[static_cast<size_t>(s)]) {
             const TServiceRow& row = tables.serviceRows[static_cast<size_t>(index)];
             page.Add("<tr >");
-            Cell(page, Shaded(5), "<a href=\"#" + anchor + "\">" + Number(++n) + "</a>");
-            Cell(page, Shaded(35), NameLink(PatientCardLink(row.folder), row.name));
-            // The birth date, under the caption "Возраст".
-            Cell(page, Td(10), Bold(HtmlText(row.birthText)));
-            Cell(page, Td(50), Bold(HtmlText(row.diagnosis)));
+            NumberCell(page, Shaded(5), ++n, anchor);
+            if (row.cells.empty()) {
+                TPageText cells;
+                CardCell(cells, Shaded(35), row.folder, row.name);
+                // The birth date, under the caption "Возраст".
+                TextCell(cells, Td(10), row.birthText);
+                TextCell(cells, Td(50), row.diagnosis);
+                row.cells = cells.Text();
+            }
+            page.Put(row.cells);
             page.Add("</tr>");
         }
         page.Add("</table><br>");
     }
 }
 
-void AddClassSection(sys::TStringList& page, const std::string& heading, const std::vector<std::string>& titles,
-                     const std::vector<std::vector<TClassItem>>& classes, const std::string& caption) {
+void AddClassSection(TPageText& page, const std::string& heading, const std::vector<std::string>& titles,
+                     const std::vector<std::vector<const TClassItem*>>& classes, const std::string& caption) {
     page.Add(heading);
     page.Add(kVisitTableOpen);
     HeadRow(page, {{5, "№"}, {50, caption}, {45, "Количество"}});
@@ -171,11 +214,12 @@ void AddClassSection(sys::TStringList& page, const std::string& heading, const s
     for (size_t c = 0; c < classes.size(); ++c) {
         if (classes[c].empty()) continue;
         page.Add("<tr >");
-        Cell(page, Shaded(5), Number(++m));
-        Cell(page, Shaded(50), Bold(HtmlText(titles[c])));
+        NumberCell(page, Shaded(5), ++m);
+        TextCell(page, Shaded(50), titles[c]);
         page.Add(Td(45));
         page.Add("<div align=\"center\">");
-        page.Add("<a href=\"#tont" + sys::IntToStr(m) + "\">" + Number(static_cast<int>(classes[c].size())) + "</a>");
+        page.Put("<a href=\"#tont").PutNumber(m).Put("\"><b>").PutNumber(static_cast<long long>(classes[c].size()));
+        page.Put("</b></a>").End();
         page.Add("</div>");
         page.Add("</td>");
         page.Add("</tr>");
@@ -184,73 +228,77 @@ void AddClassSection(sys::TStringList& page, const std::string& heading, const s
     m = 0;
     for (size_t c = 0; c < classes.size(); ++c) {
         if (classes[c].empty()) continue;
-        page.Add("<a name=\"tont" + sys::IntToStr(++m) + "\"><a href=\"#cont5\">" + Bold(HtmlText(titles[c])) +
-                 "</a><br><br>");
+        page.Put("<a name=\"tont").PutNumber(++m).Put("\"><a href=\"#cont5\"><b>").PutText(titles[c]);
+        page.Put("</b></a><br><br>").End();
         page.Add(kVisitTableOpen);
         HeadRow(page, {{5, "№"}, {50, "ФИО"}, {45, "Диагноз"}});
         int j = 0;
-        for (const TClassItem& item : classes[c]) {
+        for (const TClassItem* item : classes[c]) {
             page.Add("<tr >");
-            Cell(page, Shaded(5), Number(++j));
-            Cell(page, Shaded(50), NameLink(item.link, item.name));
-            Cell(page, Td(45), Bold(HtmlText(item.diagnosis)));
+            NumberCell(page, Shaded(5), ++j);
+            if (item->cells.empty()) {
+                TPageText cells;
+                LinkCell(cells, Shaded(50), item->link, item->name);
+                TextCell(cells, Td(45), item->diagnosis);
+                item->cells = cells.Text();
+            }
+            page.Put(item->cells);
             page.Add("</tr>");
         }
         page.Add("</table><br>");
     }
 }
 
-void AddStudyNeedSection(sys::TStringList& page, const std::string& heading,
+void AddStudyNeedSection(TPageText& page, const std::string& heading,
                          const std::vector<TStudySetting>& studies, const TVisitKindTables& tables,
                          sys::TDateTime begin) {
     page.Add(heading);
     for (size_t t = 0; t < studies.size(); ++t) {
         const TStudySetting& s = studies[t];
         if (!s.ticked) continue;
-        page.Add("<a name=\"lont" + sys::IntToStr(static_cast<int>(t)) + "\"><br><a href=\"#cont201\">" +
-                 Bold(HtmlText(s.name)) + "</a>" + " - Все пациенты прошедшие последнее исследование ранее " +
-                 CutOffDate(begin, s.days) + "<br>");
+        page.Put("<a name=\"lont").PutNumber(static_cast<long long>(t)).Put("\"><br><a href=\"#cont201\"><b>");
+        page.PutText(s.name).Put("</b></a> - Все пациенты прошедшие последнее исследование ранее ");
+        page.Put(CutOffDate(begin, s.days)).Put("<br>").End();
         page.Add(std::string("<br>") + kVisitTableOpen);
         HeadRow(page, {{5, "№"}, {90, "ФИО"}, {5, "Дата исследования"}});
         int j = 0;
         for (const TStudyNeedRow& row : tables.studyNeeds[t]) {
             page.Add("<tr >");
-            Cell(page, Shaded(5), Number(++j));
-            Cell(page, Shaded(90), NameLink(row.link, row.name));
-            Cell(page, Td(5), Bold(HtmlText(row.shown)));
+            NumberCell(page, Shaded(5), ++j);
+            LinkCell(page, Shaded(90), row.link, row.name);
+            TextCell(page, Td(5), row.shown);
             page.Add("</tr>");
         }
         page.Add("</table><br>");
     }
 }
 
-void AddVaccinationNeedSection(sys::TStringList& page, const std::string& heading,
+void AddVaccinationNeedSection(TPageText& page, const std::string& heading,
                                const std::vector<TVaccineSetting>& vaccines, const TVisitKindTables& tables,
                                sys::TDateTime begin) {
     page.Add(heading);
     for (size_t v = 0; v < vaccines.size(); ++v) {
         const TVaccineSetting& s = vaccines[v];
         if (!s.ticked) continue;
-        page.Add("<a name=\"jont" + sys::IntToStr(static_cast<int>(v)) + "\"><br><a href=\"#cont202\">" +
-                 Bold(HtmlText(s.name)) + "</a>" +
-                 " - Все взрослые(дети) пациенты прошедшие последнию иммунизацию ранее " +
-                 CutOffDate(begin, s.adultDays) + "(" + CutOffDate(begin, s.childDays) + ")<br>");
+        page.Put("<a name=\"jont").PutNumber(static_cast<long long>(v)).Put("\"><br><a href=\"#cont202\"><b>");
+        page.PutText(s.name).Put("</b></a> - Все взрослые(дети) пациенты прошедшие последнию иммунизацию ранее ");
+        page.Put(CutOffDate(begin, s.adultDays)).Put("(").Put(CutOffDate(begin, s.childDays)).Put(")<br>").End();
         page.Add(std::string("<br>") + kVisitTableOpen);
         HeadRow(page, {{5, "№"}, {75, "ФИО"}, {10, "Возраст"}, {10, "Дата вакцинации"}});
         int j = 0;
         for (const TVaccinationNeedRow& row : tables.vaccinationNeeds[v]) {
             page.Add("<tr >");
-            Cell(page, Shaded(5), Number(++j));
-            Cell(page, Shaded(75), NameLink(row.link, row.name));
-            Cell(page, Td(10), Number(row.age));
-            Cell(page, Td(10), Bold(HtmlText(row.date)));
+            NumberCell(page, Shaded(5), ++j);
+            LinkCell(page, Shaded(75), row.link, row.name);
+            NumberCell(page, Td(10), row.age);
+            TextCell(page, Td(10), row.date);
             page.Add("</tr>");
         }
         page.Add("</table>");
     }
 }
 
-void AddControlCardSection(sys::TStringList& page, const std::vector<TControlCardRow>& cards) {
+void AddControlCardSection(TPageText& page, const std::vector<const TControlCardRow*>& cards) {
     page.Add("<a name=\"cont1\"><a href=\"#cont0\"><b>XVI. Таблица по картам диспансерного учета</b></a><br><br>");
     page.Add(kVisitTableOpen);
     HeadRow(page, {{5, "№"},
@@ -260,21 +308,30 @@ void AddControlCardSection(sys::TStringList& page, const std::vector<TControlCar
                    {20, "Контроль посещений"},
                    {20, "Проводимые мероприятия"}});
     int i = 0;
-    for (const TControlCardRow& card : cards) {
+    for (const TControlCardRow* each : cards) {
+        const TControlCardRow& card = *each;
         page.Add("<tr >");
-        Cell(page, Shaded(5), Number(i++));
-        Cell(page, Shaded(20), NameLink(card.link, card.name));
-        Cell(page, Td(25), Bold(HtmlText(card.code + " " + card.diagnosis)));
-        Cell(page, Td(10), Bold(HtmlText(card.takenOn)));
-        page.Add(Td(20));
-        if (card.visits.empty()) page.Add("<b>Посещений не было</b>");
-        for (const auto& v : card.visits) page.Add(Bold(HtmlText(v[0]) + " - " + HtmlText(v[1])) + "<br>");
-        page.Add("</td>");
-        page.Add(Td(20));
-        if (card.activities.empty()) page.Add("<b>мероприятий не было</b>");
-        for (const auto& a : card.activities)
-            page.Add(Bold(HtmlText(a[0]) + " - " + HtmlText(a[1]) + ":" + HtmlText(a[2])) + "<br>");
-        page.Add("</td>");
+        NumberCell(page, Shaded(5), i++);
+        if (card.cells.empty()) {
+            TPageText cells;
+            LinkCell(cells, Shaded(20), card.link, card.name);
+            cells.Add(Td(25));
+            cells.Put("<b>").PutText(card.code).Put(" ").PutText(card.diagnosis).Put("</b>").End();
+            cells.Add("</td>");
+            TextCell(cells, Td(10), card.takenOn);
+            cells.Add(Td(20));
+            if (card.visits.empty()) cells.Add("<b>Посещений не было</b>");
+            for (const auto& v : card.visits)
+                cells.Put("<b>").PutText(v[0]).Put(" - ").PutText(v[1]).Put("</b><br>").End();
+            cells.Add("</td>");
+            cells.Add(Td(20));
+            if (card.activities.empty()) cells.Add("<b>мероприятий не было</b>");
+            for (const auto& a : card.activities)
+                cells.Put("<b>").PutText(a[0]).Put(" - ").PutText(a[1]).Put(":").PutText(a[2]).Put("</b><br>").End();
+            cells.Add("</td>");
+            card.cells = cells.Text();
+        }
+        page.Put(card.cells);
         page.Add("</tr>");
     }
     page.Add("</table><br>");

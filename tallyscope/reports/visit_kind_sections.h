@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/files/string_list.h"
+#include "tallyscope/reports/page_text.h"
 #include "tallyscope/reports/visit_kind_engine.h"
 
 namespace tallyscope {
@@ -30,13 +30,13 @@ struct TContentsRow {
     bool spacedCell = false;
 };
 // "<table width="100%" >", the rows, "</table>".
-void AddContentsTable(sys::TStringList& page, const std::vector<TContentsRow>& rows);
+void AddContentsTable(TPageText& page, const std::vector<TContentsRow>& rows);
 
 // The row labels of the census table, bands 0 to 8.
 const std::vector<std::string>& CensusBandLabels();
 // Heading, the census of visits and services for bands 0 to Rows - 1 (row
 // r = band + 1, numbered "01" to "09") under Labels, and Closing.
-void AddCensusTable(sys::TStringList& page, const std::string& heading, const TVisitKindTables& tables, int rows,
+void AddCensusTable(TPageText& page, const std::string& heading, const TVisitKindTables& tables, int rows,
                     const std::vector<std::string>& labels, const std::string& closing);
 
 // How a visit table numbers its rows and what it shows.
@@ -48,34 +48,34 @@ struct TVisitTableStyle {
 };
 // Heading and the visits (or planned visits): number, name, diagnosis, the
 // index date under "Дата осмотра" and line 28 under "Дата явки".
-void AddVisitTable(sys::TStringList& page, const std::string& heading, const std::vector<TVisitRow>& rows,
+void AddVisitTable(TPageText& page, const std::string& heading, const std::vector<TVisitRow>& rows,
                    const TVisitTableStyle& style);
 
 // The headings of the six service lists (III to VIII), anchors cont301 to
 // cont306.
 const std::array<std::string, kListedServices>& ServiceListHeadings();
 // Each service list under its heading, one row per item of the period.
-void AddServiceLists(sys::TStringList& page, const TVisitKindTables& tables,
+void AddServiceLists(TPageText& page, const TVisitKindTables& tables,
                      const std::array<std::string, kListedServices>& headings);
 
 // Heading, the summary of the classes that hold a patient (second column
 // captioned Caption) and a table per such class, anchored "tont" + its
 // number and linking back to "#cont5".
-void AddClassSection(sys::TStringList& page, const std::string& heading, const std::vector<std::string>& titles,
-                     const std::vector<std::vector<TClassItem>>& classes, const std::string& caption);
+void AddClassSection(TPageText& page, const std::string& heading, const std::vector<std::string>& titles,
+                     const std::vector<std::vector<const TClassItem*>>& classes, const std::string& caption);
 
 // Heading and, per ticked study type, its cut-off line and the patients due
 // (anchors "lont" + type, back to "#cont201").
-void AddStudyNeedSection(sys::TStringList& page, const std::string& heading,
+void AddStudyNeedSection(TPageText& page, const std::string& heading,
                          const std::vector<TStudySetting>& studies, const TVisitKindTables& tables,
                          sys::TDateTime begin);
 // Heading and, per ticked vaccine, its cut-off line and the patients due
 // (anchors "jont" + vaccine, back to "#cont202").
-void AddVaccinationNeedSection(sys::TStringList& page, const std::string& heading,
+void AddVaccinationNeedSection(TPageText& page, const std::string& heading,
                                const std::vector<TVaccineSetting>& vaccines, const TVisitKindTables& tables,
                                sys::TDateTime begin);
 
 // The table of the control cards (anchor cont1), numbered from 0.
-void AddControlCardSection(sys::TStringList& page, const std::vector<TControlCardRow>& cards);
+void AddControlCardSection(TPageText& page, const std::vector<const TControlCardRow*>& cards);
 
 }  // namespace tallyscope

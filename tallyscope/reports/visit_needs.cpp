@@ -4,6 +4,7 @@
 
 #include "common/card_files.h"
 #include "platform/text/text.h"
+#include "tallyscope/reports/record_items.h"
 #include "tallyscope/shell/immunization_settings.h"
 #include "tallyscope/shell/study_settings.h"
 
@@ -11,7 +12,7 @@ namespace tallyscope {
 
 namespace {
 
-bool NoDateText(const std::string& text) { return sys::Trim(text).empty() || text == common::kNoShortDate; }
+bool NoDateText(const std::string& text) { return BlankText(text) || text == common::kNoShortDate; }
 
 // Days of a ticked item: a whole number, or the run stops with the setting named.
 int SettingDays(const ui::TListBox& list, int item, const std::string& dialog, const std::string& what) {
