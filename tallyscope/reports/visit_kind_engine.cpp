@@ -154,31 +154,6 @@ constexpr TServiceLine kServiceLines[kListedServices] = {
     {sbConsultations, visitline::kSpecialists, '@'}, {sbAmbulance, visitline::kEmergency, '&'},
 };
 
-// The "@"-items of a record's line, each split at "&" into at least N
-// fields; a shorter item is noted and left out.
-template <size_t N>
-std::vector<std::array<std::string, N>> ListItems(TPatient& patient, const std::string& where, const TRecordLines& r,
-                                                  int line) {
-    std::vector<std::array<std::string, N>> out;
-    int k = 0;
-    ForEachServiceItem(r[line], '@', [&](std::string_view item) {
-        ++k;
-        std::array<std::string, N> fields;
-        size_t n = 0;
-        ForEachItem(item, '&', [&](std::string_view field) {
-            if (n < N) fields[n] = std::string(field);
-            ++n;
-        });
-        if (n < N) {
-            patient.SkipRecord(where + ", строка " + sys::IntToStr(line + 1) + ": пункт " + sys::IntToStr(k) +
-                               " неполный");
-            return;
-        }
-        out.push_back(std::move(fields));
-    });
-    return out;
-}
-
 void CountService(TVisitKindTables& t, int base, int band, int items) {
     t.census[static_cast<size_t>(base)] += items;
     if (band >= 0) t.census[static_cast<size_t>(base + band)] += items;
@@ -288,12 +263,16 @@ void TVisitKindGatherer::ControlCards(TPatient& patient, const TVisitPatient& p)
         const TRecordLines* record = patient.EntryLines(e.path, kControlCardLines);
         if (!record) continue;  // told by the reader
         const TRecordLines& r = *record;
-        TControlCardRow& card = cards_.emplace_back(TControlCardRow{p.name, p.link, std::string(r[kCardTakenOn]),
-                                                                    std::string(r[kCardDiagnosis]),
-                                                                    std::string(r[kCardCode]), {}, {}});
-        const std::string where = patient.Shown(e.path + "\\d.txt");
-        card.visits = ListItems<2>(patient, where, r, kCardVisits);
-        card.activities = ListItems<3>(patient, where, r, kCardActivities);
+        TControlCardRow& card = cards_.emplace_back(TControlCardRow{
+            p.name, p.link, std::string(r[kCardTakenOn]), std::string(r[kCardDiagnosis]), std::string(r[kCardCode]),
+            std::string(r[kCardVisits]), std::string(r[kCardActivities])});
+        // Items short of their fields are left out of the page: told here.
+        const auto none = [](const auto&) {};
+        for (const auto& [line, shortItems] : {std::pair{kCardVisits, ForEachListItem<2>(card.visits, none)},
+                                               std::pair{kCardActivities, ForEachListItem<3>(card.activities, none)}})
+            if (shortItems > 0)
+                patient.SkipRecord(patient.Shown(e.path + "\\d.txt") + ", строка " + sys::IntToStr(line + 1) +
+                                   ": неполных пунктов " + sys::IntToStr(shortItems));
         const int classIndex = refs_.ClassOf(card.code);
         const TClassItem* classItem = classIndex >= 0 ? Keep({p.name, p.link, card.code + " " + card.diagnosis}) : nullptr;
         for (size_t i = 0; i < periods_.size(); ++i) {

@@ -123,8 +123,8 @@ struct TControlCardRow {
     std::string takenOn;    // date of taking on the register (line 0)
     std::string diagnosis;  // line 6
     std::string code;       // line 7
-    std::vector<std::array<std::string, 2>> visits;      // line 12: assigned, attended
-    std::vector<std::array<std::string, 3>> activities;  // line 13: start, end, activity
+    std::string visits;      // line 12: items of assigned and attended dates (ForEachListItem<2>)
+    std::string activities;  // line 13: items of start, end and activity (ForEachListItem<3>)
     mutable std::string cells = {};  // as TClassItem's
 };
 
@@ -194,6 +194,26 @@ void ForEachServiceItem(std::string_view line, char sep, Fn fn) {
     ForEachItem(line, sep, fn);
 }
 int CountServiceItems(std::string_view line, char sep);
+// The "@"-items of a list line split at "&", each with at least N fields:
+// Fn gets the first N of every such item; returns the number of shorter
+// items, left out.
+template <size_t N, class Fn>
+int ForEachListItem(std::string_view line, Fn fn) {
+    int shortItems = 0;
+    ForEachServiceItem(line, '@', [&](std::string_view item) {
+        std::array<std::string_view, N> fields;
+        size_t n = 0;
+        ForEachItem(item, '&', [&](std::string_view field) {
+            if (n < N) fields[n] = field;
+            ++n;
+        });
+        if (n < N)
+            ++shortItems;
+        else
+            fn(fields);
+    });
+    return shortItems;
+}
 std::vector<std::string> ServiceItems(std::string_view line, char sep);
 
 class TVisitKindGatherer {

@@ -320,14 +320,20 @@ void AddControlCardSection(TPageText& page, const std::vector<const TControlCard
             cells.Add("</td>");
             TextCell(cells, Td(10), card.takenOn);
             cells.Add(Td(20));
-            if (card.visits.empty()) cells.Add("<b>Посещений не было</b>");
-            for (const auto& v : card.visits)
+            int visits = 0;
+            ForEachListItem<2>(card.visits, [&](const auto& v) {
                 cells.Put("<b>").PutText(v[0]).Put(" - ").PutText(v[1]).Put("</b><br>").End();
+                ++visits;
+            });
+            if (visits == 0) cells.Add("<b>Посещений не было</b>");
             cells.Add("</td>");
             cells.Add(Td(20));
-            if (card.activities.empty()) cells.Add("<b>мероприятий не было</b>");
-            for (const auto& a : card.activities)
+            int activities = 0;
+            ForEachListItem<3>(card.activities, [&](const auto& a) {
                 cells.Put("<b>").PutText(a[0]).Put(" - ").PutText(a[1]).Put(":").PutText(a[2]).Put("</b><br>").End();
+                ++activities;
+            });
+            if (activities == 0) cells.Add("<b>мероприятий не было</b>");
             cells.Add("</td>");
             card.cells = cells.Text();
         }

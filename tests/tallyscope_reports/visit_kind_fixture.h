@@ -20,7 +20,7 @@
 //   3     woman of 56         15.06.06 E11 (diabetes: a chosen nosology), 1 analysis, 1
 //                             prescription; 2005 visits whose next visits are 10.02.06 (indexed as
 //                             01.01.06: in IX of P1) and 05.07.06 (indexed 20.05.06: nowhere).
-//                             Control card 2006\8\1 E11.
+//                             Control card 2006\8\1 E11, its one visit control short of a field.
 //   4     boy of 5            15.02.06 ZZZ (no such code): 1 vaccination, 1 ambulance call not sent
 //                             to hospital; an index line "00.00.00"; measles 01.03.05 due by the
 //                             children's 100 days.
@@ -146,7 +146,8 @@ inline void WriteVisitKindDistrict(const testsupport::DataRoot& root) {
                 {kPrescriptions, "ВВ&0003&Метформин&3&@"}});
     WriteNextVisitIndex(root, "3", 3, {{"01.01.06", "2005\\3\\1"}, {"20.05.06", "2005\\3\\2"}});
     WriteIndex(root, "3", 8, {{"01.01.06", "2006\\8\\1"}});
-    WriteControlCard(root, "3", "2006\\8\\1", "01.01.06", "Диабет", "E11", "", "01.01.06&01.06.06&Школа диабета&@");
+    WriteControlCard(root, "3", "2006\\8\\1", "01.01.06", "Диабет", "E11", "01.02.06&@",
+                     "01.01.06&01.06.06&Школа диабета&@");
 
     // 4: a boy of 5.
     WriteCard(root, "4", "Мужской", "01.06.00",

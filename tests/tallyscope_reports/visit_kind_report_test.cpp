@@ -425,6 +425,10 @@ TEST_F(VisitKindReportTest, DispensaryReportListsEveryControlCardAndCountsTheirC
         EXPECT_EQ(page[xvi + 8], "<hr align=\"left\" width=\"100%\" size=\"1\" noshade>");
         EXPECT_EQ(page[xvi + 9], kHeadingI);
         EXPECT_EQ(page[page.size() - 6], "</table><br>");  // the cards' table, then the footer
+        // Card 3's visit control short of a field is left out, and told.
+        EXPECT_NE(root.ReadFile("Base\\anal_report_dp_.htm")
+                      .find("<li>Client\\Patient\\3\\2006\\8\\1\\d.txt, строка 13: неполных пунктов 1</li>"),
+                  std::string::npos);
     }
     {
         SCOPED_TRACE("P2");
