@@ -51,9 +51,11 @@
 #include "tallyscope/reports/patient_walk.h"
 #include "tallyscope/reports/period_filter.h"
 #include "tallyscope/reports/table_archives.h"
+#include "tallyscope/reports/visit_kind_report.h"
 #include "tallyscope/shell/create_forms.h"
 #include "tallyscope/shell/district_data_dialog.h"
 #include "tallyscope/shell/index_pages.h"
+#include "tallyscope/shell/nosology_picker.h"
 #include "tallyscope/shell/report_kinds.h"
 #include "tallyscope/shell/report_pages.h"
 #include "tallyscope/shell/run_state.h"
@@ -898,40 +900,57 @@ std::vector<std::pair<std::string, std::string>> FormWrites(const std::string& c
     return writes;
 }
 
-// A run's reads as its floor reads them again: the files outside the
-// registry, and by patient folder the files read of it, in the run's order.
-struct RunReads {
+// The floor of a report's run: the registry listed, each patient folder
+// listed and the files the run reads of it read once, the other files it
+// reads read once, and every file it writes written once (whole and synced;
+// the one at Table, a live dBase table, whole and unsynced).
+void TimeRunFloor(benchmark::State& state, const District& d, const std::vector<std::string>& reads,
+                  const std::vector<std::pair<std::string, std::string>>& writes, size_t table) {
+    // The reads by patient folder, in the order the run reads them: each
+    // folder is listed and then its files read, as any one walk must.
+    const std::string registry = d.root + "/Client/Patient";
     std::vector<std::string> others;
     std::map<std::string, std::vector<std::string>> byCard;
-};
-
-RunReads SortRunReads(const std::string& registry, const std::vector<std::string>& reads) {
-    RunReads sorted;
     for (const std::string& path : reads) {
         const std::string native = sys::NativePath(path);
         const std::string rest = native.compare(0, registry.size() + 1, registry + "/") == 0
                                      ? native.substr(registry.size() + 1)
                                      : std::string();
         if (rest.empty() || rest.find('/') == std::string::npos)
-            sorted.others.push_back(native);
+            others.push_back(native);
         else
-            sorted.byCard[rest.substr(0, rest.find('/'))].push_back(native);
+            byCard[rest.substr(0, rest.find('/'))].push_back(native);
     }
-    return sorted;
-}
-
-// Those files read once: the others, then each patient folder listed and its
-// files read, as any one walk must.
-long long ReadRunOnce(const RunReads& run, const std::string& registry, std::vector<char>& buffer) {
-    long long n = 0;
-    for (const std::string& f : run.others) n += ReadWhole(f, buffer);
-    for (const std::string& card : ListNative(registry, true)) {
-        n += static_cast<long long>(ListNative(registry + "/" + card, false).size());
-        const auto files = run.byCard.find(card);
-        if (files == run.byCard.end()) continue;
-        for (const std::string& f : files->second) n += ReadWhole(f, buffer);
-    }
-    return n;
+    const std::string scratch = d.root + "/Tmp_floor_forms";
+    ::mkdir(scratch.c_str(), 0777);
+    const std::string scratchPath = ProgramPath(scratch);
+    std::vector<char> buffer(1 << 16);
+    auto floor = [&] {
+        long long n = 0;
+        for (const std::string& f : others) n += ReadWhole(f, buffer);
+        for (const std::string& card : ListNative(registry, true)) {
+            n += static_cast<long long>(ListNative(registry + "/" + card, false).size());
+            const auto files = byCard.find(card);
+            if (files == byCard.end()) continue;
+            for (const std::string& f : files->second) n += ReadWhole(f, buffer);
+        }
+        for (size_t i = 0; i < writes.size(); ++i) {
+            const std::string target = scratchPath + "\\" + std::to_string(i) + ".out";
+            if (i == table) {
+                const int fd = ::open(sys::NativePath(target).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+                if (fd >= 0) {
+                    n += ::write(fd, writes[i].second.data(), writes[i].second.size());
+                    ::close(fd);
+                }
+            } else {
+                sys::WriteFileBytes(target, writes[i].second);
+                n += static_cast<long long>(writes[i].second.size());
+            }
+        }
+        return n;
+    };
+    if (!Guard(state, [&] { floor(); })) return;
+    for (auto _ : state) benchmark::DoNotOptimize(floor());
 }
 
 // The form's floor: the registry listed, each patient folder listed and the
@@ -959,50 +978,26 @@ void BM_OfficialFormFloor(benchmark::State& state, const District* d, const std:
         state.SkipWithError("a patient's file was read twice in one run");
         return;
     }
-    // The reads by patient folder, in the order the run reads them.
-    const std::string registry = d->root + "/Client/Patient";
-    const RunReads run = SortRunReads(registry, reads);
-    const std::string scratch = d->root + "/Tmp_floor_forms";
-    ::mkdir(scratch.c_str(), 0777);
-    const std::string scratchPath = ProgramPath(scratch);
-    std::vector<char> buffer(1 << 16);
-    auto floor = [&] {
-        long long n = ReadRunOnce(run, registry, buffer);
-        for (size_t i = 0; i < writes.size(); ++i) {
-            const std::string target = scratchPath + "\\" + std::to_string(i) + ".out";
-            if (i == table) {
-                const int fd = ::open(sys::NativePath(target).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-                if (fd >= 0) {
-                    n += ::write(fd, writes[i].second.data(), writes[i].second.size());
-                    ::close(fd);
-                }
-            } else {
-                sys::WriteFileBytes(target, writes[i].second);
-                n += static_cast<long long>(writes[i].second.size());
-            }
-        }
-        return n;
-    };
-    if (!Guard(state, [&] { floor(); })) return;
-    for (auto _ : state) benchmark::DoNotOptimize(floor());
+    TimeRunFloor(state, *d, reads, writes, table);
     state.counters["files"] = static_cast<double>(reads.size());
     state.counters["reread"] = reread;
     state.counters["written"] = static_cast<double>(writes.size());
 }
 
-// ---- the period reports of the doctor's work -------------------------------------
+// ---- the visit-kind reports --------------------------------------------------------
 
-// The nosologies the nz rows count, chosen for the run when the district has
-// none (and taken away after it, the district being shared).
+// The doctor's choice of nosologies while a row runs, when the district has
+// none: five blocks its visits often name, so that the nosology sections
+// count. Taken away again afterwards.
 class NosologyChoice {
 public:
-    NosologyChoice() : path_(tallyscope::ProgramFolder() + "\\Base\\nz\\3.txt") {
-        if (sys::FileExists(path_)) return;
-        sys::TStringList{"Болезни, характеризующиеся повышенным кровяным давлением", "Сахарный диабет",
-                         "Хронические болезни нижних дыхательных путей",
-                         "Острые респираторные инфекции верхних дыхательных путей"}
-            .SaveToFile(path_);
-        made_ = true;
+    NosologyChoice() : path_(tallyscope::NosologySelectionPath()), made_(!sys::FileExists(path_)) {
+        if (made_)
+            sys::TStringList{"Болезни, характеризующиеся повышенным кровяным давлением",
+                             "Хронические болезни нижних дыхательных путей", "Сахарный диабет",
+                             "Острые респираторные инфекции верхних дыхательных путей",
+                             "Болезни пищевода, желудка и двенадцатиперстной кишки"}
+                .SaveToFile(path_);
     }
     ~NosologyChoice() {
         if (made_) sys::DeleteFile(path_);
@@ -1012,8 +1007,79 @@ public:
 
 private:
     std::string path_;
-    bool made_ = false;
+    bool made_;
 };
+
+// Every file Code's run reads: what its count reads of the patients in one
+// walk over the periods, then the code tables, the class list, the
+// nosology choice and the physician line. Reread: paths read more than once.
+std::vector<std::string> VisitKindReads(const District& d, const std::string& code, int periods, int& reread) {
+    const std::vector<tallyscope::TWalkPeriod> ps = Quarters(d, periods);
+    tallyscope::TVisitKindReferences refs;
+    refs.Load();
+    tallyscope::TVisitKindCounter counter(*tallyscope::FindVisitReportProfile(code), refs);
+    counter.Prepare(ps);
+    std::vector<std::string> reads;
+    tallyscope::TPatientWalk walk;
+    walk.readLog = &reads;
+    walk.Ask(counter, ps);
+    walk.Run(tallyscope::PatientRegistryFolder());
+    std::vector<std::string> sorted = reads;
+    std::sort(sorted.begin(), sorted.end());
+    reread = static_cast<int>(sorted.size() - static_cast<size_t>(std::unique(sorted.begin(), sorted.end()) - sorted.begin()));
+    for (const char* table : {tallyscope::kIcdCodesFile, tallyscope::kIcdClassesFile, tallyscope::kIcdBlocksFile})
+        reads.push_back(tallyscope::IcdTableFolder() + "\\" + table);
+    reads.push_back(tallyscope::IcdClassListPath());
+    reads.push_back(tallyscope::NosologySelectionPath());
+    reads.push_back(tallyscope::DataRoot() + "\\Base\\ld.txt");
+    return reads;
+}
+
+// "Создать документы" of Code over the periods, each a ticked row: the
+// index page, one walk, each period's page.
+void BM_VisitKindReport(benchmark::State& state, const District* d, const std::string& code, int periods) {
+    UseAnalytics(*d);
+    AnalyticsForms forms;
+    NosologyChoice nosologies;
+    const std::vector<tallyscope::TWalkPeriod> ps = Quarters(*d, periods);
+    if (!Guard(state, [&] { RunForm(code, ps); })) return;  // warm-up
+    for (auto _ : state) {
+        if (!Guard(state, [&] { RunForm(code, ps); })) break;
+    }
+}
+
+// Its floor: the registry listed, each patient folder listed and the files
+// the run reads of it read once, the other files it reads read once, and the
+// index page and the period pages written once. The row fails when a run
+// reads a patient's file twice.
+void BM_VisitKindFloor(benchmark::State& state, const District* d, const std::string& code, int periods) {
+    UseAnalytics(*d);
+    int reread = 0;
+    std::vector<std::string> reads;
+    std::vector<std::pair<std::string, std::string>> writes;
+    const std::vector<tallyscope::TWalkPeriod> ps = Quarters(*d, periods);
+    if (!Guard(state, [&] {
+            AnalyticsForms forms;
+            NosologyChoice nosologies;
+            reads = VisitKindReads(*d, code, periods, reread);
+            RunForm(code, ps);
+            std::vector<std::string> paths{tallyscope::ReportIndexPagePath(code)};
+            for (size_t n = 0; n < ps.size(); ++n)
+                paths.push_back(tallyscope::PeriodReportPagePath(code, static_cast<int>(n)));
+            for (const std::string& path : paths) writes.emplace_back(path, sys::ReadFileBytes(path));
+        }))
+        return;
+    if (reread > 0) {
+        state.SkipWithError("a patient's file was read twice in one run");
+        return;
+    }
+    TimeRunFloor(state, *d, reads, writes, writes.size());
+    state.counters["files"] = static_cast<double>(reads.size());
+    state.counters["reread"] = reread;
+    state.counters["written"] = static_cast<double>(writes.size());
+}
+
+// ---- the period reports of the doctor's work -------------------------------------
 
 void BM_PeriodReport(benchmark::State& state, const District* d, const std::string& code, int periods) {
     UseAnalytics(*d);
@@ -1067,24 +1133,9 @@ void BM_PeriodReportFloor(benchmark::State& state, const District* d, const std:
     std::vector<std::pair<std::string, std::string>> writes;
     for (const std::string& path : written) writes.emplace_back(path, sys::ReadFileBytes(path));
 
-    const std::string registry = d->root + "/Client/Patient";
     const size_t patientReads = reads.size();
     reads.insert(reads.end(), others.begin(), others.end());
-    const RunReads run = SortRunReads(registry, reads);
-    const std::string scratch = d->root + "/Tmp_floor_reports";
-    ::mkdir(scratch.c_str(), 0777);
-    const std::string scratchPath = ProgramPath(scratch);
-    std::vector<char> buffer(1 << 16);
-    auto floor = [&] {
-        long long n = ReadRunOnce(run, registry, buffer);
-        for (size_t i = 0; i < writes.size(); ++i) {
-            sys::WriteFileBytes(scratchPath + "\\" + std::to_string(i) + ".out", writes[i].second);
-            n += static_cast<long long>(writes[i].second.size());
-        }
-        return n;
-    };
-    if (!Guard(state, [&] { floor(); })) return;
-    for (auto _ : state) benchmark::DoNotOptimize(floor());
+    TimeRunFloor(state, *d, reads, writes, writes.size());
     state.counters["files"] = static_cast<double>(patientReads + others.size());
     state.counters["reread"] = reread;
     state.counters["written"] = static_cast<double>(writes.size());
@@ -1361,6 +1412,15 @@ void Register(const District& d, std::vector<Row>& rows, Row& periods) {
             pair(form + span, "floor/files_of_the_" + form.substr(0, form.size() - 1) + "_" + span,
                  [p, code, n](benchmark::State& s) { BM_OfficialForm(s, p, code, n); },
                  [p, code, n](benchmark::State& s) { BM_OfficialFormFloor(s, p, code, n); });
+        }
+    }
+    for (const char* code : {"pf", "dp", "ao", "do"}) {
+        const std::string report = std::string("visit_kind_") + code + "/";
+        for (int n : {1, 4}) {
+            const std::string span = n == 1 ? "one_period" : "four_periods";
+            pair(report + span, "floor/files_of_visit_kind_" + std::string(code) + "_" + span,
+                 [p, code, n](benchmark::State& s) { BM_VisitKindReport(s, p, code, n); },
+                 [p, code, n](benchmark::State& s) { BM_VisitKindFloor(s, p, code, n); });
         }
     }
     pair("form1_counting/four_periods", "floor/files_of_form1_four_periods",

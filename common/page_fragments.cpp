@@ -222,17 +222,27 @@ void AddInstitutionHeader(sys::TStringList& list) {
 
 std::string HtmlText(const std::string& text) {
     std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
-        }
-    }
+    AppendHtmlText(out, text);
     return out;
+}
+
+void AppendHtmlText(std::string& out, std::string_view text) {
+    // Runs without a character to escape go in whole.
+    size_t from = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char* entity;
+        switch (text[i]) {
+            case '&': entity = "&amp;"; break;
+            case '<': entity = "&lt;"; break;
+            case '>': entity = "&gt;"; break;
+            case '"': entity = "&quot;"; break;
+            default: continue;
+        }
+        out.append(text.substr(from, i - from));
+        out.append(entity);
+        from = i + 1;
+    }
+    out.append(text.substr(from));
 }
 
 }  // namespace common

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/files/string_list.h"
 
@@ -39,5 +40,7 @@ void AddInstitutionHeader(sys::TStringList& list);
 // '"' become their character references, so a typed name never turns into
 // markup or a script. Every page writer passes record texts through it.
 std::string HtmlText(const std::string& text);
+// The same escaping, appended to Out (for pages built as one text).
+void AppendHtmlText(std::string& out, std::string_view text);
 
 }  // namespace common

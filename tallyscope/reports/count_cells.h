@@ -40,6 +40,18 @@ enum TAgeSexBand {
     bandWomen55Up = 8,
 };
 inline constexpr int kBandCount = 9;
+// The rows of the band tables of form No. 1 and of the visit-kind reports.
+inline constexpr const char* kAgeSexBandLabels[kBandCount] = {
+    "Итого",
+    "До 1 года",
+    "2-6 лет",
+    "7-14 лет",
+    "15-17 лет",
+    "Взрослое трудоспособное население. Мужчины",
+    "Взрослое трудоспособное население. Женщины",
+    "Взрослое нетрудоспособное население. Мужчины",
+    "Взрослое нетрудоспособное население. Женщины",
+};
 
 // Sex values of the bands.
 inline constexpr int kMan = 0;

@@ -4,6 +4,7 @@
 
 #include "common/card_files.h"
 #include "platform/text/text.h"
+#include "tallyscope/reports/record_items.h"
 #include "tallyscope/reports/record_lines.h"
 
 namespace tallyscope {
@@ -21,32 +22,7 @@ constexpr int kVisitEventLines = visitline::kProcedures + 1;
 constexpr int kVisitCodeLines = visitline::kDiagnosisCode + 1;
 constexpr int kControlCardLines = controlcard::kActivities + 1;
 
-bool Blank(std::string_view text) {
-    for (char c : text)
-        if (static_cast<unsigned char>(c) > ' ') return false;
-    return true;
-}
-
-bool NoDate(std::string_view text) { return Blank(text) || text == "  .  .  " || text == "00.00.00"; }
-
-// The items of a terminated record as SplitString gives them: the text up
-// to each separator; a last item without one loses its last character;
-// nothing after a closing separator; an empty text is one empty item.
-template <class Fn>
-void ForEachItem(std::string_view text, char sep, Fn fn) {
-    size_t start = 0;
-    while (true) {
-        const size_t at = text.find(sep, start);
-        if (at == std::string_view::npos) {
-            const size_t end = text.size() > start ? text.size() - 1 : start;
-            fn(text.substr(start, end - start));
-            return;
-        }
-        fn(text.substr(start, at - start));
-        start = at + 1;
-        if (start >= text.size()) return;
-    }
-}
+bool NoDate(std::string_view text) { return BlankText(text) || text == "  .  .  " || text == "00.00.00"; }
 
 // A date of a record, read once: none, a day, or a text that is no date
 // (noted when a period would have counted it).
@@ -171,7 +147,7 @@ int TForm1ClassLookup::ItemOf(const std::string& code) const {
 int CountListItems(std::string_view line, char sep) {
     int count = 0;
     ForEachItem(line, sep, [&](std::string_view item) {
-        if (!Blank(item)) ++count;
+        if (!BlankText(item)) ++count;
     });
     return count;
 }
@@ -288,7 +264,7 @@ void TForm1Counter::Read(TPatient& patient) {
             const std::string_view activities = r[controlcard::kActivities];
             if (!activities.empty()) {
                 ForEachItem(activities, '@', [&](std::string_view item) {
-                    if (Blank(item)) return;
+                    if (BlankText(item)) return;
                     std::string_view parts[3];
                     int n = 0;
                     ForEachItem(item, '&', [&](std::string_view part) {

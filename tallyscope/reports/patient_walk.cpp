@@ -431,30 +431,20 @@ const std::vector<TIndexEntry>* TPatient::NextVisits(int kind) {
     auto found = nextVisits_.find(kind);
     if (found != nextVisits_.end()) return found->second ? &*found->second : nullptr;
     std::optional<std::vector<TIndexEntry>>& slot = nextVisits_[kind];
+    const std::vector<TNextVisitEntry>* lines = NextVisitLines(kind);
+    if (!lines) return nullptr;
     const std::string dateName = "bd_" + sys::IntToStr(kind) + "_.txt";
-    const std::string pathName = "b_d_" + sys::IntToStr(kind) + "_.txt";
-    if (!HasFile(dateName) || !HasFile(pathName)) return nullptr;
-    std::optional<std::string> dateText = ReadText(dateName, true);
-    if (!dateText) return nullptr;
-    std::optional<std::string> pathText = ReadText(pathName, true);
-    if (!pathText) return nullptr;
-    const TRecordLines dates(std::move(*dateText)), paths(std::move(*pathText));
     std::vector<TIndexEntry> entries;
-    for (int j = 0; j < dates.Count(); ++j) {
+    for (const TNextVisitEntry& line : *lines) {
+        if (line.dateText.empty() || line.dateText == "  .  .  ") continue;  // no appointment made
         TIndexEntry e;
-        e.line = j;
-        e.dateText = dates[j];
-        if (e.dateText.empty() || e.dateText == "  .  .  ") continue;  // no appointment made
+        e.line = line.line;
+        e.dateText = line.dateText;
         if (!ParseIndexDate(e.dateText, e.date)) {
-            SkipRecord(Shown(dateName) + ", строка " + sys::IntToStr(j + 1) + ": " + Quoted(e.dateText) + " не дата");
+            SkipRecord(Shown(dateName) + ", строка " + sys::IntToStr(e.line + 1) + ": " + Quoted(e.dateText) + " не дата");
             continue;
         }
-        const std::string_view path = paths[j];
-        if (j >= paths.Count() || !IsPlainRelativePath(path)) {
-            SkipRecord(Shown(pathName) + ", строка " + sys::IntToStr(j + 1) + ": нет пути записи");
-            continue;
-        }
-        e.path = path;
+        e.path = line.path;
         entries.push_back(std::move(e));
     }
     slot = std::move(entries);
@@ -544,6 +534,47 @@ const std::vector<sys::TStringList>& TPatient::Operations(int minFields) {
         operations_.push_back(std::move(fields));
     }
     return operations_;
+}
+
+const TRecordLines* TPatient::FileLines(const std::string& fileName) {
+    const std::string key = sys::AnsiUpperCase(fileName);
+    auto found = fileLines_.find(key);
+    if (found == fileLines_.end()) {
+        std::unique_ptr<TRecordLines> lines;
+        if (HasFile(fileName))
+            if (std::optional<std::string> text = ReadText(fileName, true))
+                lines = std::make_unique<TRecordLines>(std::move(*text));
+        found = fileLines_.emplace(key, std::move(lines)).first;
+    }
+    return found->second.get();
+}
+
+const std::vector<TNextVisitEntry>* TPatient::NextVisitLines(int type) {
+    auto found = nextVisitLines_.find(type);
+    if (found != nextVisitLines_.end()) return found->second ? &*found->second : nullptr;
+    std::optional<std::vector<TNextVisitEntry>>& slot = nextVisitLines_[type];
+    const std::string pathsName = "b_d_" + sys::IntToStr(type) + "_.txt";
+    const std::string datesName = "bd_" + sys::IntToStr(type) + "_.txt";
+    if (!HasFile(pathsName) || !HasFile(datesName)) return nullptr;
+    const TRecordLines* paths = FileLines(pathsName);
+    const TRecordLines* dates = FileLines(datesName);
+    if (!paths || !dates) return nullptr;
+    std::vector<TNextVisitEntry> entries;
+    entries.reserve(static_cast<size_t>(paths->Count()));
+    for (int j = 0; j < paths->Count(); ++j) {
+        const std::string_view path = (*paths)[j];
+        if (!IsPlainRelativePath(path)) {
+            SkipRecord(Shown(pathsName) + ", строка " + sys::IntToStr(j + 1) + ": нет пути записи");
+            continue;
+        }
+        if (j >= dates->Count()) {
+            SkipRecord(Shown(datesName) + ", строка " + sys::IntToStr(j + 1) + ": нет даты следующего посещения");
+            continue;
+        }
+        entries.push_back({j, std::string((*dates)[j]), std::string(path)});
+    }
+    slot = std::move(entries);
+    return &*slot;
 }
 
 const std::map<int, sys::TStringList>& TPatient::StudyDates() {

@@ -53,6 +53,14 @@ struct TIndexEntry {
     std::string path;       // "<year>\<t>\<entry>", relative to the patient folder
 };
 
+// One line of a next-visit index (b_d_<t>_.txt) with the date the parallel
+// bd_<t>_.txt holds for it.
+struct TNextVisitEntry {
+    int line = 0;
+    std::string dateText;  // as stored
+    std::string path;      // "<year>\<t>\<entry>"
+};
+
 // The lines of a record file held in its one buffer, for readers that only
 // look at them: split as line files are (CR LF, LF or CR end a line).
 class TRecordLines {
@@ -132,8 +140,8 @@ public:
     // and when the file is missing. The file is read once for both, and the
     // text stays the patient's.
     std::string_view IndexPath(int type, int line);
-    // The next-visit dates of bd_<k>_.txt (k 0 to 3) with their entries'
-    // paths from b_d_<k>_.txt, in file order. A line without an appointment
+    // The appointments among those lines (below), k 0 to 3, with their dates
+    // read, in file order. A line without an appointment
     // (empty or "  .  .  ") is passed over; one that is no date, or whose
     // path is missing or unusable, is skipped and noted. nullptr when either
     // file is missing.
@@ -146,6 +154,13 @@ public:
     // operation.txt, each line split at "^"; lines of fewer than MinFields
     // fields are skipped. Empty without the file.
     const std::vector<sys::TStringList>& Operations(int minFields);
+    // A file of the folder as lines, read once; nullptr when it is missing,
+    // or unreadable (noted).
+    const TRecordLines* FileLines(const std::string& fileName);
+    // The lines of b_d_<t>_.txt in file order with the same lines of
+    // bd_<t>_.txt; a line without a usable path, or without its date line, is
+    // skipped and noted. nullptr when either file is missing.
+    const std::vector<TNextVisitEntry>* NextVisitLines(int type);
     // Study dates ii_<k>_.txt, k from 0: the line files by study type. A file
     // of that family whose name is not ii_<number>_.txt is a stray file.
     const std::map<int, sys::TStringList>& StudyDates();
@@ -195,6 +210,8 @@ private:
     std::vector<sys::TStringList> operations_;
     bool studiesRead_ = false;
     std::map<int, sys::TStringList> studies_;
+    std::map<std::string, std::unique_ptr<TRecordLines>> fileLines_;  // by upper-cased name; nullptr: none
+    std::map<int, std::optional<std::vector<TNextVisitEntry>>> nextVisitLines_;
 };
 
 // One period a report asked for.

@@ -9,6 +9,7 @@
 #include "tallyscope/reports/patient_work_report.h"
 #include "tallyscope/reports/planning_report.h"
 #include "tallyscope/reports/privileged_drugs_report.h"
+#include "tallyscope/reports/visit_kind_report.h"
 
 namespace tallyscope {
 
@@ -66,10 +67,10 @@ const std::vector<TReportKind>& ReportKindTable() {
         {"nz", "Нозологии", &Act_vyborka_nz_1Execute},
         {"ii", "Инструментальные исследования", nullptr},
         {"im", "Иммунизация", nullptr},
-        {"dp", "Диспансеризация", nullptr},
-        {"pf", "Профилактика", nullptr},
-        {"ao", "Амбулаторные осмотры", nullptr},
-        {"do", "Домашние осмотры", nullptr},
+        {"dp", "Диспансеризация", &Act_vyborka_dpExecute},
+        {"pf", "Профилактика", &Act_vyborka_pfExecute},
+        {"ao", "Амбулаторные осмотры", &Act_vyborka_aoExecute},
+        {"do", "Домашние осмотры", &Act_vyborka_doExecute},
         {"in", "Инвалиды", nullptr},
         {"lg", "Льготники", nullptr},
         {"de", "Дети", nullptr},

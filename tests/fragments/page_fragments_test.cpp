@@ -253,4 +253,7 @@ TEST(HtmlText, MarkupOfARecordStandsAsText) {
               "&lt;script&gt;alert(&quot;x&quot;)&lt;/script&gt; &amp; Co");
     EXPECT_EQ(common::HtmlText("Иванов И.И."), "Иванов И.И.");
     EXPECT_EQ(common::HtmlText(""), "");
+    std::string page = "<b>";
+    common::AppendHtmlText(page, "\"A\" & <B>");
+    EXPECT_EQ(page, "<b>&quot;A&quot; &amp; &lt;B&gt;");
 }

@@ -43,16 +43,24 @@ inline void WriteStatExtra(const testsupport::DataRoot& root, const std::string&
     root.WriteLines(PatientPath(name, "ambcart2.txt"), all);
 }
 
-// db_<t>_.txt and d_b_<t>_.txt: one line per (date, entry path).
+// A pair of parallel index files of Type, "<dates><t>_.txt" and
+// "<paths><t>_.txt": one line per (date, entry path).
+inline void WriteIndexPair(const testsupport::DataRoot& root, const std::string& name, const std::string& dates,
+                           const std::string& paths, int type,
+                           const std::vector<std::pair<std::string, std::string>>& entries) {
+    Lines dateLines, pathLines;
+    for (const auto& [date, path] : entries) {
+        dateLines.push_back(date);
+        pathLines.push_back(path);
+    }
+    root.WriteLines(PatientPath(name, dates + std::to_string(type) + "_.txt"), dateLines);
+    root.WriteLines(PatientPath(name, paths + std::to_string(type) + "_.txt"), pathLines);
+}
+
+// db_<t>_.txt and d_b_<t>_.txt.
 inline void WriteIndex(const testsupport::DataRoot& root, const std::string& name, int type,
                        const std::vector<std::pair<std::string, std::string>>& entries) {
-    Lines dates, paths;
-    for (const auto& [date, path] : entries) {
-        dates.push_back(date);
-        paths.push_back(path);
-    }
-    root.WriteLines(PatientPath(name, "db_" + std::to_string(type) + "_.txt"), dates);
-    root.WriteLines(PatientPath(name, "d_b_" + std::to_string(type) + "_.txt"), paths);
+    WriteIndexPair(root, name, "db_", "d_b_", type, entries);
 }
 
 // The index files of all four visit kinds, empty unless given.

@@ -1,0 +1,314 @@
+#include "tallyscope/reports/visit_kind_engine.h"
+
+#include "common/card_files.h"
+#include "common/records.h"
+#include "platform/files/files.h"
+#include "platform/text/text.h"
+#include "tallyscope/reports/count_cells.h"
+#include "tallyscope/reports/record_lines.h"
+#include "tallyscope/shell/nosology_picker.h"
+#include "tallyscope/shell/settings_files.h"
+
+namespace tallyscope {
+
+namespace {
+
+constexpr int kNextVisitLine = 28;
+constexpr int kPrescriptionsLine = 29;
+constexpr int kDiagnosisTextLine = 12;
+// The control card's lines read, and the lines it must have.
+constexpr int kCardTakenOn = 0, kCardDiagnosis = 6, kCardCode = 7, kCardVisits = 12, kCardActivities = 13;
+constexpr int kControlCardLines = kCardActivities + 1;
+
+std::vector<std::string> InstalledLines(const std::string& path, const std::string& what) {
+    sys::TStringList lines;
+    if (!LoadSettingsFile(path, lines))
+        throw sys::EFOpenError("Не найден" + what + " " + path + ". Он устанавливается вместе с программой.");
+    return lines.Items();
+}
+
+// Upper-cased line -> its first line number.
+std::unordered_map<std::string, int> FirstLines(const std::vector<std::string>& lines) {
+    std::unordered_map<std::string, int> index;
+    index.reserve(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) index.emplace(sys::AnsiUpperCase(lines[i]), static_cast<int>(i));
+    return index;
+}
+
+int Lookup(const std::unordered_map<std::string, int>& index, const std::string& text) {
+    const auto it = index.find(sys::AnsiUpperCase(text));
+    return it == index.end() ? -1 : it->second;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- reference data
+
+void TVisitKindReferences::Load() {
+    const std::string folder = IcdTableFolder();
+    for (const char* file : {kIcdCodesFile, kIcdClassesFile, kIcdBlocksFile})
+        if (!sys::FileExists(folder + "\\" + file))
+            throw sys::EFOpenError("Не найдена таблица кодов МКБ-10 " + folder + "\\" + file +
+                                   ". Она устанавливается вместе с программой.");
+    codes.Load(folder, TIcdCodeTable::ptBoth);
+    classTitles = InstalledLines(IcdClassListPath(), " список классов МКБ-10");
+    // Nosologies are chosen by the doctor; until the first choice is saved
+    // there are none, and the nosology sections hold their totals only.
+    sys::TStringList chosen;
+    LoadSettingsFile(NosologySelectionPath(), chosen);
+    nosologies = TNosologyBandLists(chosen);
+    studies = StudySettingsNow();
+    vaccines = VaccineSettingsNow();
+    classIndex_ = FirstLines(classTitles);
+}
+
+int TVisitKindReferences::ClassOfTitle(const std::string& title) const { return Lookup(classIndex_, title); }
+
+int TVisitKindReferences::ClassOf(const std::string& code) const {
+    if (codes.Find(code) < 0) return -1;
+    return Lookup(classIndex_, codes.ClassOf(code));
+}
+
+// ---------------------------------------------------------------- the patient
+
+std::string PatientCardLink(const std::string& folder) { return "../Client/Patient/" + folder + "/index_main.htm"; }
+
+bool ReadVisitPatient(TPatient& patient, const std::vector<TWalkPeriod>& periods, TVisitPatient& out) {
+    namespace mc = common::medcart;
+    out = TVisitPatient();
+    // A folder without both card files (the registry's images) is no patient.
+    if (!patient.HasFile("ambcart2.txt") || !patient.HasFile("ambcart.txt")) return false;
+    const sys::TStringList* card = patient.Medcart();
+    const sys::TStringList* stat = patient.StatExtra();
+    if (!card || !stat) return false;  // told by the readers
+    if (!patient.BirthDate(out.birth)) return false;
+    const sys::TStringList& c = *card;
+    out.folder = patient.Name();
+    out.name = c[mc::kSurname] + " " + c[mc::kFirstName] + " " + c[mc::kPatronymic] + " ";
+    out.link = PatientCardLink(out.folder);
+    out.birthText = c[mc::kBirthDate];
+    out.sex = patient.Sex();
+    out.prescriptions = PrescriptionPatient(c, stat, out.folder);
+    out.counted.assign(periods.size(), 0);
+    out.ages.assign(periods.size(), 0);
+    for (size_t i = 0; i < periods.size(); ++i) {
+        // Not yet born at a period's end: not in that period.
+        if (!BornBy(out.birth, periods[i].end)) continue;
+        out.counted[i] = 1;
+        out.ages[i] = CountingAge(out.birth, periods[i].end);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- tables
+
+TVisitKindTables::TVisitKindTables(const TVisitKindReferences& refs)
+    : classes(refs.classTitles.size()),
+      nosologies(refs.nosologies),
+      studyNeeds(refs.studies.size()),
+      vaccinationNeeds(refs.vaccines.size()) {}
+
+int TVisitKindTables::StudyNeedCount() const {
+    int n = 0;
+    for (const auto& cell : studyNeeds) n += static_cast<int>(cell.size());
+    return n;
+}
+
+int TVisitKindTables::VaccinationNeedCount() const {
+    int n = 0;
+    for (const auto& cell : vaccinationNeeds) n += static_cast<int>(cell.size());
+    return n;
+}
+
+// ---------------------------------------------------------------- gathering
+
+int CountServiceItems(std::string_view line, char sep) {
+    int n = 0;
+    ForEachServiceItem(line, sep, [&](std::string_view) { ++n; });
+    return n;
+}
+
+std::vector<std::string> ServiceItems(std::string_view line, char sep) {
+    std::vector<std::string> items;
+    ForEachServiceItem(line, sep, [&](std::string_view item) { items.emplace_back(item); });
+    return items;
+}
+
+TVisitKindGatherer::TVisitKindGatherer(const TVisitKindReferences& refs, std::vector<TVisitKindTables>& tables,
+                                       const std::vector<TWalkPeriod>& periods)
+    : refs_(refs), tables_(tables), periods_(periods) {}
+
+namespace {
+
+// The lines of a visit record whose items are counted, by base.
+struct TServiceLine {
+    int base;
+    int line;
+    char sep;
+};
+constexpr TServiceLine kServiceLines[kListedServices] = {
+    {sbVaccinations, visitline::kVaccinations, '&'}, {sbAnalyses, visitline::kAnalyses, '@'},
+    {sbStudies, visitline::kStudies, '@'},           {sbProcedures, visitline::kProcedures, '&'},
+    // The specialists are numbers each followed by "^": split at "@" they
+    // are one item, so a visit counts one consultation however many.
+    {sbConsultations, visitline::kSpecialists, '@'}, {sbAmbulance, visitline::kEmergency, '&'},
+};
+
+void CountService(TVisitKindTables& t, int base, int band, int items) {
+    t.census[static_cast<size_t>(base)] += items;
+    if (band >= 0) t.census[static_cast<size_t>(base + band)] += items;
+}
+
+}  // namespace
+
+void TVisitKindGatherer::SelectVisits(TPatient& patient, const TVisitPatient& p, int kind, const TSteps& steps,
+                                      std::vector<char>& seen) {
+    seen.resize(periods_.size(), 0);
+    const std::vector<TIndexEntry>* index = patient.Index(kind);
+    if (!index) return;
+    std::vector<size_t> in;
+    for (const TIndexEntry& e : *index) {
+        in.clear();
+        for (size_t i = 0; i < periods_.size(); ++i)
+            if (p.counted[i] && periods_[i].begin <= e.date && e.date <= periods_[i].end) in.push_back(i);
+        if (in.empty()) continue;
+        const TRecordLines* record = patient.EntryLines(e.path, kVisitRecordLines);
+        if (!record) continue;  // told by the reader
+        const TRecordLines& r = *record;
+        const std::string code(r[visitline::kDiagnosisCode]);
+        const std::string text(r[kDiagnosisTextLine]);
+        const std::string next(r[kNextVisitLine]);
+
+        TVisitRowLine row{code + " " + text, p.birthText, next, e.dateText, p.name, p.folder, e.path, kind};
+        const TServiceRow service{p.name, p.birthText, text + " " + code, p.folder};
+        std::array<int, kListedServices> counts{};
+        for (int s = 0; s < kListedServices; ++s)
+            counts[static_cast<size_t>(s)] = CountServiceItems(r[kServiceLines[s].line], kServiceLines[s].sep);
+        const int calls = counts[kListedServices - 1];
+        const bool toHospital = r[visitline::kToHospital] == "1";
+
+        std::vector<TPrescriptionRowLine> prescriptions;
+        if (const int shortItems = AddVisitPrescriptions(p.prescriptions, r, prescriptions))
+            patient.SkipRecord(patient.Shown(e.path + "\\d.txt") + ", строка " + sys::IntToStr(kPrescriptionsLine + 1) +
+                               ": неполных рецептов " + sys::IntToStr(shortItems));
+        const int classIndex = steps.classes ? refs_.ClassOf(code) : -1;
+        const TClassItem* classItem = classIndex >= 0 ? Keep({p.name, p.link, row.diagnosis}) : nullptr;
+        const int nosology = steps.nosologies ? refs_.NosologyOf(code) : -1;
+
+        for (size_t i : in) {
+            seen[i] = 1;
+            TVisitKindTables& t = tables_[i];
+            const int age = p.ages[i];
+            const int band = AgeSexBand(age, p.sex);
+            t.visits.push_back(row);
+            const int serviceRow = static_cast<int>(t.serviceRows.size());
+            t.serviceRows.push_back(service);
+            for (int s = 0; s < kListedServices; ++s) {
+                const int n = counts[static_cast<size_t>(s)];
+                CountService(t, kServiceLines[s].base, band, n);
+                t.services[static_cast<size_t>(s)].insert(t.services[static_cast<size_t>(s)].end(),
+                                                          static_cast<size_t>(n), serviceRow);
+            }
+            if (toHospital) CountService(t, sbAmbulanceToHospital, band, calls);
+            CountService(t, sbVisits, band, 1);
+            t.prescriptions.insert(t.prescriptions.end(), prescriptions.begin(), prescriptions.end());
+            if (classItem) t.classes[static_cast<size_t>(classIndex)].push_back(classItem);
+            if (nosology >= 0) {
+                TNosologyEntry entry;
+                entry.name = p.name;
+                entry.birthDate = p.birthText;
+                entry.diagnosis = text + " " + code;  // text first, unlike the nosology report
+                entry.date = next;
+                entry.visitType = steps.visitType;
+                entry.folder = p.folder;
+                t.nosologies.Add(nosology, age, p.sex, std::move(entry));
+            }
+        }
+    }
+}
+
+void TVisitKindGatherer::StudyNeeds(TPatient& patient, const TVisitPatient& p, int period) {
+    const sys::TDateTime begin = periods_[static_cast<size_t>(period)].begin;
+    TVisitKindTables& t = tables_[static_cast<size_t>(period)];
+    for (const auto& [type, dates] : patient.StudyDates()) {
+        if (type >= static_cast<int>(refs_.studies.size())) {
+            patient.SkipRecord(patient.Shown("ii_" + sys::IntToStr(type) + "_.txt") +
+                               ": такого исследования нет в списке исследований");
+            continue;
+        }
+        const TStudySetting& s = refs_.studies[static_cast<size_t>(type)];
+        if (!s.ticked) continue;
+        const TStudyCheck check = CheckStudy(patient, type, dates, s.days, begin);
+        if (!check.done) t.studyNeeds[static_cast<size_t>(type)].push_back({check.shown, p.name, p.link});
+    }
+}
+
+void TVisitKindGatherer::VaccinationNeeds(TPatient& patient, const TVisitPatient& p, int period) {
+    const std::optional<std::vector<TVaccinationRow>> rows = ReadVaccinations(patient, refs_.vaccines);
+    if (!rows) return;
+    const int age = p.ages[static_cast<size_t>(period)];
+    const std::optional<TVaccinationDue> due =
+        FirstDueVaccination(*rows, refs_.vaccines, age, periods_[static_cast<size_t>(period)].begin);
+    if (due)
+        tables_[static_cast<size_t>(period)].vaccinationNeeds[static_cast<size_t>(due->vaccine)].push_back(
+            {due->dateText, p.name, p.link, age});
+}
+
+const TClassItem* TVisitKindGatherer::Keep(TClassItem item) { return &classItems_.emplace_back(std::move(item)); }
+
+void TVisitKindGatherer::ControlCards(TPatient& patient, const TVisitPatient& p) {
+    const std::vector<TIndexEntry>* index = patient.Index(dtControlCard);
+    if (!index) return;
+    for (const TIndexEntry& e : *index) {
+        const TRecordLines* record = patient.EntryLines(e.path, kControlCardLines);
+        if (!record) continue;  // told by the reader
+        const TRecordLines& r = *record;
+        TControlCardRow& card = cards_.emplace_back(TControlCardRow{
+            p.name, p.link, std::string(r[kCardTakenOn]), std::string(r[kCardDiagnosis]), std::string(r[kCardCode]),
+            std::string(r[kCardVisits]), std::string(r[kCardActivities])});
+        // Items short of their fields are left out of the page: told here.
+        const auto none = [](const auto&) {};
+        for (const auto& [line, shortItems] : {std::pair{kCardVisits, ForEachListItem<2>(card.visits, none)},
+                                               std::pair{kCardActivities, ForEachListItem<3>(card.activities, none)}})
+            if (shortItems > 0)
+                patient.SkipRecord(patient.Shown(e.path + "\\d.txt") + ", строка " + sys::IntToStr(line + 1) +
+                                   ": неполных пунктов " + sys::IntToStr(shortItems));
+        const int classIndex = refs_.ClassOf(card.code);
+        const TClassItem* classItem = classIndex >= 0 ? Keep({p.name, p.link, card.code + " " + card.diagnosis}) : nullptr;
+        for (size_t i = 0; i < periods_.size(); ++i) {
+            if (!p.counted[i]) continue;
+            TVisitKindTables& t = tables_[i];
+            t.controlCards.push_back(&card);
+            if (classItem) t.classes[static_cast<size_t>(classIndex)].push_back(classItem);
+        }
+    }
+}
+
+void TVisitKindGatherer::PlannedVisits(TPatient& patient, const TVisitPatient& p, int kind) {
+    bool any = false;
+    for (char c : p.counted) any = any || c;
+    if (!any) return;
+    const std::vector<TNextVisitEntry>* next = patient.NextVisitLines(kind);
+    if (!next) return;
+    for (const TNextVisitEntry& e : *next) {
+        const TRecordLines* record = patient.EntryLines(e.path, kVisitRecordLines);
+        if (!record) continue;  // told by the reader
+        const TRecordLines& r = *record;
+        const std::string planned(r[kNextVisitLine]);
+        if (BlankText(planned) || planned == common::kNoShortDate) continue;
+        sys::TDateTime day = 0;
+        if (!ParseRecordDate(planned, day)) {
+            patient.SkipRecord(patient.Shown(e.path + "\\d.txt") + ", строка " + sys::IntToStr(kNextVisitLine + 1) +
+                               ": \"" + planned + "\" не дата");
+            continue;
+        }
+        for (size_t i = 0; i < periods_.size(); ++i) {
+            if (!p.counted[i] || day < periods_[i].begin || day > periods_[i].end) continue;
+            tables_[i].planned.push_back({std::string(r[visitline::kDiagnosisCode]) + " " +
+                                              std::string(r[kDiagnosisTextLine]),
+                                          p.birthText, planned, e.dateText, p.name, p.folder, e.path, kind});
+        }
+    }
+}
+
+}  // namespace tallyscope
