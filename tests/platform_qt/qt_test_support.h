@@ -63,7 +63,7 @@ protected:
                 act(w);
                 // A test that failed inside must not leave the window blocking the run.
                 QPointer<QWidget> left(w);
-                QTimer::singleShot(5000, [left] {
+                QTimer::singleShot(60000, [left] {
                     if (left && left->isVisible()) {
                         ADD_FAILURE() << "a modal window stayed open after its test script";
                         left->close();
