@@ -131,11 +131,17 @@ std::string OperationLink(const std::string& link, const std::string& text) {
     return "<a href=\"" + HtmlText(link) + "/operation.htm\" target=\"_blank\"><b>" + HtmlText(text) + "</b></a>";
 }
 
+// One line per item of a description; the type headings are the page's own
+// markup, every other item a text of the case history.
 std::vector<std::string> Lines(const std::string& description) {
     std::vector<std::string> lines;
     sys::TStringList items;
     common::SplitString("&", description, items);
-    for (const std::string& item : items) lines.push_back(HtmlText(item) + "<br>");
+    for (const std::string& item : items) {
+        bool heading = false;
+        for (const char* h : kTypeHeadings) heading = heading || item + "&" == h;
+        lines.push_back((heading ? item : HtmlText(item)) + "<br>");
+    }
     return lines;
 }
 
