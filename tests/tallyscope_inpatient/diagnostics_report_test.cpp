@@ -154,6 +154,23 @@ TEST_F(DiagnosticsReportTest, EachCaseFileIsReadOncePerRunWhateverThePeriods) {
               std::string("Общее количество больных за период 10 Из них в выписанных 7 Из них находятся на лечение 3"));
 }
 
+TEST_F(DiagnosticsReportTest, AMovedPeriodTakesItsFullTablePagesWithIt) {
+    RunBoth();
+    const std::string secondPage = Page("report_st_1_.htm"), secondTable = Page("report_st_1_0_.htm");
+    // The first period ticked and deleted: the second takes row 0, with its tables.
+    InEditor("Диагностика в стационаре", [] {
+        Form2->CheckListBox1.SetChecked(0, true);
+        Form2->ToolButton16.UserClick();
+    });
+    EXPECT_TRUE(host.Errors().empty());
+    EXPECT_EQ(Page("report_st_0_.htm"), sys::ReplaceAll(secondPage, "\"report_st_1_", "\"report_st_0_"));
+    EXPECT_EQ(Page("report_st_0_0_.htm"), sys::ReplaceAll(secondTable, "\"report_st_1_", "\"report_st_0_"));
+    EXPECT_NE(Page("report_st_0_0_.htm").find("L02.2 Абсцесс кожи"), std::string::npos);
+    for (int k = -1; k < 7; ++k)
+        EXPECT_FALSE(root.FileExists("Base\\report_st_1_" + (k < 0 ? std::string() : std::to_string(k) + "_") + ".htm"))
+            << k;
+}
+
 TEST_F(DiagnosticsReportTest, AnEmptyTableAsksForDates) {
     WritePeriods("st", {}, {});
     InEditor("Диагностика в стационаре", [] { Form2->ToolButton1.UserClick(); });
