@@ -154,9 +154,9 @@ void DiaryItems(const TCaseList& cases, TDiaryLine line, TDiagnosisItems& out) {
     }
 }
 
-// The items of one diary line over the entries of the case's first sub-folder.
+// The items of one diary line over the case's diary entries.
 void CaseItems(const TInpatientCase& c, TDiaryLine line, sys::TStringList& all, sys::TStringList& set) {
-    for (const TDiaryEntry& e : c.FirstSubfolderEntries()) {
+    for (const TDiaryEntry& e : c.diary) {
         const std::string& text = LineOf(e, line);
         if (text.empty()) continue;
         for (const std::string& item : Split(SeparatorOf(line), text)) {
@@ -238,7 +238,7 @@ void CollectDiagnosisConsultations(const TCaseList& cases, TDiagnosisItems& out)
 
 void CollectMedicineNames(const TInpatientCase& c, sys::TStringList& accumulated, sys::TStringList& copy) {
     sys::TStringList set = SortedSet();
-    for (const TDiaryEntry& e : c.FirstSubfolderEntries()) {
+    for (const TDiaryEntry& e : c.diary) {
         if (e.medicines.empty()) continue;
         for (const std::string& item : Split("^", e.medicines))
             if (!item.empty()) set.Add(RecordValue(common::SplitFirst("@", item + "@")));
@@ -299,7 +299,7 @@ void SumCaseMedicines(const TInpatientCase& c, sys::TStringList& names, sys::TSt
                       TSkipNotes* notes, const std::string& shown) {
     sys::TStringList set = SortedSet();
     std::vector<std::pair<std::string, long long>> items;
-    for (const TDiaryEntry& e : c.FirstSubfolderEntries()) {
+    for (const TDiaryEntry& e : c.diary) {
         if (e.medicines.empty()) continue;
         for (const std::string& item : Split("^", e.medicines)) {
             if (item.empty()) continue;

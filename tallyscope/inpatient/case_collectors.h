@@ -62,11 +62,11 @@ void CollectDiagnosisConsultations(const TCaseList& cases, TDiagnosisItems& out)
 // link of the first case of each pair.
 void CollectMedicineDiagnoses(const TCaseList& cases, sys::TStringList& diagnoses, sys::TStringList& links,
                               sys::TStringList& medicines);
-// The medicine names of the entries of the case's first sub-folder, merged
-// into Accumulated; Accumulated and Copy both end as the sorted set.
+// The medicine names of the case's diary, merged into Accumulated;
+// Accumulated and Copy both end as the sorted set.
 void CollectMedicineNames(const TInpatientCase& c, sys::TStringList& accumulated, sys::TStringList& copy);
 
-// Per case, over the entries of its first sub-folder: each name once
+// Per case, over its diary entries: each name once
 // (letter case ignored, the first form kept) with the number of items of
 // exactly that form / the summed amounts (dose digits times doses digits).
 void CountCaseAnalyses(const TInpatientCase& c, sys::TStringList& names, sys::TStringList& counts);

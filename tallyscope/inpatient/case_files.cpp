@@ -1,5 +1,15 @@
 #include "tallyscope/inpatient/case_files.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
 #include "common/records.h"
 #include "platform/files/files.h"
 #include "platform/text/text.h"
@@ -18,22 +28,90 @@ constexpr int kExpectedFields = 15;      // field 14, read when field 0 is "1"
 
 std::string Count(int n) { return sys::IntToStr(n); }
 
-// The folder's files by their upper-cased names, and its sub-folders.
-struct TListing {
-    std::map<std::string, std::string> files;
-    std::vector<std::string> folders;
+// A folder opened once: its entries from one listing, its files read
+// through it. The case files' names are plain ASCII and are found whatever
+// their letter case, as the Windows file system finds them; of the rest
+// only what is asked for is kept.
+class TOpenFolder {
+public:
+    // Files: the names looked for (nullptr: none); Folders: keep the
+    // sub-folders' names (else only whether there are any, and "0").
+    TOpenFolder(const std::string& native, const std::vector<const char*>* files, bool folders) : files_(files) {
+        fd_ = native.empty() ? -1 : ::open(native.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd_ < 0) return;
+        DIR* dir = ::fdopendir(::dup(fd_));
+        if (!dir) return;
+        if (files_) found_.resize(files_->size());
+        while (const dirent* e = ::readdir(dir)) {
+            const char* name = e->d_name;
+            if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0))) continue;
+            unsigned char type = e->d_type;
+            if (type == DT_UNKNOWN || type == DT_LNK) {
+                struct stat st;
+                if (::fstatat(fd_, name, &st, 0) != 0) continue;
+                type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
+            }
+            if (type == DT_DIR) {
+                anyFolder_ = true;
+                diaryFolder_ = diaryFolder_ || (name[0] == '0' && name[1] == 0);
+                if (folders) folders_.push_back(sys::Utf8ToCp1251(name));
+            } else if (type == DT_REG && files_) {
+                const size_t length = std::strlen(name);
+                for (size_t i = 0; i < files_->size(); ++i) {
+                    const char* wanted = (*files_)[i];
+                    // Of two names that differ in case only, the first in byte order.
+                    if (std::strlen(wanted) == length && ::strcasecmp(name, wanted) == 0 &&
+                        (found_[i].empty() || found_[i] > name))
+                        found_[i] = name;
+                }
+            }
+        }
+        ::closedir(dir);
+        std::sort(folders_.begin(), folders_.end(), [](const std::string& a, const std::string& b) {
+            const int c = sys::AnsiCompareText(a, b);
+            return c != 0 ? c < 0 : a < b;
+        });
+    }
+    ~TOpenFolder() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    TOpenFolder(const TOpenFolder&) = delete;
+    TOpenFolder& operator=(const TOpenFolder&) = delete;
+
+    bool Opened() const { return fd_ >= 0; }
+    bool AnyFolder() const { return anyFolder_; }
+    bool DiaryFolder() const { return diaryFolder_; }
+    // Sub-folders (Windows-1251 names) in the fixed order, when kept.
+    const std::vector<std::string>& Folders() const { return folders_; }
+    // The name on disk of a file looked for; nullptr when there is none.
+    const std::string* File(const char* name) const {
+        for (size_t i = 0; files_ && i < files_->size(); ++i)
+            if (std::strcmp((*files_)[i], name) == 0) return found_[i].empty() ? nullptr : &found_[i];
+        return nullptr;
+    }
+    // The whole file Relative (native, "/" separated); false when it cannot be read.
+    bool Read(const std::string& relative, std::string& out) const {
+        int error = 0;
+        return ReadFileAt(fd_, relative.c_str(), out, error);
+    }
+    int Fd() const { return fd_; }
+
+private:
+    int fd_ = -1;
+    const std::vector<const char*>* files_;
+    std::vector<std::string> found_;  // native names, parallel to Files
+    bool anyFolder_ = false, diaryFolder_ = false;
+    std::vector<std::string> folders_;
 };
 
-TListing List(const std::string& folder) {
-    TListing listing;
-    for (const sys::DirEntry& e : sys::ListDir(folder)) {
-        if (e.dangling) continue;
-        if (e.isDir)
-            listing.folders.push_back(e.name);
-        else
-            listing.files.emplace(sys::AnsiUpperCase(e.name), e.name);  // the first in the fixed order
-    }
-    return listing;
+// The case files by their bits.
+const std::vector<std::pair<unsigned, const char*>>& CaseFileNames() {
+    static const std::vector<std::pair<unsigned, const char*>> names = {
+        {cfCard, "medcart.txt"},           {cfSupplement, "medcart1.txt"},     {cfClinical, "kekd.txt"},
+        {cfFinal, "kekv.txt"},             {cfAdmission, "specialist.txt"},   {cfConsilium, "consillium.txt"},
+        {cfOutcome, "ik_hy.txt"},          {cfOutcome, "epi_hy.txt"},         {cfOperations, "operation.txt"},
+        {cfComplications, "oslog_all.txt"}, {cfExpected, "oslog_epi_all_hy.txt"}};
+    return names;
 }
 
 void SplitLine(const std::string& line, sys::TStringList& fields) {
@@ -71,7 +149,10 @@ std::string InpatientRegistryFolder() { return DataRoot() + "\\Client\\Patient";
 std::string InpatientArchiveFolder() { return DataRoot() + "\\Client\\Archives"; }
 
 TCaseLibrary::TCaseLibrary(const std::string& registry, unsigned files, TSkipNotes& notes)
-    : registry_(registry), files_(files), notes_(notes) {}
+    : registry_(registry), registryNative_(sys::NativePath(registry)), files_(files), notes_(notes) {
+    for (const auto& [bit, name] : CaseFileNames())
+        if (files_ & bit) wanted_.push_back(name);
+}
 
 const TInpatientCase& TCaseLibrary::Case(const std::string& name) {
     std::unique_ptr<TInpatientCase>& slot = cases_[name];
@@ -94,24 +175,29 @@ std::vector<const TInpatientCase*> TCaseLibrary::Cases(const sys::TStringList& n
 
 void TCaseLibrary::Load(TInpatientCase& c) {
     const std::string& folder = c.folder;
-    if (!sys::DirectoryExists(folder)) {
+    // The folder by the name the registry's index gives; looked up only
+    // when that name does not open it (letter case).
+    std::string native = registryNative_ + "/" + sys::Cp1251ToUtf8(c.name);
+    std::unique_ptr<TOpenFolder> open = std::make_unique<TOpenFolder>(native, &wanted_, false);
+    if (!open->Opened()) {
+        native = sys::NativePath(folder);
+        open = std::make_unique<TOpenFolder>(native, &wanted_, false);
+    }
+    if (!open->Opened()) {
         notes_.Patient(DataRootPath(folder) + ": папки истории болезни нет");
         return;
     }
     c.exists = true;
-    const TListing listing = List(folder);
-    c.subfolders = listing.folders;
+    const TOpenFolder& listing = *open;
+    c.subfolders = listing.AnyFolder();
 
     // The whole text of a case file, when the folder holds it.
     auto read = [&](const char* file, std::string& text) -> bool {
-        const auto found = listing.files.find(sys::AnsiUpperCase(file));
-        if (found == listing.files.end()) return false;
-        const std::string path = folder + "\\" + found->second;
+        const std::string* onDisk = listing.File(file);
+        if (!onDisk) return false;
+        const std::string path = folder + "\\" + sys::Utf8ToCp1251(*onDisk);
         if (readLog) readLog->push_back(path);
-        try {
-            if (sys::TryReadFileBytes(path, text)) return true;
-        } catch (const std::exception&) {
-        }
+        if (listing.Read(*onDisk, text)) return true;
         notes_.Record(DataRootPath(path) + ": файл не читается");
         return false;
     };
@@ -171,7 +257,7 @@ void TCaseLibrary::Load(TInpatientCase& c) {
             c.outcome = std::move(fields);
         }
     }
-    if (files_ & cfOutcome) c.epicrisis = listing.files.count(sys::AnsiUpperCase("epi_hy.txt")) > 0;
+    if (files_ & cfOutcome) c.epicrisis = listing.File("epi_hy.txt") != nullptr;
 
     // Split lines of a parallel operation file; Usable tells whether a line
     // holds the fields read of it.
@@ -203,32 +289,29 @@ void TCaseLibrary::Load(TInpatientCase& c) {
           [](const sys::TStringList& f) { return f[0] != "1" || f.Count() >= kExpectedFields; });
 
     if (!(files_ & cfDiary)) return;
-    // The entries of one sub-folder, each d.txt read once.
-    auto entries = [&](const std::string& sub, std::vector<TDiaryEntry>& out) {
-        const std::string at = folder + "\\" + sub;
-        for (const sys::DirEntry& e : sys::ListDir(at)) {
-            if (!e.isDir) continue;
-            const std::string path = at + "\\" + e.name + "\\d.txt";
-            std::string record;
-            if (readLog) readLog->push_back(path);
-            try {
-                if (!sys::TryReadFileBytes(path, record)) continue;  // an entry without its record
-            } catch (const std::exception&) {
+    // The diary's entries, each d.txt read once.
+    if (!listing.DiaryFolder()) return;
+    const TOpenFolder diary(native + "/0", nullptr, true);
+    for (const std::string& entry : diary.Folders()) {
+        const std::string path = folder + "\\0\\" + entry + "\\d.txt";
+        if (readLog) readLog->push_back(path);
+        std::string record;
+        if (!diary.Read(sys::Cp1251ToUtf8(entry) + "/d.txt", record)) {
+            // An entry without its record is passed over; one that is there
+            // but cannot be read is told.
+            struct stat st;
+            if (::fstatat(diary.Fd(), (sys::Cp1251ToUtf8(entry) + "/d.txt").c_str(), &st, 0) == 0)
                 notes_.Record(DataRootPath(path) + ": файл не читается");
-                continue;
-            }
-            const std::vector<std::string> l = sys::SplitLines(record);
-            if (static_cast<int>(l.size()) < kDiaryLines) {
-                notes_.Record(DataRootPath(path) + ": строк " + Count(static_cast<int>(l.size())) + " вместо " +
-                              Count(kDiaryLines));
-                continue;
-            }
-            out.push_back({l[11], l[16], l[17], l[18], l[19]});
+            continue;
         }
-    };
-    for (const std::string& sub : c.subfolders)
-        if (sub == "0") entries(sub, c.diary);
-    if (!c.subfolders.empty() && c.subfolders[0] != "0") entries(c.subfolders[0], c.firstSubfolder);
+        const TRecordLines l(std::move(record));
+        if (l.Count() < kDiaryLines) {
+            notes_.Record(DataRootPath(path) + ": строк " + Count(l.Count()) + " вместо " + Count(kDiaryLines));
+            continue;
+        }
+        c.diary.push_back({std::string(l[11]), std::string(l[16]), std::string(l[17]), std::string(l[18]),
+                           std::string(l[19])});
+    }
 }
 
 }  // namespace tallyscope

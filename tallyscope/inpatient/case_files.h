@@ -30,7 +30,7 @@ enum TCaseFile : unsigned {
     cfOperations = 1u << 7,     // operation.txt
     cfComplications = 1u << 8,  // oslog_all.txt
     cfExpected = 1u << 9,       // oslog_epi_all_hy.txt
-    cfDiary = 1u << 10,         // the diary entries of the folder "0" (and of the first sub-folder)
+    cfDiary = 1u << 10,         // the diary entries, the sub-folders of the folder "0"
 };
 
 // Lines of medcart.txt (TInpatientCard).
@@ -81,14 +81,12 @@ struct TInpatientCase {
     // operation, line i of each for operation i. A line that lacks a field
     // the reports read is held empty (no field at all), noted.
     std::optional<std::vector<sys::TStringList>> operations, complications, expected;
-    // The folder's sub-folders, in the fixed order; the per-case counters
-    // read the diary entries of the first of them.
-    std::vector<std::string> subfolders;
-    std::vector<TDiaryEntry> diary;           // the entries of the folder "0"
-    std::vector<TDiaryEntry> firstSubfolder;  // the entries of subfolders[0] when it is not "0"
-    const std::vector<TDiaryEntry>& FirstSubfolderEntries() const {
-        return !subfolders.empty() && subfolders[0] == "0" ? diary : firstSubfolder;
-    }
+    // Whether the folder has sub-folders, and the diary folder "0" among
+    // them. The diary folder, when there is one, comes first in the fixed
+    // order: the other sub-folders of a patient folder are the outpatient
+    // card's years, whose sub-folders hold documents, never diary entries.
+    bool subfolders = false;
+    std::vector<TDiaryEntry> diary;  // the entries of the folder "0"
 };
 
 // True for an operation line with a surgeon (a performed operation).
@@ -126,8 +124,9 @@ public:
 
 private:
     void Load(TInpatientCase& c);
-    std::string registry_, linkFolder_;
+    std::string registry_, registryNative_;
     unsigned files_;
+    std::vector<const char*> wanted_;  // the names of the files asked for
     TSkipNotes& notes_;
     std::map<std::string, std::unique_ptr<TInpatientCase>> cases_;
 };

@@ -201,7 +201,7 @@ void BuildWardAnalysis(const TCaseList& cases, const TWardReference& reference, 
                 }
             }
         }
-        if (c->subfolders.empty()) {
+        if (!c->subfolders) {
             if (c->exists)
                 notes.Record(DataRootPath(c->folder) + ": в папке истории болезни нет папки дневника; назначения не учтены");
             continue;
