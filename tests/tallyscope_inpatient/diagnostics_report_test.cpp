@@ -7,6 +7,7 @@
 
 #include "report_pages.h"
 #include "tallyscope/inpatient/diagnostics_report.h"
+#include "tallyscope/shell/busy_window.h"
 #include "tallyscope/shell/run_state.h"
 #include "tests/tallyscope_shell/shell_fixture.h"
 #include "ward_fixture.h"
@@ -169,6 +170,15 @@ TEST_F(DiagnosticsReportTest, AMovedPeriodTakesItsFullTablePagesWithIt) {
     for (int k = -1; k < 7; ++k)
         EXPECT_FALSE(root.FileExists("Base\\report_st_1_" + (k < 0 ? std::string() : std::to_string(k) + "_") + ".htm"))
             << k;
+}
+
+TEST_F(DiagnosticsReportTest, WithoutTheOperationCategoriesTheRunStopsWithTheFileNamed) {
+    sys::DeleteFile(root.PathOf("stat_all\\tallyscope\\Base\\operation\\0.txt"));
+    RunBoth();
+    ASSERT_EQ(host.Errors().size(), 1u);
+    EXPECT_NE(host.Errors()[0].find("operation\\0.txt"), std::string::npos) << host.Errors()[0];
+    EXPECT_FALSE(root.FileExists("Base\\report_st_0_.htm"));
+    EXPECT_FALSE(Form3->Visible());  // the busy window does not stay
 }
 
 TEST_F(DiagnosticsReportTest, AnEmptyTableAsksForDates) {
