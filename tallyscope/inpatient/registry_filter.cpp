@@ -1,5 +1,7 @@
 #include "tallyscope/inpatient/registry_filter.h"
 
+#include <string_view>
+
 #include "common/records.h"
 #include "platform/files/files.h"
 #include "platform/text/text.h"
@@ -15,6 +17,26 @@ constexpr int kNameField = 4;
 constexpr int kDateField = 5;
 const char* const kPlaceholderName = "XXX YYY ZZZ";
 
+// The first fields of an index line as SplitString gives them at "|" (a
+// last field without its "|" loses its last character); returns how many
+// there are, up to Count.
+int LeadingFields(std::string_view line, std::string_view* fields, int count) {
+    const size_t n = line.size();
+    size_t start = 0;
+    int k = 0;
+    while (k < count) {
+        const size_t p = line.find('|', start);
+        if (p == std::string_view::npos) {
+            fields[k++] = line.substr(start, n > start ? n - start - 1 : 0);
+            break;
+        }
+        fields[k++] = line.substr(start, p - start);
+        start = p + 1;
+        if (start >= n) break;
+    }
+    return k;
+}
+
 }  // namespace
 
 TRegistryIndex::TRegistryIndex(const std::string& registry, bool archive, TSkipNotes& notes,
@@ -28,23 +50,22 @@ TRegistryIndex::TRegistryIndex(const std::string& registry, bool archive, TSkipN
         return;
     }
     if (!exists_) return;
-    const std::vector<std::string> lines = sys::SplitLines(text);
-    lines_.reserve(lines.size());
-    sys::TStringList fields;
-    for (size_t i = 0; i < lines.size(); ++i) {
+    const TRecordLines lines(std::move(text));
+    lines_.reserve(static_cast<size_t>(lines.Count()));
+    std::string_view fields[kDateField + 1];
+    for (int i = 0; i < lines.Count(); ++i) {
         if (step) step();
-        fields.Clear();
-        common::SplitString("|", lines[i], fields);
-        const std::string where = DataRootPath(path) + ", строка " + sys::IntToStr(static_cast<long long>(i) + 1);
-        if (fields.Count() <= kDateField) {
-            notes.Record(where + ": полей " + sys::IntToStr(fields.Count()) + ", а нужно не меньше 6");
+        const int count = LeadingFields(lines[i], fields, kDateField + 1);
+        auto where = [&] { return DataRootPath(path) + ", строка " + sys::IntToStr(i + 1); };
+        if (count <= kDateField) {
+            notes.Record(where() + ": полей " + sys::IntToStr(count) + ", а нужно не меньше 6");
             continue;
         }
-        const std::string& date = fields[kDateField];
+        const std::string date(fields[kDateField]);
         if (date == "00.00.00") continue;
         TLine line;
         if (!ParseRecordDate(date, line.date)) {
-            notes.Record(where + ": дата карточки \"" + date + "\" не читается");
+            notes.Record(where() + ": дата карточки \"" + date + "\" не читается");
             continue;
         }
         if (!archive && fields[kNameField] == kPlaceholderName) continue;

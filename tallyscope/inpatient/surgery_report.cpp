@@ -89,7 +89,7 @@ void AddNumber(sys::TStringList& page, int number, bool coloured = true) {
 }
 
 void AddSectionStart(sys::TStringList& page, const std::string& anchor, const std::string& heading,
-                     const std::string& title, bool sentenceA) {
+                     const std::string& title, bool sentenceA, const TSurgeryGroups::TGroup* group = nullptr) {
     page.Add(SectionHeading(anchor, heading));
     page.Add("<b>" + title + ".</b><br>" +
              (sentenceA ? " Таблица составляется только на базе архива.  Данные в таблице берутся из документов "
@@ -98,6 +98,9 @@ void AddSectionStart(sys::TStringList& page, const std::string& anchor, const st
                         : " Таблица составляется только на базе архива.  Данные в таблице берутся из документов "
                           "\"Медицинская карта\", \"Описание операций\", входящих в каждую историю болезни. В данной "
                           "таблице отражаются только количественные характеристики"));
+    // What of the group's installed lists could not be used, said where its table stands.
+    if (group)
+        for (const std::string& gap : group->gaps) page.Add("<br><b>" + HtmlText(gap) + "</b>");
     page.Add(FramedTable(false));
 }
 
@@ -176,8 +179,8 @@ void AddMainSection(sys::TStringList& page, const sys::TStringList& rows) {
     page.Add("</table><br>");
 }
 
-void AddPlannedSection(sys::TStringList& page, const sys::TStringList& rows) {
-    AddSectionStart(page, "cont1", "Плановая хирургическая помощь", "Плановая хирургическая помощь", true);
+void AddPlannedSection(sys::TStringList& page, const sys::TStringList& rows, const TSurgeryGroups::TGroup& group) {
+    AddSectionStart(page, "cont1", "Плановая хирургическая помощь", "Плановая хирургическая помощь", true, &group);
     AddHeaderRow(page, {{"4%", "Номер"}, {"34%", "Заболевания"}, {"15%", "Всего оперировано"},
                         {"15%", "Оперировано детей"}, {"15%", "Всего умерло"}, {"15%", "Умерло детей"}});
     const sys::TStringList names = Fields(rows, kPlanned.names);
@@ -201,13 +204,14 @@ void AddPlannedSection(sys::TStringList& page, const sys::TStringList& rows) {
     page.Add("</table></br>");
 }
 
-void AddDeliverySection(sys::TStringList& page, const sys::TStringList& rows, const TGroupLayout& l, bool urgent) {
+void AddDeliverySection(sys::TStringList& page, const sys::TStringList& rows, const TGroupLayout& l, bool urgent,
+                        const TSurgeryGroups::TGroup& group) {
     if (urgent)
         AddSectionStart(page, "cont3", "Ургентная хирургическая помощь - 14 основных групп заболеваний",
-                        "Ургентная хирургическая помощь", true);
+                        "Ургентная хирургическая помощь", true, &group);
     else
         AddSectionStart(page, "cont2", "Экстренная хирургическая помощь - 7 основных групп заболеваний",
-                        "Экстренная хирургическая помощь", true);
+                        "Экстренная хирургическая помощь", true, &group);
     AddHeaderRow(page, {{"4%", "Номер"},
                         {"24%", "Диагноз"},
                         {"12%", "Сроки доставки"},
@@ -237,11 +241,12 @@ void AddDeliverySection(sys::TStringList& page, const sys::TStringList& rows, co
     page.Add("</table><br>");
 }
 
-void AddStaySection(sys::TStringList& page, const sys::TStringList& rows, const TGroupLayout& l, bool vascular) {
+void AddStaySection(sys::TStringList& page, const sys::TStringList& rows, const TGroupLayout& l, bool vascular,
+                    const TSurgeryGroups::TGroup& group) {
     if (vascular)
-        AddSectionStart(page, "cont5", "Патология сосудов", "Патология сосудов", false);
+        AddSectionStart(page, "cont5", "Патология сосудов", "Патология сосудов", false, &group);
     else
-        AddSectionStart(page, "cont4", "Гнойная хирургия", "Гнойная хирургия", false);
+        AddSectionStart(page, "cont4", "Гнойная хирургия", "Гнойная хирургия", false, &group);
     AddHeaderRow(page, {{"4%", "Номер"}, {"36%", "Наименование"}, {"20%", "Всего"}, {"20%", "Оперировано"},
                         {"20%", "Средние сроки лечения"}});
     const sys::TStringList names = Fields(rows, l.names);
@@ -272,7 +277,7 @@ void AddStaySection(sys::TStringList& page, const sys::TStringList& rows, const 
     page.Add("</table></br>");
 }
 
-void WritePage(int n, const sys::TStringList& rows) {
+void WritePage(int n, const sys::TStringList& rows, const TSurgeryGroups& groups) {
     sys::TStringList page;
     common::AddHtmlHead(page);
     AddReportPageHeader(page, kSurgeryCode, n, "Отчет по хирургическим параметрам за период ",
@@ -304,11 +309,11 @@ void WritePage(int n, const sys::TStringList& rows) {
     page.Add("</ul>");
     AddWorkSection(page, rows);
     AddMainSection(page, rows);
-    AddPlannedSection(page, rows);
-    AddDeliverySection(page, rows, kEmergencyRows, false);
-    AddDeliverySection(page, rows, kUrgentRows, true);
-    AddStaySection(page, rows, kPurulentRows, false);
-    AddStaySection(page, rows, kVascularRows, true);
+    AddPlannedSection(page, rows, groups.planned);
+    AddDeliverySection(page, rows, kEmergencyRows, false, groups.emergency);
+    AddDeliverySection(page, rows, kUrgentRows, true, groups.urgent);
+    AddStaySection(page, rows, kPurulentRows, false, groups.purulent);
+    AddStaySection(page, rows, kVascularRows, true, groups.vascular);
     AddReportPageFooter(page);
     page.SaveToFile(PeriodReportPagePath(kSurgeryCode, n));
 }
@@ -321,29 +326,30 @@ bool CodePrefixMatch(const std::string& code, const std::string& line) {
     return code.compare(0, n, line, 0, n) == 0;
 }
 
-TSurgeryGroups TSurgeryGroups::Load(TSkipNotes& notes) {
+TSurgeryGroups TSurgeryGroups::Load() {
     TSurgeryGroups groups;
     const std::string base = ProgramFolder() + "\\Base";
     sys::TStringList names;
     names.LoadFromFile(base + "\\0.txt");
     auto load = [&](TGroup& group, const char* name, bool operations) {
         group.name = name;
-        const std::string shown = DataRootPath(base + "\\0.txt");
         if (names.IndexOf(name) < 0) {
-            notes.Record("Группа \"" + std::string(name) + "\" не найдена в списке " + shown + "; таблица группы пуста");
+            group.gaps.push_back("Группа \"" + std::string(name) + "\" не найдена в списке " +
+                                 DataRootPath(base + "\\0.txt") + ": таблица группы пуста");
             return;
         }
         const std::string folder = base + "\\" + name;
         bool found = false;
         group.items = LinesOf(folder + "\\0.txt", found);
         if (!found) {
-            notes.Record(DataRootPath(folder + "\\0.txt") + ": нет списка группы; таблица группы пуста");
+            group.gaps.push_back("Нет списка группы " + DataRootPath(folder + "\\0.txt") + ": таблица группы пуста");
             return;
         }
         for (size_t m = 0; m < group.items.size(); ++m) {
             const std::string file = folder + "\\" + (operations ? "1_" : "3_") + sys::IntToStr(static_cast<long long>(m)) + ".txt";
             group.lines.push_back(LinesOf(file, found));
-            if (!found) notes.Record(DataRootPath(file) + ": нет файла; пункт \"" + group.items[m] + "\" не учтен");
+            if (!found)
+                group.gaps.push_back("Нет файла " + DataRootPath(file) + ": пункт \"" + group.items[m] + "\" не учтен");
         }
     };
     load(groups.planned, "Плановая хирургическая помощь", true);
@@ -521,11 +527,11 @@ TWalkTally RunSurgeryParams(std::vector<std::string>* readLog) {
     run.archiveFiles = kFiles;
     run.readLog = readLog;
     run.write = [&](const TInpatientPeriod& p) {
-        if (!groups) groups = TSurgeryGroups::Load(p.notes);
+        if (!groups) groups = TSurgeryGroups::Load();
         sys::TStringList rows;
         BuildSurgeryParamsTable(p.archive.Cases(ArchivePatientIds), *groups, p.period.end, rows, p.notes);
         BusyStep();
-        WritePage(p.period.row, rows);
+        WritePage(p.period.row, rows, *groups);
     };
     return RunInpatientReport(run);
 }

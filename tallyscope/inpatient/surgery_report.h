@@ -26,17 +26,20 @@ TWalkTally RunSurgeryParams(std::vector<std::string>* readLog = nullptr);
 bool CodePrefixMatch(const std::string& code, const std::string& line);
 
 // The five surgery groups, their items and item files, read once per run
-// from ProgramFolder\Base. A group whose name is not a line of Base\0.txt,
-// or whose folder has no 0.txt, has no items and is noted; so is an item
-// without its list of operations (planned group) or diagnoses (the others).
+// from ProgramFolder\Base (a missing Base\0.txt raises the file error). A
+// group whose name is not a line of Base\0.txt, or whose folder has no
+// 0.txt, has no items; an item without its list of operations (planned
+// group) or diagnoses (the others) matches nothing. Either is a gap of the
+// installation, which the group's section of the page tells.
 struct TSurgeryGroups {
     struct TGroup {
         std::string name;
         std::vector<std::string> items;
         std::vector<std::vector<std::string>> lines;  // per item: operations or diagnosis prefixes
+        std::vector<std::string> gaps;                // what could not be used, for the page
     };
     TGroup planned, emergency, urgent, purulent, vascular;
-    static TSurgeryGroups Load(TSkipNotes& notes);
+    static TSurgeryGroups Load();
 };
 
 // The 100 lines of SurgeryParamsRows for Cases (the archive's, in the order

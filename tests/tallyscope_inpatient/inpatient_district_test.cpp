@@ -105,12 +105,17 @@ TEST_F(InpatientDistrictTest, TheThreeReportsRunOverTheWholeDistrict) {
     for (const char* code : {"st", "os", "hp"})
         for (int n = 0; n < 2; ++n)
             EXPECT_TRUE(root.FileExists("Base\\report_" + std::string(code) + "_" + std::to_string(n) + "_.htm")) << code;
-    // The diagnostics read everything; the others tell only the installation's gaps.
+    // Every case read; what the installation lacks is told: no attending
+    // doctor line, and none of the surgery groups in the class list.
     EXPECT_EQ(root.ReadFile("Base\\anal_report_st_.htm").find("При последнем расчете"), std::string::npos);
+    EXPECT_EQ(root.ReadFile("Base\\anal_report_hp_.htm").find("При последнем расчете"), std::string::npos);
     const std::string os = root.ReadFile("Base\\anal_report_os_.htm");
     EXPECT_NE(os.find("записей - 1.</b>"), std::string::npos);
     EXPECT_NE(os.find("Client\\ld.txt: нет строки лечащего врача"), std::string::npos);
-    EXPECT_NE(root.ReadFile("Base\\anal_report_hp_.htm").find("записей - 5.</b>"), std::string::npos);
+    const std::string hp = root.ReadFile("Base\\report_hp_0_.htm");
+    int gaps = 0;
+    for (size_t at = 0; (at = hp.find("не найдена в списке", at)) != std::string::npos; ++at) ++gaps;
+    EXPECT_EQ(gaps, 5);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ protected:
     sys::TStringList Rows(std::initializer_list<std::string> names, sys::TDateTime end) {
         TCaseLibrary archive(InpatientArchiveFolder(), ~0u, notes);
         sys::TStringList rows;
-        BuildSurgeryParamsTable(archive.Cases(sys::TStringList(names)), TSurgeryGroups::Load(notes), end, rows, notes);
+        BuildSurgeryParamsTable(archive.Cases(sys::TStringList(names)), TSurgeryGroups::Load(), end, rows, notes);
         EXPECT_EQ(rows.Count(), 100);
         return rows;
     }
@@ -79,10 +79,8 @@ TEST_F(SurgeryReportTest, FirstPeriodCountedByHand) {
     for (int r = 41; r <= 50; ++r) want[static_cast<size_t>(r)] = "^";
     for (int r = 55; r <= 57; ++r) want[static_cast<size_t>(r)] = "^^^";
     EXPECT_EQ(rows.Items(), want);
-    // The vascular group is not in the class list: its rows stay empty, and it is told.
-    EXPECT_EQ(tally.notes, std::vector<std::string>{
-                               "Группа \"Патология сосудов\" не найдена в списке stat_all\\tallyscope\\Base\\0.txt; "
-                               "таблица группы пуста"});
+    // The vascular group is not in the class list: its rows stay empty.
+    EXPECT_TRUE(tally.Clean());
 }
 
 TEST_F(SurgeryReportTest, SecondPeriodCountsAChildAndNotThoseBornAfterThePeriod) {
@@ -143,7 +141,11 @@ TEST_F(SurgeryReportTest, PagesOfEveryRowWithMeansPerPatient) {
     const std::string index = Page("anal_report_hp_.htm");
     EXPECT_NE(index.find("<b>Дата обновления отчетов:</b>"), std::string::npos);
     EXPECT_NE(index.find("<a href=\"report_hp_1_.htm\" ><b>01.04.07 - 30.06.07 </b></a>"), std::string::npos);
-    EXPECT_NE(index.find("Группа &quot;Патология сосудов&quot; не найдена"), std::string::npos);
+    // The group missing from the class list is told in its section; the run read every case.
+    EXPECT_NE(first.find("<br><b>Группа &quot;Патология сосудов&quot; не найдена в списке "
+                         "stat_all\\tallyscope\\Base\\0.txt: таблица группы пуста</b>"),
+              std::string::npos);
+    EXPECT_EQ(index.find("Патология сосудов"), std::string::npos);
 }
 
 TEST_F(SurgeryReportTest, ThePageOfTheFirstPeriodIsItsGoldenCopy) {
