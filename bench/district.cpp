@@ -17,6 +17,7 @@
 #include <sstream>
 #include <string_view>
 #include <thread>
+#include <tuple>
 
 #include "bench/district_vocabulary.h"
 #include "common/card_files.h"
@@ -860,9 +861,16 @@ std::vector<YearDocs> PlanDocuments(const Person& p, std::uint64_t seed, int fir
     return years;
 }
 
+// The operations WriteRegisters wrote, for the inpatient case around the first.
+struct Operations {
+    std::vector<Day> days;
+    std::vector<bool> planned;
+};
+
 // Studies and vaccinations of the card, and operations for a few.
-void WriteRegisters(const std::string& folder, const Person& p, std::uint64_t seed, Writer& w) {
-    if (p.registry == rgBox) return;
+Operations WriteRegisters(const std::string& folder, const Person& p, std::uint64_t seed, Writer& w) {
+    Operations written;
+    if (p.registry == rgBox) return written;
     Random r(Seed(seed, static_cast<std::uint64_t>(p.id), 3));
     std::array<std::string, 13> studies;
     Rec im1, im2, im3;
@@ -899,19 +907,23 @@ void WriteRegisters(const std::string& folder, const Person& p, std::uint64_t se
         w.File(folder + "/im_2.txt", im2.Text());
         w.File(folder + "/im_3.txt", im3.Text());
     }
-    if (!r.Chance(3) || p.AgeOn(p.end) < 16) return;
+    if (!r.Chance(3) || p.AgeOn(p.end) < 16) return written;
     std::string op, epi, real, expected;
     for (int i = 0, n = r.Range(1, 2); i < n; ++i) {
         const Day day = RandomDay(r, p.start, p.end);
         const auto& what = kOperations[r.Next() % std::size(kOperations)];
         const std::string surgeon = "Хирургов Х.Х.%" + std::string(r.Chance(30) ? "Резников Р.Р.%" : "");
+        const std::string start = Time(r.Range(108, 180) * 5), finish = Time(r.Range(181, 220) * 5);
+        const std::string category = std::to_string(r.Range(0, 3));
+        const bool planned = r.Chance(70);
         op += Join({ShortDate(day), what[0], "", "K35.8", "Острый аппендицит", "K35.8", "Острый аппендицит",
                     "Эндотрахеальный наркоз ", "Стандартный ", std::string(what[1]) + " ", "", "Препарат направлен на гистологию ",
-                    "", p.blood, p.rhesus, surgeon, "Ассистентов А.А.%", "Наркозов Н.Н.%", "Сестрина С.С.%",
-                    Time(r.Range(108, 180) * 5), Time(r.Range(181, 220) * 5), std::to_string(r.Range(0, 3)),
-                    r.Chance(70) ? "Плановая" : "Экстренная", "0", ""},
+                    "", p.blood, p.rhesus, surgeon, "Ассистентов А.А.%", "Наркозов Н.Н.%", "Сестрина С.С.%", start,
+                    finish, category, planned ? "Плановая" : "Экстренная", "0", ""},
                    "^") +
               "\r\n";
+        written.days.push_back(day);
+        written.planned.push_back(planned);
         std::vector<std::string> e = {"Острый аппендицит", "K35.8", "", "", "", "Клинически ", "УЗИ "};
         for (int k = 0; k < 15; ++k) e.push_back(k == 2 ? "Признаки воспаления " : "");
         e.insert(e.end(), {"проведенна", "полученно", "Показано ", "Аппендэктомия ", "Нет ", "Общая ", "",
@@ -928,6 +940,136 @@ void WriteRegisters(const std::string& folder, const Person& p, std::uint64_t se
     w.File(folder + "/epi_operation.txt", epi);
     w.File(folder + "/oslog_all.txt", real);
     w.File(folder + "/oslog_epi_all_hy.txt", expected);
+    return written;
+}
+
+// ---- the inpatient case history ---------------------------------------------
+
+// The last stay in hospital that the card knows of: around its first
+// operation, or the one its latest discharge paper ends. The case files
+// arrive with the case history (no part of the system writes them); they
+// come from a stream of their own, so the card's other files stay as they are.
+void WriteInpatientCase(const std::string& folder, const Person& p, std::uint64_t seed, const Operations& ops,
+                        const std::vector<YearDocs>& years, const Installed& in, Writer& w) {
+    if (p.registry == rgBox) return;
+    Random r(Seed(seed, static_cast<std::uint64_t>(p.id), 4));
+    Day paper{0, 0, 0};
+    for (const YearDocs& y : years)
+        for (int t : {16, 17})
+            for (const Day& d : y.days[static_cast<size_t>(t)])
+                if (paper.y == 0 || Serial(d) > Serial(paper)) paper = d;
+    const bool operated = !ops.days.empty();
+    if (!operated && (paper.y == 0 || !r.Chance(40))) return;
+
+    const int bedDays = r.Range(3, 21);
+    Day admission, discharge;
+    if (operated) {
+        admission = AddDays(ops.days[0], -r.Range(0, 3));
+        discharge = AddDays(admission, bedDays);
+    } else {
+        discharge = paper;
+        admission = AddDays(discharge, -bedDays);
+    }
+    const bool emergency = operated ? !ops.planned[0] : r.Chance(35);
+    const bool died = p.died && p.registry == rgArchive && r.Chance(30);
+    // The operations of the district are all for appendicitis.
+    std::string finalCode = "K35.8", finalText = "Острый аппендицит";
+    if (!operated) {
+        const Disease& d = !p.chronic.empty() && r.Chance(60) ? *r.Pick(p.chronic) : AnyDisease(p, admission, r);
+        finalCode = d.code;
+        finalText = d.name;
+    }
+    std::string clinicalCode = finalCode, clinicalText = finalText;
+    if (r.Chance(15)) {
+        const Disease& other = AnyDisease(p, admission, r);
+        clinicalCode = other.code;
+        clinicalText = other.name;
+    }
+    std::string admissionCode = clinicalCode, admissionText = clinicalText;
+    if (r.Chance(20)) {
+        const Disease& other = r.Pick(kAcute);
+        admissionCode = other.code;
+        admissionText = other.name;
+    }
+
+    static const char* const kResults[] = {"Выписан с выздоровлением", "Выписан с улучшением", "Выписан без перемен",
+                                           "Выписан с ухудшением", "Переведен в другое учреждение"};
+    const int roll = r.Range(0, 99);
+    const std::string result = died ? "Умер на отделении" : kResults[roll < 45 ? 0 : roll < 85 ? 1 : roll < 93 ? 2 : roll < 97 ? 3 : 4];
+
+    std::vector<std::string> card(40);
+    card[11] = std::to_string(1000 + p.id) + "/" + Two(admission.y % 100);
+    card[12] = std::to_string(bedDays);
+    card[13] = ShortDate(admission);
+    card[25] = p.surname;
+    card[26] = p.name;
+    card[27] = p.patronymic;
+    card[29] = ShortDate(p.birth);
+    card[34] = emergency ? std::to_string(r.Range(1, 72)) : "";
+    card[36] = emergency ? "Доставлен в стационар по экстренным показаниям" : "Госпитализирован в плановом порядке";
+    Rec medcart;
+    for (const std::string& line : card) medcart << line;
+    w.File(folder + "/medcart.txt", medcart.Text());
+    std::vector<std::string> supplement(10);
+    supplement[6] = result;
+    Rec medcart1;
+    for (const std::string& line : supplement) medcart1 << line;
+    w.File(folder + "/medcart1.txt", medcart1.Text());
+    for (const auto& [file, day, code, text] : {std::tuple{"/kekd.txt", AddDays(admission, 1), clinicalCode, clinicalText},
+                                                std::tuple{"/kekv.txt", discharge, finalCode, finalText}}) {
+        std::vector<std::string> lines(10);
+        lines[0] = ShortDate(day);
+        lines[6] = text;
+        lines[7] = code;
+        Rec rec;
+        for (const std::string& line : lines) rec << line;
+        w.File(folder + file, rec.Text());
+    }
+    std::vector<std::string> specialist(110);
+    specialist[0] = ShortDate(admission);
+    specialist[106] = admissionText;
+    specialist[107] = admissionCode;
+    w.File(folder + "/specialist.txt", Join(specialist, "^") + "\r\n");
+    if (died || r.Chance(10)) {
+        std::vector<std::string> consilium(24);
+        consilium[0] = "1";
+        consilium[1] = ShortDate(AddDays(admission, r.Range(0, bedDays)));
+        consilium[22] = died || r.Chance(30) ? "Летальный исход" : "нет";
+        w.File(folder + "/consillium.txt", Join(consilium, "^") + "\r\n");
+    }
+    // Older case histories keep the outcome record of 20 fields.
+    std::vector<std::string> outcome(r.Chance(50) ? 20 : 24);
+    outcome[0] = ShortDate(discharge);
+    outcome[3] = p.died && !died && r.Chance(20) ? "после выписки" : "нет";
+    if (outcome.size() == 24) {
+        outcome[20] = died ? "Умер" : "Живой";
+        outcome[21] = ShortDate(discharge);
+        outcome[22] = "Не проводилось";
+        outcome[23] = "0";
+    }
+    w.File(folder + "/ik_hy.txt", Join(outcome, "^") + "\r\nИндикаторы качества\r\n");
+    if (operated || r.Chance(50)) w.File(folder + "/epi_hy.txt", "Предоперационный эпикриз\r\n");
+
+    // The diary: an entry every day or two of the stay.
+    w.Dir(folder + "/0");
+    const int entries = std::max(2, bedDays / 2);
+    for (int k = 0; k < entries; ++k) {
+        std::vector<std::string> d(22);
+        d[0] = ShortDate(AddDays(admission, k * bedDays / entries));
+        d[11] = r.Chance(died ? 60 : 5) ? "Состояние тяжелое, " + std::string(r.Chance(50) ? "динамика отрицательная" : "без динамики") : "";
+        for (int i = 0, n = r.Range(0, 2); i < n; ++i) d[16] += std::string(r.Pick(kAnalyses)) + "@";
+        for (int i = 0, n = r.Range(0, 3); i < n; ++i) {
+            const Medicine& m = r.Pick(kMedicines);
+            d[17] += std::string(m.name) + "@" + m.dose + "@" + m.times + "@^";
+        }
+        if (r.Chance(30)) d[18] = std::string(r.Pick(kStudies)) + "@";
+        if (r.Chance(15)) d[19] = std::to_string(r.Range(0, static_cast<int>(in.specialists.size()) - 1)) + "^";
+        Rec rec;
+        for (const std::string& line : d) rec << line;
+        const std::string entry = folder + "/0/" + (k < 9 ? "00" : k < 99 ? "0" : "") + std::to_string(k + 1);
+        w.Dir(entry);
+        w.File(entry + "/d.txt", rec.Text());
+    }
 }
 
 struct CardResult {
@@ -943,7 +1085,7 @@ CardResult WriteCard(const std::string& folder, const Person& p, std::uint64_t s
     w.File(folder + "/database.txt", Summary(p));
     w.File(folder + "/ambcart1.txt", DispensaryDiseases(p, in));
     w.File(folder + "/ambcart2.txt", StatExtra(p));
-    WriteRegisters(folder, p, seed, w);
+    const Operations operations = WriteRegisters(folder, p, seed, w);
 
     CardResult result;
     result.line0 = p.NameLine();
@@ -1005,6 +1147,7 @@ CardResult WriteCard(const std::string& folder, const Person& p, std::uint64_t s
             }
         }
     }
+    WriteInpatientCase(folder, p, seed, operations, years, in, w);
     // The index files as the workspace's close leaves them; a card without
     // year folders has none.
     if (!years.empty()) {

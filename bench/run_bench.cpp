@@ -39,6 +39,9 @@
 #include "platform/text/text.h"
 #include "platform/ui/headless_host.h"
 #include "platform/ui/ui.h"
+#include "tallyscope/inpatient/complications_report.h"
+#include "tallyscope/inpatient/diagnostics_report.h"
+#include "tallyscope/inpatient/surgery_report.h"
 #include "tallyscope/reports/completeness_report.h"
 #include "tallyscope/reports/count_cells.h"
 #include "tallyscope/reports/diary_report.h"
@@ -823,8 +826,8 @@ private:
     ui::HeadlessHost host_;
 };
 
-// Code's generator over the periods, each a ticked row of the editor.
-void RunForm(const std::string& code, const std::vector<tallyscope::TWalkPeriod>& periods) {
+// The editor's table as "Создать документы" finds it: the periods, all ticked.
+void FillPeriodTable(const std::string& code, const std::vector<tallyscope::TWalkPeriod>& periods) {
     tallyscope::TForm2& editor = *tallyscope::Form2;
     tallyscope::ReportCode = code;
     editor.CheckListBox1.Items().Clear();
@@ -836,6 +839,11 @@ void RunForm(const std::string& code, const std::vector<tallyscope::TWalkPeriod>
         editor.ListBox1.Items().Add(p.beginText);
         editor.ListBox2.Items().Add(p.endText);
     }
+}
+
+// Code's generator over the periods, each a ticked row of the editor.
+void RunForm(const std::string& code, const std::vector<tallyscope::TWalkPeriod>& periods) {
+    FillPeriodTable(code, periods);
     tallyscope::FindKindByCode(code)->generator();
 }
 
@@ -1272,6 +1280,116 @@ void BM_Form1FilesFloor(benchmark::State& state, const District* d, int periods)
     state.counters["files"] = static_cast<double>(copies.size());
 }
 
+// ---- the inpatient reports -------------------------------------------------------
+
+// One period holding every card of the district: from the first year of its
+// documents to its end.
+std::vector<tallyscope::TWalkPeriod> WholeSpan(const District& d) {
+    tallyscope::TWalkPeriod p;
+    p.begin = sys::EncodeDate(d.options.firstYear, 1, 1);
+    p.end = sys::EncodeDate(d.options.endYear, d.options.endMonth, d.options.endDay);
+    p.beginText = sys::DateToStr(p.begin);
+    p.endText = sys::DateToStr(p.end);
+    return {p};
+}
+
+// Code's run, as its generator makes it; Reads, when given, gets every case
+// file it reads.
+tallyscope::TWalkTally RunInpatient(const std::string& code, std::vector<std::string>* reads) {
+    if (code == tallyscope::kInpatientDiagnosticsCode) return tallyscope::RunInpatientDiagnostics(reads);
+    if (code == tallyscope::kComplicationsCode) return tallyscope::RunComplications(reads);
+    return tallyscope::RunSurgeryParams(reads);
+}
+
+void BM_Inpatient(benchmark::State& state, const District* d, const std::string& code) {
+    UseAnalytics(*d);
+    AnalyticsForms forms;
+    FillPeriodTable(code, WholeSpan(*d));
+    if (!Guard(state, [&] { RunInpatient(code, nullptr); })) return;  // warm-up
+    for (auto _ : state) {
+        if (!Guard(state, [&] { RunInpatient(code, nullptr); })) break;
+    }
+}
+
+// The report's floor: both registries' indexes read, every folder the
+// period selects listed (and its diary folder), every case file the run
+// reads read once, the reference files read once, and every page it writes
+// written once, whole and synced, as the run writes it.
+void BM_InpatientFloor(benchmark::State& state, const District* d, const std::string& code) {
+    UseAnalytics(*d);
+    std::vector<std::string> reads;
+    std::vector<std::string> written;
+    std::vector<std::pair<std::string, std::string>> writes;
+    tallyscope::TWalkTally tally;
+    if (!Guard(state, [&] {
+            AnalyticsForms forms;
+            FillPeriodTable(code, WholeSpan(*d));
+            tally = RunInpatient(code, &reads);
+            written.push_back(tallyscope::ReportIndexPagePath(code));
+            written.push_back(tallyscope::PeriodReportPagePath(code, 0));
+            if (code == tallyscope::kInpatientDiagnosticsCode)
+                for (int k = 0; k < 7; ++k)
+                    written.push_back(tallyscope::ReportFolder() + "\\report_st_0_" + std::to_string(k) + "_.htm");
+            for (const std::string& path : written) writes.emplace_back(path, sys::ReadFileBytes(path));
+        }))
+        return;
+    if (reads.empty()) {
+        state.SkipWithError("the district holds no inpatient case: it was written before them (--fresh)");
+        return;
+    }
+    std::vector<std::string> sorted = reads;
+    std::sort(sorted.begin(), sorted.end());
+    if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) {
+        state.SkipWithError("a case file was read twice in one run");
+        return;
+    }
+    std::vector<std::string> files;
+    for (const std::string& path : reads) files.push_back(sys::NativePath(path));
+    for (const char* registry : {"/Client/Patient/bpa.txt", "/Client/Archives/bpa.txt"}) files.push_back(d->root + registry);
+    const std::string program = d->root + "/stat_all/tallyscope/Base";
+    if (code == tallyscope::kInpatientDiagnosticsCode) {
+        files.push_back(program + "/operation/0.txt");
+        files.push_back(program + "/operation/1.txt");
+        files.push_back(d->root + "/Base/spec_1.txt");
+    } else if (code == tallyscope::kSurgeryCode) {
+        files.push_back(program + "/0.txt");
+    }
+    files.push_back(d->root + "/Base/ld.txt");
+    // The surgical parameters read the archive's cases alone, and only the
+    // diagnostics read the diaries.
+    std::vector<std::string> registries = {"/Client/Archives"};
+    if (code != tallyscope::kSurgeryCode) registries.insert(registries.begin(), "/Client/Patient");
+    std::vector<std::string> folders;
+    for (const std::string& registry : registries) {
+        const std::string at = d->root + registry;
+        for (const std::string& card : ListNative(at, true)) {
+            if (card == "image") continue;
+            folders.push_back(at + "/" + card);
+            if (code == tallyscope::kInpatientDiagnosticsCode && fs::is_directory(at + "/" + card + "/0"))
+                folders.push_back(at + "/" + card + "/0");
+        }
+    }
+    const std::string scratch = d->root + "/Tmp_floor_inpatient";
+    ::mkdir(scratch.c_str(), 0777);
+    const std::string scratchPath = ProgramPath(scratch);
+    std::vector<char> buffer(1 << 16);
+    auto floor = [&] {
+        long long n = 0;
+        for (const std::string& folder : folders) n += static_cast<long long>(ListNative(folder, false).size());
+        for (const std::string& f : files) n += ReadWhole(f, buffer);
+        for (size_t i = 0; i < writes.size(); ++i) {
+            sys::WriteFileBytes(scratchPath + "\\" + std::to_string(i) + ".out", writes[i].second);
+            n += static_cast<long long>(writes[i].second.size());
+        }
+        return n;
+    };
+    if (!Guard(state, [&] { floor(); })) return;
+    for (auto _ : state) benchmark::DoNotOptimize(floor());
+    state.counters["files"] = static_cast<double>(files.size());
+    state.counters["folders"] = static_cast<double>(folders.size());
+    state.counters["skipped"] = tally.skippedPatients + tally.skippedRecords;
+}
+
 // ---- the doctor's site ------------------------------------------------------
 
 // The site's floor: the files it reads, once: both registry files and their
@@ -1451,6 +1569,11 @@ void Register(const District& d, std::vector<Row>& rows, Row& periods) {
                  [p, code, n](benchmark::State& s) { BM_PeriodReportFloor(s, p, code, n); });
         }
     }
+    for (const auto& [code, name] : {std::pair{"st", "inpatient_diagnostics"}, std::pair{"os", "postoperative_complications"},
+                                     std::pair{"hp", "surgical_parameters"}})
+        pair(std::string(name) + "/whole_span", std::string("floor/files_of_the_") + name + "_whole_span",
+             [p, code = std::string(code)](benchmark::State& s) { BM_Inpatient(s, p, code); },
+             [p, code = std::string(code)](benchmark::State& s) { BM_InpatientFloor(s, p, code); });
     periods = {prefix + "analytics_walk/four_periods", prefix + "analytics_walk/one_period"};
 }
 

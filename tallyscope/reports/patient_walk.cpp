@@ -113,6 +113,8 @@ std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 }  // namespace
 
+bool ReadFileAt(int dir, const char* path, std::string& out, int& error) { return ReadNative(dir, path, out, error); }
+
 void TWalkTally::Add(const TWalkTally& other) {
     folders += other.folders;
     patients += other.patients;

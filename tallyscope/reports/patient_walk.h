@@ -252,6 +252,11 @@ private:
 // DataRoot\Client\Patient.
 std::string PatientRegistryFolder();
 
+// The whole file at Path, relative to the folder Dir is open on (or a whole
+// native path with AT_FDCWD); false, with errno's value in Error, when it
+// cannot be opened or read.
+bool ReadFileAt(int dir, const char* path, std::string& out, int& error);
+
 // A date of a record read as the index dates are: "dd.mm.yy" by the
 // two-digit rule through a table, other forms by the general conversion.
 // False for a text that is no date.

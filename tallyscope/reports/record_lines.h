@@ -36,9 +36,13 @@ inline constexpr int kActivities = 13;  // start&end&kind&@ ...
 
 namespace operationline {
 inline constexpr int kDate = 0;
+inline constexpr int kName = 1;
+inline constexpr int kRefinement = 2;      // the one-line refinement of the description
 inline constexpr int kDiagnosisCode = 3;
+inline constexpr int kDiagnosisText = 4;
 inline constexpr int kSurgeons = 15;    // names each followed by "%"
 inline constexpr int kFieldCount = 16;  // fields a reader needs
+inline constexpr int kKind = 22;        // "Плановая" for a planned operation
 }  // namespace operationline
 
 }  // namespace tallyscope

@@ -1,5 +1,8 @@
 #include "tallyscope/shell/report_kinds.h"
 
+#include "tallyscope/inpatient/complications_report.h"
+#include "tallyscope/inpatient/diagnostics_report.h"
+#include "tallyscope/inpatient/surgery_report.h"
 #include "tallyscope/reports/completeness_report.h"
 #include "tallyscope/reports/diagnostics_report.h"
 #include "tallyscope/reports/diary_report.h"
@@ -47,6 +50,10 @@ const std::vector<TReportTreeNode>& ReportTreeNodes() {
         {1, "Дети", "de"},
         {1, "Группы риска", "gr"},
         {1, "Группы здоровья", ""},
+        {0, "Стационарная помощь", ""},
+        {1, "Диагностика в стационаре", "st"},
+        {1, "Послеоперационные осложнения", "os"},
+        {1, "Хирургические параметры", "hp"},
         {0, "Справка", ""},
     };
     return nodes;
@@ -75,6 +82,9 @@ const std::vector<TReportKind>& ReportKindTable() {
         {"lg", "Льготники", nullptr},
         {"de", "Дети", nullptr},
         {"gr", "Группы риска", nullptr},
+        {"st", "Диагностика в стационаре", &Act_vyborka_nlExecute},
+        {"os", "Послеоперационные осложнения", &Act_vyborka_poExecute},
+        {"hp", "Хирургические параметры", &Act_vyborka_hpExecute},
     };
     return kinds;
 }

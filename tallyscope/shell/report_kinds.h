@@ -15,7 +15,7 @@ struct TReportTreeNode {
     const char* code;
 };
 
-// The 33 nodes in the order they are added: each group followed by its
+// The 37 nodes in the order they are added: each group followed by its
 // children, "Справка" last.
 const std::vector<TReportTreeNode>& ReportTreeNodes();
 

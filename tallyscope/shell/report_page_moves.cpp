@@ -12,7 +12,20 @@ namespace tallyscope {
 
 namespace {
 
-std::string MovingPath(const std::string& code, int row) { return PeriodReportPagePath(code, row) + ".moving"; }
+// The pages of period row Row: its page (Sub -1) and the full table pages
+// it links, report_<code>_<row>_<k>_.htm.
+constexpr int kSubPages = 10;
+
+std::string RowPageName(const std::string& code, int row, int sub) {
+    return sub < 0 ? PeriodReportPageName(code, row)
+                   : "report_" + code + "_" + sys::IntToStr(row) + "_" + sys::IntToStr(sub) + "_.htm";
+}
+
+std::string RowPagePath(const std::string& code, int row, int sub) {
+    return ReportFolder() + "\\" + RowPageName(code, row, sub);
+}
+
+std::string MovingPath(const std::string& code, int row, int sub) { return RowPagePath(code, row, sub) + ".moving"; }
 
 [[noreturn]] void CannotMove(const std::string& path) {
     throw sys::EInOutError("Не удалось перенести страницу отчета " + common::ShownPath(path) +
@@ -24,29 +37,35 @@ std::string MovingPath(const std::string& code, int row) { return PeriodReportPa
 void MovePeriodPages(const std::string& code, const std::vector<int>& order, int oldCount) {
     const int newCount = static_cast<int>(order.size());
     // Set aside first, so that no page overwrites one still to be moved.
-    std::vector<int> from(order.size(), -1);
+    std::vector<std::vector<int>> moved(order.size());  // per new row, the pages set aside
     for (int m = 0; m < newCount; ++m) {
         const int old = order[static_cast<size_t>(m)];
-        if (old < 0 || !sys::FileExists(PeriodReportPagePath(code, old))) continue;
-        if (!sys::RenameFile(PeriodReportPagePath(code, old), MovingPath(code, m)))
-            CannotMove(PeriodReportPagePath(code, old));
-        from[static_cast<size_t>(m)] = old;
+        if (old < 0) continue;
+        for (int sub = -1; sub < kSubPages; ++sub) {
+            if (!sys::FileExists(RowPagePath(code, old, sub))) continue;
+            if (!sys::RenameFile(RowPagePath(code, old, sub), MovingPath(code, m, sub)))
+                CannotMove(RowPagePath(code, old, sub));
+            moved[static_cast<size_t>(m)].push_back(sub);
+        }
     }
     // What is left at a row's number belongs to no period of that row.
     for (int n = 0; n < std::max(oldCount, newCount); ++n) {
-        const std::string stale = PeriodReportPagePath(code, n);
-        if (sys::FileExists(stale) && !sys::DeleteFile(stale)) CannotMove(stale);
+        for (int sub = -1; sub < kSubPages; ++sub) {
+            const std::string stale = RowPagePath(code, n, sub);
+            if (sys::FileExists(stale) && !sys::DeleteFile(stale)) CannotMove(stale);
+        }
     }
     for (int m = 0; m < newCount; ++m) {
-        const int old = from[static_cast<size_t>(m)];
-        if (old < 0) continue;
-        const std::string moving = MovingPath(code, m);
-        // The page's header links the page itself by its name.
-        const std::string page = sys::ReplaceAll(sys::ReadFileBytes(moving),
-                                                 "\"" + PeriodReportPageName(code, old) + "\"",
-                                                 "\"" + PeriodReportPageName(code, m) + "\"");
-        sys::WriteFileBytes(PeriodReportPagePath(code, m), page);
-        sys::DeleteFile(moving);
+        const int old = order[static_cast<size_t>(m)];
+        for (int sub : moved[static_cast<size_t>(m)]) {
+            const std::string moving = MovingPath(code, m, sub);
+            // The pages link themselves and each other by their names.
+            const std::string page =
+                sys::ReplaceAll(sys::ReadFileBytes(moving), "\"report_" + code + "_" + sys::IntToStr(old) + "_",
+                                "\"report_" + code + "_" + sys::IntToStr(m) + "_");
+            sys::WriteFileBytes(RowPagePath(code, m, sub), page);
+            sys::DeleteFile(moving);
+        }
     }
 }
 

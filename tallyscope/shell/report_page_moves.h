@@ -1,5 +1,6 @@
 // The written period pages of a report kind follow their rows of the period
-// table: a moved period takes its page with it, a removed one its page, so
+// table: a moved period takes its page (and the full table pages its page
+// links, report_<code>_<n>_<k>_.htm) with it, a removed one its pages, so
 // that every link of the index page opens the page of the period it names.
 #pragma once
 
@@ -12,8 +13,8 @@ namespace tallyscope {
 
 // Order[m] is the row number, before the change, of the period now in row m
 // (-1 for a new row, which has no page yet); OldCount the rows before it.
-// The pages of Code are renamed to their new rows (their link to themselves
-// rewritten), those of rows that are gone are removed, and a page left at a
+// The pages of Code are renamed to their new rows (their links to themselves
+// and to each other rewritten), those of rows that are gone are removed, and a page left at a
 // row's number that is not its own period's is removed too. Raises
 // sys::EInOutError, in Russian and naming the file, when a page cannot be
 // moved; the pages not reached yet stay as they were.

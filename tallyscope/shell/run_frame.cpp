@@ -29,7 +29,7 @@ void RunReportFrame(const TRunFrame& frame, const std::function<void(const TRepo
         if (frame.index == TIndexTiming::AfterEmptyCheck) Form2->WriteIndexPage(frame.code);
         if (frame.busy == TBusyTiming::AfterIndex) BusyShow();
         for (int n = 0; n < Form2->CheckListBox1.Count(); ++n) {
-            if (!Form2->CheckListBox1.Checked(n)) continue;
+            if (!frame.everyRow && !Form2->CheckListBox1.Checked(n)) continue;
             BusyStep();
             PeriodBegin = Form2->ListBox1.Items()[n];
             PeriodEnd = Form2->ListBox2.Items()[n];

@@ -21,6 +21,9 @@ struct TRunFrame {
     TBusyTiming busy = TBusyTiming::AfterIndex;
     // nl leaves the dates to its period filter.
     bool convertDates = true;
+    // Every row is processed, ticked or not (the postoperative complications
+    // and the surgical parameters).
+    bool everyRow = false;
 };
 
 // One ticked row, with PeriodBegin and PeriodEnd already set to its texts.

@@ -103,7 +103,8 @@ TForm2::TForm2() : TForm("TForm2", "Редактор выборок", 900, 520) 
         {"pa", &Act_vyborka_pa},       {"pl", &Act_vyborka_plan}, {"ii", &Act_Vyborka_ii},
         {"in", &Act_vyborka_in},       {"lg", &Act_vyborka_lg},   {"im", &Act_vyborka_im},
         {"pf", &Act_vyborka_pf},       {"ao", &Act_vyborka_ao},   {"do", &Act_vyborka_do},
-        {"de", &Act_vyborka_de}};
+        {"de", &Act_vyborka_de},       {"st", &Act_vyborka_nl},   {"os", &Act_vyborka_po},
+        {"hp", &Act_vyborka_hp}};
     // A generator runs what the kind's table entry holds (nothing while the
     // kind's report is not built).
     for (const auto& [code, action] : generators_) {

@@ -84,6 +84,11 @@ public:
     ui::TAction Act_vyborka_lg{ActionList1, "Act_vyborka_lg"};
     ui::TAction Act_vyborka_de{ActionList1, "Act_vyborka_de"};
     ui::TAction Act_Vyborka_gr{ActionList1, "Act_Vyborka_gr"};
+    // The inpatient reports: diagnostics (st), postoperative complications
+    // (os), surgical parameters (hp).
+    ui::TAction Act_vyborka_nl{ActionList1, "Act_vyborka_nl"};
+    ui::TAction Act_vyborka_po{ActionList1, "Act_vyborka_po"};
+    ui::TAction Act_vyborka_hp{ActionList1, "Act_vyborka_hp"};
 
     // Index writers: each rewrites its kind's anal_report_<code>_.htm.
     ui::TAction Act_report_courrant{ActionList1, "Act_report_courrant"};

@@ -60,7 +60,7 @@ TWalkTally RunWalk(const TWalkedReport& report) {
         if (frame.busy == TBusyTiming::AfterIndex) BusyShow();
         std::vector<TWalkPeriod> periods;
         for (int n = 0; n < Form2->CheckListBox1.Count(); ++n) {
-            if (!Form2->CheckListBox1.Checked(n)) continue;
+            if (!frame.everyRow && !Form2->CheckListBox1.Checked(n)) continue;
             TWalkPeriod period;
             period.index = static_cast<int>(periods.size());
             period.row = n;
@@ -74,10 +74,14 @@ TWalkTally RunWalk(const TWalkedReport& report) {
         }
         if (!periods.empty()) {
             if (report.prepare) report.prepare(periods);
-            TPatientWalk walk;
-            walk.readLog = WalkedRunReadLog;
-            if (report.counter) walk.Ask(*report.counter, periods);
-            tally = walk.Run(PatientRegistryFolder(), BusyStep);
+            if (report.walk) {
+                report.walk(periods, tally);
+            } else {
+                TPatientWalk walk;
+                walk.readLog = WalkedRunReadLog;
+                if (report.counter) walk.Ask(*report.counter, periods);
+                tally = walk.Run(PatientRegistryFolder(), BusyStep);
+            }
             for (const TWalkPeriod& period : periods) {
                 BusyStep();
                 PeriodBegin = period.beginText;

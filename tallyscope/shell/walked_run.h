@@ -18,6 +18,11 @@ struct TWalkedReport {
     std::function<void(const std::vector<TWalkPeriod>&)> prepare;
     // Handed every patient once per period.
     TPatientCounter* counter = nullptr;
+    // A walk of the report's own in place of the one over Client\Patient
+    // (the inpatient reports take their patients from both registries'
+    // indexes); what it cannot read goes into Tally, which the finishing
+    // steps may still add to before the index page tells it.
+    std::function<void(const std::vector<TWalkPeriod>&, TWalkTally& tally)> walk;
     // After the walk, per period in order, PeriodBegin and PeriodEnd set to
     // its texts: write its page (and tables).
     std::function<void(const TWalkPeriod&)> finish;

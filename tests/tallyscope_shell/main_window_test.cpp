@@ -51,6 +51,10 @@ const ExpectedNode kTree[] = {
     {1, "Дети", "de"},
     {1, "Группы риска", "gr"},
     {1, "Группы здоровья", ""},
+    {0, "Стационарная помощь", ""},
+    {1, "Диагностика в стационаре", "st"},
+    {1, "Послеоперационные осложнения", "os"},
+    {1, "Хирургические параметры", "hp"},
     {0, "Справка", ""},
 };
 
@@ -77,9 +81,9 @@ TEST_F(TallyscopeTest, StartsWithTenFormsTheTreeAndTheHelpPage) {
     EXPECT_EQ(ui::Application->MainForm(), Form1);
 
     const ui::TTreeNodes& items = Form1->TreeView1.Items();
-    ASSERT_EQ(items.Count(), 33);
-    EXPECT_EQ(items.Roots().size(), 7u);
-    for (int i = 0; i < 33; ++i) {
+    ASSERT_EQ(items.Count(), 37);
+    EXPECT_EQ(items.Roots().size(), 8u);
+    for (int i = 0; i < 37; ++i) {
         EXPECT_EQ(items[i]->Text(), kTree[i].text) << i;
         EXPECT_EQ(items[i]->Level(), kTree[i].level) << i;
     }

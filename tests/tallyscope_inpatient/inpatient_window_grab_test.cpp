@@ -1,0 +1,132 @@
+// The three inpatient reports on a real screen (offscreen platform): the
+// tree's group "Стационарная помощь", each kind made from the selection
+// editor over the fixture ward, its index page shown by its node and its
+// period page (and for the diagnostics a full table page) opened by the
+// page's link; each grabbed as a picture.
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <gtest/gtest.h>
+
+#include "platform/files/files.h"
+#include "platform/text/text.h"
+#include "platform/qt/convert.h"
+#include "platform/web/page_reader.h"
+#include "tallyscope/shell/create_forms.h"
+#include "tallyscope/shell/main_window.h"
+#include "tallyscope/shell/run_state.h"
+#include "tallyscope/shell/selection_editor.h"
+#include "tests/platform_qt/qt_test_support.h"
+#include "ward_fixture.h"
+
+namespace {
+
+class InpatientWindowGrab : public qttest::QtHostTest {
+protected:
+    static QString WaitForText(QWebEnginePage* page, const QString& words) {
+        QString text;
+        WaitFor(
+            [&] {
+                text = RunJs(page, QStringLiteral("document.body ? document.body.innerText : ''")).toString();
+                if (!text.contains(words)) Settle(100);
+                return text.contains(words);
+            },
+            15000);
+        return text;
+    }
+};
+
+}  // namespace
+
+TEST_F(InpatientWindowGrab, EachKindIsMadeAndItsPagesShown) {
+    testsupport::DataRoot root;
+    ward::WriteWard(root);
+    ward::WriteSurgeryGroups(root);
+    for (const char* code : {"st", "os", "hp"}) {
+        root.WriteLines(std::string("stat_all\\tallyscope\\Base\\") + code + "\\0.txt", {"01.01.07", "01.04.07"});
+        root.WriteLines(std::string("stat_all\\tallyscope\\Base\\") + code + "\\1.txt", {"31.03.07", "30.06.07"});
+    }
+    sys::SetTestClock(sys::EncodeDate(2007, 3, 5) + sys::EncodeTime(10, 30, 0, 0));
+    sys::SetExecutableFolderForTests(root.PathOf("stat_all\\tallyscope"));
+    {
+        tallyscope::CreateForms();
+        tallyscope::TForm1& main = *tallyscope::Form1;
+        main.Show();
+        main.TreeView1.FullExpand();
+        Settle(1000);
+        ASSERT_TRUE(qthost::Grab(main, "tallyscope_inpatient_tree.png"));
+        ExpectDrawn("tallyscope_inpatient_tree.png");
+        auto* view = qobject_cast<QWebEngineView*>(host->WidgetOf(main.WebBrowser1));
+        ASSERT_NE(view, nullptr);
+
+        struct Kind {
+            const char* node;
+            const char* code;
+            const char* pageWords;
+            const char* tableWords;
+        };
+        for (const Kind& kind :
+             {Kind{"Диагностика в стационаре", "st", "Общие сведения о пациентах", "Оперативное лечение"},
+              Kind{"Послеоперационные осложнения", "os", "Количество послеоперационных осложнений",
+                   "Послеоперационные осложнения - качественные параметры"},
+              Kind{"Хирургические параметры", "hp", "Основные показатели работы врача", "Гнойная хирургия"}}) {
+            SCOPED_TRACE(kind.code);
+            tallyscope::ReportCode = kind.code;
+            tallyscope::Form2->PrepareFor(kind.node);
+            for (int i = 0; i < tallyscope::Form2->CheckListBox1.Count(); ++i)
+                tallyscope::Form2->CheckListBox1.SetChecked(i, true);
+            if (std::string(kind.code) == "hp") {
+                tallyscope::Form2->Show();
+                Settle(400);
+                ASSERT_TRUE(qthost::Grab(*tallyscope::Form2, "tallyscope_inpatient_editor.png"));
+                ExpectDrawn("tallyscope_inpatient_editor.png");
+                tallyscope::Form2->Close();
+            }
+            ui::Dispatch([&] { tallyscope::Form2->ToolButton1Click(); });
+            ASSERT_TRUE(root.FileExists("Base\\report_" + std::string(kind.code) + "_0_.htm"));
+
+            for (int i = 0; i < main.TreeView1.Items().Count(); ++i)
+                if (main.TreeView1.Items()[i]->Text() == kind.node) main.TreeView1.UserClickNode(main.TreeView1.Items()[i]);
+            const QString index = WaitForText(view->page(), QStringLiteral("01.04.07 - 30.06.07"));
+            EXPECT_TRUE(index.contains(QStringLiteral("01.01.07 - 31.03.07"))) << index.toStdString();
+            const std::string indexPicture = std::string("tallyscope_inpatient_index_") + kind.code + ".png";
+            ASSERT_TRUE(qthost::Grab(main, indexPicture));
+            ExpectDrawn(indexPicture);
+
+            const std::string page = "report_" + std::string(kind.code) + "_0_.htm";
+            RunJs(view->page(), QString::fromStdString("document.querySelector('a[href=\"" + page + "\"]').click()"));
+            const QString text = WaitForText(view->page(), qthost::ToQt(kind.pageWords));
+            EXPECT_TRUE(text.contains(qthost::ToQt(kind.pageWords))) << text.toStdString();
+            EXPECT_TRUE(web::SameUrl(web::UrlToPath(main.WebBrowser1.LocationURL()), root.PathOf("Base\\" + page)))
+                << main.WebBrowser1.LocationURL();
+            Settle(500);
+            const std::string picture = std::string("tallyscope_inpatient_page_") + kind.code + ".png";
+            ASSERT_TRUE(qthost::Grab(main, picture));
+            ExpectDrawn(picture);
+
+            // Further down, the list hidden, at a table of the page.
+            main.ToolButton1.UserClick();
+            RunJs(view->page(), QString::fromStdString("Array.from(document.querySelectorAll('h1')).find(h => "
+                                                       "h.innerText.includes('" +
+                                                       sys::Cp1251ToUtf8(kind.tableWords) + "')).scrollIntoView()"));
+            Settle(500);
+            const std::string lower = std::string("tallyscope_inpatient_page_") + kind.code + "_table.png";
+            ASSERT_TRUE(qthost::Grab(main, lower));
+            ExpectDrawn(lower);
+            main.ToolButton1.UserClick();
+
+            if (std::string(kind.code) == "st") {
+                // A full table page, from its link in the diagnostics section.
+                main.WebBrowser1.Navigate(root.PathOf("Base\\report_st_0_0_.htm"));
+                const QString full = WaitForText(view->page(), qthost::ToQt("Полная таблица диагнозы-медикаменты"));
+                EXPECT_TRUE(full.contains(qthost::ToQt("Гепарин"))) << full.toStdString();
+                Settle(500);
+                ASSERT_TRUE(qthost::Grab(main, "tallyscope_inpatient_full_table.png"));
+                ExpectDrawn("tallyscope_inpatient_full_table.png");
+            }
+        }
+        host->CloseAll();
+        ui::Application->FreeForms();
+    }
+    sys::ClearTestClock();
+}
