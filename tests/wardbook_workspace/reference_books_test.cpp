@@ -119,14 +119,14 @@ TEST_F(BooksTest, AMedicineAddedInTheBookIsPickedIntoTheVisitAndShownOnItsPages)
             EXPECT_EQ(b.CheckListBox1.ItemIndex(), 2);
             b.ToolButton1.UserClick();
         });
-        EXPECT_EQ(Scheme(2), (Lines{"Эналаприл|10|2|", "Индапамид|2,5|1|", "Лозартан|50|1|"}));
+        EXPECT_EQ(Scheme(2), (Lines{"Эналаприл|10|2|", "Индапамид|2,5|1|", "Лозартан|50 мг|1 раз в день|"}));
         EXPECT_EQ(ItemsOf(p.CheckListBox11), (Lines{"Эналаприл", "Индапамид"})) << "the picker's list as it was";
         p.TreeView1.UserClickNode(scheme);
         EXPECT_EQ(ItemsOf(p.CheckListBox11), (Lines{"Эналаприл", "Индапамид", "Лозартан"}));
         p.Button4.UserClick();  // "Добавить все"
         p.ToolButton1.UserClick();
     });
-    EXPECT_EQ(Record(0, 1)[17], "Эналаприл@10@2@^Индапамид@2,5@1@^Лозартан@50@1@^ ");
+    EXPECT_EQ(Record(0, 1)[17], "Эналаприл@10@2@^Индапамид@2,5@1@^Лозартан@50 мг@1 раз в день@^ ");
     EXPECT_EQ(Location(), EditUrl(9));
     for (const char* shown : {"Лозартан", "Индапамид"}) {
         EXPECT_TRUE(Has(EditPageText(), shown)) << shown;
@@ -167,27 +167,27 @@ TEST_F(BooksTest, TheEditTabAddsUpdatesMovesAndDeletesThroughTheConfirmation) {
             EXPECT_EQ(b.Edit1.Text(), s.after[static_cast<size_t>(s.selected)]) << "the moved medicine shown";
         }
 
-        // The dose of an add keeps its digits; an update keeps what was typed.
+        // An add and an update keep the dose and the intakes as typed.
         b.Edit1.UserSetText("Г");
-        b.Edit3.UserSetText("2,5 мг");
+        b.Edit3.UserSetText("1/2 таб");
         b.Edit4.UserSetText("");
         b.ToolButton11.UserClick();
-        EXPECT_EQ(Scheme(3).back(), "Г|2,5|1|");
+        EXPECT_EQ(Scheme(3).back(), "Г|1/2 таб||");
         b.Edit3.UserSetText("2,5 мг");
         b.Edit4.UserSetText("утром");
         b.ToolButton12.UserClick();  // "Обновить"
         EXPECT_EQ(Scheme(3).back(), "Г|2,5 мг|утром|");
         EXPECT_EQ(b.CheckListBox1.ItemIndex(), 3);
-        // A "|" would split the line into other fields: refused.
+        // A "|" would split the line into other fields: it becomes a blank.
         b.Edit1.UserSetText("Г|Д");
         b.ToolButton12.UserClick();
-        EXPECT_EQ(host.LastMessage(), "Знак | в названии, дозировке и кратности препарата недопустим: он разделяет поля записи");
-        b.ToolButton11.UserClick();
+        EXPECT_EQ(Scheme(3).back(), "Г Д|2,5 мг|утром|");
+        EXPECT_EQ(b.CheckListBox1.Items()[3], "Г Д");
         EXPECT_EQ(Scheme(3).size(), 4u);
         // A name that looks like a path is only a line of the scheme.
         b.Edit1.UserSetText("..\\..\\Base\\doc");
         b.ToolButton11.UserClick();
-        EXPECT_EQ(Scheme(3).back(), "..\\..\\Base\\doc|2,5|1|");
+        EXPECT_EQ(Scheme(3).back(), "..\\..\\Base\\doc|2,5 мг|утром|");
 
         // Deletes: nothing ticked, then refused, then confirmed.
         const Lines before = Scheme(3);
@@ -201,9 +201,9 @@ TEST_F(BooksTest, TheEditTabAddsUpdatesMovesAndDeletesThroughTheConfirmation) {
         EXPECT_EQ(Scheme(3), before);
         Confirm(true);
         b.ToolButton15.UserClick();
-        EXPECT_EQ(Scheme(3), (Lines{"А|1|1|", "Б|2|2|", "Г|2,5 мг|утром|"}));
-        EXPECT_EQ(ItemsOf(b.CheckListBox1), (Lines{"А", "Б", "Г"}));
-        EXPECT_EQ(b.Edit1.Text(), "Г") << "the last one shown";
+        EXPECT_EQ(Scheme(3), (Lines{"А|1|1|", "Б|2|2|", "Г Д|2,5 мг|утром|"}));
+        EXPECT_EQ(ItemsOf(b.CheckListBox1), (Lines{"А", "Б", "Г Д"}));
+        EXPECT_EQ(b.Edit1.Text(), "Г Д") << "the last one shown";
         EXPECT_EQ(StandIn::Log(), (Lines{"Actdel 3", "Actdel 3"}));
 
         // "Выделить все", "Инвертировать"; a right click folds the tree.
@@ -252,7 +252,7 @@ TEST_F(BooksTest, ARenameKeepsTheMedicinesReachesThePickerAndRefusesANameThatExi
         b.Edit1.UserSetText("Валсартан");
         b.Edit3.UserSetText("");
         b.ToolButton11.UserClick();
-        EXPECT_EQ(Scheme(3).back(), "Валсартан|1|1|");
+        EXPECT_EQ(Scheme(3).back(), "Валсартан||1|") << "no dose typed, none stored";
         EXPECT_EQ(Scheme(2).size(), 2u);
         b.ToolButton1.UserClick();
     });

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "common/page_fragments.h"
+#include "common/records.h"
 #include "platform/files/files.h"
 #include "platform/text/text.h"
 #include "wardbook/documents/document_store.h"
@@ -137,7 +138,8 @@ void TForm78::ActSaveExecute() {
     const ui::TStrings* lists[] = {&ListBox1000.Items(), &ListBox4.Items(), &ListBox2.Items()};
     for (int i = 0; i < 3; ++i) {
         sys::TStringList lines;
-        for (const std::string& line : *lists[i]) lines.Add(line);
+        // One value per line: a typed line break would shift the lists apart.
+        for (const std::string& line : *lists[i]) lines.Add(common::CleanFieldText(line));
         lines.SaveToFile(ListPath(i));
     }
     unequalFiles_ = false;

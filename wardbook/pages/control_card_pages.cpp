@@ -5,6 +5,7 @@
 #include "platform/text/text.h"
 #include "wardbook/documents/control_card_form.h"
 #include "wardbook/documents/document_store.h"
+#include "wardbook/documents/table_lines.h"
 #include "wardbook/pages/official_form_entry.h"
 #include "wardbook/pages/page_frame.h"
 
@@ -117,7 +118,7 @@ private:
 
     void BlockC() {
         Heading(SectionAnchor(10), 11, "<b>13. Контроль посещения</b>");
-        const std::vector<sys::TStringList> visits = ListItems(L[12], 2);
+        const std::vector<sys::TStringList> visits = TableLineRows(L[12], 2);
         if (L[12].empty()) return;
         p.Add(kBorderedTable);
         const std::pair<const char*, int> rows[] = {{"Назначенно явится", 0}, {"Явился", 1}};
@@ -155,7 +156,7 @@ private:
         for (int c = 0; c < 4; ++c) cell(c, std::string("<b>") + headings[c] + "</b>");
         p.Add("</tr>");
         int number = 0;
-        for (const sys::TStringList& measure : ListItems(L[13], 3)) {
+        for (const sys::TStringList& measure : TableLineRows(L[13], 3)) {
             p.Add("<tr>");
             cell(0, sys::IntToStr(++number));
             for (int c = 0; c < 3; ++c) cell(c + 1, measure[c]);

@@ -10,6 +10,7 @@
 #include "common/records.h"
 #include "wardbook/documents/dispensary_epicrisis_form.h"
 #include "wardbook/documents/document_store.h"
+#include "wardbook/documents/table_lines.h"
 #include "wardbook/documents/record_fields.h"
 #include "wardbook/documents/year_epicrisis_form.h"
 #include "wardbook/pages/official_form_entry.h"
@@ -158,7 +159,7 @@ void BuildYearEpicrisis(const TOfficialFormInput& in, bool edit, sys::TStringLis
         for (const auto& [width, head] : columns) cell(width, std::string("<b>") + head + "</b>");
         p.Add("</tr>");
         int number = 0;
-        for (const sys::TStringList& row : ListItems(p.Line(20), 3)) {
+        for (const sys::TStringList& row : TableLineRows(p.Line(20), 3)) {
             p.Add("<tr>");
             cell(columns[0].first, sys::IntToStr(++number));
             for (int c = 0; c < 3; ++c) cell(columns[c + 1].first, FieldOf(row, c));

@@ -6,6 +6,7 @@
 #include "common/captions.h"
 #include "common/card_files.h"
 #include "common/page_fragments.h"
+#include "common/records.h"
 #include "platform/files/files.h"
 #include "wardbook/documents/document_store.h"
 #include "wardbook/documents/expert_commission_form.h"
@@ -211,7 +212,7 @@ void BuildReferral(const TOfficialFormInput& in, bool edit, sys::TStringList& pa
         p.Add("</td>");
     }
     p.Add("</tr>");
-    for (const sys::TStringList& row : SplitRows(p.Line(12), "^", "@")) {
+    for (const sys::TStringList& row : common::SplitRows(p.Line(12), "^", "@")) {
         p.Add("<tr>");
         for (int c = 0; c < 3; ++c) {
             p.Add(std::string("<td width=\"") + heads[c].first + "\">");

@@ -72,18 +72,4 @@ std::string PermanentAddressText(const sys::TStringList& card) {
            card[a + 3] + "; дом " + card[a + 4] + "; кор. " + card[a + 5] + "; кв. " + card[a + 6];
 }
 
-std::vector<sys::TStringList> ListItems(const std::string& line, int fields) {
-    std::vector<sys::TStringList> items;
-    if (line.empty()) return items;
-    sys::TStringList parts;
-    common::SplitString("@", line, parts);
-    for (const std::string& part : parts) {
-        if (part.empty()) continue;
-        sys::TStringList f;
-        common::SplitPadded("&", part, fields, f);
-        items.push_back(f);
-    }
-    return items;
-}
-
 }  // namespace wardbook

@@ -47,8 +47,4 @@ std::string PlainInstitutionLine();
 // The permanent address of the card as the official forms print it.
 std::string PermanentAddressText(const sys::TStringList& card);
 
-// The items of an "@"-list of "&"-ended sub-fields, each padded to `fields`
-// sub-fields; empty items are no rows.
-std::vector<sys::TStringList> ListItems(const std::string& line, int fields);
-
 }  // namespace wardbook

@@ -7,6 +7,7 @@
 #include "common/card_files.h"
 #include "common/folders.h"
 #include "common/page_fragments.h"
+#include "common/records.h"
 #include "common/settings.h"
 #include "platform/files/files.h"
 #include "platform/text/text.h"
@@ -155,7 +156,10 @@ void TForm2::ShowRecord(const sys::TStringList& record) {
 sys::TStringList TForm2::BuildRecord() const {
     sys::TStringList f;
     for (int i = 0; i < mc::kFieldCount; ++i) f.Add("");
-    for (const auto& [field, edit] : PlainFields(const_cast<TForm2&>(*this))) f[field] = edit->Text();
+    // Cleaned here, not only in the card line: the summary and the registry
+    // line of a new card are made from these fields too.
+    for (const auto& [field, edit] : PlainFields(const_cast<TForm2&>(*this)))
+        f[field] = common::CleanFieldText(edit->Text());
     f[mc::kSex] = ComboBox1.Text();
     f[mc::kDisabilityGroup] = ComboBox52.Text();
     f[mc::kBirthDate] = birth_.Value(MaskEdit1);
