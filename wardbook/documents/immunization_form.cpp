@@ -160,8 +160,10 @@ void TForm78::Act_htmExecute() {
         page.Add("<tr bgcolor=\"#EEEEEE\">" + Cell("5%", "№", false) + Cell("10%", "Дата", false) +
                  Cell("40%", "Тип вакцинации", false) + Cell("45%", "Заболевание", false) + "</tr>");
         for (int i = 0; i < RowCount(); ++i)
-            page.Add("<tr>" + Cell("5%", sys::IntToStr(i + 1), true) + Cell("10%", ListBox1000.Items()[i], true) +
-                     Cell("40%", ListBox4.Items()[i], false) + Cell("45%", ListBox2.Items()[i], false) + "</tr>");
+            page.Add("<tr>" + Cell("5%", sys::IntToStr(i + 1), true) +
+                     Cell("10%", PageText(ListBox1000.Items()[i]), true) +
+                     Cell("40%", PageText(ListBox4.Items()[i]), false) +
+                     Cell("45%", PageText(ListBox2.Items()[i]), false) + "</tr>");
         page.Add("</table>");
     }
     common::AddPageFooter(page);

@@ -8,6 +8,7 @@
 #include "common/page_fragments.h"
 #include "common/records.h"
 #include "platform/files/files.h"
+#include "platform/text/text.h"
 #include "wardbook/documents/document_store.h"
 #include "wardbook/documents/expert_commission_form.h"
 #include "wardbook/documents/record_fields.h"
@@ -46,7 +47,10 @@ public:
         return Card(mc::kSurname) + " " + Card(mc::kFirstName) + " " + Card(mc::kPatronymic) + " ";
     }
     // "<day>" <month> <century><year> г.; the view prints the year's century.
+    // A date whose day and year are not filled in prints blank: the month
+    // alone is only the list's first item.
     std::string QuotedDate(int day, int month, int year) const {
+        if (sys::Trim(Line(day)).empty() && sys::Trim(Line(year)).empty()) return {};
         return "\"" + Line(day) + "\" " + Line(month) + (edit_ ? " " : " 20") + Line(year) + " г.";
     }
     void Add(const std::string& line) { page_.Add(line); }
