@@ -6,6 +6,7 @@
 // without waiting, picked from into the operation and the direction.
 #include "workspace_fixture.h"
 
+#include <array>
 #include <map>
 
 #include "platform/files/files.h"
@@ -132,6 +133,43 @@ TEST_F(BooksTest, AMedicineAddedInTheBookIsPickedIntoTheVisitAndShownOnItsPages)
         EXPECT_TRUE(Has(EditPageText(), shown)) << shown;
         EXPECT_TRUE(Has(ViewText(), shown)) << shown;
     }
+    EXPECT_TRUE(host.Errors().empty()) << host.LastMessage();
+}
+
+// Doses and intakes as the doctor writes them, from the book through the
+// picker into the visit and onto both of its pages: none taken apart.
+TEST_F(BooksTest, DosesAndIntakesReachTheVisitsPagesAsTyped) {
+    root.WriteLines("Base\\mdk\\3.txt", {});
+    const std::vector<std::array<std::string, 3>> typed = {
+        {"Аспирин", "1/2 таб", "2-3"}, {"Амоксициллин", "0,5-1 г", "1-2"}, {"Глицин", "1-2", "3 раза в день"}};
+    Link(29, "TForm58", [&] {
+        TForm58& p = *Form58;
+        InBook(p.ToolButton3, "TForm800", [&] {
+            TForm800& b = *Form800;
+            ASSERT_NE(ClickScheme(b.TreeView1, kHypertensionGroup, kHypertension2), nullptr);
+            for (const auto& [name, dose, intakes] : typed) {
+                b.Edit1.UserSetText(name);
+                b.Edit3.UserSetText(dose);
+                b.Edit4.UserSetText(intakes);
+                b.ToolButton11.UserClick();  // "Добавить"
+            }
+            b.ToolButton1.UserClick();
+        });
+        EXPECT_EQ(Scheme(3), (Lines{"Аспирин|1/2 таб|2-3|", "Амоксициллин|0,5-1 г|1-2|", "Глицин|1-2|3 раза в день|"}));
+        ASSERT_NE(ClickScheme(p.TreeView1, kHypertensionGroup, kHypertension2), nullptr);
+        p.Button4.UserClick();  // "Добавить все"
+        // A row typed in the picker keeps its dose as well.
+        p.Edit67.UserSetText("Парацетамол");
+        p.Edit68.UserSetText("0,5 г");
+        p.Edit69.UserSetText("при t > 38");
+        p.Button1.UserClick();  // "Добавить"
+        p.ToolButton1.UserClick();
+    });
+    EXPECT_EQ(Record(0, 1)[17], "Аспирин@1/2 таб@2-3@^Амоксициллин@0,5-1 г@1-2@^Глицин@1-2@3 раза в день@^"
+                                "Парацетамол@0,5 г@при t > 38@^ ");
+    for (const std::string& page : {EditPageText(), ViewText()})
+        for (const char* shown : {"1/2 таб", "2-3", "0,5-1 г", "1-2", "3 раза в день", "0,5 г", "при t > 38"})
+            EXPECT_TRUE(Has(page, shown)) << shown;
     EXPECT_TRUE(host.Errors().empty()) << host.LastMessage();
 }
 
@@ -392,7 +430,9 @@ TEST_F(BooksTest, AStudyAddedInTheBookIsDirectedInTheVisit) {
             EXPECT_EQ(b.Caption(), "Инструментальные исследования");
             EXPECT_EQ(b.ListBox22.ItemIndex(), 2);
             EXPECT_EQ(ItemsOf(b.CheckListBox1).front(), "Эзофагогастродуоденоскопия");
-            b.Edit1.UserSetText("Цистоскопия");
+            // A separator or a line break typed into an item would split
+            // the book's lines and the visit's list of studies.
+            b.Edit1.UserSetText("Цисто@скопия\r\nс|биопсией");
             b.ToolButton10.UserClick();
             b.CheckListBox1.UserToggle(3);  // "Ректороманоскопия"
             Confirm(true);
@@ -405,10 +445,10 @@ TEST_F(BooksTest, AStudyAddedInTheBookIsDirectedInTheVisit) {
     });
     EXPECT_EQ(StandIn::Log(), Lines{"Actdel 2"});
     EXPECT_EQ(root.ReadLines("Base\\Ii\\2.txt"),
-              (Lines{"Эзофагогастродуоденоскопия", "Колоноскопия", "Бронхоскопия", "Цистоскопия"}));
-    EXPECT_EQ(Record(0, 1)[18], "Цистоскопия@ ");
+              (Lines{"Эзофагогастродуоденоскопия", "Колоноскопия", "Бронхоскопия", "Цисто скопия с биопсией"}));
+    EXPECT_EQ(Record(0, 1)[18], "Цисто скопия с биопсией@ ");
     EXPECT_EQ(Location(), EditUrl(9));
-    EXPECT_TRUE(Has(EditPageText(), "Цистоскопия"));
+    EXPECT_TRUE(Has(EditPageText(), "Цисто скопия с биопсией"));
 }
 
 struct BookCase {

@@ -106,7 +106,7 @@ bool TForm15::Save() {
 
 void TForm15::Load() {
     sys::TStringList r;
-    // Without a chosen entry or its record the fields keep what they hold.
+    // Without a chosen entry the fields keep what they hold.
     if (!ReadRecord(kRecordLines, r)) return;
     MaskEdit1.SetText(r[0]);
     CheckBox2.SetChecked(FlagOn(r[1]));

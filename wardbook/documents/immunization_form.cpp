@@ -135,12 +135,15 @@ void TForm78::ActSaveExecute() {
                         "не записаны. Дополните или удалите эти строки.");
         return;
     }
-    const ui::TStrings* lists[] = {&ListBox1000.Items(), &ListBox4.Items(), &ListBox2.Items()};
+    ui::TStrings* lists[] = {&ListBox1000.Items(), &ListBox4.Items(), &ListBox2.Items()};
     for (int i = 0; i < 3; ++i) {
         sys::TStringList lines;
         // One value per line: a typed line break would shift the lists apart.
         for (const std::string& line : *lists[i]) lines.Add(common::CleanFieldText(line));
         lines.SaveToFile(ListPath(i));
+        // The lists and the page made from them show what was stored.
+        for (int row = 0; row < lines.Count(); ++row)
+            if ((*lists[i])[row] != lines[row]) lists[i]->SetString(row, lines[row]);
     }
     unequalFiles_ = false;
     saved_ = true;

@@ -393,13 +393,15 @@ void TForm110::Load() {
         LoadControl();
         return;
     }
-    // Without a record the load changes no field, the control header included.
+    // An entry without its record shows empty fields, never those of the
+    // visit shown before, which a save would write into this one.
     const std::string path = RecordPath();
-    if (!sys::FileExists(path)) return;
     sys::TStringList rec;
-    rec.LoadFromFile(path);
-    // Older layouts are written back at once in 41 lines.
-    UpgradeVisitRecord(rec, true, [&](const sys::TStringList& l) { l.SaveToFile(path); });
+    if (sys::FileExists(path)) {
+        rec.LoadFromFile(path);
+        // Older layouts are written back at once in 41 lines.
+        UpgradeVisitRecord(rec, true, [&](const sys::TStringList& l) { l.SaveToFile(path); });
+    }
     // A record shorter than its layout reads its missing lines as empty.
     while (rec.Count() < kVisitRecordLines) rec.Add("");
 
