@@ -42,6 +42,7 @@
 #include "platform/db/data_controls.h"
 #include "platform/qt/bindings.h"
 #include "platform/qt/convert.h"
+#include "platform/qt/row_groups.h"
 #include "platform/text/dates.h"
 
 namespace qthost {
@@ -631,6 +632,7 @@ public:
             });
         }
         WatchKeys(h, this, q_);
+        JoinRowGroup(*this, q_);
     }
 
 protected:

@@ -250,6 +250,10 @@ public:
         : TListBox(ControlKind::ListBox, parent, name, align, size) {}
 
     bool MultiSelect = false;
+    // Lists of one form with the same nonzero RowGroup are the columns of
+    // one table, row i of each belonging together: the host scrolls them
+    // together and gives their rows one height.
+    int RowGroup = 0;
     bool Selected(int index) const;  // MultiSelect lists; otherwise index == ItemIndex
     void SetSelected(int index, bool on);
     int SelCount() const;

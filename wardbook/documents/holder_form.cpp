@@ -44,9 +44,9 @@ bool TDocumentHolder::ListEntriesSelectingLast() {
 
 bool TDocumentHolder::ReadRecord(int minLines, sys::TStringList& lines) const {
     if (!HasSelectedEntry()) return false;
-    const std::string path = RecordPath();
-    if (!sys::FileExists(path)) return false;
-    lines = ReadRecordPadded(path, minLines);
+    // An entry without its record reads as empty fields: the fields of the
+    // entry shown before must not stay to be saved into this one.
+    lines = ReadRecordPadded(RecordPath(), minLines);
     return true;
 }
 

@@ -35,8 +35,9 @@ public:
     void ListEntries();
     // The listing with its last entry selected; false when the year has none.
     bool ListEntriesSelectingLast();
-    // The selected entry's record with at least minLines lines; false (and
-    // nothing read) without a selected entry or a d.txt.
+    // The selected entry's record with at least minLines lines (an entry
+    // without its d.txt reads as empty lines); false (and nothing read)
+    // without a selected entry.
     bool ReadRecord(int minLines, sys::TStringList& lines) const;
     // Writes the selected entry's d.txt whole; false without a selected entry.
     bool WriteRecord(const sys::TStringList& lines) const;

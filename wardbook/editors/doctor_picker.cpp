@@ -154,7 +154,10 @@ TForm200::TForm200() : TForm("TForm200", "Редактор списка врач
 
 void TForm200::FormCreate() { LoadDoctors(CheckListBox1.Items()); }
 
-std::string TForm200::TypedLine() const { return Edit1.Text() + " " + Edit2.Text() + " " + Edit3.Text(); }
+std::string TForm200::TypedLine() const {
+    return common::CleanFieldText(Edit1.Text()) + " " + common::CleanFieldText(Edit2.Text()) + " " +
+           common::CleanFieldText(Edit3.Text());
+}
 
 void TForm200::ActAdddocExecute() {
     if (Edit1.Text().empty() || Edit2.Text().empty() || Edit3.Text().empty()) return;

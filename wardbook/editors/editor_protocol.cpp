@@ -72,6 +72,13 @@ void CopyItemIndex(const std::string& editor, const std::string& editorCtl,
     if (to && from) to->SetItemIndex(from->ItemIndex());
 }
 
+void CopyChoice(const std::string& holder, const std::string& holderCtl, const std::string& editor,
+                const std::string& editorCtl) {
+    auto* to = Named<ui::TCustomListControl>(holder, holderCtl);
+    auto* from = Named<ui::TCustomListControl>(editor, editorCtl);
+    if (to && from && from->ItemIndex() >= 0) to->SetItemIndex(from->ItemIndex());
+}
+
 void CopyItems(const std::string& editor, const std::string& editorCtl, const std::string& holder,
                const std::string& holderCtl, bool withIndex, bool withChecks) {
     auto* to = Named<ui::TCustomListControl>(editor, editorCtl);

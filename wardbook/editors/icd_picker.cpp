@@ -360,7 +360,7 @@ void TForm16::ToolButton10Click() {
     SplitDiagnosis(node->Text(), code, old);
     std::string joined;
     for (const std::string& line : Memo1.Lines()) joined += line + " ";
-    const std::string name = common::SqueezeDoubleBlanks(common::RemoveChar(joined, "|"));
+    const std::string name = common::SqueezeDoubleBlanks(common::CleanFieldText(joined));
     if (sys::Trim(name).empty()) {
         ui::ShowMessage("Введите название диагноза");
         return;

@@ -155,8 +155,9 @@ void TForm58::RowClick(int row) {
 void TForm58::AddClick() {
     if (Edit67.Text().empty()) return;
     CheckListBox12.Items().Add(Edit67.Text());
-    ListBox19.Items().Add(DoseDigits(Edit68.Text()));
-    ListBox20.Items().Add(common::DigitsOnly(Edit69.Text()));
+    // The dose and the intakes as typed: taken apart, "1/2 таб" would read 12.
+    ListBox19.Items().Add(Edit68.Text());
+    ListBox20.Items().Add(Edit69.Text());
     SelectRow(CheckListBox12.Count() - 1);
 }
 

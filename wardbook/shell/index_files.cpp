@@ -12,6 +12,7 @@
 #include "platform/text/text.h"
 #include "wardbook/documents/document_store.h"
 #include "wardbook/shell/registry.h"
+#include "wardbook/pages/page_frame.h"
 #include "wardbook/shell/summary_pages.h"
 
 namespace wardbook {
@@ -71,7 +72,7 @@ bool CardName(const std::string& folderName, std::string& name) {
 
 void WriteDayListPage(const std::string& date, const sys::TStringList& folders) {
     sys::TStringList page;
-    AddSummaryPageTop(page, {"Сегодня была проведена работа со следующими амбулаторными картами<br>", date});
+    AddSummaryPageTop(page, {"Сегодня была проведена работа со следующими амбулаторными картами<br>", PageText(date)});
     page.Add("<table width=\"100%\">");
     for (const char* line : {"<tr bgcolor=\"#EEEEEE\">", "<td width=\"10%\">", "<b>№</b>", "</td>",
                              "<td width=\"90%\">", "<b>ФИО</b>", "</td>", "</tr>"})
@@ -86,8 +87,8 @@ void WriteDayListPage(const std::string& date, const sys::TStringList& folders) 
         page.Add("<b>" + sys::IntToStr(++n) + "</b>");
         page.Add("</td>");
         page.Add("<td width=\"90%\">");
-        page.Add("<a href=\"../Client/Patient/" + folder + "/index_main.htm\" target=\"_blank\"><b>" + name +
-                 "</b>");
+        page.Add("<a href=\"../Client/Patient/" + folder + "/index_main.htm\" target=\"_blank\"><b>" +
+                 PageText(name) + "</b>");
         page.Add("</td>");
         page.Add("</tr>");
     }

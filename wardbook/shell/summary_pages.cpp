@@ -152,12 +152,14 @@ bool ReadEntry(const std::string& entry, const Section& s, std::string& date, st
     if (s.withRecord && !ReadFileIfPresent(entry + "\\d.txt", record)) return false;
     // A date file without a line, or a record shorter than the lines shown,
     // shows empty values.
+    // The texts stand as text on the page, an empty date as none.
     if (!LineOfText(bytes, 0, date)) date.clear();
+    date = PageText(date);
     if (!s.withRecord) return true;
     auto line = [&record](int n) {
         std::string value;
         if (!LineOfText(record, n, value)) value.clear();
-        return value;
+        return PageText(value);
     };
     text = ". " + line(s.text.first) + " " + line(s.text.second);
     if (s.text.third >= 0) text += ". " + line(s.text.third);
@@ -291,7 +293,7 @@ void WriteAnalyticsSummaryPage(const std::string& cardFolder) {
                 page.Add("</td>");
                 page.Add("<td width=\"90%\" valign=\"top\">");
                 page.Add("<a href=\"" + fields[0] + "\">");
-                page.Add("<b>Отчет за период: " + fields[1] + " - " + fields[2] + "</b>");
+                page.Add("<b>Отчет за период: " + PageText(fields[1]) + " - " + PageText(fields[2]) + "</b>");
                 page.Add("</a>");
                 page.Add("</td>");
                 page.Add("</tr>");
