@@ -63,9 +63,6 @@ int DiaryAge(sys::TDateTime birth, sys::TDateTime reference) {
 
 bool BornBy(sys::TDateTime birth, sys::TDateTime reference) { return std::floor(birth) <= std::floor(reference); }
 
-int CountingAge(sys::TDateTime birth, sys::TDateTime reference) {
-    const int age = DiaryAge(birth, reference);
-    return age < 0 ? age + 100 : age;
-}
+int CountingAge(sys::TDateTime birth, sys::TDateTime reference) { return DiaryAge(birth, reference); }
 
 }  // namespace tallyscope

@@ -59,9 +59,12 @@ void CountByAgeGroup(TCountCellList& cells, int base, int age, int sex);
 int CardSex(const std::string& sexField);
 
 // Age in the reports' sense: whole days from Birth to Reference divided by
-// 365, the remainder dropped; a negative quotient gets 100 added.
+// 365, the remainder dropped (towards zero). A negative age stays negative:
+// birth dates are read so that none lies after today, and a patient born
+// after a period's end is left out of that period (BornBy), never aged
+// into another band.
 int CountingAge(sys::TDateTime birth, sys::TDateTime reference);
-// The diary's age: the same quotient, a negative one kept.
+// The diary's age: the same quotient.
 int DiaryAge(sys::TDateTime birth, sys::TDateTime reference);
 // False when Birth lies after Reference (a period's end): the patient is not
 // yet born then, and no report counts him in that period.

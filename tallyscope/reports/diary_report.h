@@ -46,9 +46,10 @@ private:
 // a leading zero and two-digit minutes (1:05). A visit that ends before it
 // starts adds no time.
 std::string DiaryHoursText(const TCountCellList& durations, int day);
-// Hours texts added up, hours and minutes apart: "h:m" without leading
-// zeros (12:5); "0" texts count nothing. Sum gives "0:0" for no text, Total
-// "0" (a column of a period without days).
+// Hours texts added up, hours and minutes apart: hours without a leading
+// zero and two-digit minutes (12:05), as the day cells print them; "0"
+// texts count nothing. Sum gives "0:00" for no text, Total "0" (a column of
+// a period without days).
 std::string DiaryHoursSum(const std::vector<std::string>& texts);
 std::string DiaryHoursTotal(const std::vector<std::string>& texts);
 

@@ -87,16 +87,14 @@ void WriteHealth(db::TTable& t, const TForm1Counts& c) {
 // Row 0 the column totals, rows 1 to 17 the classes in form order.
 void WriteCare(db::TTable& t, const TClassColumns& set) {
     t.First();
-    std::array<int, kForm1Columns> totals{};
     for (int i = 0; i < kForm1Classes; ++i) {
         t.Next();
         std::array<int, kForm1Columns> values{};
-        for (int j = 0; j < kForm1Columns; ++j) {
-            values[static_cast<size_t>(j)] = set.Value(j, i);
-            totals[static_cast<size_t>(j)] += values[static_cast<size_t>(j)];
-        }
+        for (int j = 0; j < kForm1Columns; ++j) values[static_cast<size_t>(j)] = set.Value(j, i);
         PutRow(t, values);
     }
+    std::array<int, kForm1Columns> totals{};
+    for (int j = 0; j < kForm1Columns; ++j) totals[static_cast<size_t>(j)] = set.Total(j);
     t.First();
     PutRow(t, totals);
 }

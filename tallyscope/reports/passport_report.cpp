@@ -175,7 +175,8 @@ void AddPassportForm(sys::TStringList& page, const TCountCellList& cells, const 
     AddDistrictRow(page, "<b>Рабочие площади</b>",
                    {"кабинет: " + district[dd::kOffice], "<br>другие помещения: " + district[dd::kOtherRooms]});
     AddDistrictRow(page, "<b>Оснащенность</b>", {district[dd::kEquipment]});
-    if (district[dd::kDayHospital] != "1") AddDistrictRow(page, "<b>Дневной стационар</b>", {district[dd::kPlaces]});
+    // The places of the day hospital, for a district that has one.
+    if (district[dd::kDayHospital] == "1") AddDistrictRow(page, "<b>Дневной стационар</b>", {district[dd::kPlaces]});
     page.Add("</table><br>");
 
     page.Add("<b>II. Характеристика прикрепившегося контингента</b>");
@@ -243,7 +244,9 @@ void Act_vyborka_po_1Execute() {
     report.frame.code = "po";
     report.frame.index = TIndexTiming::BeforeEmptyCheck;
     report.prepare = [&](const std::vector<TWalkPeriod>& periods) {
-        // The code tables are a must: without them the run ends here.
+        // The doctor line and the code tables are a must: without them the
+        // run ends here, before any page or table is written.
+        PhysicianLine();
         icd.Load(IcdTableFolder(), TIcdCodeTable::ptBlocks);
         district = PassportDistrictData();
         counter.Prepare(static_cast<int>(periods.size()));

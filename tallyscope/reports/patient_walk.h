@@ -132,6 +132,9 @@ public:
     // and when the file is missing. The file is read once for both, and the
     // text stays the patient's.
     std::string_view IndexPath(int type, int line);
+    // The number of lines of d_b_<t>_.txt, 0 when it is missing: for a
+    // reader that takes every entry path whatever db_<t>_.txt says.
+    int IndexPathCount(int type);
     // The lines of an entry's d.txt; nullptr when it is missing, unreadable
     // or has fewer than MinLines lines (an older layout), each noted once.
     const sys::TStringList* EntryRecord(const std::string& path, int minLines = 0);

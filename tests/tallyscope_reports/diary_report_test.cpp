@@ -24,14 +24,15 @@ const std::vector<Lines> kFirst = {
     {"03.02.07", "0:55", "2", "1", "1", "0", "0", "0", "0", "0", "1", "1", "0",
      "03.02.07", "0", "0", "1", "0", "0", "0", "0", "0", "0", "0:30", "1:25"},
     {"Итого", "1:45", "4", "2", "2", "1:30", "2", "1", "0", "0:15", "4", "2", "1",
-     "Итого", "1", "2", "1", "1", "1", "0", "1", "1", "1", "0:30", "4:0"},
+     "Итого", "1", "2", "1", "1", "1", "0", "1", "1", "1", "0:30", "4:00"},
 };
 const std::vector<Lines> kSecond = {
     {"01.03.07", "1:05", "1", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0",
-     "01.03.07", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1:5"},
+     "01.03.07", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1:05"},
     {"02.03.07", "0", "0", "0", "0", "0:20", "1", "0", "1", "1:50", "0", "0", "1",
      "02.03.07", "0", "0", "0", "0", "0", "1", "0", "0", "0", "0:40", "2:50"},
-    {"Итого", "1:5", "1", "1", "0", "0:20", "1", "0", "1", "1:50", "0", "0", "1",
+    // 65 minutes of ambulatory visits in all: 1:05, as the day prints them.
+    {"Итого", "1:05", "1", "1", "0", "0:20", "1", "0", "1", "1:50", "0", "0", "1",
      "Итого", "0", "0", "0", "0", "0", "1", "0", "0", "0", "0:40", "3:55"},
 };
 
@@ -177,7 +178,7 @@ TEST_F(DiaryTest, APeriodEndingBeforeItBeginsGivesEmptyTablesAndEmptiesTable39) 
     EXPECT_TRUE(host.Errors().empty());
     const std::vector<Lines> rows = PageRows(root.ReadLines("Base\\report_ik_2_.htm"));
     EXPECT_EQ(rows, (std::vector<Lines>{{"Итого", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "Итого",
-                                         "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0:0"}}));
+                                         "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0:00"}}));
     EXPECT_TRUE(fixture::TableRecords(Live()).empty());
     EXPECT_TRUE(root.FileExists(Own("db\\39\\39\\39_05_02_07_01_02_07_.dbf")));
 }
@@ -193,10 +194,12 @@ TEST_F(DiaryTest, WithoutTheTableFileOnlyThePageIsWritten) {
 
 TEST(DiaryHours, DayTextsAndTotals) {
     EXPECT_EQ(DiaryHoursSum({"1:40", "2:35"}), "4:15");
-    EXPECT_EQ(DiaryHoursSum({"0:30", "0:35"}), "1:5");
-    EXPECT_EQ(DiaryHoursSum({"0", "0", "0", "0"}), "0:0");
+    EXPECT_EQ(DiaryHoursSum({"0:30", "0:35"}), "1:05");  // two-digit minutes, as the days
+    EXPECT_EQ(DiaryHoursSum({"1:05"}), "1:05");
+    EXPECT_EQ(DiaryHoursSum({"12:5", "0:55"}), "13:00");
+    EXPECT_EQ(DiaryHoursSum({"0", "0", "0", "0"}), "0:00");
     EXPECT_EQ(DiaryHoursTotal({}), "0");
-    EXPECT_EQ(DiaryHoursTotal({"0", "0"}), "0:0");
+    EXPECT_EQ(DiaryHoursTotal({"0", "0"}), "0:00");
     EXPECT_EQ(DiaryHoursTotal({"10:50", "3:05", "0"}), "13:55");
 
     TCountCellList durations;

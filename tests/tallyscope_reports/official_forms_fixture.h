@@ -18,6 +18,7 @@
 //   9     -   -     -         -                no ambcart2.txt: no patient
 //   10    f   ?     01.01.00  -                birth date 31.02.80: skipped, told
 //   11    m   10    01.01.00  all, disabled    smoker, E10 and E10.9, a code not in the tables
+//   12    f   -/0   01.01.06  all              born 10.05.06: not yet born at the first end
 //
 // Diary, periods 01.02.07 - 03.02.07 and 01.03.07 - 02.03.07 (the clock at
 // 5 March 2007, ages of today):
@@ -36,6 +37,8 @@
 //                          operation on 01.03 (no ambulatory visit in that period)
 //   103   woman of 37      0: 02.02 10:00-10:30, but no db_3_.txt: in no list
 //   104   no ambcart.txt   0: 03.02 10:00-10:10 (counted among the children)
+//   105   born 04.03.07    0: 01.02 09:00-09:30 and 01.03 09:00-09:30: not yet born at
+//                             either period's end, never counted
 #pragma once
 
 #include <array>
@@ -87,6 +90,7 @@ inline void WritePassportDistrict(const testsupport::DataRoot& root) {
         {"10", "Женский", "31.02.80", {}, {{se::kAttached, "01.01.00"}}, {}},
         {"11", "Мужской", "01.03.96", {{mc::kDisabled, "1"}},
          {{se::kAttached, "01.01.00"}, {se::kSmoking, "1"}}, {"E10", "E10.9", "ZZZ.9"}},
+        {"12", "Женский", "10.05.06", {}, {{se::kAttached, "01.01.06"}}, {}},
     };
     for (const Card& c : cards) {
         WriteCard(root, c.name, c.sex, c.birth, c.card);
@@ -172,6 +176,11 @@ inline void WriteDiaryDistrict(const testsupport::DataRoot& root) {
 
     WriteVisitIndexes(root, "104", {{0, {{"03.02.07", "2007\\0\\0"}}}});
     WriteVisit(root, "104", "2007\\0\\0", Visit("10:00", "10:10"));
+
+    WriteCard(root, "105", "Мужской", "04.03.07");
+    WriteVisitIndexes(root, "105", {{0, {{"01.02.07", "2007\\0\\0"}, {"01.03.07", "2007\\0\\1"}}}});
+    WriteVisit(root, "105", "2007\\0\\0", Visit("09:00", "09:30", {{vl::kManipulations, "Инъекция&"}}));
+    WriteVisit(root, "105", "2007\\0\\1", Visit("09:00", "09:30"));
 }
 
 // One record per line, the fields' texts joined by "|", as the table layer reads them.
