@@ -19,12 +19,17 @@ public:
     int Count() const { return static_cast<int>(cells_.size()); }
     // One entry in Cell; a cell the list does not hold raises sys::EListError.
     void Add(int cell, const std::string& text = {});
+    // Count entries without texts at once (a figure read back from a table);
+    // a count of 0 or less adds nothing.
+    void AddCount(int cell, int count);
     int Value(int cell) const;
+    // The entries that carry texts (those of Add).
     const std::vector<std::string>& Entries(int cell) const;
 
 private:
     void Check(int cell) const;
     std::vector<std::vector<std::string>> cells_;
+    std::vector<int> counts_;  // entries added by AddCount, per cell
 };
 
 // The nine groups, as offsets from a base cell the caller chooses.

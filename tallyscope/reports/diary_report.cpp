@@ -1,5 +1,6 @@
 #include "tallyscope/reports/diary_report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -113,6 +114,8 @@ std::string TableHours(const std::string& text) { return text == "0" ? "0:0" : t
 
 }  // namespace
 
+bool IsDiaryHoursColumn(int c) { return IsHoursColumn(c); }
+
 void TDiaryCounter::Prepare(const std::vector<TWalkPeriod>& periods) {
     periods_.clear();
     for (const TWalkPeriod& p : periods) {
@@ -219,9 +222,25 @@ std::vector<std::string> DiaryDayColumns(const TDiaryPeriod& p, int day) {
 }
 
 TDiaryColumns DiaryColumns(const TDiaryPeriod& p) {
-    TDiaryColumns columns;
-    std::vector<std::vector<std::string>>& days = columns.days;
+    std::vector<std::vector<std::string>> days;
     for (int i = 0; i < p.days.Count(); ++i) days.push_back(DiaryDayColumns(p, i));
+    return DiaryColumnsOfDays(std::move(days));
+}
+
+std::string DiaryHoursOfText(const std::string& text) {
+    long long h = 0, m = 0;
+    if (std::count(text.begin(), text.end(), ':') != 1 || !SplitHours(text, h, m) || h < 0 || m < 0) return "0";
+    const long long minutes = h * 60 + m;
+    if (minutes == 0) return "0";
+    char out[48];
+    std::snprintf(out, sizeof out, "%lld:%02lld", minutes / 60, minutes % 60);
+    return out;
+}
+
+TDiaryColumns DiaryColumnsOfDays(std::vector<std::vector<std::string>> dayColumns) {
+    TDiaryColumns columns;
+    columns.days = std::move(dayColumns);
+    const std::vector<std::vector<std::string>>& days = columns.days;
     std::vector<std::string>& totals = columns.totals;
     totals.resize(kDiaryColumns);
     for (int c = 0; c < kDiaryColumns; ++c) {
@@ -279,11 +298,13 @@ bool WriteDiaryTable(const TDiaryColumns& columns) {
     const std::string path = LiveTablePath(kTable);
     if (!sys::FileExists(path)) return false;
     db::TTable table;
-    table.DatabaseName = sys::ExtractFileDir(path);
-    table.TableName = sys::ExtractFileName(path);
+    BindFormTable(table, kTable);
+    table.Durable = false;   // a row per day in place, the file synced when closed
+    table.Exclusive = true;  // no window shows it while it is rewritten
+    table.Open();
+    ForgetLivePeriod(kTable);
     // Emptied whole, so that the rows of earlier periods leave nothing behind.
     table.EmptyTable();
-    table.Open();
     for (const std::vector<std::string>& c : columns.days) {
         table.Append();
         table.FieldByName("DATE").SetAsString(c[kDate1]);
@@ -308,6 +329,7 @@ void Act_vyborka_ikExecute() {
     report.frame.code = "ik";
     report.prepare = [&](const std::vector<TWalkPeriod>& periods) {
         PhysicianLine();  // without the doctor line no page is written
+        RequireFormTablesFree({kTable});
         counter.Prepare(periods);
     };
     report.counter = &counter;

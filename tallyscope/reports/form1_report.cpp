@@ -3,6 +3,7 @@
 #include "tallyscope/reports/form1_counting.h"
 #include "tallyscope/reports/form1_page.h"
 #include "tallyscope/reports/form1_tables.h"
+#include "tallyscope/reports/form_tables.h"
 #include "tallyscope/reports/icd_codes.h"
 #include "tallyscope/shell/busy_window.h"
 #include "tallyscope/shell/report_pages.h"
@@ -22,6 +23,7 @@ TWalkTally RunForm1Report() {
     report.prepare = [&](const std::vector<TWalkPeriod>& periods) {
         PhysicianLine();
         codes.Load(IcdTableFolder(), TIcdCodeTable::ptBoth);
+        RequireFormTablesFree({std::begin(kForm1Tables), std::end(kForm1Tables)});
         lookup.Build(codes);
         counter.Prepare(periods);
     };

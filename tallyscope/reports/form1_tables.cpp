@@ -25,9 +25,7 @@ int RowsOf(const char* table) {
 }
 
 void OpenLive(db::TTable& t, const char* table) {
-    const std::string path = LiveFile(table);
-    t.DatabaseName = sys::ExtractFileDir(path);
-    t.TableName = sys::ExtractFileName(path);
+    BindFormTable(t, table);
     t.Open();
 }
 
@@ -108,7 +106,10 @@ bool WriteForm1Tables(const TForm1Counts& counts, const std::string& begin, cons
     const TClassColumns* care[] = {&counts.Diseases, &counts.Prevention, &counts.Operations};
     for (int k = 0; k < 5; ++k) {
         db::TTable t;
+        t.Durable = false;   // the rows in place, the file synced when closed
+        t.Exclusive = true;  // no window shows it while it is rewritten
         OpenLive(t, kForm1Tables[k]);
+        ForgetLivePeriod(kForm1Tables[k]);
         if (k == 0)
             WriteContingent(t, counts);
         else if (k == 1)

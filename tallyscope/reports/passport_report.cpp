@@ -159,13 +159,15 @@ int PassportPageValue(const TCountCellList& cells, int row, int column) {
     return CellValue(cells, row, column);
 }
 
-void AddPassportForm(sys::TStringList& page, const TCountCellList& cells, const sys::TStringList& district) {
+void AddPassportForm(sys::TStringList& page, const TCountCellList& cells, const sys::TStringList& district,
+                     bool print) {
     namespace dd = districtdata;
     page.Add(kRule);
     AddOfficialFormHeading(page, "Форма № 030/у - ВОП<br>");
 
     page.Add("<div align=\"center\"><h1>");
-    page.Add("ПАСПОРТ ВРАЧЕБНОГО УЧАСТКА ОБЩЕЙ (СЕМЕЙНОЙ) ВРАЧЕБНОЙ ПРАКТИКИ");
+    page.Add(print ? "ПАСПОРТ ВРАЧЕБНОГО УЧАСТКА ОБЩЕЙ (СЕМЕЙНОЙ) ВРАЧЕБНОЙ ПРАКТИКЕ"
+                   : "ПАСПОРТ ВРАЧЕБНОГО УЧАСТКА ОБЩЕЙ (СЕМЕЙНОЙ) ВРАЧЕБНОЙ ПРАКТИКИ");
     page.Add("</h1></div>");
 
     page.Add("<b>I. Характеристика врачебного участка</b>");
@@ -215,9 +217,11 @@ bool WritePassportTable(const TCountCellList& cells) {
     if (!sys::FileExists(path)) return false;
     const TFormTable& form = *FindFormTable(kTable);
     db::TTable table;
-    table.DatabaseName = sys::ExtractFileDir(path);
-    table.TableName = sys::ExtractFileName(path);
+    BindFormTable(table, kTable);
+    table.Durable = false;   // 76 rows in place, the file synced when closed
+    table.Exclusive = true;  // no window shows it while it is rewritten
     table.Open();
+    ForgetLivePeriod(kTable);
     table.First();
     for (int r = 0; r < kForm30Rows; ++r) {
         if (table.Eof()) {
@@ -248,6 +252,7 @@ void Act_vyborka_po_1Execute() {
         // run ends here, before any page or table is written.
         PhysicianLine();
         icd.Load(IcdTableFolder(), TIcdCodeTable::ptBlocks);
+        RequireFormTablesFree({kTable});
         district = PassportDistrictData();
         counter.Prepare(static_cast<int>(periods.size()));
     };

@@ -1,5 +1,6 @@
 #include "tallyscope/shell/walked_run.h"
 
+#include "common/page_fragments.h"
 #include "platform/files/files.h"
 #include "platform/text/text.h"
 #include "tallyscope/shell/busy_window.h"
@@ -9,24 +10,6 @@
 
 namespace tallyscope {
 
-namespace {
-
-std::string HtmlText(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
-
-}  // namespace
-
 std::vector<std::string> SkippedNoteLines(const TWalkTally& tally) {
     if (tally.Clean()) return {};
     std::vector<std::string> lines;
@@ -34,7 +17,7 @@ std::vector<std::string> SkippedNoteLines(const TWalkTally& tally) {
                     sys::IntToStr(tally.skippedPatients) + ", записей - " + sys::IntToStr(tally.skippedRecords) +
                     ".</b> Исправьте их в рабочем месте врача и создайте документы заново.");
     lines.push_back("<ul>");
-    for (const std::string& note : tally.notes) lines.push_back("<li>" + HtmlText(note) + "</li>");
+    for (const std::string& note : tally.notes) lines.push_back("<li>" + common::HtmlText(note) + "</li>");
     const int noted = static_cast<int>(tally.notes.size());
     if (tally.skippedPatients + tally.skippedRecords > noted)
         lines.push_back("<li>и другие (" + sys::IntToStr(tally.skippedPatients + tally.skippedRecords - noted) + ")</li>");

@@ -48,6 +48,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "district_fixture.h"
 #include "platform/db/table.h"
 #include "platform/files/files.h"
@@ -181,6 +183,44 @@ inline void WriteDiaryDistrict(const testsupport::DataRoot& root) {
     WriteVisitIndexes(root, "105", {{0, {{"01.02.07", "2007\\0\\0"}, {"01.03.07", "2007\\0\\1"}}}});
     WriteVisit(root, "105", "2007\\0\\0", Visit("09:00", "09:30", {{vl::kManipulations, "Инъекция&"}}));
     WriteVisit(root, "105", "2007\\0\\1", Visit("09:00", "09:30"));
+}
+
+inline const char* const kCentred = "<div align=\"center\"><b>";
+
+// The two tables of a page as rows of centred values: part 1 gives columns
+// 1 to 13, part 2 columns 14 to 25; the number row is checked and dropped.
+inline std::vector<Lines> DiaryPageRows(const Lines& page) {
+    std::vector<std::vector<Lines>> parts;
+    for (const std::string& line : page) {
+        if (line.rfind("<table", 0) == 0) parts.emplace_back();
+        if (line == "<tr >" || line == "<tr bgcolor=\"#EEEEEE\">") {
+            if (!parts.empty()) parts.back().emplace_back();
+        } else if (line.rfind(kCentred, 0) == 0 && !parts.empty() && !parts.back().empty()) {
+            const size_t open = std::string(kCentred).size();
+            parts.back().back().push_back(line.substr(open, line.size() - open - std::string("</b></div>").size()));
+        }
+    }
+    std::vector<Lines> rows;
+    if (parts.size() != 2) {
+        ADD_FAILURE() << "tables: " << parts.size();
+        return rows;
+    }
+    // Part rows: caption (no centred cell), numbers, days, totals.
+    for (int p = 0; p < 2; ++p) {
+        std::vector<Lines>& part = parts[static_cast<size_t>(p)];
+        EXPECT_TRUE(part.at(0).empty());
+        Lines numbers;
+        for (int c = p == 0 ? 1 : 14; c <= (p == 0 ? 13 : 25); ++c) numbers.push_back(std::to_string(c));
+        EXPECT_EQ(part.at(1), numbers);
+        part.erase(part.begin(), part.begin() + 2);
+    }
+    EXPECT_EQ(parts[0].size(), parts[1].size());
+    for (size_t i = 0; i < parts[0].size() && i < parts[1].size(); ++i) {
+        Lines row = parts[0][i];
+        row.insert(row.end(), parts[1][i].begin(), parts[1][i].end());
+        rows.push_back(row);
+    }
+    return rows;
 }
 
 // One record per line, the fields' texts joined by "|", as the table layer reads them.
