@@ -543,7 +543,6 @@ void TTable::OpenHandle(bool forWrite, bool mustLock) {
     handle_ = h;
     fileReadOnly_ = readOnly;
     openedNative_ = native;
-    wroteInPlace_ = false;
     if (!LockFile() && mustLock) {
         DBFClose(h);
         handle_ = nullptr;
@@ -564,15 +563,9 @@ bool TTable::LockFile() {
 void TTable::CloseHandle() {
     if (!handle_) return;
     IoWatch io;
-    DBFHandle h = H(handle_);
-    // Records written in place reach the disk before the table is given up.
-    bool synced = true;
-    if (wroteInPlace_ && !fileReadOnly_)
-        synced = h->sHooks.FFlush(h->fp) == 0 && ::fdatasync(::fileno(reinterpret_cast<FILE*>(h->fp))) == 0;
-    DBFClose(h);
+    DBFClose(H(handle_));
     handle_ = nullptr;
-    wroteInPlace_ = false;
-    if ((io.Failed() || !synced) && !fileReadOnly_) throw EDatabaseError("Не удалось записать таблицу " + Shown(FileName()));
+    if (io.Failed() && !fileReadOnly_) throw EDatabaseError("Не удалось записать таблицу " + Shown(FileName()));
 }
 
 namespace {
@@ -941,7 +934,6 @@ void TTable::Post() {
         const int ok = DBFWriteTuple(H(handle_), physical, buffer_.data());
         DBFUpdateHeader(H(handle_));  // also writes the record out now
         H(handle_)->bUpdated = 0;     // written: closing must not rewrite the header later
-        wroteInPlace_ = true;
         if (!ok || io.Failed()) throw EDatabaseError("Не удалось записать запись в таблицу " + Shown(FileName()));
     }
     if (inserting) {
@@ -989,7 +981,6 @@ void TTable::Delete() {
         const int ok = DBFMarkRecordDeleted(H(handle_), physical, 1);
         DBFUpdateHeader(H(handle_));
         H(handle_)->bUpdated = 0;
-        wroteInPlace_ = true;
         if (!ok || io.Failed()) throw EDatabaseError("Не удалось удалить запись таблицы " + Shown(FileName()));
     }
     visible_.erase(visible_.begin() + current_);

@@ -125,8 +125,9 @@ public:
     // Each Post and Delete replaces the file whole through a synced
     // temporary file, so that a posted record survives a killed program or
     // a power cut and no record is ever half written. A writer of many
-    // records in one go turns it off: its records are written in place, and
-    // the file is synced once, when the table closes.
+    // records in one go turns it off: its records are written in place and
+    // it has them synced itself, with the other files of its step (a sync
+    // group, see platform/files/files.h).
     bool Durable = true;
     // No other table object, in this program or another, may have the file
     // open for writing while this one has it open, and opening it while
@@ -213,7 +214,6 @@ private:
 
     void* handle_ = nullptr;  // the shapelib handle
     bool fileReadOnly_ = false;
-    bool wroteInPlace_ = false;  // records written in place since the file was opened
     std::string openedNative_;
     std::vector<std::unique_ptr<TField>> fields_;
     std::vector<int> offsets_;

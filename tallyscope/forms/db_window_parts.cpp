@@ -77,6 +77,9 @@ int RestorePeriodRow(const std::vector<std::string>& tables, const TPeriodLists&
         return held ? lists.RowOf(*held) : -1;
     }
     close();
+    // Copied over a table another copy of the program has open, the archive
+    // would mix with what that one writes.
+    RequireFormTablesFree(tables, "архив периода не восстановлен. Закройте ее там и выберите период снова");
     for (const std::string& t : tables) RestoreFormTable(t, chosen.begin, chosen.end);
     return row;
 }
@@ -96,9 +99,19 @@ void TFormWindowParts::ListClick(int index) const {
 void TFormWindowParts::Restore() const {
     const int row = lists.choice ? lists.choice->ItemIndex() : lists.begins.ItemIndex();
     if (row < 0) return;
-    const int shown = RestorePeriodRow(tables, lists, row, [this] {
-        for (db::TTable* t : objects) t->Close();
-    });
+    int shown = -1;
+    try {
+        shown = RestorePeriodRow(tables, lists, row, [this] {
+            for (db::TTable* t : objects) t->Close();
+        });
+    } catch (...) {
+        // The window shows what the tables still hold, when it can.
+        try {
+            open.Execute();
+        } catch (...) {
+        }
+        throw;
+    }
     lists.Select(shown);
     FollowInEditor(shown);
     if (shown == row) open.Execute();

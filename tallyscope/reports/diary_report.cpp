@@ -299,7 +299,7 @@ bool WriteDiaryTable(const TDiaryColumns& columns) {
     if (!sys::FileExists(path)) return false;
     db::TTable table;
     BindFormTable(table, kTable);
-    table.Durable = false;   // a row per day in place, the file synced when closed
+    table.Durable = false;   // a row per day in place, synced with the step's other files
     table.Exclusive = true;  // no window shows it while it is rewritten
     table.Open();
     ForgetLivePeriod(kTable);
@@ -338,7 +338,9 @@ void Act_vyborka_ikExecute() {
         sys::TStringList page;
         BuildDiaryPage(page, columns, period.row);
         page.SaveToFile(PeriodReportPagePath("ik", period.row));
+        sys::TSyncGroup once;  // the table, its archive and its period reach the disk together
         if (WriteDiaryTable(columns)) ArchiveFormTable(kTable, PeriodBegin, PeriodEnd);
+        once.Sync();
     };
     RunWalkedReport(report);
 }

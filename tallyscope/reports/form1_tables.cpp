@@ -104,9 +104,10 @@ bool WriteForm1Tables(const TForm1Counts& counts, const std::string& begin, cons
         if (!sys::FileExists(LiveFile(table))) return false;
     for (const char* table : kForm1Tables) CheckRows(table);
     const TClassColumns* care[] = {&counts.Diseases, &counts.Prevention, &counts.Operations};
+    sys::TSyncGroup once;  // the tables, their archives and periods reach the disk together
     for (int k = 0; k < 5; ++k) {
         db::TTable t;
-        t.Durable = false;   // the rows in place, the file synced when closed
+        t.Durable = false;   // the rows in place, synced with the step's other files
         t.Exclusive = true;  // no window shows it while it is rewritten
         OpenLive(t, kForm1Tables[k]);
         ForgetLivePeriod(kForm1Tables[k]);
@@ -119,6 +120,7 @@ bool WriteForm1Tables(const TForm1Counts& counts, const std::string& begin, cons
         t.Close();
         ArchiveFormTable(kForm1Tables[k], begin, end);
     }
+    once.Sync();
     return true;
 }
 

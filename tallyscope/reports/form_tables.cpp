@@ -113,7 +113,7 @@ void BindFormTable(db::TTable& table, const std::string& name) {
     table.TableName = t->name;
 }
 
-void RequireFormTablesFree(const std::vector<std::string>& names) {
+void RequireFormTablesFree(const std::vector<std::string>& names, const std::string& what) {
     for (const std::string& name : names) {
         if (!sys::FileExists(LiveTablePath(name))) continue;
         db::TTable probe;
@@ -123,8 +123,7 @@ void RequireFormTablesFree(const std::vector<std::string>& names) {
             probe.Open();
         } catch (const db::EDatabaseError&) {
             throw db::EDatabaseError("Таблица " + DataRootPath(LiveTablePath(name)) +
-                                     " открыта в окне базы данных или в другой копии программы: отчет не составлен. "
-                                     "Закройте окно и создайте документы снова.");
+                                     " открыта в окне базы данных или в другой копии программы: " + what + ".");
         }
         probe.Close();
     }
@@ -132,6 +131,7 @@ void RequireFormTablesFree(const std::vector<std::string>& names) {
 
 std::vector<std::string> CreateInstalledFormTables(const std::string& programFolder, bool replace) {
     std::vector<std::string> written;
+    sys::TSyncGroup once;  // the rows written in place reach the disk with the files
     for (const TFormTable& t : FormTables()) {
         const std::string path = programFolder + t.liveFile;
         if (!replace && sys::FileExists(path)) continue;
@@ -139,7 +139,7 @@ std::vector<std::string> CreateInstalledFormTables(const std::string& programFol
         db::TTable table;
         table.DatabaseName = sys::ExtractFileDir(path);
         table.TableName = sys::ExtractFileName(path);
-        table.Durable = false;  // the rows in place, the file synced when closed
+        table.Durable = false;  // the rows in place, synced once at the end
         table.FieldDefs.Assign(t.fields);
         table.CreateTable();
         if (!t.rows.empty()) {
@@ -154,6 +154,7 @@ std::vector<std::string> CreateInstalledFormTables(const std::string& programFol
         }
         written.push_back(path);
     }
+    once.Sync();
     return written;
 }
 

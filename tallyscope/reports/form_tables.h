@@ -36,10 +36,12 @@ std::string LiveTablePath(const std::string& name);
 // one the runs write and the archives copy).
 void BindFormTable(db::TTable& table, const std::string& name);
 
-// Before a run writes the tables Names: each live file that exists must be
-// open nowhere else (a database window, another copy of the program);
-// raises a Russian message naming it otherwise, so that nothing is written.
-void RequireFormTablesFree(const std::vector<std::string>& names);
+// Before a run writes the tables Names (or a window copies archives over
+// them): each live file that exists must be open nowhere else (a database
+// window, another copy of the program); raises a Russian message naming it
+// otherwise, ending with What is then not done, so that nothing is written.
+void RequireFormTablesFree(const std::vector<std::string>& names,
+                           const std::string& what = "отчет не составлен. Закройте окно и создайте документы снова");
 
 // Writes every table's live file under ProgramFolder with its installed
 // rows. A live file that exists is kept unless Replace (it holds the last

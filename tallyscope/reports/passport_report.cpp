@@ -218,7 +218,7 @@ bool WritePassportTable(const TCountCellList& cells) {
     const TFormTable& form = *FindFormTable(kTable);
     db::TTable table;
     BindFormTable(table, kTable);
-    table.Durable = false;   // 76 rows in place, the file synced when closed
+    table.Durable = false;   // 76 rows in place, synced with the step's other files
     table.Exclusive = true;  // no window shows it while it is rewritten
     table.Open();
     ForgetLivePeriod(kTable);
@@ -262,7 +262,9 @@ void Act_vyborka_po_1Execute() {
         sys::TStringList page;
         BuildPassportPage(page, counter.Cells(period.index), district, period.row);
         page.SaveToFile(PeriodReportPagePath("po", period.row));
+        sys::TSyncGroup once;  // the table, its archive and its period reach the disk together
         if (WritePassportTable(counter.Cells(period.index))) ArchiveFormTable(kTable, PeriodBegin, PeriodEnd);
+        once.Sync();
     };
     // The trace names the last patient read; written once, when the run has
     // ended or stopped, rather than once per patient.

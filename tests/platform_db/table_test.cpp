@@ -461,7 +461,7 @@ TEST_F(DbTable, AliasesNameFoldersFromTheSettingsFile) {
 
 // A post replaces the file whole, synced: nothing half written, no temporary
 // file left, and another reader sees the record at once. A writer of many
-// records writes them in place and has the file synced when it closes.
+// records writes them in place (its step syncs them with its other files).
 TEST_F(DbTable, PostsReplaceTheFileWholeAndBulkWritesGoInPlace) {
     TTable t;
     CreateNumbers(t, "n", {1, 2, 3});

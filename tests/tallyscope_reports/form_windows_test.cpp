@@ -5,6 +5,11 @@
 // and by an independent dBase reader), the prints written and shown, and a
 // period that was never made, or a table a window holds, told and left as
 // it was.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -386,4 +391,65 @@ TEST_F(FormWindowsTest, RecordTextsStandAsTextOnEveryPageOfTheForms) {
     EXPECT_NE(notes.find("дата рождения &quot;&lt;b&gt;01.01.70&quot; не читается"), std::string::npos);
     EXPECT_NE(notes.find("&lt;script&gt;alert(&quot;Иванов&quot;)&lt;/script&gt;"), std::string::npos);
     EXPECT_NE(notes.find("&lt;i&gt;01.02.07"), std::string::npos);
+}
+
+// Another copy of the program has the passport's table open for writing:
+// the window cannot take it and says so, a restore copies nothing over it,
+// and a run writes nothing; once it is given up, all of them work.
+TEST_F(FormWindowsTest, ATableAnotherProgramHoldsIsNeitherShownRestoredNorRewritten) {
+    fixture::WritePassportDistrict(root);
+    WritePeriods("po", {"01.01.06", "01.04.06"}, {"31.03.06", "30.06.06"});
+    Generate(kPassport, {0, 1});
+    const std::string live = LiveTablePath("30");
+    const std::string held = Bytes(live);
+
+    int locked[2], release[2];
+    ASSERT_EQ(::pipe(locked), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {  // the other copy: holds the table as a writer does
+        ::close(locked[0]);
+        ::close(release[1]);
+        const int fd = ::open(sys::NativePath(live).c_str(), O_RDWR);
+        if (fd < 0 || ::flock(fd, LOCK_SH) != 0) ::_exit(1);
+        char c = 'x';
+        if (::write(locked[1], &c, 1) != 1) ::_exit(1);
+        while (::read(release[0], &c, 1) > 0) {
+        }
+        ::_exit(0);
+    }
+    ::close(locked[1]);
+    ::close(release[0]);
+    char c = 0;
+    ASSERT_EQ(::read(locked[0], &c, 1), 1);
+
+    // The window does not open on it, and a run from the editor writes nothing.
+    host.ClearMessages();
+    InEditor(kPassport, [] {
+        Form2->ListBox1.UserClickItem(1);
+        Form2->ToolButton18.UserClick();
+        Form2->CheckListBox1.UserToggle(0);
+        Form2->ToolButton1.UserClick();
+    });
+    EXPECT_EQ(host.Errors(),
+              (Lines{"Таблица stat_all\\tallyscope\\db\\30.dbf открыта в окне базы данных или в другой копии "
+                     "программы: архив периода не восстановлен. Закройте ее там и выберите период снова.",
+                     "Таблица stat_all\\tallyscope\\db\\30.dbf открыта в окне базы данных или в другой копии "
+                     "программы: отчет не составлен. Закройте окно и создайте документы снова."}));
+    EXPECT_FALSE(Form8->Table1.Active());
+    EXPECT_EQ(std::count(host.ModalForms().begin(), host.ModalForms().end(), "TForm8"), 0);
+    EXPECT_EQ(Bytes(live), held);
+
+    ::close(release[1]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(other, &status, 0), other);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ::close(locked[0]);
+    host.ClearMessages();
+    InWindow(kPassport, "TForm8", 0, [&] {
+        EXPECT_TRUE(Form8->Table1.Active());
+        EXPECT_EQ(Bytes(live), Bytes(PeriodArchivePath("30", "01.01.06", "31.03.06")));
+    });
+    EXPECT_TRUE(host.Errors().empty()) << host.LastMessage();
 }
