@@ -1764,6 +1764,8 @@ private:
         }
         if (width > 0) {
             w->setMaximumWidth(std::max(width, w->minimumSizeHint().width()));
+            // A bound edit shows a whole figure beside a long caption, which wraps instead.
+            if (dynamic_cast<const db::TDBEdit*>(&c)) w->setMinimumWidth(width);
             grid->addWidget(w, row, 1, Qt::AlignLeft);
         } else {
             grid->addWidget(w, row, 1);

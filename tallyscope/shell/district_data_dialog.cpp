@@ -56,7 +56,7 @@ void TForm4::ActLoadExecute() {
     CheckBox1.SetChecked(lines[kDayHospital] == "1");
     Edit4.SetText(lines[kPlaces]);
     if (stored < kLineCount)
-        ui::ShowMessage("В файле " + DistrictDataPath() + " заполнено строк: " + sys::IntToStr(stored) + " из " +
+        ui::ShowMessage("В файле " + DataRootPath(DistrictDataPath()) + " заполнено строк: " + sys::IntToStr(stored) + " из " +
                         sys::IntToStr(kLineCount) + "; недостающие данные об участке оставлены пустыми.");
 }
 
