@@ -1,5 +1,6 @@
 #include "tallyscope/shell/report_kinds.h"
 
+#include "tallyscope/reports/children_and_risk_report.h"
 #include "tallyscope/reports/completeness_report.h"
 #include "tallyscope/reports/diagnostics_report.h"
 #include "tallyscope/reports/diary_report.h"
@@ -73,8 +74,8 @@ const std::vector<TReportKind>& ReportKindTable() {
         {"do", "Домашние осмотры", &Act_vyborka_doExecute},
         {"in", "Инвалиды", nullptr},
         {"lg", "Льготники", nullptr},
-        {"de", "Дети", nullptr},
-        {"gr", "Группы риска", nullptr},
+        {"de", "Дети", &Act_vyborka_deExecute},
+        {"gr", "Группы риска", &Act_Vyborka_grExecute},
     };
     return kinds;
 }
