@@ -127,6 +127,12 @@ const TPopulationReportProfile& RiskGroupReportProfile() {
     return profile;
 }
 
+const TPopulationReportProfile* FindPopulationReportProfile(const std::string& code) {
+    for (const TPopulationReportProfile* p : {&ChildrenReportProfile(), &RiskGroupReportProfile()})
+        if (p->code == code) return p;
+    return nullptr;
+}
+
 int DisabilityGroupOf(const std::string& text) {
     if (text == "I") return 1;
     if (text == "II" || text == "IIa") return 2;

@@ -34,6 +34,8 @@ struct TPopulationReportProfile {
 
 const TPopulationReportProfile& ChildrenReportProfile();
 const TPopulationReportProfile& RiskGroupReportProfile();
+// The profile of a report code; nullptr for another code.
+const TPopulationReportProfile* FindPopulationReportProfile(const std::string& code);
 
 // The labels of the visit kinds 0 to 3 on the pages of the two reports.
 extern const std::array<std::string, 4> kVisitKindLabels;

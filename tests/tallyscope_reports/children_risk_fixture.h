@@ -3,25 +3,29 @@
 // by hand for its two periods, P1 01.01.06 - 31.03.06 and P2 01.04.06 -
 // 30.06.06. The registry lists 1, 10, 2, 3, 4, 5, 6, 7, 8, 9.
 //
-//   card  who (age P1/P2)        de / gr          what it adds
-//   1     man 36/36              - / smoking,     visits of all four kinds in P1 (five), one in
-//                                    alcohol      P2; a study due in both periods, a flu shot in P2
-//   10    boy 14/14 (new)        all only / smoking  group "I" not disabled, privileged; no visit in
-//                                                 P1; in P2 an ambulatory visit with a prescription
-//                                                 and a preventive one with a consultation; a study
-//                                                 and measles due in P2 (children's 100 days)
-//   2     girl born 10.04.06     P2 / P2, "Стресс" (no factor): not born in P1
-//   3     woman 56/56            - / obesity and  factors in small letters, privileged, diabetes E11
-//                                    inactivity   (an endocrine class); a next visit in P1, a
-//                                                 preventive visit in P2
-//   4     boy 5/6                group II / -     "IIa", privileged, asthma J45.0; in P1 an
-//                                                 ambulatory and a preventive visit, measles due;
-//                                                 a next visit in P2
-//   5     woman 25               - / -            a risk line of one blank
-//   8     man 46/46              - / alcohol      his one visit cannot be read
-//   9     girl 17/18 (new)       P1 / -           no sex given, "II " (no group), Down's syndrome
-//                                                 Q90; in P1 a home visit on its first day and a
-//                                                 dispensary one (J45.9) on its last; a study due
+//   card  age P1/P2      in de         in gr                 what it adds
+//   1     man 36         -             smoking, alcohol      visits of all four kinds in P1 (five),
+//                                                            one in P2; a study due in both periods,
+//                                                            a flu shot due in P2
+//   10    boy 14 (new)   column "Все"  smoking               group "I" but not disabled, privileged;
+//                                                            no visit in P1; in P2 an ambulatory visit
+//                                                            with a prescription and a preventive one
+//                                                            with a consultation; a study and measles
+//                                                            (children's 100 days) due in P2
+//   2     girl, born     P2            P2, "Стресс" (no      not born in P1
+//         10.04.06                     factor word)
+//   3     woman 56       -             obesity, inactivity   factors in small letters, privileged,
+//                                                            diabetes E11 (an endocrine class); a next
+//                                                            visit in P1, a preventive visit in P2
+//   4     boy 5/6        group II      -                     "IIa", privileged, asthma J45.0; in P1 an
+//                                                            ambulatory and a preventive visit, measles
+//                                                            due; a next visit in P2
+//   5     woman 25       -             -                     a risk line of one blank
+//   8     man 46         -             alcohol               his one visit cannot be read
+//   9     girl 17/18     P1, column    -                     no sex given, "II " (no group), Down's
+//         (new)          "Все"                               syndrome Q90; in P1 a home visit on its
+//                                                            first day and a dispensary one (J45.9)
+//                                                            on its last; a study due
 #pragma once
 
 #include "visit_kind_fixture.h"
