@@ -26,6 +26,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@
 #include "tallyscope/inpatient/complications_report.h"
 #include "tallyscope/inpatient/diagnostics_report.h"
 #include "tallyscope/inpatient/surgery_report.h"
+#include "tallyscope/reports/children_and_risk_report.h"
 #include "tallyscope/reports/completeness_report.h"
 #include "tallyscope/reports/count_cells.h"
 #include "tallyscope/reports/diary_report.h"
@@ -1018,6 +1020,21 @@ private:
     bool made_;
 };
 
+// The count of Code's run on the visit-kind engine, prepared for Periods:
+// a visit-kind report's, or the children's or risk groups'.
+std::unique_ptr<tallyscope::TPatientCounter> EngineCounter(const std::string& code,
+                                                           const tallyscope::TVisitKindReferences& refs,
+                                                           const std::vector<tallyscope::TWalkPeriod>& periods) {
+    if (const tallyscope::TPopulationReportProfile* profile = tallyscope::FindPopulationReportProfile(code)) {
+        auto counter = std::make_unique<tallyscope::TPopulationCounter>(*profile, refs);
+        counter->Prepare(periods);
+        return counter;
+    }
+    auto counter = std::make_unique<tallyscope::TVisitKindCounter>(*tallyscope::FindVisitReportProfile(code), refs);
+    counter->Prepare(periods);
+    return counter;
+}
+
 // Every file Code's run reads: what its count reads of the patients in one
 // walk over the periods, then the code tables, the class list, the
 // nosology choice and the physician line. Reread: paths read more than once.
@@ -1025,12 +1042,11 @@ std::vector<std::string> VisitKindReads(const District& d, const std::string& co
     const std::vector<tallyscope::TWalkPeriod> ps = Quarters(d, periods);
     tallyscope::TVisitKindReferences refs;
     refs.Load();
-    tallyscope::TVisitKindCounter counter(*tallyscope::FindVisitReportProfile(code), refs);
-    counter.Prepare(ps);
+    const std::unique_ptr<tallyscope::TPatientCounter> counter = EngineCounter(code, refs, ps);
     std::vector<std::string> reads;
     tallyscope::TPatientWalk walk;
     walk.readLog = &reads;
-    walk.Ask(counter, ps);
+    walk.Ask(*counter, ps);
     walk.Run(tallyscope::PatientRegistryFolder());
     std::vector<std::string> sorted = reads;
     std::sort(sorted.begin(), sorted.end());
@@ -1532,7 +1548,7 @@ void Register(const District& d, std::vector<Row>& rows, Row& periods) {
                  [p, code, n](benchmark::State& s) { BM_OfficialFormFloor(s, p, code, n); });
         }
     }
-    for (const char* code : {"pf", "dp", "ao", "do"}) {
+    for (const char* code : {"pf", "dp", "ao", "do", "de", "gr"}) {
         const std::string report = std::string("visit_kind_") + code + "/";
         for (int n : {1, 4}) {
             const std::string span = n == 1 ? "one_period" : "four_periods";

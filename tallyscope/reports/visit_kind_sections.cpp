@@ -343,4 +343,15 @@ void AddControlCardSection(TPageText& page, const std::vector<const TControlCard
     page.Add("</table><br>");
 }
 
+const std::string& SectionCellOpening(int width, bool shaded) { return Opening(width, shaded); }
+void SectionCell(TPageText& page, std::string_view open, std::string_view content) { Cell(page, open, content); }
+void SectionTextCell(TPageText& page, std::string_view open, std::string_view text) { TextCell(page, open, text); }
+void SectionNumberCell(TPageText& page, std::string_view open, long long n, std::string_view anchor) {
+    NumberCell(page, open, n, anchor);
+}
+void SectionLinkCell(TPageText& page, std::string_view open, std::string_view link, std::string_view name) {
+    LinkCell(page, open, link, name);
+}
+void SectionHeadRow(TPageText& page, const std::vector<std::pair<int, std::string>>& cells) { HeadRow(page, cells); }
+
 }  // namespace tallyscope

@@ -3,6 +3,7 @@
 #include "tallyscope/inpatient/complications_report.h"
 #include "tallyscope/inpatient/diagnostics_report.h"
 #include "tallyscope/inpatient/surgery_report.h"
+#include "tallyscope/reports/children_and_risk_report.h"
 #include "tallyscope/reports/completeness_report.h"
 #include "tallyscope/reports/diagnostics_report.h"
 #include "tallyscope/reports/diary_report.h"
@@ -80,8 +81,8 @@ const std::vector<TReportKind>& ReportKindTable() {
         {"do", "Домашние осмотры", &Act_vyborka_doExecute},
         {"in", "Инвалиды", nullptr},
         {"lg", "Льготники", nullptr},
-        {"de", "Дети", nullptr},
-        {"gr", "Группы риска", nullptr},
+        {"de", "Дети", &Act_vyborka_deExecute},
+        {"gr", "Группы риска", &Act_Vyborka_grExecute},
         {"st", "Диагностика в стационаре", &Act_vyborka_nlExecute},
         {"os", "Послеоперационные осложнения", &Act_vyborka_poExecute},
         {"hp", "Хирургические параметры", &Act_vyborka_hpExecute},
