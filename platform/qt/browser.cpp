@@ -481,6 +481,10 @@ void PrintBrowserPage(Binding& binding) {
         delete printer;
         return;
     }
+    // The engine draws every sheet as a picture at the printer's
+    // resolution: 300 dpi prints text sharp, where the 1200 of a PDF file
+    // takes a minute and hundreds of megabytes a sheet.
+    if (printer->resolution() > 300) printer->setResolution(300);
     QWebEngineView* view = b->view;
     QObject::connect(view, &QWebEngineView::printFinished, view, [printer](bool) { delete printer; },
                      Qt::SingleShotConnection);

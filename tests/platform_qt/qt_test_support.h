@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -35,6 +36,8 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // A wait that only the awaited event ends (ctest's own timeout ends a hung run).
+    static constexpr int kNoLimit = std::numeric_limits<int>::max();
     // Runs the event loop until the condition holds; false on timeout.
     static bool WaitFor(const std::function<bool()>& condition, int ms = 20000) {
         QElapsedTimer clock;
