@@ -11,6 +11,12 @@
 #include <QVBoxLayout>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QToolBar>
+#include <QAction>
+#include <QKeySequence>
+#include <QPageSize>
 #include <QWebEngineContextMenuRequest>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
@@ -24,6 +30,7 @@
 #include <QWebEngineUrlSchemeHandler>
 #include <QWebEngineView>
 
+#include <algorithm>
 #include <set>
 
 #include "platform/files/files.h"
@@ -423,16 +430,34 @@ QString FailedPageHtml(const QUrl& url) {
            address + ToQt(" не открыт: программа показывает только страницы этого компьютера.</p></body></html>");
 }
 
-QWidget* OpenPageWindow(QtHost& host, const QUrl& url) {
-    auto* window = new QWidget(nullptr, Qt::Window);
+// The print dialog (A4 first) and the engine's print of the view's page.
+void PrintView(QWebEngineView* view);
+
+QWidget* OpenPageWindow(QtHost& host, const QUrl& url, QWidget* opener) {
+    // Owned by its opener, a modal run's window included: in front of it,
+    // and taking input while that run goes on.
+    auto* window = new QWidget(opener, Qt::Window);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->resize(900, 680);
+    // An A4 page's width and more, within the screen.
+    const QScreen* screen = opener != nullptr && opener->screen() ? opener->screen() : QGuiApplication::primaryScreen();
+    const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    window->resize(std::min(900, avail.width() * 9 / 10), std::min(680, avail.height() * 9 / 10));
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* bar = new QToolBar(window);
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    QAction* print = bar->addAction(ToQt("Печать"));
+    print->setShortcut(QKeySequence::Print);
+    print->setShortcutContext(Qt::WindowShortcut);
+    QAction* close = bar->addAction(ToQt("Закрыть"));
+    layout->addWidget(bar);
     auto* view = new QWebEngineView(window);
     auto* page = new PageWindowPage(host.Profile(), host, view);
     view->setPage(page);
     layout->addWidget(view);
+    QObject::connect(print, &QAction::triggered, view, [view] { PrintView(view); });
+    QObject::connect(close, &QAction::triggered, window, &QWidget::close);
     QObject::connect(page, &QWebEnginePage::titleChanged, window, [window](const QString& title) {
         if (!title.isEmpty()) window->setWindowTitle(title);
     });
@@ -441,7 +466,10 @@ QWidget* OpenPageWindow(QtHost& host, const QUrl& url) {
         page->setHtml(MissingPageHtml(WithoutFragment(url)));
     else
         page->load(IsOutsideFile(url) ? OutsideUrl(url) : url);
+    CentreOver(*window, opener);
     window->show();
+    window->raise();
+    window->activateWindow();
     return window;
 }
 
@@ -472,11 +500,11 @@ void ShowBrowserPage(Binding& binding) {
     if (auto* b = dynamic_cast<BrowserBinding*>(&binding)) b->Show();
 }
 
-void PrintBrowserPage(Binding& binding) {
-    auto* b = dynamic_cast<BrowserBinding*>(&binding);
-    if (!b) return;
+void PrintView(QWebEngineView* view) {
     auto* printer = new QPrinter(QPrinter::HighResolution);
-    QPrintDialog dialog(printer, b->view->window());
+    // The official forms are laid out for an A4 sheet.
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    QPrintDialog dialog(printer, view->window());
     if (dialog.exec() != QDialog::Accepted) {
         delete printer;
         return;
@@ -485,10 +513,13 @@ void PrintBrowserPage(Binding& binding) {
     // resolution: 300 dpi prints text sharp, where the 1200 of a PDF file
     // takes a minute and hundreds of megabytes a sheet.
     if (printer->resolution() > 300) printer->setResolution(300);
-    QWebEngineView* view = b->view;
     QObject::connect(view, &QWebEngineView::printFinished, view, [printer](bool) { delete printer; },
                      Qt::SingleShotConnection);
     view->print(printer);
+}
+
+void PrintBrowserPage(Binding& binding) {
+    if (auto* b = dynamic_cast<BrowserBinding*>(&binding)) PrintView(b->view);
 }
 
 }  // namespace qthost

@@ -109,11 +109,14 @@ private:
 
 // ---------------------------------------------------------------- labels and buttons
 
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+
 class TLabel : public TControl {
 public:
     TLabel(ParentRef parent, const char* name, const std::string& caption = {},
            TAlign align = alNone, int size = 0);
     bool WordWrap = false;
+    TAlignment Alignment = taLeftJustify;  // of the caption inside the label
 };
 
 enum TModalResult {
