@@ -310,7 +310,12 @@ private:
     }
 
     void ScrollToAnchor() {
-        if (anchor_.isEmpty()) return;
+        // The program rewrites its edit page under one name: a page shown
+        // without an anchor opens at its top, not where the last one was.
+        if (anchor_.isEmpty()) {
+            page->runJavaScript(QStringLiteral("window.scrollTo(0, 0)"), QWebEngineScript::ApplicationWorld);
+            return;
+        }
         const QString js = QStringLiteral(
                                "(function(a){var e=document.getElementById(a)||document.getElementsByName(a)[0];"
                                "if(e)e.scrollIntoView();})(%1)")
@@ -504,6 +509,10 @@ void PrintView(QWebEngineView* view) {
     auto* printer = new QPrinter(QPrinter::HighResolution);
     // The official forms are laid out for an A4 sheet.
     printer->setPageSize(QPageSize(QPageSize::A4));
+    // Printed to a file, the sheet is named after the page, not left without a name.
+    QString name = view->title().isEmpty() ? view->url().fileName() : view->title();
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    printer->setDocName(name.isEmpty() ? ToQt("Страница") : name);
     QPrintDialog dialog(printer, view->window());
     if (dialog.exec() != QDialog::Accepted) {
         delete printer;

@@ -185,7 +185,6 @@ void FormWindow::MakeReachable() {
 void FormWindow::closeEvent(QCloseEvent* event) {
     // The model decides (OnCloseQuery, OnClose) and hides the window itself.
     event->ignore();
-    if (&form == ui::Application->MainForm()) return;  // the program ends by its own buttons
     Binding* b = BindingOf(form);
     if (b && !b->detached) host_.User(b, [this] { form.UserCloseBox(); });
 }

@@ -513,7 +513,9 @@ public:
     bool UserDblClickNode(TTreeNode* node);
     // Selection by the keyboard: no click events.
     bool UserSelectNode(TTreeNode* node);
+    // The user opens or closes a node; OnExpanded after it was opened.
     bool UserExpand(TTreeNode* node, bool expanded);
+    std::function<void(TTreeNode* node)> OnExpanded;
 
     // Finds a node by its text and the texts of its ancestors, from the root
     // down (for tests and the host); nullptr when absent.

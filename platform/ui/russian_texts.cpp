@@ -1,6 +1,7 @@
 // The Russian border of exception texts and the English-word test.
 #include "platform/ui/russian_texts.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <utility>
@@ -113,6 +114,9 @@ std::string EnglishWordOfToken(std::string token) {
     // The sentence's punctuation around it.
     while (!token.empty() && !IsLatin(static_cast<unsigned char>(token.back()))) token.pop_back();
     while (!token.empty() && !IsLatin(static_cast<unsigned char>(token.front()))) token.erase(0, 1);
+    // A name in capitals is a table's field or a code (ALL, KOD), no word.
+    if (std::none_of(token.begin(), token.end(), [](char c) { return std::islower(static_cast<unsigned char>(c)); }))
+        return "";
     // A control's or action's name: a capital inside the word (ActLoadBox).
     for (size_t i = 1; i < token.size(); ++i)
         if (std::islower(static_cast<unsigned char>(token[i - 1])) && std::isupper(static_cast<unsigned char>(token[i])))

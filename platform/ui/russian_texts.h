@@ -17,7 +17,8 @@ extern const char* const kUnforeseenFault;
 // The first English word of a text, "" when it has none. Not words: what is
 // quoted ("...", «...»), paths and addresses (anything with "\", "/", "@"
 // or a file's extension), codes (a word with a digit or "_": ICD-10 codes,
-// form names), Roman numerals, single letters, and the program's own Latin
+// form names), names in capitals (table fields), names with a capital inside
+// (controls), Roman numerals, single letters, and the program's own Latin
 // names ("Web", "Tallyscope", the folder names of the data folder ...).
 std::string EnglishWordIn(const std::string& text);
 

@@ -55,7 +55,7 @@ TEST(RussianTexts, EnglishWordsAndWhatIsNoWord) {
     } cases[] = {
         {"Cannot open file \"x\"", "Cannot"},
         {"Sorry, information is in preparation", "Sorry"},
-        {"Список COLLECTION", "COLLECTION"},
+        {"Список: Collection", "Collection"},
         {"Ошибка std::out_of_range", "std::out_of_range"},
         {"Запись сохранена, but not shown", "but"},
         // Not words: file names and paths, addresses, codes, numerals, quotes, own names.
@@ -68,6 +68,7 @@ TEST(RussianTexts, EnglishWordsAndWhatIsNoWord) {
         {"Создать Web узел; Tallyscope; папка Tmp; Rh; in situ", ""},
         {"Группа A", ""},
         {"В окне TForm65 нет элемента ActLoadBoxOperation", ""},
+        {"«много» - недопустимое число для поля ALL", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(ui::EnglishWordIn(c.text), c.word) << c.text;
 }
