@@ -3,6 +3,7 @@
 // engine, grabbed for a person to look at; and the busy window's bar caught
 // moving while the search and the plan run.
 #include <QImage>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QTimer>
 #include <QWebEngineView>
@@ -185,6 +186,13 @@ TEST_F(SelectionWindows, TheCardsReportsComeUpInTheAnalysisAndSelectionWindows) 
         WhenModal([&](QWidget* inner) {
             EXPECT_EQ(inner->windowTitle(), ToQt("Выборки по амбулаторной карте"));
             Form59->CheckListBox1.UserClickItem(1);
+            // "Отчет по выборкам создан": the doctor reads it and goes on.
+            WhenModal([](QWidget* box) {
+                auto* b = qobject_cast<QMessageBox*>(box);
+                ASSERT_NE(b, nullptr);
+                EXPECT_TRUE(b->text().startsWith(ToQt("Отчет по выборкам создан"))) << b->text().toStdString();
+                b->buttons().front()->click();
+            });
             Form59->ToolButton5.UserClick();  // the reports of the three periods
             Settle(300);
             selectionShown = qthost::Grab(*Form59, "selections_card_selection.png");
