@@ -2,6 +2,7 @@
 // main window's tab "Выборки" on screen, with their pages in the browser
 // engine, grabbed for a person to look at; and the busy window's bar caught
 // moving while the search and the plan run.
+#include <QAbstractButton>
 #include <QImage>
 #include <QMessageBox>
 #include <QProgressBar>
