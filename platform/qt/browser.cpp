@@ -22,6 +22,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInfo>
 #include <QWebEngineUrlRequestInterceptor>
@@ -187,6 +188,14 @@ public:
         : Binding(h, b, new QWebEngineView(parent)), browser(b), view(static_cast<QWebEngineView*>(widget)) {
         page = new BrowserPage(h.Profile(), *this, view);
         page->setBackgroundColor(Qt::white);
+        // The engine would put a page loaded again back where it was
+        // scrolled to: the program decides (an anchor, else the top).
+        QWebEngineScript manualScroll;
+        manualScroll.setName(QStringLiteral("wb-scroll"));
+        manualScroll.setInjectionPoint(QWebEngineScript::DocumentCreation);
+        manualScroll.setWorldId(QWebEngineScript::ApplicationWorld);
+        manualScroll.setSourceCode(QStringLiteral("history.scrollRestoration = 'manual';"));
+        page->scripts().insert(manualScroll);
         view->setPage(page);
         view->setContextMenuPolicy(Qt::CustomContextMenu);
         QObject::connect(view, &QWidget::customContextMenuRequested, view, [this](const QPoint& pos) { Menu(pos); });

@@ -46,6 +46,11 @@ public:
     ui::TLabel Label1{this, "Label1", "Сохранить?"};
     ui::TButton ButtonOk{this, "ButtonOk", "Да"};
 };
+class TFormBrowser : public ui::TForm {
+public:
+    TFormBrowser() : TForm("TFormBrowser", "Рабочая область", 600, 400) {}
+    ui::TWebBrowser WebBrowser1{this, "WebBrowser1", ui::alClient};
+};
 TFormOpener* FormOpener = nullptr;
 TFormTime* FormTime = nullptr;
 TFormAnswer* FormAnswer = nullptr;
@@ -204,6 +209,32 @@ TEST_F(DoctorView, PagesThatLeadToPagesFromOutsideStayInTheProgramsBrowser) {
     EXPECT_TRUE(host->ShellOpen(ProgramPath(QStringLiteral("card/plain.htm")), "open"));
     EXPECT_EQ(offered.size(), 1u);
     web::SetForeignPageRule(nullptr);
+}
+
+// The edit page is written again under one name for every document: a
+// page shown without an anchor opens at its top, not where the last was.
+TEST_F(DoctorView, APageShownWithoutAnAnchorOpensAtItsTop) {
+    std::string tall = "<html><body>";
+    for (int i = 0; i < 200; ++i) tall += "<p>Строка " + std::to_string(i) + "</p>";
+    Write(QStringLiteral("tmp_1.htm"), tall + "<a name=\"cont3\">Раздел</a></body></html>");
+    TFormBrowser form;
+    form.Show();
+    auto* view = WidgetOf<QWebEngineView>(form.WebBrowser1);
+    ASSERT_NE(view, nullptr);
+    const auto scrolled = [&] { return RunJs(view->page(), QStringLiteral("window.scrollY")).toInt(); };
+    const auto shown = [&](const std::string& url) {
+        bool loaded = false;
+        QObject::connect(view->page(), &QWebEnginePage::loadFinished, view, [&](bool) { loaded = true; },
+                         Qt::SingleShotConnection);
+        form.WebBrowser1.Navigate(url);
+        ASSERT_TRUE(WaitFor([&] { return loaded; }, kNoLimit));
+    };
+    const std::string page = ProgramPath(QStringLiteral("tmp_1.htm"));
+    shown(page + "#cont3");
+    ASSERT_TRUE(WaitFor([&] { return scrolled() > 1000; }, kNoLimit)) << "the anchor scrolls";
+    shown(page);
+    EXPECT_TRUE(WaitFor([&] { return scrolled() == 0; })) << scrolled();
+    form.Hide();
 }
 
 }  // namespace
