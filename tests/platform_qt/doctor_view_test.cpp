@@ -142,9 +142,7 @@ TEST_F(DoctorView, ThePageWindowPrintsAndClosesWhileAModalRunIsOpen) {
                          Qt::SingleShotConnection);
         // Ctrl+P through the window system, as a blocked window would not get it.
         QTimer::singleShot(0, [&, window] {
-            WhenModal([&](QWidget* w) {
-                auto* dialog = qobject_cast<QPrintDialog*>(w);
-                ASSERT_NE(dialog, nullptr) << "the print dialog did not come up";
+            WhenModalOf<QPrintDialog>([&](QPrintDialog* dialog) {
                 dialogCame = true;
                 EXPECT_EQ(dialog->printer()->pageLayout().pageSize().id(), QPageSize::A4);
                 if (QScreen* s = QGuiApplication::primaryScreen()) s->grabWindow(0).save("/tmp/wb-page-window-printing.png");

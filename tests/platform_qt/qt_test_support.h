@@ -77,6 +77,22 @@ protected:
         timer->start();
     }
 
+    // Once a modal window of the kind W is up (a message box, the print
+    // dialog), plays the user in it; other modal windows before it are passed by.
+    template <class W>
+    static void WhenModalOf(std::function<void(W*)> act) {
+        auto* timer = new QTimer();
+        timer->setInterval(20);
+        QObject::connect(timer, &QTimer::timeout, [timer, act] {
+            if (auto* w = qobject_cast<W*>(QApplication::activeModalWidget()); w && w->isVisible()) {
+                timer->stop();
+                timer->deleteLater();
+                act(w);
+            }
+        });
+        timer->start();
+    }
+
     // Shows the form, grabs it to Picture (for a person to look at) and
     // checks it is drawn: many colours and enough dark pixels of text.
     void ShowAndGrab(ui::TForm& form, const std::string& picture, int settleMs = 400) {

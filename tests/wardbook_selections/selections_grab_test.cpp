@@ -188,9 +188,7 @@ TEST_F(SelectionWindows, TheCardsReportsComeUpInTheAnalysisAndSelectionWindows) 
             EXPECT_EQ(inner->windowTitle(), ToQt("Выборки по амбулаторной карте"));
             Form59->CheckListBox1.UserClickItem(1);
             // "Отчет по выборкам создан": the doctor reads it and goes on.
-            WhenModal([](QWidget* box) {
-                auto* b = qobject_cast<QMessageBox*>(box);
-                ASSERT_NE(b, nullptr);
+            WhenModalOf<QMessageBox>([](QMessageBox* b) {
                 EXPECT_TRUE(b->text().startsWith(ToQt("Отчет по выборкам создан"))) << b->text().toStdString();
                 b->buttons().front()->click();
             });
