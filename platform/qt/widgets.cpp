@@ -382,6 +382,10 @@ protected:
     void RefreshContent() override {
         q_->setText(ToQt(label_.Caption()));
         q_->setWordWrap(label_.WordWrap);
+        const Qt::Alignment across = label_.Alignment == ui::taCenter        ? Qt::AlignHCenter
+                                     : label_.Alignment == ui::taRightJustify ? Qt::AlignRight
+                                                                              : Qt::AlignLeft;
+        q_->setAlignment(across | Qt::AlignVCenter);
     }
 
 private:

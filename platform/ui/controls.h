@@ -109,11 +109,14 @@ private:
 
 // ---------------------------------------------------------------- labels and buttons
 
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+
 class TLabel : public TControl {
 public:
     TLabel(ParentRef parent, const char* name, const std::string& caption = {},
            TAlign align = alNone, int size = 0);
     bool WordWrap = false;
+    TAlignment Alignment = taLeftJustify;  // of the caption inside the label
 };
 
 enum TModalResult {
@@ -514,7 +517,9 @@ public:
     bool UserDblClickNode(TTreeNode* node);
     // Selection by the keyboard: no click events.
     bool UserSelectNode(TTreeNode* node);
+    // The user opens or closes a node; OnExpanded after it was opened.
     bool UserExpand(TTreeNode* node, bool expanded);
+    std::function<void(TTreeNode* node)> OnExpanded;
 
     // Finds a node by its text and the texts of its ancestors, from the root
     // down (for tests and the host); nullptr when absent.

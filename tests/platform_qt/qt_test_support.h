@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -35,6 +36,8 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // A wait that only the awaited event ends (ctest's own timeout ends a hung run).
+    static constexpr int kNoLimit = std::numeric_limits<int>::max();
     // Runs the event loop until the condition holds; false on timeout.
     static bool WaitFor(const std::function<bool()>& condition, int ms = 20000) {
         QElapsedTimer clock;
@@ -69,6 +72,22 @@ protected:
                         left->close();
                     }
                 });
+            }
+        });
+        timer->start();
+    }
+
+    // Once a modal window of the kind W is up (a message box, the print
+    // dialog), plays the user in it; other modal windows before it are passed by.
+    template <class W>
+    static void WhenModalOf(std::function<void(W*)> act) {
+        auto* timer = new QTimer();
+        timer->setInterval(20);
+        QObject::connect(timer, &QTimer::timeout, [timer, act] {
+            if (auto* w = qobject_cast<W*>(QApplication::activeModalWidget()); w && w->isVisible()) {
+                timer->stop();
+                timer->deleteLater();
+                act(w);
             }
         });
         timer->start();

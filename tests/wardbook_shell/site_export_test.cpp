@@ -39,7 +39,8 @@ TEST_F(ExportTest, TheSiteGoesWithBothRegistriesIntoExport) {
     });
     ASSERT_TRUE(Form1->ToolButton8.UserClick());
     EXPECT_EQ(Form60->Caption(), "Экспорт  Web узла доктора");
-    EXPECT_TRUE(host.Messages().empty()) << host.LastMessage();
+    EXPECT_EQ(host.MessageTexts(),
+              std::vector<std::string>{"Узел скопирован в папку " + common::ShownPath(root.PathOf("Export_web\\Export")) + "."});
 
     const Tree tree = Snapshot("Export_web\\Export");
     for (const char* path : {"Base/ld.txt", "Base/main.css", "Base/glob.txt", "Image/top.gif", "ld.txt",

@@ -157,8 +157,8 @@ protected:
             dialog->done(QDialog::Accepted);
         });
         sheet.WebBrowser1.Print();
-        // The engine takes some 20 s to print a sheet; a busy machine longer.
-        ASSERT_TRUE(WaitFor([&] { return printed; }, 90000)) << "nothing was printed";
+        // However slow the machine: the event, not a time, ends the wait.
+        ASSERT_TRUE(WaitFor([&] { return printed; }, kNoLimit)) << "nothing was printed";
         QFile file(pdf);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();

@@ -62,6 +62,12 @@ protected:
     virtual void ClearFields() = 0;
     virtual void PressSaveTrigger() = 0;
     virtual void YearChoice() { ListEntries(); }
+
+private:
+    // Set once the save's record is on disk: a later fault of the save says so.
+    mutable bool recordWritten_ = false;
+    // Set while an add saves its new entry's first record.
+    bool adding_ = false;
 };
 
 }  // namespace wardbook

@@ -187,6 +187,13 @@ void TForm200::ActInvertExecute() {
     if (Edit1.Text().empty() || i < 0 || !sys::FileExists(DoctorListPath())) return;
     sys::TStringList lines;
     lines.LoadFromFile(DoctorListPath());
+    if (i >= lines.Count()) {
+        // The file was changed beside the program: its lines are shown again.
+        CheckListBox1.Items().Assign(lines);
+        throw sys::Exception("Строка " + sys::IntToStr(i + 1) + " списка врачей не обновлена: в файле " +
+                             common::ShownPath(DoctorListPath()) + " строк только " + sys::IntToStr(lines.Count()) +
+                             ". Список показан заново из файла");
+    }
     lines.SetString(i, TypedLine());
     lines.SaveToFile(DoctorListPath());
     CheckListBox1.Items().Assign(lines);

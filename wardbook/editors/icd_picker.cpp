@@ -324,7 +324,7 @@ void TForm16::WriteDiagnosisPage() {
         lines.LoadFromFile(texts);
         for (const std::string& line : lines) page.Add("<p>" + line + "</p>");
     } else {
-        page.Add("<div align=\"center\"><h3>Sorry, information is in preparation</h3></div>");
+        page.Add("<div align=\"center\"><h3>Извините, информация готовится</h3></div>");
     }
     common::AddPageFooter(page);
     page.SaveToFile(DiagnosisPagePath());

@@ -30,6 +30,11 @@ TForm58::TForm58() : TForm("TForm58", "Назначение медикамент
     ToolButton2.OnClick = [this] { Close(); };
     ToolButton3.OnClick = [this] { EditorClick(); };
     TreeView1.OnClick = [this] { TreeView1Click(); };
+    // A group opened by its arrow shows its schemes as a click on it does.
+    TreeView1.OnExpanded = [](ui::TTreeNode* node) {
+        const std::string folder = LocalSchemeTreeFolder();
+        if (SchemeTreeFilesExist(folder)) ExpandSchemeGroup(folder, node);
+    };
     CheckListBox11.OnClick = [this] { SchemeMedicineClick(); };
     CheckListBox11.OnDblClick = [this] {
         SchemeMedicineClick();

@@ -80,7 +80,8 @@ public:
         Form9->ProgressBar1.SetPosition(0);
         Form9->Show();
     }
-    ~ExportBusyWindow() {
+    ~ExportBusyWindow() { Close(); }
+    void Close() {
         if (Form9) Form9->Hide();
     }
     void Step() {
@@ -186,6 +187,11 @@ void TForm60::Action1Execute() {
     busy.Step();
     ExportRegistry(PatientRegistry(), e + "\\Client\\Patient", pictures, busy);
     ExportRegistry(ArchiveRegistry(), e + "\\Client\\Archives", pictures, busy);
+    busy.Close();  // before the doctor is told
+    // The new folder shows in the list at once.
+    DirectoryListBox1.SetDirectory(chosen);
+    DirectoryListBox1Click();
+    ui::ShowMessage("Узел скопирован в папку " + ShownPath(e) + ".");
 }
 
 // ---------------------------------------------------------------- TForm32
