@@ -5,10 +5,12 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/files/string_list.h"
 #include "platform/ui/ui.h"
+#include "wardbook/shell/index_files.h"
 
 namespace wardbook {
 
@@ -109,6 +111,11 @@ private:
     void ShowNavigator(const std::string& className);
     TShownDocument shown_;
     sys::TStringList unreadable_;  // entries the close's writers could not read
+    // The card's store as the close reads it, once for all its pages and
+    // indexes; none outside the close.
+    std::unique_ptr<TCardStoreReads> closing_;
+    bool inClose_ = false;
+    TCardStoreReads& ClosingReads();
 };
 
 extern TForm4* Form4;
