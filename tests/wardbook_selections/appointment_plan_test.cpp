@@ -238,6 +238,20 @@ TEST_F(AppointmentPlanTest, OnlyTheRecordsTheIndexDatesOnTheDayAreRead) {
     EXPECT_EQ(skipped.Count(), 1) << "the record that cannot be read";
 }
 
+// The card's and the record's texts stand on the page as text.
+TEST_F(AppointmentPlanTest, RecordTextsStandAsTextOnThePage) {
+    Card a;
+    a.surname = "<Антонов>";
+    PutCard("1", a);
+    PutPlanned("1", 0, {{"01.03.24", "20.03.24"}});
+    PlanFor(2024, 3, 20);
+    const Lines page = PlanPage();
+    EXPECT_EQ(std::count(page.begin(), page.end(),
+                         "<a href=\"../Client/Patient/1/index_main.htm\" target=\"_blank\"><b>&lt;Антонов&gt; Иван "
+                         "Иванович</b></a>"),
+              1);
+}
+
 TEST_F(AppointmentPlanTest, TheWindowOpensFromBothButtonsAndKeepsItsYearList) {
     ASSERT_EQ(P().ComboBox1.Count(), 101);
     EXPECT_EQ(P().ComboBox1.Text(), "2024");

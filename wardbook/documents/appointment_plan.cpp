@@ -232,11 +232,12 @@ void AddAppointmentPlanPage(sys::TStringList& page, sys::TDateTime day, const TA
         for (const TPlannedVisitRow& row : plan[static_cast<size_t>(kPlanRows[k].type)]) {
             page.Add("<tr >");
             AddCell(page, "<td width=\"4%\" valign=\"top\" bgcolor=\"#EEEEEE\">", Bold(sys::IntToStr(++place)));
+            // The record's texts stand as text, never as markup.
             AddCell(page, "<td width=\"43%\" valign=\"top\" bgcolor=\"#EEEEEE\">",
-                    "<a href=\"" + row.indexLink + "\" target=\"_blank\">" + Bold(row.name) + "</a>");
-            AddCell(page, "<td width=\"43%\" valign=\"top\">", Bold(row.diagnosis));
+                    "<a href=\"" + row.indexLink + "\" target=\"_blank\">" + Bold(common::HtmlText(row.name)) + "</a>");
+            AddCell(page, "<td width=\"43%\" valign=\"top\">", Bold(common::HtmlText(row.diagnosis)));
             AddCell(page, "<td width=\"10%\" valign=\"top\">",
-                    "<a href=\"" + row.viewLink + "\" target=\"_blank\">" + Bold(row.date) + "</a>");
+                    "<a href=\"" + row.viewLink + "\" target=\"_blank\">" + Bold(common::HtmlText(row.date)) + "</a>");
             page.Add("</tr>");
         }
         page.Add("</table><br>");

@@ -86,8 +86,8 @@ void WriteDayListPage(const std::string& date, const sys::TStringList& folders) 
         page.Add("<b>" + sys::IntToStr(++n) + "</b>");
         page.Add("</td>");
         page.Add("<td width=\"90%\">");
-        page.Add("<a href=\"../Client/Patient/" + folder + "/index_main.htm\" target=\"_blank\"><b>" + name +
-                 "</b>");
+        page.Add("<a href=\"../Client/Patient/" + folder + "/index_main.htm\" target=\"_blank\"><b>" +
+                 common::HtmlText(name) + "</b>");
         page.Add("</td>");
         page.Add("</tr>");
     }

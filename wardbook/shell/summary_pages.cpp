@@ -163,8 +163,9 @@ bool ReadEntry(TCardStoreReads& card, size_t y, const Section& s, size_t e, std:
         if (!LineOfText(*record, n, value)) value.clear();
         return value;
     };
-    text = ". " + line(s.text.first) + " " + line(s.text.second);
-    if (s.text.third >= 0) text += ". " + line(s.text.third);
+    // The record's texts stand as text, never as markup.
+    text = ". " + common::HtmlText(line(s.text.first)) + " " + common::HtmlText(line(s.text.second));
+    if (s.text.third >= 0) text += ". " + common::HtmlText(line(s.text.third));
     text += s.text.suffix;
     text += "<br>";
     return true;
@@ -202,7 +203,7 @@ void AddSection(sys::TStringList& page, int k, const Section& s, TCardStoreReads
                     continue;
                 }
                 page.Add("<a href=\"" + year + "/" + type + "/dnevnic_" + entries[e] + "_.htm\" >");
-                page.Add("<b>" + date + "</b>");
+                page.Add("<b>" + common::HtmlText(date) + "</b>");
                 page.Add("</a>");
                 if (s.withRecord) page.Add(text);
             }
