@@ -881,14 +881,18 @@ void BM_IcdSearch(benchmark::State& state, const District* d) {
     state.counters["nodes"] = picker.TreeView1.Items().Count();
 }
 
+// The rebuild's floor: each registry's file (which holds the active flag
+// the rebuild keeps), its listing and its cards' summaries read once.
 void BM_RegistryFloor(benchmark::State& state, const District* d, int tab) {
     std::vector<char> buffer(1 << 16);
+    const auto registry = [&](const char* folder, bool firstOnly) {
+        return ReadWhole(d->root + folder + "/bpa.txt", buffer) +
+               ReadRegistrySummaries(d->root + folder, firstOnly, buffer);
+    };
     auto floor = [&] {
-        if (tab == 0)
-            return ReadRegistrySummaries(d->root + "/Client/Patient", false, buffer) +
-                   ReadRegistrySummaries(d->root + "/Client/Archives", false, buffer);
-        if (tab == 1) return ReadRegistrySummaries(d->root + "/recicl", false, buffer);
-        return ReadRegistrySummaries(d->root + "/Box", true, buffer);
+        if (tab == 0) return registry("/Client/Patient", false) + registry("/Client/Archives", false);
+        if (tab == 1) return registry("/recicl", false);
+        return registry("/Box", true);
     };
     floor();  // warm-up, as the rebuild has
     for (auto _ : state) benchmark::DoNotOptimize(floor());
@@ -1464,7 +1468,7 @@ void Register(const District& d, std::vector<Row>& rows, Row& periods) {
     const District* p = &d;
     const char* const tabs[] = {"patients_and_archive", "recycle_bin", "new_card_box"};
     for (int tab = 0; tab < 3; ++tab)
-        pair(std::string("registry_rebuild/") + tabs[tab], std::string("floor/listing_and_summaries_of_") + tabs[tab],
+        pair(std::string("registry_rebuild/") + tabs[tab], std::string("floor/registry_file_listing_and_summaries_of_") + tabs[tab],
              [p, tab](benchmark::State& s) { BM_RegistryRebuild(s, p, tab); },
              [p, tab](benchmark::State& s) { BM_RegistryFloor(s, p, tab); });
     pair("checkout_between_two_largest_cards", "floor/copying_the_same_trees",
