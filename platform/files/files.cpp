@@ -179,7 +179,10 @@ namespace {
 // write of a file. A file gone meanwhile needs no sync; some file systems
 // cannot sync a folder, whose names are then as safe as they can be made.
 bool SyncNative(const std::string& native, bool folder) {
-    const int fd = ::open(native.empty() ? "." : native.c_str(), (folder ? O_RDONLY | O_DIRECTORY : O_RDONLY) | O_CLOEXEC);
+    const char* const path = native.empty() ? "." : native.c_str();
+    int fd = ::open(path, (folder ? O_RDONLY | O_DIRECTORY : O_RDONLY) | O_CLOEXEC);
+    // A file that keeps permissions without reading is synced all the same.
+    if (fd < 0 && errno == EACCES && !folder) fd = ::open(path, O_WRONLY | O_CLOEXEC);
     if (fd < 0) return true;
     int rc;
     while ((rc = folder ? ::fsync(fd) : ::fdatasync(fd)) != 0 && errno == EINTR) {
