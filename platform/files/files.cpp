@@ -514,21 +514,10 @@ void WriteFileBytes(const std::string& path, const std::string& bytes, TWriteKin
     if (durable && !detail::NoteInSyncGroup(folder)) detail::SyncFolder(folder);
 }
 
-bool TryReadFileBytes(const std::string& path, std::string& bytes) {
-    if (path.empty()) return false;
-    // Most paths are written with the right case: the open settles them, and
-    // only a missing one is resolved component by component.
-    const std::string plain = PlainNative(path);
-    int fd = ::open(plain.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) {
-        const std::string native = NativePath(path);
-        if (native != plain) fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
-        else errno = ENOENT;
-    }
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return false;
-        throw EFOpenError("Cannot open file \"" + path + "\"");
-    }
+namespace {
+
+// The rest of TryReadFileBytes once the file is open: read whole, closed.
+bool ReadOpenFile(int fd, const std::string& path, std::string& bytes) {
     // Read straight into the string, which keeps its room from the last read.
     size_t size = 0;
     for (;;) {
@@ -548,6 +537,49 @@ bool TryReadFileBytes(const std::string& path, std::string& bytes) {
     ::close(fd);
     bytes.resize(size);
     return true;
+}
+
+}  // namespace
+
+bool TryReadFileBytes(const std::string& path, std::string& bytes) {
+    if (path.empty()) return false;
+    // Most paths are written with the right case: the open settles them, and
+    // only a missing one is resolved component by component.
+    const std::string plain = PlainNative(path);
+    int fd = ::open(plain.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) {
+        const std::string native = NativePath(path);
+        if (native != plain) fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+        else errno = ENOENT;
+    }
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return false;
+        throw EFOpenError("Cannot open file \"" + path + "\"");
+    }
+    return ReadOpenFile(fd, path, bytes);
+}
+
+TFolderFiles::TFolderFiles(const std::string& folder) : folder_(folder) {}
+
+TFolderFiles::~TFolderFiles() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool TFolderFiles::TryRead(const std::string& relative, std::string& bytes) {
+    const std::string path = folder_ + "\\" + relative;
+    // One file is read by its path; the folder is opened for the second.
+    if (++reads_ == 2) {
+        const std::string native = NativePath(folder_);
+        if (!native.empty()) fd_ = ::open(native.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
+    if (fd_ < 0 || relative.empty() || IsSep(relative[0])) return TryReadFileBytes(path, bytes);
+    const int fd = ::openat(fd_, PlainNative(relative).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        // Not there as written: resolved, letter case and all, as any read is.
+        if (errno == ENOENT || errno == ENOTDIR) return TryReadFileBytes(path, bytes);
+        throw EFOpenError("Cannot open file \"" + path + "\"");
+    }
+    return ReadOpenFile(fd, path, bytes);
 }
 
 void CopyFileWhole(const std::string& from, const std::string& to) {

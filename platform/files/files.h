@@ -47,6 +47,23 @@ void WriteFileBytes(const std::string& path, const std::string& bytes, TWriteKin
 // named). A failed write changes none of them. Raises EFCreateError.
 void ReplaceFilesTogether(const std::vector<std::pair<std::string, std::string>>& files,
                           const std::string& finishedText = std::string());
+// Whole files below one folder, each opened relative to it: a walk over
+// many cards' files does not resolve the folder's path again for each one.
+// TryRead is TryReadFileBytes of <folder>\<relative>: a name that is not
+// there as written is resolved as any path is.
+class TFolderFiles {
+public:
+    explicit TFolderFiles(const std::string& folder);
+    ~TFolderFiles();
+    TFolderFiles(const TFolderFiles&) = delete;
+    TFolderFiles& operator=(const TFolderFiles&) = delete;
+    bool TryRead(const std::string& relative, std::string& bytes);
+
+private:
+    std::string folder_;
+    int fd_ = -1;
+    int reads_ = 0;
+};
 // Read whole and write whole; raises as above.
 void CopyFileWhole(const std::string& from, const std::string& to);
 

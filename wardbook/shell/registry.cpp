@@ -117,14 +117,16 @@ std::vector<std::string> RebuildRegistry(const std::string& registry, bool first
     std::string bytes;  // one buffer for every card's summary
     std::array<std::string_view, sm::kLineCount> summary;
     const int count = firstOnly ? std::min(1, listing.Count()) : listing.Count();
+    sys::TFolderFiles cards(registry);  // each summary opened from the registry's folder
     for (int i = 0; i < count; ++i) {
         const std::string& folder = listing[i];
-        const std::string summaryFile = folder + "\\database.txt";
+        const std::string name = sys::ExtractFileName(folder);
+        const auto summaryFile = [&folder] { return folder + "\\database.txt"; };
         // One read: a folder without its summary is no card.
         try {
-            if (!sys::TryReadFileBytes(summaryFile, bytes)) continue;
+            if (!cards.TryRead(name + "\\database.txt", bytes)) continue;
         } catch (const sys::Exception&) {
-            skipped.push_back(common::RootPath(summaryFile) + ": файл не читается");
+            skipped.push_back(common::RootPath(summaryFile()) + ": файл не читается");
             continue;
         }
         // Only the lines the index takes are picked out of the summary.
@@ -136,10 +138,9 @@ std::vector<std::string> RebuildRegistry(const std::string& registry, bool first
             const std::string why = lines == 0 ? std::string("файл пуст")
                                                : "файл обрывается (строк " + sys::IntToStr(lines) + " вместо " +
                                                      sys::IntToStr(sm::kLineCount) + ")";
-            skipped.push_back(common::RootPath(summaryFile) + ", строка " + sys::IntToStr(lines + 1) + ": " + why);
+            skipped.push_back(common::RootPath(summaryFile()) + ", строка " + sys::IntToStr(lines + 1) + ": " + why);
             continue;
         }
-        const std::string name = sys::ExtractFileName(folder);
         // The seven fields, each followed by "|".
         text += sys::IntToStr(i);
         for (const std::string_view field : {std::string_view(name), summary[sm::kCreatedAgain],
