@@ -294,6 +294,7 @@ void WriteAlphabetPage() {
 }
 
 void WriteDoctorSite(const TSiteStep& step, sys::TStringList* skipped) {
+    sys::TSyncGroup once;  // many pages in few folders: the folders synced once, at the end
     WriteSiteFrameset();
     WriteSiteLists(step, skipped);
     WriteLetterPages(step);
