@@ -1127,6 +1127,11 @@ void BM_PeriodReportFloor(benchmark::State& state, const District* d, const std:
         for (const std::string& file : {std::string(tallyscope::kIcdCodesFile), std::string(tallyscope::kIcdBlocksFile),
                                         std::string("nz\\3.txt")})
             others.push_back(tallyscope::IcdTableFolder() + "\\" + file);
+    if (code == "in" || code == "lg") {
+        for (const char* file : {tallyscope::kIcdCodesFile, tallyscope::kIcdClassesFile})
+            others.push_back(tallyscope::IcdTableFolder() + "\\" + file);
+        others.push_back(tallyscope::IcdClassListPath());
+    }
     written.push_back(tallyscope::ReportIndexPagePath(code));
     for (size_t n = 0; n < ps.size(); ++n) written.push_back(tallyscope::PeriodReportPagePath(code, static_cast<int>(n)));
     if (code == "cd") written.push_back(tallyscope::CompletenessTracePath());
@@ -1447,6 +1452,15 @@ void Register(const District& d, std::vector<Row>& rows, Row& periods) {
             const std::string span = n == 1 ? "one_period" : "four_periods";
             pair(std::string("period_report_") + code + "/" + span,
                  std::string("floor/files_of_the_period_report_") + code + "_" + span,
+                 [p, code, n](benchmark::State& s) { BM_PeriodReport(s, p, code, n); },
+                 [p, code, n](benchmark::State& s) { BM_PeriodReportFloor(s, p, code, n); });
+        }
+    }
+    for (const char* code : {"in", "lg", "ii", "im"}) {
+        for (int n : {1, 4}) {
+            const std::string span = n == 1 ? "one_period" : "four_periods";
+            pair(std::string("population_report_") + code + "/" + span,
+                 std::string("floor/files_of_the_population_report_") + code + "_" + span,
                  [p, code, n](benchmark::State& s) { BM_PeriodReport(s, p, code, n); },
                  [p, code, n](benchmark::State& s) { BM_PeriodReportFloor(s, p, code, n); });
         }

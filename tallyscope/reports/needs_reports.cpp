@@ -191,7 +191,9 @@ void TImmunizationCounter::Count(TPatient& patient, const TWalkPeriod&) {
     const std::optional<std::vector<TVaccinationRow>> rows = ReadVaccinations(patient, vaccines_);
     if (!rows) return;  // told by the reader
     // Vaccinated at any time: under the vaccine of his first dated row of a
-    // watched vaccine, with every date written under its name.
+    // watched vaccine, with every date of that vaccine, its name matched as
+    // it was for that row (letter case ignored), so the row's own date is
+    // never left out.
     const TVaccinatedPatient* ever = nullptr;
     int everVaccine = -1;
     for (const TVaccinationRow& r : *rows) {
@@ -199,7 +201,7 @@ void TImmunizationCounter::Count(TPatient& patient, const TWalkPeriod&) {
         everVaccine = r.vaccine;
         TVaccinatedPatient vaccinated{who, {}};
         for (const TVaccinationRow& same : *rows)
-            if (same.disease == vaccines_[static_cast<size_t>(everVaccine)].name) vaccinated.dates.push_back(same.dateText);
+            if (same.vaccine == everVaccine) vaccinated.dates.push_back(same.dateText);
         ever = &vaccinated_.emplace_back(std::move(vaccinated));
         break;
     }

@@ -31,8 +31,8 @@
 //
 // Vaccines watched: грипп (children 365, adults 365) and корь (children
 // 100, adults 1825). Card 1: корь 01.02.00 and 01.02.05 (the later one
-// answers the earlier: never due); card 2: "Грипп" 01.03.05 (due in P2 only;
-// its date not in the dates cell, which takes the exact name only); card 3:
+// answers the earlier: never due); card 2: "Грипп" 01.03.05 (due in P2 only,
+// its letter case not the vaccine's); card 3:
 // туберкулез (not watched); card 4: корь 01.03.05 (due by the children's
 // days); card 5: no im_2.txt; card 9: грипп 01.01.05 (due in P1 by the day)
 // and корь without a date.

@@ -406,14 +406,14 @@ TEST_F(PopulationReportTest, ImmunizationNeedsNoDataAndEverVaccinatedForTwoPerio
          // The girl of 17 by the children's days, due on the day; the woman's "Грипп" not yet.
          {due(1, "9", "17", "01.01.05")},
          {due(1, "4", "5", "01.03.05")},
-         // The woman's "Грипп" is written otherwise than the vaccine: no date in the cell.
-         {ever("sont2", 1, "2", "54", {}), ever("sont2", 2, "9", "17", {"01.01.05"})},
+         // The woman's "Грипп" is written otherwise than the vaccine, its date listed all the same.
+         {ever("sont2", 1, "2", "54", {"01.03.05"}), ever("sont2", 2, "9", "17", {"01.01.05"})},
          // The man's later measles answers his first: never due, both dates listed.
          {ever("sont5", 1, "1", "59", {"01.02.00", "01.02.05"}), ever("sont5", 2, "4", "5", {"01.03.05"})}},
         {"01.04.05(01.04.05)", "02.04.01(22.12.05)",
          {due(1, "2", "55", "01.03.05"), due(2, "9", "17", "01.01.05")},
          {due(1, "4", "5", "01.03.05")},
-         {ever("sont2", 1, "2", "55", {}), ever("sont2", 2, "9", "17", {"01.01.05"})},
+         {ever("sont2", 1, "2", "55", {"01.03.05"}), ever("sont2", 2, "9", "17", {"01.01.05"})},
          {ever("sont5", 1, "1", "60", {"01.02.00", "01.02.05"}), ever("sont5", 2, "4", "5", {"01.03.05"})}},
     };
     for (int n = 0; n < 2; ++n) {
