@@ -138,7 +138,12 @@ void TCensusCounter::Count(TPatient& patient, const TWalkPeriod&) {
     const bool benefits = stat[se::kBenefitFlag] == "1";
     if (!(profile_.privileged ? benefits : disabled)) return;
 
-    TCensusMember m{p.name, p.link, stat[se::kDisabilityCode], stat[se::kDisabilityName], stat[se::kDisablement]};
+    TCensusMember m;
+    m.name = p.name;
+    m.link = p.link;
+    m.code = stat[se::kDisabilityCode];
+    m.diagnosis = stat[se::kDisabilityName];
+    m.since = stat[se::kDisablement];
     int column = 0;
     if (profile_.privileged) {
         column = BenefitLevelColumn(stat[se::kBenefitLevel]);

@@ -60,18 +60,42 @@ void AddItemHeading(TPageText& page, const std::string& anchor, bool brokenLine,
     page.PutText(name).Put("</b></a>").Put(tail).End();
 }
 
-// The patients without records of an item: number (linking to Anchor when
-// given) and name; the caller closes the table.
-void AddNoDataTable(TPageText& page, const std::vector<const TNeedPatient*>& rows, const std::string& anchor) {
+TNeedPatient NeedPatient(const TVisitPatient& p) {
+    TPageText cell;
+    cell.Put("<a href=\"").PutText(p.link).Put("\" target=\"_blank\"><b>").PutText(p.name).Put("</b></a>");
+    return {cell.Text()};
+}
+
+const TNeedPatient& Who(const TNeedPatient* row) { return *row; }
+const TNeedPatient& Who(const TDatedNeed& row) { return *row.who; }
+const TNeedPatient& Who(const TVaccinatedEntry& row) { return *row.patient->who; }
+
+// "<br>", a bordered table under Head, one row per patient: his number
+// (linking to Anchor when given), his name in a cell opened by NameOpen, then
+// the cells Tail writes of the row; the caller closes the table.
+template <class Row, class Tail>
+void AddPatientTable(TPageText& page, const std::vector<std::pair<int, std::string>>& head,
+                     const std::vector<Row>& rows, const std::string& anchor, std::string_view nameOpen, Tail tail) {
     page.Add(std::string("<br>") + kVisitTableOpen);
-    HeadRow(page, {{5, "№"}, {90, "ФИО"}});
+    HeadRow(page, head);
     int i = 0;
-    for (const TNeedPatient* who : rows) {
+    for (const Row& row : rows) {
         page.Add("<tr >");
         NumberCell(page, Shaded(5), ++i, anchor);
-        LinkCell(page, "<td width=\"90%\" valign=\"top\" >", who->link, who->name);
+        Cell(page, nameOpen, Who(row).nameLink);
+        tail(row);
         page.Add("</tr>");
     }
+}
+
+void AddNoDataTable(TPageText& page, const std::vector<const TNeedPatient*>& rows, const std::string& anchor) {
+    AddPatientTable(page, {{5, "№"}, {90, "ФИО"}}, rows, anchor, "<td width=\"90%\" valign=\"top\" >",
+                    [](const TNeedPatient*) {});
+}
+// The patients due for a study, or done with it, with the date shown.
+void AddStudyTable(TPageText& page, const std::vector<TDatedNeed>& rows) {
+    AddPatientTable(page, {{5, "№"}, {90, "ФИО"}, {5, "Дата исследования"}}, rows, {}, Shaded(90),
+                    [&](const TDatedNeed& row) { TextCell(page, Td(5), row.date); });
 }
 
 }  // namespace
@@ -94,7 +118,7 @@ void TStudyNeedsCounter::Count(TPatient& patient, const TWalkPeriod&) {
     if (!FirstOfPatient(patient, current_)) return;
     TVisitPatient p;
     if (!ReadVisitPatient(patient, periods_, p)) return;
-    const TNeedPatient& who = patients_.emplace_back(TNeedPatient{p.name, p.link});
+    const TNeedPatient& who = patients_.emplace_back(NeedPatient(p));
     const std::map<int, sys::TStringList>& files = patient.StudyDates();
     for (const auto& file : files) KnownStudyType(patient, file.first, studies_);
     for (size_t i = 0; i < periods_.size(); ++i) {
@@ -112,9 +136,9 @@ void TStudyNeedsCounter::Count(TPatient& patient, const TWalkPeriod&) {
             }
             const TStudyCheck check = CheckStudy(patient, static_cast<int>(s), file->second, study.days, periods_[i].begin);
             if (check.done)
-                t.done[s].push_back({check.shown, who.name, who.link});
+                t.done[s].push_back({check.shown, &who});
             else if (listed)
-                t.needs[s].push_back({check.shown, who.name, who.link});
+                t.needs[s].push_back({check.shown, &who});
         }
     }
 }
@@ -137,7 +161,7 @@ void BuildStudyNeedsPage(const std::vector<TStudySetting>& studies, const TStudy
     page.Add("<h1>Таблицы пациентов нуждающихся в инструментальных исследований</h1>");
     for (const TSummaryRow& row : rows) {
         AddItemHeading(page, "pont" + std::to_string(row.item), true, row.name, earlier(studies[row.item]));
-        AddStudyNeedTable(page, tables.needs[row.item]);
+        AddStudyTable(page, tables.needs[row.item]);
         page.Add("</table>");
     }
     page.Add("<br><h1>Таблицы пациентов с отсутствием данных об инструментальных исследований</h1>");
@@ -153,7 +177,7 @@ void BuildStudyNeedsPage(const std::vector<TStudySetting>& studies, const TStudy
         AddItemHeading(page, "sont" + std::to_string(row.item), false, row.name,
                        " - Все пациенты прошедшие исследование не ранее " + CutOffDate(begin, studies[row.item].days) +
                            "<br>");
-        AddStudyNeedTable(page, tables.done[row.item]);
+        AddStudyTable(page, tables.done[row.item]);
         page.Add("</table>");
     }
     AddPeriodPageFooter(page);
@@ -179,7 +203,7 @@ void TImmunizationCounter::Count(TPatient& patient, const TWalkPeriod&) {
     if (!FirstOfPatient(patient, current_)) return;
     TVisitPatient p;
     if (!ReadVisitPatient(patient, periods_, p)) return;
-    const TNeedPatient& who = patients_.emplace_back(TNeedPatient{p.name, p.link});
+    const TNeedPatient& who = patients_.emplace_back(NeedPatient(p));
     if (!patient.HasFile("im_1.txt") || !patient.HasFile("im_2.txt") || !patient.HasFile("im_3.txt")) {
         for (size_t i = 0; i < periods_.size(); ++i) {
             if (!p.counted[i]) continue;
@@ -199,7 +223,7 @@ void TImmunizationCounter::Count(TPatient& patient, const TWalkPeriod&) {
     for (const TVaccinationRow& r : *rows) {
         if (r.vaccine < 0 || !vaccines_[static_cast<size_t>(r.vaccine)].ticked) continue;
         everVaccine = r.vaccine;
-        TVaccinatedPatient vaccinated{who, {}};
+        TVaccinatedPatient vaccinated{&who, {}};
         for (const TVaccinationRow& same : *rows)
             if (same.vaccine == everVaccine) vaccinated.dates.push_back(same.dateText);
         ever = &vaccinated_.emplace_back(std::move(vaccinated));
@@ -210,7 +234,7 @@ void TImmunizationCounter::Count(TPatient& patient, const TWalkPeriod&) {
         TImmunizationTables& t = tables_[i];
         const int age = p.ages[i];
         if (const std::optional<TVaccinationDue> due = FirstDueVaccination(*rows, vaccines_, age, periods_[i].begin))
-            t.needs[static_cast<size_t>(due->vaccine)].push_back({due->dateText, who.name, who.link, age});
+            t.needs[static_cast<size_t>(due->vaccine)].push_back({due->dateText, &who, age});
         if (ever) t.ever[static_cast<size_t>(everVaccine)].push_back({ever, age});
     }
 }
@@ -234,7 +258,11 @@ void BuildImmunizationPage(const std::vector<TVaccineSetting>& vaccines, const T
     page.Add("<h1>Таблицы пациентов нуждающихся в иммунизации</h1>");
     for (const TSummaryRow& row : rows) {
         AddItemHeading(page, "pont" + std::to_string(row.item), true, row.name, earlier(vaccines[row.item]));
-        AddVaccinationNeedTable(page, tables.needs[row.item]);
+        AddPatientTable(page, {{5, "№"}, {75, "ФИО"}, {10, "Возраст"}, {10, "Дата вакцинации"}}, tables.needs[row.item],
+                        {}, Shaded(75), [&](const TDatedNeed& need) {
+                            NumberCell(page, Td(10), need.age);
+                            TextCell(page, Td(10), need.date);
+                        });
         page.Add("</table>");
     }
     page.Add("<br><h1>Таблицы пациентов с отсутствием данных об иммунизации</h1>");
@@ -248,21 +276,15 @@ void BuildImmunizationPage(const std::vector<TVaccineSetting>& vaccines, const T
     for (const TSummaryRow& row : rows) {
         const std::string anchor = "sont" + std::to_string(row.item);
         AddItemHeading(page, anchor, false, row.name, " - Все пациенты прошедшие иммунизацию когда-либо<br>");
-        page.Add(std::string("<br>") + kVisitTableOpen);
-        HeadRow(page, {{5, "№"}, {75, "ФИО"}, {10, "Возраст"}, {10, "Даты"}});
-        int i = 0;
-        for (const TVaccinatedEntry& entry : tables.ever[row.item]) {
-            page.Add("<tr >");
-            NumberCell(page, Shaded(5), ++i, anchor);
-            LinkCell(page, Shaded(75), entry.patient->who.link, entry.patient->who.name);
-            NumberCell(page, Td(10), entry.age);
-            page.Add(Td(10));
-            page.Add("<b>");
-            for (const std::string& date : entry.patient->dates) page.PutText(date).Put("<br>").End();
-            page.Add("</b>");
-            page.Add("</td>");
-            page.Add("</tr>");
-        }
+        AddPatientTable(page, {{5, "№"}, {75, "ФИО"}, {10, "Возраст"}, {10, "Даты"}}, tables.ever[row.item], anchor,
+                        Shaded(75), [&](const TVaccinatedEntry& entry) {
+                            NumberCell(page, Td(10), entry.age);
+                            page.Add(Td(10));
+                            page.Add("<b>");
+                            for (const std::string& date : entry.patient->dates) page.PutText(date).Put("<br>").End();
+                            page.Add("</b>");
+                            page.Add("</td>");
+                        });
         page.Add("</table><br>");
     }
     AddPeriodPageFooter(page);

@@ -17,9 +17,17 @@
 
 namespace tallyscope {
 
-// A patient of a needs list: his name and card page.
+// A patient of the needs lists: his name linked to his card page, escaped
+// once for every list and period that shows him.
 struct TNeedPatient {
-    std::string name, link;
+    std::string nameLink;
+};
+// A patient listed with a date (the last study or vaccination read, or
+// kNoStudies) and his age at the period's end.
+struct TDatedNeed {
+    std::string date;
+    const TNeedPatient* who;
+    int age = 0;
 };
 
 // ---------------------------------------------------------------- studies
@@ -29,9 +37,9 @@ inline constexpr const char* kWomenOnlyStudy = "Цитология";
 
 // One period, one list per study type of the settings.
 struct TStudyNeedsTables {
-    std::vector<std::vector<TStudyNeedRow>> needs;          // the last date read, or kNoStudies
+    std::vector<std::vector<TDatedNeed>> needs;             // the last date read, or kNoStudies
     std::vector<std::vector<const TNeedPatient*>> noData;   // no file of the type
-    std::vector<std::vector<TStudyNeedRow>> done;           // the date that made it done
+    std::vector<std::vector<TDatedNeed>> done;              // the date that made it done
 };
 
 class TStudyNeedsCounter : public TPatientCounter {
@@ -58,7 +66,7 @@ void BuildStudyNeedsPage(const std::vector<TStudySetting>& studies, const TStudy
 // A patient ever vaccinated against a vaccine: every date of it in his
 // records, in their order.
 struct TVaccinatedPatient {
-    TNeedPatient who;
+    const TNeedPatient* who;
     std::vector<std::string> dates;
 };
 struct TVaccinatedEntry {
@@ -68,7 +76,7 @@ struct TVaccinatedEntry {
 
 // One period, one list per vaccine of the settings.
 struct TImmunizationTables {
-    std::vector<std::vector<TVaccinationNeedRow>> needs;
+    std::vector<std::vector<TDatedNeed>> needs;  // the vaccination that makes him due
     std::vector<std::vector<const TNeedPatient*>> noData;  // without the three vaccination files
     std::vector<std::vector<TVaccinatedEntry>> ever;
 };

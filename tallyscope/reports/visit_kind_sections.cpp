@@ -188,33 +188,6 @@ void AddClassSection(TPageText& page, const std::string& heading, const std::vec
     }
 }
 
-void AddStudyNeedTable(TPageText& page, const std::vector<TStudyNeedRow>& rows) {
-    page.Add(std::string("<br>") + kVisitTableOpen);
-    HeadRow(page, {{5, "№"}, {90, "ФИО"}, {5, "Дата исследования"}});
-    int j = 0;
-    for (const TStudyNeedRow& row : rows) {
-        page.Add("<tr >");
-        NumberCell(page, Shaded(5), ++j);
-        LinkCell(page, Shaded(90), row.link, row.name);
-        TextCell(page, Td(5), row.shown);
-        page.Add("</tr>");
-    }
-}
-
-void AddVaccinationNeedTable(TPageText& page, const std::vector<TVaccinationNeedRow>& rows) {
-    page.Add(std::string("<br>") + kVisitTableOpen);
-    HeadRow(page, {{5, "№"}, {75, "ФИО"}, {10, "Возраст"}, {10, "Дата вакцинации"}});
-    int j = 0;
-    for (const TVaccinationNeedRow& row : rows) {
-        page.Add("<tr >");
-        NumberCell(page, Shaded(5), ++j);
-        LinkCell(page, Shaded(75), row.link, row.name);
-        NumberCell(page, Td(10), row.age);
-        TextCell(page, Td(10), row.date);
-        page.Add("</tr>");
-    }
-}
-
 void AddStudyNeedSection(TPageText& page, const std::string& heading,
                          const std::vector<TStudySetting>& studies, const TVisitKindTables& tables,
                          sys::TDateTime begin) {
@@ -225,7 +198,16 @@ void AddStudyNeedSection(TPageText& page, const std::string& heading,
         page.Put("<a name=\"lont").PutNumber(static_cast<long long>(t)).Put("\"><br><a href=\"#cont201\"><b>");
         page.PutText(s.name).Put("</b></a> - Все пациенты прошедшие последнее исследование ранее ");
         page.Put(CutOffDate(begin, s.days)).Put("<br>").End();
-        AddStudyNeedTable(page, tables.studyNeeds[t]);
+        page.Add(std::string("<br>") + kVisitTableOpen);
+        HeadRow(page, {{5, "№"}, {90, "ФИО"}, {5, "Дата исследования"}});
+        int j = 0;
+        for (const TStudyNeedRow& row : tables.studyNeeds[t]) {
+            page.Add("<tr >");
+            NumberCell(page, Shaded(5), ++j);
+            LinkCell(page, Shaded(90), row.link, row.name);
+            TextCell(page, Td(5), row.shown);
+            page.Add("</tr>");
+        }
         page.Add("</table><br>");
     }
 }
@@ -240,7 +222,17 @@ void AddVaccinationNeedSection(TPageText& page, const std::string& heading,
         page.Put("<a name=\"jont").PutNumber(static_cast<long long>(v)).Put("\"><br><a href=\"#cont202\"><b>");
         page.PutText(s.name).Put("</b></a> - Все взрослые(дети) пациенты прошедшие последнию иммунизацию ранее ");
         page.Put(CutOffDate(begin, s.adultDays)).Put("(").Put(CutOffDate(begin, s.childDays)).Put(")<br>").End();
-        AddVaccinationNeedTable(page, tables.vaccinationNeeds[v]);
+        page.Add(std::string("<br>") + kVisitTableOpen);
+        HeadRow(page, {{5, "№"}, {75, "ФИО"}, {10, "Возраст"}, {10, "Дата вакцинации"}});
+        int j = 0;
+        for (const TVaccinationNeedRow& row : tables.vaccinationNeeds[v]) {
+            page.Add("<tr >");
+            NumberCell(page, Shaded(5), ++j);
+            LinkCell(page, Shaded(75), row.link, row.name);
+            NumberCell(page, Td(10), row.age);
+            TextCell(page, Td(10), row.date);
+            page.Add("</tr>");
+        }
         page.Add("</table>");
     }
 }

@@ -64,12 +64,6 @@ void AddServiceLists(TPageText& page, const TVisitKindTables& tables,
 void AddClassSection(TPageText& page, const std::string& heading, const std::vector<std::string>& titles,
                      const std::vector<std::vector<const TClassItem*>>& classes, const std::string& caption);
 
-// "<br>", the opening of a bordered table, its header row and one row per
-// patient due for a study (number, name, the date shown) or for a
-// vaccination (number, name, age, date); the caller closes the table.
-void AddStudyNeedTable(TPageText& page, const std::vector<TStudyNeedRow>& rows);
-void AddVaccinationNeedTable(TPageText& page, const std::vector<TVaccinationNeedRow>& rows);
-
 // Heading and, per ticked study type, its cut-off line and the patients due
 // (anchors "lont" + type, back to "#cont201").
 void AddStudyNeedSection(TPageText& page, const std::string& heading,
