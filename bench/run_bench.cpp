@@ -1401,6 +1401,11 @@ void BM_PeriodReportFloor(benchmark::State& state, const District* d, const std:
         for (const std::string& file : {std::string(tallyscope::kIcdCodesFile), std::string(tallyscope::kIcdBlocksFile),
                                         std::string("nz\\3.txt")})
             others.push_back(tallyscope::IcdTableFolder() + "\\" + file);
+    if (code == "in" || code == "lg") {
+        for (const char* file : {tallyscope::kIcdCodesFile, tallyscope::kIcdClassesFile})
+            others.push_back(tallyscope::IcdTableFolder() + "\\" + file);
+        others.push_back(tallyscope::IcdClassListPath());
+    }
     written.push_back(tallyscope::ReportIndexPagePath(code));
     for (size_t n = 0; n < ps.size(); ++n) written.push_back(tallyscope::PeriodReportPagePath(code, static_cast<int>(n)));
     if (code == "cd") written.push_back(tallyscope::CompletenessTracePath());
@@ -1855,6 +1860,15 @@ void Register(const District& d, std::vector<Row>& rows, Row& periods) {
         pair(std::string(name) + "/whole_span", std::string("floor/files_of_the_") + name + "_whole_span",
              [p, code = std::string(code)](benchmark::State& s) { BM_Inpatient(s, p, code); },
              [p, code = std::string(code)](benchmark::State& s) { BM_InpatientFloor(s, p, code); });
+    for (const char* code : {"in", "lg", "ii", "im"}) {
+        for (int n : {1, 4}) {
+            const std::string span = n == 1 ? "one_period" : "four_periods";
+            pair(std::string("population_report_") + code + "/" + span,
+                 std::string("floor/files_of_the_population_report_") + code + "_" + span,
+                 [p, code, n](benchmark::State& s) { BM_PeriodReport(s, p, code, n); },
+                 [p, code, n](benchmark::State& s) { BM_PeriodReportFloor(s, p, code, n); });
+        }
+    }
     periods = {prefix + "analytics_walk/four_periods", prefix + "analytics_walk/one_period"};
 }
 

@@ -63,11 +63,16 @@ protected:
             if (QWidget* w = QApplication::activeModalWidget(); w && w->isVisible()) {
                 timer->stop();
                 timer->deleteLater();
+                // Each showing is told apart, so that a window shown again
+                // (the same form's next modal run) is not taken for this one.
+                static int showings = 0;
+                const int showing = ++showings;
+                w->setProperty("qttestShowing", showing);
                 act(w);
                 // A test that failed inside must not leave the window blocking the run.
                 QPointer<QWidget> left(w);
-                QTimer::singleShot(60000, [left] {
-                    if (left && left->isVisible()) {
+                QTimer::singleShot(60000, [left, showing] {
+                    if (left && left->isVisible() && left->property("qttestShowing").toInt() == showing) {
                         ADD_FAILURE() << "a modal window stayed open after its test script";
                         left->close();
                     }

@@ -17,8 +17,8 @@
 #include "tallyscope/shell/busy_window.h"
 #include "tallyscope/shell/report_pages.h"
 #include "children_risk_fixture.h"
-#include "report_page_tables.h"
-#include "visit_kind_run_test.h"
+#include "page_tables.h"
+#include "report_run_test.h"
 
 using namespace tallyscope;
 using namespace pagetables;
@@ -193,7 +193,7 @@ Row Prescription(int n, const std::string& folder, const std::string& name, cons
     return row;
 }
 
-class ChildrenRiskReportTest : public VisitKindRunTest {
+class ChildrenRiskReportTest : public ReportRunTest {
 protected:
     void SetUp() override { SetUpDistrict(fixture::WriteChildrenRiskDistrict, {"de", "gr"}); }
 };
@@ -504,8 +504,7 @@ TEST_F(ChildrenRiskReportTest, OnePageOfEachKindAsItStands) {
     for (const auto& [node, code] : {std::pair{"Дети", "de"}, std::pair{"Группы риска", "gr"}}) {
         SCOPED_TRACE(code);
         Run(node, {0});
-        ExpectGoldenPage(root.ReadFile("Base\\report_" + std::string(code) + "_0_.htm"),
-                         std::string(WB_GOLDEN_DIR) + "/report_" + code + "_0_.htm");
+        ExpectGolden(root.ReadFile("Base\\report_" + std::string(code) + "_0_.htm"), "report_" + std::string(code) + "_0_.htm");
     }
 }
 

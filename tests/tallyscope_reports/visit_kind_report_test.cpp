@@ -13,8 +13,9 @@
 #include "tallyscope/shell/busy_window.h"
 #include "tallyscope/shell/report_pages.h"
 #include "tallyscope/shell/run_state.h"
-#include "report_page_tables.h"
-#include "visit_kind_run_test.h"
+#include "page_tables.h"
+#include "report_run_test.h"
+#include "visit_kind_fixture.h"
 
 using namespace tallyscope;
 using fixture::Lines;
@@ -29,7 +30,7 @@ const char* const kSidorova = "Сидорова Мария Петровна ";
 const char* const kSmirnov = "Смирнов Петр Олегович ";
 const char* const kKuznetsova = "Кузнецова Ольга Ивановна ";
 
-class VisitKindReportTest : public VisitKindRunTest {
+class VisitKindReportTest : public ReportRunTest {
 protected:
     void SetUp() override { SetUpDistrict(fixture::WriteVisitKindDistrict, {"pf", "dp", "ao", "do"}); }
 };
@@ -399,8 +400,8 @@ TEST_F(VisitKindReportTest, OnePageOfEachKindAsItStands) {
     for (const auto& [node, code] : kinds) {
         SCOPED_TRACE(code);
         Run(node, {0});
-        ExpectGoldenPage(root.ReadFile("Base\\report_" + std::string(code) + "_0_.htm"),
-                         std::string(WB_GOLDEN_DIR) + "/report_" + code + "_0_.htm");
+        ExpectGolden(root.ReadFile("Base\\report_" + std::string(code) + "_0_.htm"),
+                     "report_" + std::string(code) + "_0_.htm");
     }
 }
 

@@ -1,19 +1,19 @@
-// The tests of the reports on the visit-kind engine: a data root with the
-// visit-kind district (Write is given it), the settings of the fixture in
-// the dialogs' controls, three period rows of each of Codes, and a report
-// run from its tree node as the doctor runs it.
+// A test of the analytics program that makes report pages as the doctor
+// does: the kind's node, "Выборка", the periods ticked, "Создать документы".
 #pragma once
 
 #include <functional>
 #include <initializer_list>
 #include <string>
-#include <vector>
 
+#include "district_fixture.h"
 #include "tests/tallyscope_shell/shell_fixture.h"
 #include "visit_kind_fixture.h"
 
-class VisitKindRunTest : public TallyscopeTest {
+class ReportRunTest : public TallyscopeTest {
 protected:
+    // A data root with the district Write makes, the visit-kind fixture's
+    // settings in the dialogs' controls and three period rows of each of Codes.
     void SetUpDistrict(const std::function<void(const testsupport::DataRoot&)>& write,
                        std::initializer_list<const char*> codes) {
         TallyscopeTest::SetUp();
@@ -31,7 +31,7 @@ protected:
             tallyscope::Form2->ToolButton1.UserClick();
         });
     }
-    std::vector<std::string> Page(const std::string& code, int n) const {
+    fixture::Lines Page(const std::string& code, int n) const {
         return root.ReadLines("Base\\report_" + code + "_" + std::to_string(n) + "_.htm");
     }
 };

@@ -1,6 +1,6 @@
-// Reading the bordered tables of a report page back as rows of cells, and a
-// page against its golden copy, for the tests of the visit-kind and
-// population reports.
+// Reading the tables of a written report page back in the tests, the texts
+// their cells are expected to hold, and the comparison of a page with its
+// golden copy beside the tests.
 #pragma once
 
 #include <algorithm>
@@ -13,12 +13,12 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/files/files.h"
+#include "district_fixture.h"
 #include "platform/text/text.h"
 
 namespace pagetables {
 
-using Lines = std::vector<std::string>;
+using fixture::Lines;
 using Row = std::vector<std::string>;
 using Table = std::vector<Row>;
 
@@ -84,21 +84,22 @@ inline Row CensusRow(int band, const std::string& label, const std::array<int, 8
     return row;
 }
 
-// Page (Windows-1251, as written) against its golden copy (UTF-8) line by
-// line; with WB_WRITE_GOLDEN set the golden copy is written instead.
-inline void ExpectGoldenPage(const std::string& written, const std::string& golden) {
-    const std::string page = sys::Cp1251ToUtf8(written);
+// Page (Windows-1251) line by line as golden/<Name> holds it (UTF-8);
+// WB_WRITE_GOLDEN set writes the golden copy instead.
+inline void ExpectGolden(const std::string& page, const std::string& name) {
+    const std::string text = sys::Cp1251ToUtf8(page);
+    const std::string golden = std::string(WB_GOLDEN_DIR) + "/" + name;
     if (std::getenv("WB_WRITE_GOLDEN")) {
-        std::ofstream(golden, std::ios::binary) << page;
+        std::ofstream(golden, std::ios::binary) << text;
         return;
     }
     std::ifstream in(golden, std::ios::binary);
     ASSERT_TRUE(in) << golden;
     const std::string expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::vector<std::string> got = sys::SplitLines(page), want = sys::SplitLines(expected);
+    const std::vector<std::string> got = sys::SplitLines(text), want = sys::SplitLines(expected);
     for (size_t i = 0; i < std::min(got.size(), want.size()); ++i) ASSERT_EQ(got[i], want[i]) << "line " << i + 1;
     EXPECT_EQ(got.size(), want.size());
-    EXPECT_NE(page.find("\r\n"), std::string::npos);  // lines end in CR LF
+    EXPECT_NE(text.find("\r\n"), std::string::npos);  // lines end in CR LF
 }
 
 }  // namespace pagetables
