@@ -5,7 +5,7 @@
 
 namespace tallyscope {
 
-const std::array<const char*, kCensusRows> kCensusRowTexts = {
+const std::array<const char*, kMemberCensusRows> kMemberCensusRowTexts = {
     "Всего",
     "Всего. Мужчины",
     "Всего. Женщины",
@@ -55,9 +55,9 @@ std::vector<int> CensusRowsOf(int age, int sex) {
 
 TMemberCensus::TMemberCensus(int columns, int rows)
     : rows_(rows),
-      cells_(static_cast<size_t>(columns), std::vector<std::vector<const TCensusMember*>>(static_cast<size_t>(rows))) {}
+      cells_(static_cast<size_t>(columns), std::vector<std::vector<const TListedMember*>>(static_cast<size_t>(rows))) {}
 
-void TMemberCensus::Add(int column, const TCensusMember* member, int sex) {
+void TMemberCensus::Add(int column, const TListedMember* member, int sex) {
     auto& cells = cells_.at(static_cast<size_t>(column));
     for (int row : CensusRowsOf(member->age, sex))
         if (row < rows_) cells[static_cast<size_t>(row)].push_back(member);
@@ -85,7 +85,7 @@ void AddCensusSection(TPageText& page, const TCensusLayout& layout, const TMembe
     for (int r = 1; r <= layout.rows; ++r) {
         page.Add("<tr >");
         SectionCell(page, SectionCellOpening(5, true), "<b>" + std::to_string(r) + "</b>");
-        const std::string label = r == 1 && layout.totalLabel ? "Итого" : kCensusRowTexts[static_cast<size_t>(r - 1)];
+        const std::string label = r == 1 && layout.totalLabel ? "Итого" : kMemberCensusRowTexts[static_cast<size_t>(r - 1)];
         SectionCell(page, SectionCellOpening(35, true), "<b>" + label + "</b>");
         for (int c = 0; c < layout.Columns(); ++c)
             SectionNumberCell(page, SectionCellOpening(layout.countWidth, false), census.Count(c, r - 1), Anchor(r, c));
@@ -113,11 +113,11 @@ void AddPersonifiedTables(TPageText& page, const TCensusLayout& layout, const TM
         for (int r = 1; r <= layout.rows; ++r) {
             const std::string anchor = Anchor(r, c);
             page.Put("<a name=\"").Put(anchor).Put("\"><a href=\"#cont0\"><b>Персонифицированная таблица: ");
-            page.Put(kCensusRowTexts[static_cast<size_t>(r - 1)]).Put("</b></a><br><br>").End();
+            page.Put(kMemberCensusRowTexts[static_cast<size_t>(r - 1)]).Put("</b></a><br><br>").End();
             page.Add(kTableOpen);
             SectionHeadRow(page, head);
             int k = 0;
-            for (const TCensusMember* m : census.Members(c, r - 1)) {
+            for (const TListedMember* m : census.Members(c, r - 1)) {
                 page.Add("<tr >");
                 SectionNumberCell(page, open(numberWidth, true), ++k, anchor);
                 std::string& cells = m->cells[static_cast<size_t>(kind)];

@@ -19,8 +19,8 @@ namespace tallyscope {
 
 // The rows of the census: the children's fifteen, then the adults'.
 inline constexpr int kChildCensusRows = 15;
-inline constexpr int kCensusRows = 21;
-extern const std::array<const char*, kCensusRows> kCensusRowTexts;
+inline constexpr int kMemberCensusRows = 21;
+extern const std::array<const char*, kMemberCensusRows> kMemberCensusRowTexts;
 
 // The rows a patient of Age and Sex counts in: "Всего", his sex's, his age
 // group's and that group's of his sex (the first two only for an age no
@@ -28,7 +28,7 @@ extern const std::array<const char*, kCensusRows> kCensusRowTexts;
 std::vector<int> CensusRowsOf(int age, int sex);
 
 // A patient of the census in one period, as its tables show him.
-struct TCensusMember {
+struct TListedMember {
     std::string name;  // surname, first name, patronymic, each followed by a blank
     std::string link;  // his card page
     std::string disabilityCode, disabilityText;  // ambcart2.txt lines 23 and 24
@@ -47,17 +47,17 @@ class TMemberCensus {
 public:
     TMemberCensus(int columns, int rows);
     // Member into the cells of Column that his age and Sex take.
-    void Add(int column, const TCensusMember* member, int sex);
+    void Add(int column, const TListedMember* member, int sex);
     int Columns() const { return static_cast<int>(cells_.size()); }
     int Rows() const { return rows_; }
-    const std::vector<const TCensusMember*>& Members(int column, int row) const {
+    const std::vector<const TListedMember*>& Members(int column, int row) const {
         return cells_.at(static_cast<size_t>(column)).at(static_cast<size_t>(row));
     }
     int Count(int column, int row) const { return static_cast<int>(Members(column, row).size()); }
 
 private:
     int rows_;
-    std::vector<std::vector<std::vector<const TCensusMember*>>> cells_;  // [column][row]
+    std::vector<std::vector<std::vector<const TListedMember*>>> cells_;  // [column][row]
 };
 
 // What the two reports' census tables differ in.
@@ -65,7 +65,7 @@ struct TCensusLayout {
     std::string heading;                // the line that opens section I
     std::vector<std::string> captions;  // of the count columns, "Все" first
     int countWidth = 15;                // each count column's width
-    int rows = kCensusRows;
+    int rows = kMemberCensusRows;
     bool totalLabel = false;            // row 1 labelled "Итого" rather than by its text
     // The column whose personified tables show the risk factors under
     // "Группы риска" in place of the disability diagnosis; -1 for none.

@@ -66,7 +66,7 @@ TPopulationReportProfile MakeRiskGroups() {
         "типам</b></a><br><br>";
     p.census.captions = {"Все", "Алкоголь", "Курение", "Наркозависимость", "Гиподинамия", "Ожирение"};
     p.census.countWidth = 10;
-    p.census.rows = kCensusRows;
+    p.census.rows = kMemberCensusRows;
     p.census.factorsColumn = 1;
     return p;
 }
@@ -203,7 +203,7 @@ void TPopulationCounter::Count(TPatient& patient, const TWalkPeriod&) {
 
     // The census, and the class of his disability diagnosis.
     const bool privileged = stat[se::kBenefitFlag] == "1";
-    TCensusMember member{p.name,
+    TListedMember member{p.name,
                          p.link,
                          stat[se::kDisabilityCode],
                          stat[se::kDisabilityName],
@@ -217,7 +217,7 @@ void TPopulationCounter::Count(TPatient& patient, const TWalkPeriod&) {
         classIndex >= 0
             ? gatherer_->Keep({p.name, p.link, member.disabilityCode + " " + member.disabilityText})
             : nullptr;
-    const TCensusMember* kept = nullptr;
+    const TListedMember* kept = nullptr;
     for (size_t i = 0; i < periods_.size(); ++i) {
         if (!p.counted[i]) continue;
         // One member for the periods that find him at the same age, so that

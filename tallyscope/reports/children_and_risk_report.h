@@ -72,7 +72,7 @@ private:
     std::vector<TVisitKindTables> tables_;
     std::vector<TMemberCensus> census_;
     std::unique_ptr<TVisitKindGatherer> gatherer_;
-    std::deque<TCensusMember> members_;  // listed by the census of the periods
+    std::deque<TListedMember> members_;  // listed by the census of the periods
     unsigned long long current_ = 0;     // the serial of the patient counted last
 };
 

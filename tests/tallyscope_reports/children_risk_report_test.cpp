@@ -126,7 +126,7 @@ void ExpectCensusTable(const Lines& page, const std::string& heading, bool total
     const Table census = Section(page, heading);
     ASSERT_EQ(census.size(), counts.size());
     for (size_t r = 1; r <= counts.size(); ++r) {
-        Row want{B(std::to_string(r)), B(r == 1 && totalLabel ? "Итого" : kCensusRowTexts[r - 1])};
+        Row want{B(std::to_string(r)), B(r == 1 && totalLabel ? "Итого" : kMemberCensusRowTexts[r - 1])};
         for (size_t c = 0; c < counts[r - 1].size(); ++c)
             want.push_back(Linked("pont" + std::to_string(r) + "_" + std::to_string(c), counts[r - 1][c]));
         EXPECT_EQ(census[r - 1], want) << "row " << r;
@@ -149,7 +149,7 @@ std::vector<std::vector<int>> ByRow(const std::vector<std::vector<int>>& columns
 Table Personified(const Lines& page, int row, int column) {
     return Section(page, "<a name=\"pont" + std::to_string(row) + "_" + std::to_string(column) +
                              "\"><a href=\"#cont0\"><b>Персонифицированная таблица: " +
-                             kCensusRowTexts[static_cast<size_t>(row - 1)] + "</b></a><br><br>");
+                             kMemberCensusRowTexts[static_cast<size_t>(row - 1)] + "</b></a><br><br>");
 }
 // A row of a personified table of column 0, and of the other columns.
 Row AllRow(int row, int k, const std::string& folder, const std::string& name, int age) {
