@@ -108,7 +108,7 @@ TEST_F(QtFailures, AModalRunAlwaysEnds) {
         QTest::mouseClick(WidgetOf<QPushButton>(FormOpens->Button2), Qt::LeftButton);
         host->WindowOf(*FormOpens, false)->close();  // the title-bar close box
     });
-    QTimer::singleShot(15000, [] {
+    QTimer::singleShot(60000, [] {
         if (FormOpens->InModal()) {
             ADD_FAILURE() << "the modal run did not end";
             FormOpens->AbandonModalRun();
@@ -153,7 +153,7 @@ TEST_F(QtFailures, AModalRunStandsOverItsOpener) {
         EXPECT_EQ(host->WindowOf(*FormPopup, false)->parentWidget(), nullptr);
         opener->close();
     });
-    QTimer::singleShot(15000, [] {
+    QTimer::singleShot(60000, [] {
         if (FormOpens->InModal()) {
             ADD_FAILURE() << "the modal run did not end";
             FormOpens->AbandonModalRun();
@@ -222,7 +222,7 @@ TEST_F(QtFailures, AMissingPageIsNamedInRussian) {
     // A page loaded past the program that fails shows the same Russian page
     // (the engine's own error page is written by scripts, which pages do not run).
     view->load(QUrl::fromLocalFile(dir.filePath(QStringLiteral("nowhere.htm"))));
-    EXPECT_TRUE(WaitFor([&] { return TextOf(view).contains(ToQt("Страница не найдена")); }, 10000))
+    EXPECT_TRUE(WaitFor([&] { return TextOf(view).contains(ToQt("Страница не найдена")); }))
         << TextOf(view).toStdString();
     EXPECT_TRUE(TextOf(view).contains(QStringLiteral("nowhere.htm"))) << TextOf(view).toStdString();
     FormPage->Hide();

@@ -38,8 +38,11 @@ protected:
 
     // A wait that only the awaited event ends (ctest's own timeout ends a hung run).
     static constexpr int kNoLimit = std::numeric_limits<int>::max();
+    // What an awaited event is given by default: far more than a slow fresh
+    // machine needs, well within ctest's timeout.
+    static constexpr int kEventLimit = 120000;
     // Runs the event loop until the condition holds; false on timeout.
-    static bool WaitFor(const std::function<bool()>& condition, int ms = 20000) {
+    static bool WaitFor(const std::function<bool()>& condition, int ms = kEventLimit) {
         QElapsedTimer clock;
         clock.start();
         while (!condition()) {
@@ -153,6 +156,17 @@ protected:
         });
         WaitFor([&] { return state->done; });
         return state->result;
+    }
+
+    // The page's text once it holds Words (or what it holds at the limit).
+    static QString WaitForPageText(QWebEnginePage* page, const QString& words) {
+        QString text;
+        WaitFor([&] {
+            text = RunJs(page, QStringLiteral("document.body ? document.body.innerText : ''")).toString();
+            if (!text.contains(words)) Settle(100);
+            return text.contains(words);
+        });
+        return text;
     }
 
     std::unique_ptr<qthost::QtHost> host;

@@ -597,7 +597,7 @@ TEST_F(QtWindows, ClosingTheMainFormEndsTheLoopAndTheShellStartsPrograms) {
     const std::string program = sys::ProgramPathOf(script.toStdString());
     ASSERT_TRUE(host->StartProgram(program, {"Иванов И.И.", "a b"}));
     QFile args(dir.filePath("args.txt"));
-    ASSERT_TRUE(WaitFor([&] { return args.exists() && args.size() > 0; }, 10000));
+    ASSERT_TRUE(WaitFor([&] { return args.exists() && args.size() > 0; }));
     ASSERT_TRUE(args.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(args.readAll()), ToQt("Иванов И.И.|a b|"));
 

@@ -21,20 +21,7 @@
 
 namespace {
 
-class InpatientWindowGrab : public qttest::QtHostTest {
-protected:
-    static QString WaitForText(QWebEnginePage* page, const QString& words) {
-        QString text;
-        WaitFor(
-            [&] {
-                text = RunJs(page, QStringLiteral("document.body ? document.body.innerText : ''")).toString();
-                if (!text.contains(words)) Settle(100);
-                return text.contains(words);
-            },
-            15000);
-        return text;
-    }
-};
+class InpatientWindowGrab : public qttest::QtHostTest {};
 
 }  // namespace
 
@@ -87,7 +74,7 @@ TEST_F(InpatientWindowGrab, EachKindIsMadeAndItsPagesShown) {
 
             for (int i = 0; i < main.TreeView1.Items().Count(); ++i)
                 if (main.TreeView1.Items()[i]->Text() == kind.node) main.TreeView1.UserClickNode(main.TreeView1.Items()[i]);
-            const QString index = WaitForText(view->page(), QStringLiteral("01.04.07 - 30.06.07"));
+            const QString index = WaitForPageText(view->page(), QStringLiteral("01.04.07 - 30.06.07"));
             EXPECT_TRUE(index.contains(QStringLiteral("01.01.07 - 31.03.07"))) << index.toStdString();
             const std::string indexPicture = std::string("tallyscope_inpatient_index_") + kind.code + ".png";
             ASSERT_TRUE(qthost::Grab(main, indexPicture));
@@ -95,7 +82,7 @@ TEST_F(InpatientWindowGrab, EachKindIsMadeAndItsPagesShown) {
 
             const std::string page = "report_" + std::string(kind.code) + "_0_.htm";
             RunJs(view->page(), QString::fromStdString("document.querySelector('a[href=\"" + page + "\"]').click()"));
-            const QString text = WaitForText(view->page(), qthost::ToQt(kind.pageWords));
+            const QString text = WaitForPageText(view->page(), qthost::ToQt(kind.pageWords));
             EXPECT_TRUE(text.contains(qthost::ToQt(kind.pageWords))) << text.toStdString();
             EXPECT_TRUE(web::SameUrl(web::UrlToPath(main.WebBrowser1.LocationURL()), root.PathOf("Base\\" + page)))
                 << main.WebBrowser1.LocationURL();
@@ -118,7 +105,7 @@ TEST_F(InpatientWindowGrab, EachKindIsMadeAndItsPagesShown) {
             if (std::string(kind.code) == "st") {
                 // A full table page, from its link in the diagnostics section.
                 main.WebBrowser1.Navigate(root.PathOf("Base\\report_st_0_0_.htm"));
-                const QString full = WaitForText(view->page(), qthost::ToQt("Полная таблица диагнозы-медикаменты"));
+                const QString full = WaitForPageText(view->page(), qthost::ToQt("Полная таблица диагнозы-медикаменты"));
                 EXPECT_TRUE(full.contains(qthost::ToQt("Гепарин"))) << full.toStdString();
                 Settle(500);
                 ASSERT_TRUE(qthost::Grab(main, "tallyscope_inpatient_full_table.png"));

@@ -40,7 +40,7 @@ QString Evaluate(QWebEngineView* view, const QString& script) {
     });
     QElapsedTimer clock;
     clock.start();
-    while (!done && clock.elapsed() < 15000) Pump(50);
+    while (!done && clock.elapsed() < 120000) Pump(50);
     return result;
 }
 
@@ -48,7 +48,7 @@ QString Evaluate(QWebEngineView* view, const QString& script) {
 bool WaitForText(QWebEngineView* view, const QString& text) {
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 20000) {
+    while (clock.elapsed() < 120000) {
         if (Evaluate(view, QStringLiteral("document.body ? document.body.innerText : ''")).contains(text)) return true;
         Pump(200);
     }

@@ -61,7 +61,7 @@ protected:
     void ExpectGrid(const db::TDBGridControl& grid, int rows, int col, const std::string& cell) {
         auto* view = WidgetOf<QTableView>(grid);
         ASSERT_NE(view, nullptr);
-        ASSERT_TRUE(WaitFor([&] { return view->model() && view->model()->rowCount() == rows; }, 5000))
+        ASSERT_TRUE(WaitFor([&] { return view->model() && view->model()->rowCount() == rows; }))
             << (view->model() ? view->model()->rowCount() : -1);
         EXPECT_EQ(view->model()->data(view->model()->index(0, col)).toString(), qthost::ToQt(cell));
         EXPECT_TRUE(view->isVisible());
@@ -90,14 +90,14 @@ TEST_F(FormWindowsGrab, PassportAndDiaryWindowsWithTheirGridsAndTabs) {
     ASSERT_TRUE(WaitFor([&] { return host->WindowOf(passport)->isVisible(); }));
     auto* edit = WidgetOf<QLineEdit>(passport.DBEdit3);
     ASSERT_NE(edit, nullptr);
-    EXPECT_TRUE(WaitFor([&] { return edit->text() == QStringLiteral("8"); }, 5000)) << edit->text().toStdString();
+    EXPECT_TRUE(WaitFor([&] { return edit->text() == QStringLiteral("8"); })) << edit->text().toStdString();
     EXPECT_TRUE(WidgetOf<QLineEdit>(passport.DBEdit1)->isReadOnly());
     Grab(passport, "tallyscope_db_passport_help.png");
     passport.ToolButton2.UserClick();
     ExpectGrid(passport.DBGrid1, 76, 1, "Всего");
     Grab(passport, "tallyscope_db_passport_grid.png");
     passport.DBNavigator1.UserClickButton(db::nbNext);
-    EXPECT_TRUE(WaitFor([&] { return WidgetOf<QLineEdit>(passport.DBEdit1)->text() == QStringLiteral("2"); }, 5000));
+    EXPECT_TRUE(WaitFor([&] { return WidgetOf<QLineEdit>(passport.DBEdit1)->text() == QStringLiteral("2"); }));
     passport.PageControl1.UserSelectPage(1);
     Grab(passport, "tallyscope_db_passport_periods.png");
     passport.Close();

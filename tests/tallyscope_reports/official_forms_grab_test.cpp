@@ -64,7 +64,7 @@ TEST_F(TallyscopeFormsGrab, WrittenPagesAreShownFromTheIndexPages) {
 
             for (int i = 0; i < main.TreeView1.Items().Count(); ++i)
                 if (main.TreeView1.Items()[i]->Text() == kind.node) main.TreeView1.UserClickNode(main.TreeView1.Items()[i]);
-            const QString index = WaitForText(view->page(), qthost::ToQt(kind.indexWords));
+            const QString index = WaitForPageText(view->page(), qthost::ToQt(kind.indexWords));
             EXPECT_TRUE(index.contains(qthost::ToQt(kind.indexWords))) << index.toStdString();
             EXPECT_TRUE(index.contains(QStringLiteral("01.01.06 - 31.03.06")) ||
                         index.contains(QStringLiteral("01.02.07 - 03.02.07")))
@@ -76,7 +76,7 @@ TEST_F(TallyscopeFormsGrab, WrittenPagesAreShownFromTheIndexPages) {
             // The second period's link, clicked in the page.
             const std::string page = "report_" + std::string(kind.code) + "_1_.htm";
             RunJs(view->page(), QString::fromStdString("document.querySelector('a[href=\"" + page + "\"]').click()"));
-            const QString text = WaitForText(view->page(), qthost::ToQt(kind.pageWords));
+            const QString text = WaitForPageText(view->page(), qthost::ToQt(kind.pageWords));
             EXPECT_TRUE(text.contains(qthost::ToQt(kind.pageWords))) << text.toStdString();
             // The diary's hours as counted under the host's locale: 3:55 in all.
             if (std::string(kind.code) == "ik") {

@@ -82,7 +82,7 @@ TEST_F(PeriodReportsGrab, EachKindIsRunFromTheEditorAndItsPagesOpenedFromTheInde
 
         // The node shows the index page, rewritten by the run.
         clickNode(kind.node);
-        const QString index = WaitForText(view->page(), qthost::ToQt(kind.indexWords));
+        const QString index = WaitForPageText(view->page(), qthost::ToQt(kind.indexWords));
         EXPECT_TRUE(index.contains(qthost::ToQt(kind.indexWords))) << index.toStdString();
         EXPECT_TRUE(index.contains(QStringLiteral("01.02.07 - 28.02.07"))) << index.toStdString();
         const std::string indexPicture = "tallyscope_index_" + code + ".png";
@@ -92,7 +92,7 @@ TEST_F(PeriodReportsGrab, EachKindIsRunFromTheEditorAndItsPagesOpenedFromTheInde
         // The second period's link, clicked in the page.
         const std::string page = "report_" + code + "_1_.htm";
         RunJs(view->page(), QString::fromStdString("document.querySelector('a[href=\"" + page + "\"]').click()"));
-        const QString text = WaitForText(view->page(), qthost::ToQt(kind.pageWords));
+        const QString text = WaitForPageText(view->page(), qthost::ToQt(kind.pageWords));
         EXPECT_TRUE(text.contains(qthost::ToQt(kind.pageWords))) << text.toStdString();
         EXPECT_TRUE(text.contains(qthost::ToQt(kind.lowerWords))) << text.toStdString();
         EXPECT_TRUE(web::SameUrl(web::UrlToPath(main.WebBrowser1.LocationURL()), root.PathOf("Base\\" + page)))

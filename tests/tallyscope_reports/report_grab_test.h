@@ -24,18 +24,6 @@
 
 class ReportGrabTest : public qttest::QtHostTest {
 protected:
-    // The page's text once it holds Words (or what it holds after 15 s).
-    static QString WaitForText(QWebEnginePage* page, const QString& words) {
-        QString text;
-        WaitFor(
-            [&] {
-                text = RunJs(page, QStringLiteral("document.body ? document.body.innerText : ''")).toString();
-                if (!text.contains(words)) Settle(100);
-                return text.contains(words);
-            },
-            15000);
-        return text;
-    }
 
     // Codes' period lists of the two periods, the clock at 5 March 2007, the
     // program's folder in Root, its forms made and its main window shown.
@@ -106,7 +94,7 @@ protected:
 
         // The node again shows the index page written by the run.
         main.TreeView1.UserClickNode(node);
-        const QString index = WaitForText(view->page(), QStringLiteral("01.04.06 - 30.06.06"));
+        const QString index = WaitForPageText(view->page(), QStringLiteral("01.04.06 - 30.06.06"));
         EXPECT_TRUE(index.contains(QStringLiteral("01.01.06 - 31.03.06"))) << index.toStdString();
         if (!kind.indexWords.empty()) {
             EXPECT_TRUE(index.contains(qthost::ToQt(kind.indexWords))) << index.toStdString();
@@ -117,7 +105,7 @@ protected:
         // The period's link, clicked in the page.
         const std::string page = "report_" + code + "_" + std::to_string(kind.page) + "_.htm";
         RunJs(view->page(), QString::fromStdString("document.querySelector('a[href=\"" + page + "\"]').click()"));
-        const QString text = WaitForText(view->page(), qthost::ToQt(kind.pageWords));
+        const QString text = WaitForPageText(view->page(), qthost::ToQt(kind.pageWords));
         EXPECT_TRUE(text.contains(qthost::ToQt(kind.lowerWords))) << text.toStdString();
         EXPECT_TRUE(web::SameUrl(web::UrlToPath(main.WebBrowser1.LocationURL()), root.PathOf("Base\\" + page)))
             << main.WebBrowser1.LocationURL();

@@ -53,7 +53,7 @@ TEST_F(ReportGrabTest, ChildrenAndRiskGroupsMadeAndACensusCountFollowedToItsTabl
             const double at = RunJs(view->page(), QStringLiteral(
                 "Math.abs(document.getElementsByName('pont1_0')[0].getBoundingClientRect().top)")).toDouble();
             return at < 50;
-        }, 15000));
+        }));
         Grab(main, "tallyscope_page_" + kind.code + "_personified.png");
         main.ToolButton1.UserClick();
     }

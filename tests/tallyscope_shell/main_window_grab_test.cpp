@@ -97,14 +97,14 @@ TEST(TallyscopeWindow, MainWindowIsShownAndGrabbed) {
         QString text;
         QElapsedTimer clock;
         clock.start();
-        while (!text.startsWith(qthost::ToQt("Страница не найдена")) && clock.elapsed() < 15000) {
+        while (!text.startsWith(qthost::ToQt("Страница не найдена")) && clock.elapsed() < 120000) {
             bool done = false;
             view->page()->runJavaScript(QStringLiteral("document.body ? document.body.innerText : ''"),
                                         QWebEngineScript::ApplicationWorld, [&](const QVariant& v) {
                                             text = v.toString();
                                             done = true;
                                         });
-            while (!done && clock.elapsed() < 15000) Pump(50);
+            while (!done && clock.elapsed() < 120000) Pump(50);
         }
         EXPECT_TRUE(text.startsWith(qthost::ToQt("Страница не найдена"))) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("anal_report_de_.htm"))) << text.toStdString();

@@ -36,8 +36,9 @@ std::unique_ptr<testsupport::DataRoot> MakeRoot() {
     return std::make_unique<testsupport::DataRoot>(testsupport::kBare);
 }
 
-// Runs the event loop until the condition holds or the time is up.
-bool WaitFor(const std::function<bool()>& done, int ms) {
+// Runs the event loop until the condition holds or the time (by default far
+// beyond what a slow machine needs) is up.
+bool WaitFor(const std::function<bool()>& done, int ms = 120000) {
     QEventLoop loop;
     QTimer tick;
     QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
@@ -74,7 +75,7 @@ TEST(VisitEditPageOnScreen, ShowsTheFilledRecord) {
         bool loaded = false;
         QObject::connect(view, &QWebEngineView::loadFinished, [&](bool ok) { loaded = ok; });
         ASSERT_TRUE(form.WebBrowser1.Navigate(wardbook::EditPagePath()));
-        ASSERT_TRUE(WaitFor([&] { return loaded; }, 20000)) << "the page did not load";
+        ASSERT_TRUE(WaitFor([&] { return loaded; })) << "the page did not load";
 
         QString text;
         bool haveText = false;
@@ -82,7 +83,7 @@ TEST(VisitEditPageOnScreen, ShowsTheFilledRecord) {
             text = t;
             haveText = true;
         });
-        ASSERT_TRUE(WaitFor([&] { return haveText; }, 5000));
+        ASSERT_TRUE(WaitFor([&] { return haveText; }));
         for (const char* shown : {"Запись от", "15.03.24", "Жалобы <b>сильные</b>", "Петров П.П.", "ОРВИ"}) {
             EXPECT_TRUE(text.contains(QString::fromUtf8(sys::Cp1251ToUtf8(shown).c_str())))
                 << sys::Cp1251ToUtf8(shown);

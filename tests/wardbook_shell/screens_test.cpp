@@ -154,7 +154,7 @@ TEST_F(Screens, TheWorkspaceNeverStaysStuckAndItsPagesStillOpen) {
         qthost::Grab(*Form4, "wardbook_workspace_after_failures.png");
         QTest::mouseClick(ToolButtonOf(Form4->ToolButton1), Qt::LeftButton);  // "Закрыть"
     });
-    QTimer::singleShot(20000, [] {
+    QTimer::singleShot(60000, [] {
         if (Form4->InModal()) {
             ADD_FAILURE() << "the workspace's run did not end";
             Form4->AbandonModalRun();
