@@ -1523,8 +1523,10 @@ void BM_Form1Files(benchmark::State& state, const District* d, int periods) {
     }
 }
 
-// Its floor: the same bytes written once into as many files beside them,
-// each synced, as every file of the system is written.
+// Its floor: what the run writes, written once: the pages, archives and
+// period records beside their targets, synced and renamed into place, the
+// live tables whole in place and synced (as the run writes their rows),
+// then the folders of the renamed files synced once each.
 void BM_Form1FilesFloor(benchmark::State& state, const District* d, int periods) {
     UseAnalytics(*d);
     Form1Counting run;
@@ -1534,21 +1536,36 @@ void BM_Form1FilesFloor(benchmark::State& state, const District* d, int periods)
             files = WriteForm1Files(run);
         }))
         return;
-    std::vector<std::pair<std::string, std::string>> copies;
-    for (const std::string& f : files) copies.push_back({sys::NativePath(f) + ".floor", sys::ReadFileBytes(f)});
-    auto floor = [&] {
-        for (const auto& [path, bytes] : copies) {
-            const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-            if (fd < 0) continue;
-            if (::write(fd, bytes.data(), bytes.size()) < 0) state.SkipWithError("cannot write the floor's files");
-            ::fsync(fd);
-            ::close(fd);
+    std::vector<WrittenFile> renamed;
+    std::vector<WrittenFile> live;
+    std::set<std::string> liveTables;
+    for (const char* table : tallyscope::kForm1Tables)
+        liveTables.insert(sys::NativePath(tallyscope::ProgramFolder() + tallyscope::FindFormTable(table)->liveFile));
+    // Each period writes the live tables again, as the run does.
+    for (const std::string& f : files) {
+        const std::string native = sys::NativePath(f);
+        const bool table = liveTables.count(native) > 0;
+        (table ? live : renamed).push_back({native, sys::ReadFileBytes(f), true});
+        if (table) {
+            const std::string record = native.substr(0, native.size() - 4) + "_period.txt";
+            renamed.push_back({record, sys::ReadFileBytes(record), true});
         }
+    }
+    auto floor = [&] {
+        long long n = 0;
+        for (const WrittenFile& f : live) {
+            const int fd = ::open(f.native.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+            if (fd < 0) continue;
+            if (::write(fd, f.bytes.data(), f.bytes.size()) < 0) state.SkipWithError("cannot write the floor's files");
+            ::fdatasync(fd);
+            ::close(fd);
+            n += static_cast<long long>(f.bytes.size());
+        }
+        return n + WriteOnce(renamed, true);
     };
     floor();
-    for (auto _ : state) floor();
-    for (const auto& copy : copies) ::unlink(copy.first.c_str());
-    state.counters["files"] = static_cast<double>(copies.size());
+    for (auto _ : state) benchmark::DoNotOptimize(floor());
+    state.counters["files"] = static_cast<double>(live.size() + renamed.size());
 }
 
 // ---- the inpatient reports -------------------------------------------------------
