@@ -1,5 +1,8 @@
 #include "tallyscope/inpatient/case_collectors.h"
 
+#include <unordered_map>
+#include <unordered_set>
+
 #include "common/records.h"
 #include "platform/text/text.h"
 
@@ -257,6 +260,12 @@ void CollectMedicineDiagnoses(const TCaseList& cases, sys::TStringList& diagnose
     sys::TStringList names, scratch;
     for (const TInpatientCase* c : cases) CollectMedicineNames(*c, names, scratch);
     std::vector<std::string> given(static_cast<size_t>(names.Count())), where(static_cast<size_t>(names.Count()));
+    // The diagnoses already given each medicine, in any letter case: a
+    // district has hundreds per medicine, so the joined text is not split
+    // again for every prescription.
+    std::vector<std::unordered_set<std::string>> seen(static_cast<size_t>(names.Count()));
+    std::unordered_map<std::string, int> index;
+    for (int i = 0; i < names.Count(); ++i) index.emplace(sys::AnsiUpperCase(names[i]), i);
     for (const TInpatientCase* c : cases) {
         if (!c->final) continue;
         const std::string d = RecordValue((*c->final)[kDiagnosisCode] + " " + (*c->final)[kDiagnosisText]);
@@ -264,11 +273,11 @@ void CollectMedicineDiagnoses(const TCaseList& cases, sys::TStringList& diagnose
             if (e.medicines.empty()) continue;
             for (const std::string& item : Split("^", e.medicines)) {
                 if (item.empty()) continue;
-                const int at = names.IndexOf(RecordValue(common::SplitFirst("@", item + "@")));
-                if (at < 0) continue;
-                std::string& text = given[static_cast<size_t>(at)];
-                if (!text.empty() && Split("&", text).IndexOf(d) >= 0) continue;
-                text += d + "&";
+                const auto found = index.find(sys::AnsiUpperCase(RecordValue(common::SplitFirst("@", item + "@"))));
+                if (found == index.end()) continue;
+                const int at = found->second;
+                if (!seen[static_cast<size_t>(at)].insert(sys::AnsiUpperCase(d)).second) continue;
+                given[static_cast<size_t>(at)] += d + "&";
                 where[static_cast<size_t>(at)] += RecordValue(c->link) + "&";
             }
         }
