@@ -17,6 +17,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_host_impl.h"
@@ -30,10 +31,26 @@ protected:
         host = std::make_unique<qthost::QtHost>();
     }
     void TearDown() override {
+        // A watch whose event never came must not fire into the locals of a
+        // finished test or a host that is gone.
+        for (QPointer<QTimer>& timer : Watchers())
+            if (timer) delete timer.data();
+        Watchers().clear();
         host->CloseAll();
         ui::Application->FreeForms();
         host.reset();
         QCoreApplication::processEvents();
+    }
+
+    // A timer that watches for an event while the test runs; it ends with the test.
+    static QTimer* Watcher() {
+        auto* timer = new QTimer();
+        Watchers().emplace_back(timer);
+        return timer;
+    }
+    static std::vector<QPointer<QTimer>>& Watchers() {
+        static std::vector<QPointer<QTimer>> timers;
+        return timers;
     }
 
     // A wait that only the awaited event ends (ctest's own timeout ends a hung run).
@@ -60,7 +77,7 @@ protected:
     // Once a modal window is up (a form's modal run, a message box), plays
     // the user in it.
     static void WhenModal(std::function<void(QWidget*)> act) {
-        auto* timer = new QTimer();
+        QTimer* timer = Watcher();
         timer->setInterval(20);
         QObject::connect(timer, &QTimer::timeout, [timer, act] {
             if (QWidget* w = QApplication::activeModalWidget(); w && w->isVisible()) {
@@ -89,7 +106,7 @@ protected:
     // dialog), plays the user in it; other modal windows before it are passed by.
     template <class W>
     static void WhenModalOf(std::function<void(W*)> act) {
-        auto* timer = new QTimer();
+        QTimer* timer = Watcher();
         timer->setInterval(20);
         QObject::connect(timer, &QTimer::timeout, [timer, act] {
             if (auto* w = qobject_cast<W*>(QApplication::activeModalWidget()); w && w->isVisible()) {

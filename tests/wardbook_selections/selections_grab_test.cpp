@@ -146,7 +146,7 @@ protected:
     void WatchBar(BarWatch& watch, const std::string& picture) {
         host->WindowOf(*Form9);  // its widgets made, to be watched
         if (QWidget* bar = host->WidgetOf(Form9->ProgressBar1)) bar->installEventFilter(&watch);
-        auto* timer = new QTimer();
+        QTimer* timer = Watcher();
         timer->setInterval(10);
         QObject::connect(timer, &QTimer::timeout, [this, timer, &watch, picture] {
             auto* bar = qobject_cast<QProgressBar*>(host->WidgetOf(Form9->ProgressBar1));
