@@ -14,7 +14,9 @@
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,7 +28,12 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/district.h"
@@ -42,6 +49,7 @@
 #include "tallyscope/inpatient/complications_report.h"
 #include "tallyscope/inpatient/diagnostics_report.h"
 #include "tallyscope/inpatient/surgery_report.h"
+#include "tallyscope/reports/children_and_risk_report.h"
 #include "tallyscope/reports/completeness_report.h"
 #include "tallyscope/reports/count_cells.h"
 #include "tallyscope/reports/diary_report.h"
@@ -226,6 +234,142 @@ void CopyTreeOnce(const std::string& from, const std::string& to, std::vector<ch
     }
 }
 
+// ---- floors that write what a walk writes, once -------------------------------
+
+// A file a walk wrote whole, as the file layer's trace saw it: its native
+// path, its bytes after the walk and whether the walk synced it.
+struct WrittenFile {
+    std::string native, bytes;
+    bool durable = false;
+};
+
+std::mutex g_traceMutex;
+std::vector<std::pair<std::string, std::string>>* g_traced = nullptr;
+
+void TraceStep(const char* step, const std::string& native) {
+    std::lock_guard<std::mutex> lock(g_traceMutex);
+    if (g_traced) g_traced->emplace_back(step, native);
+}
+
+// The target a temporary of the file layer stands for: it is written as
+// ".<name>.<12 hex digits>.tmp" beside it. "" for any other name.
+std::string TargetOfTemporary(const std::string& temp) {
+    const size_t slash = temp.rfind('/');
+    const std::string name = temp.substr(slash + 1);
+    if (name.size() < 19 || name[0] != '.' || name.compare(name.size() - 4, 4, ".tmp") != 0) return {};
+    return temp.substr(0, slash + 1) + name.substr(1, name.size() - 18);
+}
+
+// The files a walk writes whole, each once, found by running it once with
+// the file layer's trace on.
+template <class Walk>
+std::vector<WrittenFile> FilesWrittenBy(Walk walk) {
+    std::vector<std::pair<std::string, std::string>> steps;
+    {
+        std::lock_guard<std::mutex> lock(g_traceMutex);
+        g_traced = &steps;
+    }
+    sys::testing::SetFileStepTrace(TraceStep);
+    struct Off {
+        ~Off() {
+            sys::testing::SetFileStepTrace(nullptr);
+            std::lock_guard<std::mutex> lock(g_traceMutex);
+            g_traced = nullptr;
+        }
+    } off;
+    walk();
+    std::set<std::string> synced;
+    std::map<std::string, size_t> at;
+    std::vector<WrittenFile> files;
+    for (const auto& [step, path] : steps) {
+        if (step == "sync") synced.insert(path);
+        if (step != "rename") continue;
+        const std::string target = TargetOfTemporary(path);
+        if (target.empty()) continue;
+        const bool durable = synced.count(path) > 0;
+        const auto [it, added] = at.emplace(target, files.size());
+        if (added) files.push_back({target, {}, durable});
+        else files[it->second].durable = files[it->second].durable || durable;
+    }
+    for (WrittenFile& f : files) {
+        std::ifstream in(f.native, std::ios::binary);
+        f.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return files;
+}
+
+// Each file written once as a durable write must be at the least: beside
+// its target, synced when the walk synced it (and syncs are made), renamed
+// into place; then the folders of the synced ones synced, once each. The
+// same bytes go into the same files, so the district does not change.
+long long WriteOnce(const std::vector<WrittenFile>& files, bool syncs) {
+    long long bytes = 0;
+    std::set<std::string> folders;
+    for (const WrittenFile& f : files) {
+        const std::string temp = f.native + ".floor";
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (fd < 0) continue;
+        const ssize_t n = ::write(fd, f.bytes.data(), f.bytes.size());
+        if (n > 0) bytes += n;
+        if (syncs && f.durable) ::fdatasync(fd);
+        ::close(fd);
+        if (::rename(temp.c_str(), f.native.c_str()) != 0) ::unlink(temp.c_str());
+        if (syncs && f.durable) folders.insert(f.native.substr(0, f.native.rfind('/')));
+    }
+    for (const std::string& folder : folders) {
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) continue;
+        ::fsync(fd);
+        ::close(fd);
+    }
+    return bytes;
+}
+
+// Another program writing 1 GB to the district's disk, again and again,
+// while this lives, as a program copying a file does: its writes wait in
+// the file cache for the kernel to write them back. Those unwritten changes
+// of somebody else's are what a save must not wait for. It starts once the
+// writer is under way.
+class BusyDisk {
+public:
+    explicit BusyDisk(const std::string& folder) : path_(folder + "/busy-disk.bin") {
+        std::vector<char> block(1 << 20, 'x');
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            // The child only writes: nothing of the parent's threads is used.
+            for (;;) {
+                const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+                if (fd < 0) ::_exit(1);
+                for (int i = 0; i < 1024; ++i)
+                    if (::write(fd, block.data(), block.size()) < 0) ::_exit(1);
+                ::close(fd);
+            }
+        }
+        for (struct stat st; pid_ > 0;) {
+            if (::stat(path_.c_str(), &st) == 0 && st.st_size >= (256 << 20)) break;
+            if (::waitpid(pid_, nullptr, WNOHANG) == pid_) {
+                pid_ = -1;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    ~BusyDisk() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        ::unlink(path_.c_str());
+    }
+    bool Running() const { return pid_ > 0; }
+    BusyDisk(const BusyDisk&) = delete;
+    BusyDisk& operator=(const BusyDisk&) = delete;
+
+private:
+    std::string path_;
+    pid_t pid_ = -1;
+};
+
 // ---- the walks ---------------------------------------------------------------
 
 // Runs one walk; a fault ends the benchmark with its message instead of the run.
@@ -280,7 +424,7 @@ struct SyncsSkipped {
     bool on;
 };
 
-void BM_Checkout(benchmark::State& state, const District* d, bool durable) {
+void BM_Checkout(benchmark::State& state, const District* d, bool durable, bool busy = false) {
     const SyncsSkipped skipped(!durable);
     UseRoot(*d);
     const std::string root = ProgramPath(d->root);
@@ -304,6 +448,11 @@ void BM_Checkout(benchmark::State& state, const District* d, bool durable) {
             if (whole) std::ofstream(path, std::ios::binary) << bytes;
         }
     } putBack{stampPath, stamp, whole};
+    std::optional<BusyDisk> writer;
+    if (busy && !writer.emplace(d->root).Running()) {
+        state.SkipWithError("the program writing to the disk did not start");
+        return;
+    }
     for (auto _ : state) {
         const int chosen = active == d->summary.activeLine ? d->summary.secondLine : d->summary.activeLine;
         if (!Guard(state, [&] { wardbook::SwitchWorkingCopy(root, root + "\\Basehtm", active, chosen); })) {
@@ -381,13 +530,18 @@ void SaveVisit(const std::string& year, int entry, const sys::TStringList& speci
     wardbook::WriteVisitEditPageOf(year, wardbook::dtAmbulatoryVisit, entry, specialists, 0);
 }
 
-void BM_VisitSave(benchmark::State& state, const District* d, bool durable) {
+void BM_VisitSave(benchmark::State& state, const District* d, bool durable, bool busy = false) {
     const SyncsSkipped skipped(!durable);
     UseRoot(*d);
     int entries = 0;
     const std::string year = BusiestYear(entries);
     const sys::TStringList specialists = Specialists();
     if (!Guard(state, [&] { SaveVisit(year, entries - 1, specialists); })) return;  // warm-up
+    std::optional<BusyDisk> writer;
+    if (busy && !writer.emplace(d->root).Running()) {
+        state.SkipWithError("the program writing to the disk did not start");
+        return;
+    }
     for (auto _ : state) {
         if (!Guard(state, [&] { SaveVisit(year, entries - 1, specialists); })) break;
     }
@@ -409,18 +563,12 @@ long long ReadTreeOnce(const std::string& folder, std::vector<char>& buffer) {
     return files;
 }
 
-void BM_ReadBusiestCard(benchmark::State& state, const District* d) {
-    std::vector<char> buffer(1 << 16);
-    long long files = ReadTreeOnce(d->root + "/Basehtm", buffer);  // warm
-    for (auto _ : state) files = ReadTreeOnce(d->root + "/Basehtm", buffer);
-    state.counters["files"] = static_cast<double>(files);
-}
 
 // What the workspace's "Закрыть" writes: the summary pages, the operation
 // pages, the index files and the day list.
 void CloseSequence() {
-    sys::TSyncGroup once;  // as the close syncs its files: together at the end
-    const std::string card = wardbook::WorkingFolder();
+    sys::TSyncGroup once;  // as the close syncs its files: their folders together at the end
+    wardbook::TCardStoreReads card(wardbook::WorkingFolder());  // the store read once for every page
     wardbook::WriteVisitsSummaryPage(card);
     wardbook::WriteCardsSummaryPage(card);
     wardbook::WriteDirectionsSummaryPage(card);
@@ -435,28 +583,74 @@ void CloseSequence() {
     wardbook::RecordWorkedCard(wardbook::ActiveCardFolderName());
 }
 
-void BM_CloseSequence(benchmark::State& state, const District* d) {
-    UseRoot(*d);
-    // The day list as the start leaves it; put back as it was afterwards.
-    const fs::path dayList = fs::path(d->root) / "Base" / "aujour.txt";
-    const fs::path dayPage = fs::path(d->root) / "Base" / "aujour.htm";
-    std::error_code ec;
-    const bool hadList = fs::exists(dayList, ec), hadPage = fs::exists(dayPage, ec);
-    auto bytesOf = [](const fs::path& path) {
+// The day list as the start leaves it while a close row runs, put back as
+// it was afterwards.
+class DayListOfTheStart {
+public:
+    explicit DayListOfTheStart(const District& d)
+        : list_(fs::path(d.root) / "Base" / "aujour.txt"), page_(fs::path(d.root) / "Base" / "aujour.htm") {
+        std::error_code ec;
+        hadList_ = fs::exists(list_, ec);
+        hadPage_ = fs::exists(page_, ec);
+        if (hadList_) listBytes_ = BytesOf(list_);
+        if (hadPage_) pageBytes_ = BytesOf(page_);
+        std::ofstream(list_, std::ios::binary) << sys::DateToStr(sys::Date()) << "\r\n";
+    }
+    ~DayListOfTheStart() {
+        std::error_code ec;
+        if (hadList_) std::ofstream(list_, std::ios::binary) << listBytes_;
+        else fs::remove(list_, ec);
+        if (hadPage_) std::ofstream(page_, std::ios::binary) << pageBytes_;
+        else fs::remove(page_, ec);
+    }
+    DayListOfTheStart(const DayListOfTheStart&) = delete;
+    DayListOfTheStart& operator=(const DayListOfTheStart&) = delete;
+
+private:
+    static std::string BytesOf(const fs::path& path) {
         std::ifstream file(path, std::ios::binary);
         return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    };
-    const std::string list = hadList ? bytesOf(dayList) : std::string();
-    const std::string page = hadPage ? bytesOf(dayPage) : std::string();
-    std::ofstream(dayList, std::ios::binary) << sys::DateToStr(sys::Date()) << "\r\n";
-    if (Guard(state, CloseSequence)) {  // warm-up: the pages and indexes as a close leaves them
-        for (auto _ : state)
-            if (!Guard(state, CloseSequence)) break;
     }
-    if (hadList) std::ofstream(dayList, std::ios::binary) << list;
-    else fs::remove(dayList, ec);
-    if (hadPage) std::ofstream(dayPage, std::ios::binary) << page;
-    else fs::remove(dayPage, ec);
+    fs::path list_, page_;
+    bool hadList_ = false, hadPage_ = false;
+    std::string listBytes_, pageBytes_;
+};
+
+void BM_CloseSequence(benchmark::State& state, const District* d) {
+    UseRoot(*d);
+    const DayListOfTheStart dayList(*d);
+    if (!Guard(state, CloseSequence)) return;  // warm-up: the pages and indexes as a close leaves them
+    for (auto _ : state)
+        if (!Guard(state, CloseSequence)) break;
+}
+
+// The close's floor: every file of the working copy read once, and what a
+// close writes (after one has left the pages and indexes as they stay)
+// written once, synced as the close syncs it.
+void BM_CloseFloor(benchmark::State& state, const District* d) {
+    UseRoot(*d);
+    std::vector<WrittenFile> written;
+    {
+        const DayListOfTheStart dayList(*d);
+        if (!Guard(state, [&] {
+                CloseSequence();
+                written = FilesWrittenBy(CloseSequence);
+            }))
+            return;
+    }
+    std::vector<char> buffer(1 << 16);
+    long long files = 0;
+    auto floor = [&] {
+        files = ReadTreeOnce(d->root + "/Basehtm", buffer);
+        return WriteOnce(written, true);
+    };
+    {
+        const DayListOfTheStart dayList(*d);
+        floor();  // warm
+        for (auto _ : state) benchmark::DoNotOptimize(floor());
+    }
+    state.counters["files"] = static_cast<double>(files);
+    state.counters["written"] = static_cast<double>(written.size());
 }
 
 // Counted reads of whole files, for floors that read many.
@@ -580,13 +774,32 @@ void BM_PlanFilesFloor(benchmark::State& state, const District* d) {
     });
 }
 
+// The plan's page, as it is written.
+std::string PlanPage(sys::TDateTime day, const wardbook::TAppointmentPlan& plan) {
+    sys::TStringList page;
+    wardbook::AddAppointmentPlanPage(page, day, plan);
+    return page.Text();
+}
+
 void BM_Plan(benchmark::State& state, const District* d) {
     UseRoot(*d);
     const sys::TDateTime day = DayOfDistrict(*d);
     std::size_t planned = 0;
     CountedSteps progress;
-    wardbook::TSkippedLines warm;
-    if (!Guard(state, [&] { wardbook::CollectAppointmentPlan(day, warm, progress); })) return;
+    // The plan by the index's dates must be the plan of every record the
+    // index lists, page for page: the district's indexes are its records'.
+    wardbook::TSkippedLines warm, everyRecord;
+    std::string byIndex, byRecords;
+    if (!Guard(state, [&] {
+            byIndex = PlanPage(day, wardbook::CollectAppointmentPlan(day, warm, progress));
+            byRecords = PlanPage(day, wardbook::CollectAppointmentPlan(day, everyRecord, progress,
+                                                                        wardbook::TPlanRead::everyRecord));
+        }))
+        return;
+    if (byIndex != byRecords || warm.Count() != everyRecord.Count()) {
+        state.SkipWithError("the plan by the index's dates is not the plan of every record");
+        return;
+    }
     for (auto _ : state) {
         if (!Guard(state, [&] {
                 wardbook::TSkippedLines skipped;
@@ -618,15 +831,50 @@ std::string LargestIcdLetter() {
     return best;
 }
 
-// The floor of the search: the letter's three files read once.
-void BM_ReadIcdLetter(benchmark::State& state, const District* d) {
+// The picker as the search row uses it: the installed letter with the
+// most entries chosen and every level of its tree opened, the last code
+// typed into the search box.
+void PrepareIcdPicker(wardbook::TForm16& picker) {
+    const std::string letter = LargestIcdLetter();
+    picker.ListBox1.SetItemIndex(picker.ListBox1.Items().IndexOf(letter));
+    picker.ListBox1Click();
+    for (int level = 0; level < 2; ++level) {
+        std::vector<ui::TTreeNode*> nodes;
+        for (ui::TTreeNode* n = picker.TreeView1.Items().GetFirstNode(); n; n = n->GetNext())
+            if (n->Level() == level) nodes.push_back(n);
+        for (ui::TTreeNode* n : nodes) {
+            picker.TreeView1.SetSelected(n);
+            picker.TreeView1Click();
+        }
+    }
+    ui::TTreeNode* last = picker.TreeView1.Items().GetFirstNode();
+    for (ui::TTreeNode* n = last; n; n = n->GetNext()) last = n;
+    std::string code, name;
+    wardbook::SplitDiagnosis(last->Text(), code, name);
+    picker.Edit1.SetText(code);
+}
+
+// The floor of the search: the letter's three files read once and the page
+// the search writes written once.
+void BM_IcdFloor(benchmark::State& state, const District* d) {
     UseRoot(*d);
     const std::string letter = LargestIcdLetter();
+    std::vector<WrittenFile> written;
+    {
+        ui::HeadlessHost host;
+        wardbook::TForm16 picker;
+        if (!Guard(state, [&] {
+                PrepareIcdPicker(picker);
+                written = FilesWrittenBy([&] { picker.Edit1KeyUp(); });
+            }))
+            return;
+    }
     for (auto _ : state) {
         wardbook::TIcdLetter data;
         if (!Guard(state, [&] { wardbook::ReadIcdLetter(letter, data); })) break;
-        benchmark::DoNotOptimize(data.texts.Count());
+        benchmark::DoNotOptimize(data.texts.Count() + WriteOnce(written, true));
     }
+    state.counters["written"] = static_cast<double>(written.size());
 }
 
 // The search box's key release over the letter's whole tree, every level
@@ -635,41 +883,25 @@ void BM_IcdSearch(benchmark::State& state, const District* d) {
     UseRoot(*d);
     ui::HeadlessHost host;
     wardbook::TForm16 picker;
-    std::string code;
-    const bool ready = Guard(state, [&] {
-        const std::string letter = LargestIcdLetter();
-        picker.ListBox1.SetItemIndex(picker.ListBox1.Items().IndexOf(letter));
-        picker.ListBox1Click();
-        for (int level = 0; level < 2; ++level) {
-            std::vector<ui::TTreeNode*> nodes;
-            for (ui::TTreeNode* n = picker.TreeView1.Items().GetFirstNode(); n; n = n->GetNext())
-                if (n->Level() == level) nodes.push_back(n);
-            for (ui::TTreeNode* n : nodes) {
-                picker.TreeView1.SetSelected(n);
-                picker.TreeView1Click();
-            }
-        }
-        ui::TTreeNode* last = picker.TreeView1.Items().GetFirstNode();
-        for (ui::TTreeNode* n = last; n; n = n->GetNext()) last = n;
-        std::string name;
-        wardbook::SplitDiagnosis(last->Text(), code, name);
-        picker.Edit1.SetText(code);
-    });
-    if (!ready) return;
+    if (!Guard(state, [&] { PrepareIcdPicker(picker); })) return;
     for (auto _ : state) {
         if (!Guard(state, [&] { picker.Edit1KeyUp(); })) break;
     }
     state.counters["nodes"] = picker.TreeView1.Items().Count();
 }
 
+// The rebuild's floor: each registry's file (which holds the active flag
+// the rebuild keeps), its listing and its cards' summaries read once.
 void BM_RegistryFloor(benchmark::State& state, const District* d, int tab) {
     std::vector<char> buffer(1 << 16);
+    const auto registry = [&](const char* folder, bool firstOnly) {
+        return ReadWhole(d->root + folder + "/bpa.txt", buffer) +
+               ReadRegistrySummaries(d->root + folder, firstOnly, buffer);
+    };
     auto floor = [&] {
-        if (tab == 0)
-            return ReadRegistrySummaries(d->root + "/Client/Patient", false, buffer) +
-                   ReadRegistrySummaries(d->root + "/Client/Archives", false, buffer);
-        if (tab == 1) return ReadRegistrySummaries(d->root + "/recicl", false, buffer);
-        return ReadRegistrySummaries(d->root + "/Box", true, buffer);
+        if (tab == 0) return registry("/Client/Patient", false) + registry("/Client/Archives", false);
+        if (tab == 1) return registry("/recicl", false);
+        return registry("/Box", true);
     };
     floor();  // warm-up, as the rebuild has
     for (auto _ : state) benchmark::DoNotOptimize(floor());
@@ -696,24 +928,44 @@ void BM_CheckoutFloor(benchmark::State& state, const District* d) {
     fs::remove_all(scratch, ec);
 }
 
-// The records the visit pages of the busiest year are made from.
-void BM_VisitFloor(benchmark::State& state, const District* d, bool oneEntry) {
+// What a visit row writes: the view pages of the busiest year, what the
+// save writes, or the edit page.
+enum class VisitWrites { views, save, editPage };
+
+// The records the visit pages of the busiest year are made from, read
+// once, and what the row writes, written once (synced where the row syncs).
+void BM_VisitFloor(benchmark::State& state, const District* d, VisitWrites what, bool durable = true) {
     UseRoot(*d);
     int entries = 0;
     const std::string year = BusiestYear(entries);
+    const bool oneEntry = what == VisitWrites::editPage;
     std::vector<std::string> files;
     for (int n = oneEntry ? entries - 1 : 0; n < entries; ++n) {
         files.push_back(sys::NativePath(wardbook::EntryDatePath(year, wardbook::dtAmbulatoryVisit, n)));
         files.push_back(sys::NativePath(wardbook::EntryRecordPath(year, wardbook::dtAmbulatoryVisit, n)));
     }
+    const sys::TStringList specialists = Specialists();
+    std::vector<WrittenFile> written;
+    if (!Guard(state, [&] {
+            written = FilesWrittenBy([&] {
+                if (what == VisitWrites::views)
+                    wardbook::WriteVisitViewsOf(year, wardbook::dtAmbulatoryVisit, specialists, 0);
+                else if (what == VisitWrites::save)
+                    SaveVisit(year, entries - 1, specialists);
+                else
+                    wardbook::WriteVisitEditPageOf(year, wardbook::dtAmbulatoryVisit, entries - 1, specialists, 0);
+            });
+        }))
+        return;
     std::vector<char> buffer(1 << 16);
     auto floor = [&] {
         long long bytes = 0;
         for (const std::string& f : files) bytes += ReadWhole(f, buffer);
-        return bytes;
+        return bytes + WriteOnce(written, durable);
     };
     floor();
     for (auto _ : state) benchmark::DoNotOptimize(floor());
+    state.counters["written"] = static_cast<double>(written.size());
 }
 
 // ---- the analytics walk --------------------------------------------------------
@@ -1018,6 +1270,21 @@ private:
     bool made_;
 };
 
+// The count of Code's run on the visit-kind engine, prepared for Periods:
+// a visit-kind report's, or the children's or risk groups'.
+std::unique_ptr<tallyscope::TPatientCounter> EngineCounter(const std::string& code,
+                                                           const tallyscope::TVisitKindReferences& refs,
+                                                           const std::vector<tallyscope::TWalkPeriod>& periods) {
+    if (const tallyscope::TPopulationReportProfile* profile = tallyscope::FindPopulationReportProfile(code)) {
+        auto counter = std::make_unique<tallyscope::TPopulationCounter>(*profile, refs);
+        counter->Prepare(periods);
+        return counter;
+    }
+    auto counter = std::make_unique<tallyscope::TVisitKindCounter>(*tallyscope::FindVisitReportProfile(code), refs);
+    counter->Prepare(periods);
+    return counter;
+}
+
 // Every file Code's run reads: what its count reads of the patients in one
 // walk over the periods, then the code tables, the class list, the
 // nosology choice and the physician line. Reread: paths read more than once.
@@ -1025,12 +1292,11 @@ std::vector<std::string> VisitKindReads(const District& d, const std::string& co
     const std::vector<tallyscope::TWalkPeriod> ps = Quarters(d, periods);
     tallyscope::TVisitKindReferences refs;
     refs.Load();
-    tallyscope::TVisitKindCounter counter(*tallyscope::FindVisitReportProfile(code), refs);
-    counter.Prepare(ps);
+    const std::unique_ptr<tallyscope::TPatientCounter> counter = EngineCounter(code, refs, ps);
     std::vector<std::string> reads;
     tallyscope::TPatientWalk walk;
     walk.readLog = &reads;
-    walk.Ask(counter, ps);
+    walk.Ask(*counter, ps);
     walk.Run(tallyscope::PatientRegistryFolder());
     std::vector<std::string> sorted = reads;
     std::sort(sorted.begin(), sorted.end());
@@ -1135,6 +1401,11 @@ void BM_PeriodReportFloor(benchmark::State& state, const District* d, const std:
         for (const std::string& file : {std::string(tallyscope::kIcdCodesFile), std::string(tallyscope::kIcdBlocksFile),
                                         std::string("nz\\3.txt")})
             others.push_back(tallyscope::IcdTableFolder() + "\\" + file);
+    if (code == "in" || code == "lg") {
+        for (const char* file : {tallyscope::kIcdCodesFile, tallyscope::kIcdClassesFile})
+            others.push_back(tallyscope::IcdTableFolder() + "\\" + file);
+        others.push_back(tallyscope::IcdClassListPath());
+    }
     written.push_back(tallyscope::ReportIndexPagePath(code));
     for (size_t n = 0; n < ps.size(); ++n) written.push_back(tallyscope::PeriodReportPagePath(code, static_cast<int>(n)));
     if (code == "cd") written.push_back(tallyscope::CompletenessTracePath());
@@ -1404,10 +1675,15 @@ long long ReadSiteInputs(const std::string& root, std::vector<char>& buffer) {
     return bytes;
 }
 
-void BM_ReadSiteInputs(benchmark::State& state, const District* d) {
+// The site's floor: its inputs read once and its pages written once.
+void BM_SiteFloor(benchmark::State& state, const District* d) {
+    UseRoot(*d);
+    std::vector<WrittenFile> written;
+    if (!Guard(state, [&] { written = FilesWrittenBy([] { wardbook::WriteDoctorSite([] {}); }); })) return;
     std::vector<char> buffer(1 << 16);
     ReadSiteInputs(d->root, buffer);  // warm-up, as the site has
-    for (auto _ : state) benchmark::DoNotOptimize(ReadSiteInputs(d->root, buffer));
+    for (auto _ : state) benchmark::DoNotOptimize(ReadSiteInputs(d->root, buffer) + WriteOnce(written, true));
+    state.counters["written"] = static_cast<double>(written.size());
 }
 
 // "Создать Web узел": every page of the site written once per run.
@@ -1501,22 +1777,32 @@ void Register(const District& d, std::vector<Row>& rows, Row& periods) {
     const District* p = &d;
     const char* const tabs[] = {"patients_and_archive", "recycle_bin", "new_card_box"};
     for (int tab = 0; tab < 3; ++tab)
-        pair(std::string("registry_rebuild/") + tabs[tab], std::string("floor/listing_and_summaries_of_") + tabs[tab],
+        pair(std::string("registry_rebuild/") + tabs[tab], std::string("floor/registry_file_listing_and_summaries_of_") + tabs[tab],
              [p, tab](benchmark::State& s) { BM_RegistryRebuild(s, p, tab); },
              [p, tab](benchmark::State& s) { BM_RegistryFloor(s, p, tab); });
     pair("checkout_between_two_largest_cards", "floor/copying_the_same_trees",
          [p](benchmark::State& s) { BM_Checkout(s, p, true); }, [p](benchmark::State& s) { BM_CheckoutFloor(s, p); });
     pair("checkout_between_two_largest_cards/syncs_skipped", "floor/copying_the_same_trees_again",
          [p](benchmark::State& s) { BM_Checkout(s, p, false); }, [p](benchmark::State& s) { BM_CheckoutFloor(s, p); });
-    pair("visit_view_pages_of_busiest_year", "floor/reading_the_year_records",
-         [p](benchmark::State& s) { BM_VisitViews(s, p); }, [p](benchmark::State& s) { BM_VisitFloor(s, p, false); });
-    pair("visit_save_of_busiest_year", "floor/reading_the_year_records_once_more",
-         [p](benchmark::State& s) { BM_VisitSave(s, p, true); }, [p](benchmark::State& s) { BM_VisitFloor(s, p, false); });
-    pair("visit_save_of_busiest_year/syncs_skipped", "floor/reading_the_year_records_a_third_time",
+    // The same while another program writes to the disk, against the quiet row.
+    slow(benchmark::RegisterBenchmark((prefix + "checkout_between_two_largest_cards/busy_disk").c_str(),
+                                      [p](benchmark::State& s) { BM_Checkout(s, p, true, true); }))->MinTime(1.0);
+    rows.push_back({prefix + "checkout_between_two_largest_cards/busy_disk", prefix + "checkout_between_two_largest_cards"});
+    pair("visit_view_pages_of_busiest_year", "floor/the_year_records_read_and_the_pages_written",
+         [p](benchmark::State& s) { BM_VisitViews(s, p); },
+         [p](benchmark::State& s) { BM_VisitFloor(s, p, VisitWrites::views); });
+    pair("visit_save_of_busiest_year", "floor/the_year_records_read_and_the_save_written",
+         [p](benchmark::State& s) { BM_VisitSave(s, p, true); },
+         [p](benchmark::State& s) { BM_VisitFloor(s, p, VisitWrites::save); });
+    pair("visit_save_of_busiest_year/syncs_skipped", "floor/the_same_written_without_syncs",
          [p](benchmark::State& s) { BM_VisitSave(s, p, false); },
-         [p](benchmark::State& s) { BM_VisitFloor(s, p, false); });
-    pair("visit_edit_page", "floor/reading_the_record", [p](benchmark::State& s) { BM_VisitEditPage(s, p); },
-         [p](benchmark::State& s) { BM_VisitFloor(s, p, true); });
+         [p](benchmark::State& s) { BM_VisitFloor(s, p, VisitWrites::save, false); });
+    slow(benchmark::RegisterBenchmark((prefix + "visit_save_of_busiest_year/busy_disk").c_str(),
+                                      [p](benchmark::State& s) { BM_VisitSave(s, p, true, true); }))->MinTime(1.0);
+    rows.push_back({prefix + "visit_save_of_busiest_year/busy_disk", prefix + "visit_save_of_busiest_year"});
+    pair("visit_edit_page", "floor/the_record_read_and_the_page_written",
+         [p](benchmark::State& s) { BM_VisitEditPage(s, p); },
+         [p](benchmark::State& s) { BM_VisitFloor(s, p, VisitWrites::editPage); });
     pair("analytics_walk/one_period", "floor/files_of_the_walk_one_period",
          [p](benchmark::State& s) { BM_AnalyticsWalk(s, p, 1); },
          [p](benchmark::State& s) { BM_AnalyticsWalkFloor(s, p, 1); });
@@ -1532,7 +1818,7 @@ void Register(const District& d, std::vector<Row>& rows, Row& periods) {
                  [p, code, n](benchmark::State& s) { BM_OfficialFormFloor(s, p, code, n); });
         }
     }
-    for (const char* code : {"pf", "dp", "ao", "do"}) {
+    for (const char* code : {"pf", "dp", "ao", "do", "de", "gr"}) {
         const std::string report = std::string("visit_kind_") + code + "/";
         for (int n : {1, 4}) {
             const std::string span = n == 1 ? "one_period" : "four_periods";
@@ -1546,10 +1832,10 @@ void Register(const District& d, std::vector<Row>& rows, Row& periods) {
          [p](benchmark::State& s) { BM_Form1CountingFloor(s, p, 4); });
     pair("form1_files/four_periods", "floor/writing_the_form1_files_once",
          [p](benchmark::State& s) { BM_Form1Files(s, p, 4); }, [p](benchmark::State& s) { BM_Form1FilesFloor(s, p, 4); });
-    pair("close_sequence_of_busiest_card", "floor/reading_the_busiest_card",
-         [p](benchmark::State& s) { BM_CloseSequence(s, p); }, [p](benchmark::State& s) { BM_ReadBusiestCard(s, p); });
-    pair("icd_search_whole_tree", "floor/reading_the_icd_letter",
-         [p](benchmark::State& s) { BM_IcdSearch(s, p); }, [p](benchmark::State& s) { BM_ReadIcdLetter(s, p); });
+    pair("close_sequence_of_busiest_card", "floor/the_busiest_card_read_and_the_close_written",
+         [p](benchmark::State& s) { BM_CloseSequence(s, p); }, [p](benchmark::State& s) { BM_CloseFloor(s, p); });
+    pair("icd_search_whole_tree", "floor/the_icd_letter_read_and_the_page_written",
+         [p](benchmark::State& s) { BM_IcdSearch(s, p); }, [p](benchmark::State& s) { BM_IcdFloor(s, p); });
     pair("search_over_all_patients/documents_of_one_day", "floor/search_index_files_read_once",
          [p](benchmark::State& s) { BM_Search(s, p); }, [p](benchmark::State& s) { BM_SearchFloor(s, p); });
     pair("plan_of_one_day", "floor/plan_index_files_and_records_read_once",
@@ -1558,8 +1844,8 @@ void Register(const District& d, std::vector<Row>& rows, Row& periods) {
     slow(benchmark::RegisterBenchmark((prefix + "floor/plan_index_files_read_once").c_str(),
                                       [p](benchmark::State& s) { BM_PlanIndexFloor(s, p); }))->MinTime(1.0);
     rows.push_back({prefix + "plan_of_one_day", prefix + "floor/plan_index_files_read_once"});
-    pair("doctor_site", "floor/reading_the_site_inputs", [p](benchmark::State& s) { BM_DoctorSite(s, p); },
-         [p](benchmark::State& s) { BM_ReadSiteInputs(s, p); });
+    pair("doctor_site", "floor/the_site_inputs_read_and_the_pages_written",
+         [p](benchmark::State& s) { BM_DoctorSite(s, p); }, [p](benchmark::State& s) { BM_SiteFloor(s, p); });
     for (const char* code : {"nl", "cd", "pa", "pl", "ll", "nz"}) {
         for (int n : {1, 4}) {
             const std::string span = n == 1 ? "one_period" : "four_periods";
@@ -1574,6 +1860,15 @@ void Register(const District& d, std::vector<Row>& rows, Row& periods) {
         pair(std::string(name) + "/whole_span", std::string("floor/files_of_the_") + name + "_whole_span",
              [p, code = std::string(code)](benchmark::State& s) { BM_Inpatient(s, p, code); },
              [p, code = std::string(code)](benchmark::State& s) { BM_InpatientFloor(s, p, code); });
+    for (const char* code : {"in", "lg", "ii", "im"}) {
+        for (int n : {1, 4}) {
+            const std::string span = n == 1 ? "one_period" : "four_periods";
+            pair(std::string("population_report_") + code + "/" + span,
+                 std::string("floor/files_of_the_population_report_") + code + "_" + span,
+                 [p, code, n](benchmark::State& s) { BM_PeriodReport(s, p, code, n); },
+                 [p, code, n](benchmark::State& s) { BM_PeriodReportFloor(s, p, code, n); });
+        }
+    }
     periods = {prefix + "analytics_walk/four_periods", prefix + "analytics_walk/one_period"};
 }
 

@@ -19,29 +19,34 @@ void SplitMedcart(const sys::TStringList& fileLines, sys::TStringList& fields) {
 std::string JoinMedcart(const sys::TStringList& fields) {
     sys::TStringList whole(fields);
     while (whole.Count() < medcart::kFieldCount) whole.Add("");
+    // The two list fields are built of cleaned parts; every other field is
+    // one text, which no separator may split.
+    for (int i = 0; i < whole.Count(); ++i)
+        if (i != medcart::kChanges && i != medcart::kIntolerance) whole.SetString(i, CleanFieldText(whole[i]));
     return JoinStrings("^", whole);
 }
 
 std::vector<sys::TStringList> SplitEntries(const std::string& field, int parts) {
-    std::vector<sys::TStringList> entries;
-    if (field.empty()) return entries;
-    sys::TStringList items;
-    SplitString("@", field, items);
-    for (const std::string& item : items) {
-        entries.emplace_back();
-        SplitPadded("&", item, parts, entries.back());
-    }
-    return entries;
+    return SplitRows(field, "@", "&", parts);
 }
 
 std::string JoinEntries(const std::vector<sys::TStringList>& entries) {
     std::string field;
-    for (const sys::TStringList& entry : entries) field += JoinStrings("&", entry) + "@";
+    for (const sys::TStringList& entry : entries) {
+        for (const std::string& part : entry) field += CleanFieldText(part) + "&";
+        field += "@";
+    }
     return field;
 }
 
 void SplitDispensaryLine(const std::string& line, sys::TStringList& fields) {
     SplitPadded("&", line, dispensary::kFieldCount, fields);
+}
+
+std::string JoinDispensaryLine(const sys::TStringList& fields) {
+    std::string line;
+    for (const std::string& field : fields) line += CleanFieldText(field) + "&";
+    return line;
 }
 
 std::string CardCreationDate(sys::TDateTime day) { return sys::FormatDateTime("d.m.yy", day); }

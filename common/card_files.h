@@ -130,18 +130,21 @@ void SplitPadded(const std::string& sep, const std::string& text, int minFields,
 // Line 0 of an ambcart.txt's lines split at "^", padded to 45 fields.
 void SplitMedcart(const sys::TStringList& fileLines, sys::TStringList& fields);
 // The record line of the fields: every field followed by "^", at least 45
-// of them (missing ones empty), so a writer always writes a whole record.
+// of them (missing ones empty), so a writer always writes a whole record;
+// a field other than the two lists is cleaned (CleanFieldText) first.
 std::string JoinMedcart(const sys::TStringList& fields);
 
 // The entries of a list field (40 or 41): none for an empty field, else
-// one per "@"-item, each split at "&" and padded to parts.
+// one per non-empty "@"-item, each split at "&" and padded to parts.
 std::vector<sys::TStringList> SplitEntries(const std::string& field, int parts);
-// The list field of the entries: each part followed by "&", each entry by
-// "@"; "" without entries.
+// The list field of the entries: each part cleaned (CleanFieldText) and
+// followed by "&", each entry by "@"; "" without entries.
 std::string JoinEntries(const std::vector<sys::TStringList>& entries);
 
 // One line of ambcart1.txt split at "&", padded to eight fields.
 void SplitDispensaryLine(const std::string& line, sys::TStringList& fields);
+// The line of the fields: each cleaned (CleanFieldText) and followed by "&".
+std::string JoinDispensaryLine(const sys::TStringList& fields);
 
 // The creation date of a card: day and month without leading zeros and the
 // year's last two digits ("5.3.07").

@@ -183,7 +183,7 @@ void AddSiteTopPage(sys::TStringList& list) {
     AddTopHead(list, "../image/");
     AddLines(list, {
         "          <a href=\"../index_main.htm\" target=\"_parent\">QUENDRA ",
-        "          |</a> <a href=\"../links/index.htm\" target=\"_parent\"> COLLECTION ",
+        "          |</a> <a href=\"../links/index.htm\" target=\"_parent\"> КОЛЛЕКЦИЯ ",
         "          |</a> </div>",
         "      </td>",
         "      <td width=\"220\"> ",

@@ -66,6 +66,21 @@ void SplitString(const std::string& sep, const std::string& text, sys::TStringLi
     } while (start < n);
 }
 
+std::vector<sys::TStringList> SplitRows(const std::string& line, const std::string& rowSep,
+                                        const std::string& fieldSep, int minFields) {
+    std::vector<sys::TStringList> rows;
+    if (line.empty()) return rows;
+    sys::TStringList items;
+    SplitString(rowSep, line, items);
+    for (const std::string& item : items) {
+        if (item.empty()) continue;
+        sys::TStringList& fields = rows.emplace_back();
+        SplitString(fieldSep, item, fields);
+        while (fields.Count() < minFields) fields.Add("");
+    }
+    return rows;
+}
+
 std::string RemoveChar(const std::string& text, const std::string& ch) {
     if (ch.size() != 1) return text;
     std::string out;
@@ -80,6 +95,19 @@ std::string RemoveSeparators(const std::string& text) {
     out.reserve(text.size());
     for (char c : text)
         if (c != '^' && c != '|' && c != '%') out += c;
+    return out;
+}
+
+std::string CleanFieldText(const std::string& text, const std::string& extra) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;  // one blank for CR LF
+        const bool separator = c == '^' || c == '&' || c == '@' || c == '|' || c == '\r' || c == '\n' ||
+                               extra.find(c) != std::string::npos;
+        out += separator ? ' ' : c;
+    }
     return out;
 }
 
@@ -110,7 +138,7 @@ void MemoToOneLine(const sys::TStringList& source, sys::TStringList& target) {
 }
 
 void AppendMemoField(std::string& record, const sys::TStringList& memo) {
-    record += RemoveChar(MemoText(memo), "^") + "^";
+    record += SqueezeDoubleBlanks(CleanFieldText(MemoText(memo))) + "^";
 }
 
 std::string EncodeFontLine(int styleCode, const std::string& fontName, int colour) {

@@ -152,6 +152,8 @@ Session::Session(bool bare)
     RestoreTmpdir();
     sys::SetTestClock(sys::EncodeDate(2024, 3, 15) + 0.5);
     host_.emplace();
+    host_->GuardEnglish = false;
+    host_->AllowUnforeseenFaults = true;
 }
 
 void Session::Begin(const std::string& input) {
@@ -159,6 +161,9 @@ void Session::Begin(const std::string& input) {
     records_.clear();
     host_.reset();
     host_.emplace();
+    // The messages are checked here, where a text may echo the input.
+    host_->GuardEnglish = false;
+    host_->AllowUnforeseenFaults = true;
     for (ui::TForm* form : ui::Application->Forms())
         host_->OnEveryModal(form->ClassName(), [](ui::TForm&) {});
 }
@@ -241,9 +246,10 @@ void Session::Check(const std::string& text) const {
 
 std::vector<std::string> Session::Messages() {
     std::vector<std::string> texts = host_->MessageTexts();
+    // A fault with no Russian form is judged by its text as raised.
+    for (const ui::HeadlessHost::Message& m : host_->Messages())
+        Check(m.unforeseen ? m.exceptionMessage : m.text);
     host_->ClearMessages();
-    for (const std::string& text : texts)
-        Check(text);
     return texts;
 }
 

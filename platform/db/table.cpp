@@ -1,11 +1,15 @@
 #include "platform/db/table.h"
 
 #include <shapefil.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -80,6 +84,9 @@ struct IoWatch {
 };
 
 DBFHandle H(void* p) { return static_cast<DBFHandle>(p); }
+
+// A path in a message, with "\\" throughout as the doctor knows paths.
+std::string Shown(const std::string& path) { return sys::ReplaceAll(path, "/", "\\"); }
 
 void StampToday(DBFHandle h) {
     sys::DateParts d = sys::DecodeDate(sys::Date());
@@ -255,7 +262,7 @@ void WriteEmptyFile(const std::string& native, const std::string& shown,
     DBFHandle h = DBFCreateLL(tmp.c_str(), codePage.empty() ? nullptr : codePage.c_str(), Hooks());
     if (!h) {
         std::remove(tmp.c_str());
-        throw EDatabaseError("Не удалось создать таблицу " + shown);
+        throw EDatabaseError("Не удалось создать таблицу " + Shown(shown));
     }
     bool ok = true;
     for (const TFieldDef& d : defs)
@@ -263,10 +270,38 @@ void WriteEmptyFile(const std::string& native, const std::string& shown,
             ok = false;
     StampToday(h);
     DBFClose(h);
-    if (!ok || io.Failed() || std::rename(tmp.c_str(), native.c_str()) != 0) {
-        std::remove(tmp.c_str());
-        throw EDatabaseError("Не удалось записать таблицу " + shown);
+    // A code page that is no language driver makes shapelib write a .cpg
+    // file beside the temporary one: the table's own .cpg stays as it was.
+    std::remove((tmp.substr(0, tmp.size() - 4) + ".cpg").c_str());
+    std::string bytes;
+    std::ifstream in(tmp, std::ios::binary);
+    if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const bool read = in.good() || in.eof();
+    in.close();
+    std::remove(tmp.c_str());
+    if (!ok || io.Failed() || !read || bytes.empty()) throw EDatabaseError("Не удалось записать таблицу " + Shown(shown));
+    // In place the way every whole file is: synced, then renamed over it.
+    try {
+        sys::WriteFileBytes(shown, bytes);
+    } catch (const std::exception&) {
+        throw EDatabaseError("Не удалось записать таблицу " + Shown(shown));
     }
+}
+
+// True when no table object holds the file open for writing.
+bool NoOtherWriter(const std::string& native) {
+    const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return true;
+    const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    return free;
+}
+
+// The code page a table's copy is written with: its language driver when
+// the header has one, so the copy's header says the same.
+std::string CodePageForCopy(DBFHandle h) {
+    if (h->iLanguageDriver > 0) return "LDID/" + std::to_string(h->iLanguageDriver);
+    return CodePageOf(h);
 }
 
 }  // namespace
@@ -492,7 +527,7 @@ int RecordsTheFileHolds(const std::string& native, int headerLength, int recordL
 
 }  // namespace
 
-void TTable::OpenHandle(bool forWrite) {
+void TTable::OpenHandle(bool forWrite, bool mustLock) {
     const std::string native = NativeFile();
     IoWatch io;
     g_redirect = native;
@@ -503,12 +538,26 @@ void TTable::OpenHandle(bool forWrite) {
         readOnly = true;
     }
     g_redirect.clear();
-    if (!h) throw EDatabaseError("Не удалось открыть таблицу " + FileName());
+    if (!h) throw EDatabaseError("Не удалось открыть таблицу " + Shown(FileName()));
     h->nRecords = std::clamp(h->nRecords, 0, RecordsTheFileHolds(native, h->nHeaderLength, h->nRecordLength));
-    if (!readOnly) StampToday(h);
     handle_ = h;
     fileReadOnly_ = readOnly;
     openedNative_ = native;
+    if (!LockFile() && mustLock) {
+        DBFClose(h);
+        handle_ = nullptr;
+        throw EDatabaseError("Таблица " + Shown(FileName()) +
+                             " открыта в другом окне или в другой программе: закройте ее там и повторите");
+    }
+    if (!readOnly) StampToday(h);
+}
+
+// Writers hold a shared lock on the file, an exclusive table the only one;
+// the system drops it with the file, so a killed program leaves none.
+bool TTable::LockFile() {
+    if (fileReadOnly_ || !handle_) return true;
+    const int fd = ::fileno(reinterpret_cast<FILE*>(H(handle_)->fp));
+    return ::flock(fd, (Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0;
 }
 
 void TTable::CloseHandle() {
@@ -516,7 +565,66 @@ void TTable::CloseHandle() {
     IoWatch io;
     DBFClose(H(handle_));
     handle_ = nullptr;
-    if (io.Failed() && !fileReadOnly_) throw EDatabaseError("Не удалось записать таблицу " + FileName());
+    if (io.Failed() && !fileReadOnly_) throw EDatabaseError("Не удалось записать таблицу " + Shown(FileName()));
+}
+
+namespace {
+
+unsigned Le32At(const std::string& b, size_t at) {
+    return static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8 |
+           static_cast<unsigned char>(b[at + 2]) << 16 | static_cast<unsigned>(static_cast<unsigned char>(b[at + 3])) << 24;
+}
+
+void PutLe32(std::string& b, size_t at, unsigned v) {
+    for (int i = 0; i < 4; ++i) b[at + static_cast<size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+}  // namespace
+
+// The file as it is on disk now (another table object may have written it
+// since), with Record at Physical or, for -1, appended; written whole in
+// place of the old one, synced. Returns the record's number.
+int TTable::WriteWhole(int physical, const std::string& record) {
+    const std::string path = FileName();
+    std::string bytes;
+    try {
+        bytes = sys::ReadFileBytes(path);
+    } catch (const std::exception&) {
+        throw EDatabaseError("Не удалось прочитать таблицу " + Shown(path));
+    }
+    const size_t header = static_cast<size_t>(H(handle_)->nHeaderLength);
+    const size_t length = static_cast<size_t>(recordLength_);
+    if (bytes.size() < header || bytes.size() < 32 || static_cast<unsigned char>(bytes[10]) +
+                                                           static_cast<size_t>(static_cast<unsigned char>(bytes[11])) * 256 != length)
+        throw EDatabaseError("Таблица " + Shown(path) + " повреждена: длина записи не совпадает с полями");
+    // A header that claims more records than the file holds is not believed.
+    const size_t holds = (bytes.size() - header) / length;
+    size_t count = std::min<size_t>(Le32At(bytes, 4), holds);
+    if (physical < 0) {
+        physical = static_cast<int>(count);
+        bytes.resize(header + count * length);
+        bytes += record;
+        bytes += '\x1A';
+        PutLe32(bytes, 4, static_cast<unsigned>(++count));
+    } else {
+        if (static_cast<size_t>(physical) >= count)
+            throw EDatabaseError("Не удалось записать запись в таблицу " + Shown(path) + ": записи нет в файле");
+        bytes.replace(header + static_cast<size_t>(physical) * length, length, record);
+    }
+    const sys::DateParts d = sys::DecodeDate(sys::Date());
+    bytes[1] = static_cast<char>(std::clamp(d.year - 1900, 0, 255));
+    bytes[2] = static_cast<char>(d.month);
+    bytes[3] = static_cast<char>(d.day);
+    try {
+        sys::WriteFileBytes(path, bytes);
+    } catch (const std::exception&) {
+        throw EDatabaseError("Не удалось записать запись в таблицу " + Shown(path));
+    }
+    // The handle is on the file that was replaced: it follows the new one.
+    H(handle_)->bUpdated = 0;
+    CloseHandle();
+    OpenHandle(!ReadOnly, false);
+    return physical;
 }
 
 void TTable::LoadStructure() {
@@ -543,7 +651,7 @@ void TTable::LoadStructure() {
     FieldDefs.Assign(defs);
     if (recordLength_ != H(handle_)->nRecordLength) {
         CloseHandle();
-        throw EDatabaseError("Таблица " + FileName() + " повреждена: длина записи не совпадает с полями");
+        throw EDatabaseError("Таблица " + Shown(FileName()) + " повреждена: длина записи не совпадает с полями");
     }
 }
 
@@ -553,13 +661,13 @@ void TTable::ScanRecords() {
     const int n = DBFGetRecordCount(H(handle_));
     for (int i = 0; i < n; ++i)
         if (!DBFIsRecordDeleted(H(handle_), i)) visible_.push_back(i);
-    if (io.Failed()) throw EDatabaseError("Не удалось прочитать таблицу " + FileName());
+    if (io.Failed()) throw EDatabaseError("Не удалось прочитать таблицу " + Shown(FileName()));
 }
 
 std::string TTable::ReadRecord(int physical) const {
     IoWatch io;
     const char* t = DBFReadTuple(H(handle_), physical);
-    if (!t || io.Failed()) throw EDatabaseError("Не удалось прочитать запись таблицы " + FileName());
+    if (!t || io.Failed()) throw EDatabaseError("Не удалось прочитать запись таблицы " + Shown(FileName()));
     return std::string(t, static_cast<size_t>(recordLength_));
 }
 
@@ -607,7 +715,7 @@ void TTable::Open() {
     if (!sys::FileExists(path)) {
         if (!DatabaseName.empty() && !Aliases().Contains(DatabaseName) && !sys::DirectoryExists(DatabaseName))
             throw EDatabaseError("Не найден псевдоним или папка базы данных: " + DatabaseName);
-        throw EDatabaseError("Таблица не найдена: " + path);
+        throw EDatabaseError("Таблица не найдена: " + Shown(path));
     }
     OpenHandle(!ReadOnly);
     try {
@@ -628,8 +736,15 @@ void TTable::Open() {
 void TTable::Close() {
     if (!Active()) return;
     if (state_ == dsEdit || state_ == dsInsert) {
-        if (modified_) {
+        std::exception_ptr refused;  // told once the table is closed all the same
+        try {
+            NotifyUpdateData();  // typed text counts as a change
+        } catch (...) {
+            refused = std::current_exception();
+        }
+        if (modified_ || refused) {
             try {
+                if (refused) std::rethrow_exception(std::current_exception());
                 Post();
             } catch (...) {
                 Cancel();
@@ -666,6 +781,7 @@ void TTable::CheckActive() const {
 void TTable::CheckBrowseMode() {
     CheckActive();
     if (state_ == dsEdit || state_ == dsInsert) {
+        NotifyUpdateData();  // typed text counts as a change
         if (modified_) Post();
         else Cancel();
     }
@@ -801,15 +917,25 @@ void TTable::Edit() {
 void TTable::Post() {
     CheckActive();
     if (state_ != dsEdit && state_ != dsInsert) return;
+    // Controls holding typed text put it into the record first.
+    NotifyUpdateData();
+    if (state_ != dsEdit && state_ != dsInsert) return;
     const bool inserting = state_ == dsInsert;
     buffer_[0] = ' ';
-    IoWatch io;
-    if (inserting) AdoptFileRecordCount();
-    const int physical = inserting ? DBFGetRecordCount(H(handle_)) : visible_[static_cast<size_t>(current_)];
-    const int ok = DBFWriteTuple(H(handle_), physical, buffer_.data());
-    DBFUpdateHeader(H(handle_));  // also writes the record out now
-    H(handle_)->bUpdated = 0;     // written: closing must not rewrite the header later
-    if (!ok || io.Failed()) throw EDatabaseError("Не удалось записать запись в таблицу " + FileName());
+    int physical = inserting ? -1 : visible_[static_cast<size_t>(current_)];
+    if (Durable) {
+        physical = WriteWhole(physical, buffer_);
+    } else {
+        IoWatch io;
+        if (inserting) {
+            AdoptFileRecordCount();
+            physical = DBFGetRecordCount(H(handle_));
+        }
+        const int ok = DBFWriteTuple(H(handle_), physical, buffer_.data());
+        DBFUpdateHeader(H(handle_));  // also writes the record out now
+        H(handle_)->bUpdated = 0;     // written: closing must not rewrite the header later
+        if (!ok || io.Failed()) throw EDatabaseError("Не удалось записать запись в таблицу " + Shown(FileName()));
+    }
     if (inserting) {
         visible_.push_back(physical);
         current_ = static_cast<int>(visible_.size()) - 1;
@@ -845,12 +971,18 @@ void TTable::Delete() {
         buffer_.clear();
         SetState(dsBrowse);
     }
-    IoWatch io;
     const int physical = visible_[static_cast<size_t>(current_)];
-    const int ok = DBFMarkRecordDeleted(H(handle_), physical, 1);
-    DBFUpdateHeader(H(handle_));
-    H(handle_)->bUpdated = 0;
-    if (!ok || io.Failed()) throw EDatabaseError("Не удалось удалить запись таблицы " + FileName());
+    if (Durable) {
+        std::string record = ReadRecord(physical);
+        record[0] = '*';
+        WriteWhole(physical, record);
+    } else {
+        IoWatch io;
+        const int ok = DBFMarkRecordDeleted(H(handle_), physical, 1);
+        DBFUpdateHeader(H(handle_));
+        H(handle_)->bUpdated = 0;
+        if (!ok || io.Failed()) throw EDatabaseError("Не удалось удалить запись таблицы " + Shown(FileName()));
+    }
     visible_.erase(visible_.begin() + current_);
     if (current_ >= static_cast<int>(visible_.size())) current_ = static_cast<int>(visible_.size()) - 1;
     bof_ = eof_ = visible_.empty();
@@ -890,22 +1022,26 @@ void TTable::EmptyTable() {
         CheckCanModify();
         if (state_ == dsEdit || state_ == dsInsert) Cancel();
         defs = FieldDefs.Items();
-        codePage = CodePageOf(H(handle_));
+        codePage = CodePageForCopy(H(handle_));
         CloseHandle();
     } else {
-        if (!sys::FileExists(path)) throw EDatabaseError("Таблица не найдена: " + path);
+        if (!sys::FileExists(path)) throw EDatabaseError("Таблица не найдена: " + Shown(path));
         const std::string native = NativeFile();
         IoWatch io;
         g_redirect = native;
         DBFHandle h = DBFOpenLL(native.c_str(), "rb", Hooks());
         g_redirect.clear();
-        if (!h) throw EDatabaseError("Не удалось открыть таблицу " + path);
+        if (!h) throw EDatabaseError("Не удалось открыть таблицу " + Shown(path));
         defs = ReadDefs(h);
-        codePage = CodePageOf(h);
+        codePage = CodePageForCopy(h);
         DBFClose(h);
     }
     std::exception_ptr failure;
     try {
+        // Another table object writing the file would lose its records.
+        if (!NoOtherWriter(NativeFile()))
+            throw EDatabaseError("Таблица " + Shown(path) + " открыта в другом окне или в другой программе: закройте ее там и "
+                                 "повторите");
         WriteEmptyFile(NativeFile(), path, defs, codePage);
     } catch (...) {
         failure = std::current_exception();
@@ -948,6 +1084,9 @@ void TTable::NotifyRecord(TField* field) {
 void TTable::NotifyState() {
     for (TDataSource* s : std::vector<TDataSource*>(sources_)) s->Dispatch(TDataSource::Event::State, nullptr);
 }
+void TTable::NotifyUpdateData() {
+    for (TDataSource* s : std::vector<TDataSource*>(sources_)) s->Dispatch(TDataSource::Event::UpdateData, nullptr);
+}
 
 // ---- TDataSource and TDataLink ---------------------------------------------
 
@@ -976,6 +1115,7 @@ void TDataSource::Dispatch(Event e, TField* field) {
             case Event::Scroll: l->DataSetScrolled(); break;
             case Event::Record: l->RecordChanged(field); break;
             case Event::State: l->EditingChanged(); break;
+            case Event::UpdateData: l->UpdateData(); break;
         }
     }
 }

@@ -122,6 +122,18 @@ public:
     std::string DatabaseName;
     std::string TableName;
     bool ReadOnly = false;
+    // Each Post and Delete replaces the file whole through a synced
+    // temporary file, so that a posted record survives a killed program or
+    // a power cut and no record is ever half written. A writer of many
+    // records in one go turns it off: its records are written in place and
+    // it has them synced itself, with the other files of its step (a sync
+    // group, see platform/files/files.h).
+    bool Durable = true;
+    // No other table object, in this program or another, may have the file
+    // open for writing while this one has it open, and opening it while
+    // another has it open for writing fails (EDatabaseError). Read-only
+    // opens are never kept out.
+    bool Exclusive = false;
     TFieldDefs FieldDefs;  // filled on Open; the definitions CreateTable writes
 
     // The table's file as a program path.
@@ -177,8 +189,10 @@ private:
     void CheckActive() const;
     void CheckBrowseMode();
     void CheckCanModify() const;
-    void OpenHandle(bool forWrite);
+    void OpenHandle(bool forWrite, bool mustLock = true);
     void CloseHandle();
+    bool LockFile();
+    int WriteWhole(int physical, const std::string& record);
     void LoadStructure();
     void ScanRecords();
     void AdoptFileRecordCount();
@@ -194,6 +208,7 @@ private:
     void NotifyScroll();
     void NotifyRecord(TField* field);
     void NotifyState();
+    void NotifyUpdateData();
     std::string NativeFile() const;
     std::string Ident() const;
 
@@ -229,6 +244,10 @@ protected:
     virtual void DataSetScrolled() {}      // the cursor moved
     virtual void RecordChanged(TField*) {} // a field of the current record changed
     virtual void EditingChanged() {}       // the state changed
+    // Before the record is posted: a control holding typed text puts it
+    // into its field now (raising, and leaving the record unposted, when
+    // the field refuses it).
+    virtual void UpdateData() {}
 
 private:
     TDataSource* source_ = nullptr;
@@ -250,7 +269,7 @@ public:
 private:
     friend class TTable;
     friend class TDataLink;
-    enum class Event { Active, DataSet, Scroll, Record, State };
+    enum class Event { Active, DataSet, Scroll, Record, State, UpdateData };
     void Dispatch(Event e, TField* field);
 
     TTable* table_ = nullptr;

@@ -16,6 +16,9 @@
 #include <cstdio>
 #include <mutex>
 #include <random>
+#include <system_error>
+#include <thread>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/files/file_steps.h"
@@ -38,14 +41,26 @@ std::atomic<int> g_writesLeft{-1};
 std::atomic<testing::FileStepHook> g_stepHook{nullptr};
 std::atomic<bool> g_syncsSkipped{false};
 
-// The open sync groups of this thread and the folders written in them, one
-// per file system.
-thread_local int g_groupDepth = 0;
-struct GroupFolder {
-    dev_t device;
-    std::string folder;
+std::atomic<testing::FileStepTrace> g_stepTrace{nullptr};
+
+// The open sync groups of this thread and what their writes left to sync:
+// the files a tree copy wrote in place and the folders whose names changed,
+// each once, in the order they were written.
+struct PendingSyncs {
+    int depth = 0;
+    std::vector<std::string> files, folders;
+    std::unordered_set<std::string> knownFolders;
+    void Clear() {
+        files.clear();
+        folders.clear();
+        knownFolders.clear();
+    }
 };
-thread_local std::vector<GroupFolder> g_groupFolders;
+thread_local PendingSyncs g_pending;
+
+// Syncs at the same time: a sync waits for the disk, and the disk takes
+// many requests at once about as fast as one.
+constexpr size_t kSyncThreads = 16;
 
 bool StatNative(const std::string& native, struct stat& st) {
     return !native.empty() && ::stat(native.c_str(), &st) == 0;
@@ -109,6 +124,11 @@ bool WritePlain(int fd, const char* data, size_t size) {
     return true;
 }
 
+// A native path without the "/" a folder's name may end in.
+std::string ExcludeTrailingSlash(const std::string& native) {
+    return native.size() > 1 && native.back() == '/' ? native.substr(0, native.size() - 1) : native;
+}
+
 bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
 
 }  // namespace
@@ -117,13 +137,15 @@ namespace testing {
 void FailWritesAfter(int n) { g_writesLeft.store(n < 0 ? 0 : n); }
 void ClearWriteFaults() { g_writesLeft.store(-1); }
 void SetFileStepHook(FileStepHook hook) { g_stepHook.store(hook); }
+void SetFileStepTrace(FileStepTrace trace) { g_stepTrace.store(trace); }
 void SetSyncsSkipped(bool skipped) { g_syncsSkipped.store(skipped); }
 }  // namespace testing
 
 namespace detail {
 
-void Step(const char* what) {
+void Step(const char* what, const std::string& native) {
     if (testing::FileStepHook hook = g_stepHook.load()) hook(what);
+    if (testing::FileStepTrace trace = g_stepTrace.load()) trace(what, native);
 }
 
 bool WriteFaults() {
@@ -142,8 +164,8 @@ bool WriteAll(int fd, const char* data, size_t size) {
     return WritePlain(fd, data + half, size - half);
 }
 
-bool SyncFile(int fd) {
-    Step("sync");
+bool SyncFile(int fd, const std::string& native) {
+    Step("sync", native);
     if (g_syncsSkipped.load()) return true;
     while (::fdatasync(fd) != 0) {
         if (errno != EINTR) return errno == EINVAL || errno == EROFS;  // nothing to sync there
@@ -151,16 +173,72 @@ bool SyncFile(int fd) {
     return true;
 }
 
-void SyncFolder(const std::string& nativeFolder) {
-    Step("sync");
-    if (g_syncsSkipped.load()) return;
-    const int fd = ::open(nativeFolder.empty() ? "." : nativeFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    // Some file systems cannot sync a folder; the names are then as safe as
-    // they can be made.
-    while (::fsync(fd) != 0 && errno == EINTR) {
+namespace {
+
+// Syncs one native file or folder; false when the disk reports a lost
+// write of a file. A file gone meanwhile needs no sync; some file systems
+// cannot sync a folder, whose names are then as safe as they can be made.
+bool SyncNative(const std::string& native, bool folder) {
+    const char* const path = native.empty() ? "." : native.c_str();
+    int fd = ::open(path, (folder ? O_RDONLY | O_DIRECTORY : O_RDONLY) | O_CLOEXEC);
+    // A file that keeps permissions without reading is synced all the same.
+    if (fd < 0 && errno == EACCES && !folder) fd = ::open(path, O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return true;
+    int rc;
+    while ((rc = folder ? ::fsync(fd) : ::fdatasync(fd)) != 0 && errno == EINTR) {
     }
+    const int error = rc == 0 ? 0 : errno;
     ::close(fd);
+    return folder || error == 0 || error == EINVAL || error == EROFS;
+}
+
+void SyncNatives(const std::vector<std::string>& natives, bool folders) {
+    for (const std::string& native : natives) Step("sync", native);
+    if (natives.empty() || g_syncsSkipped.load()) return;
+    std::atomic<size_t> next{0};
+    std::atomic<size_t> lost{natives.size()};
+    const auto work = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < natives.size();)
+            if (!SyncNative(natives[i], folders)) lost.store(i);
+    };
+    // A few syncs go one by one; more go on helper threads as well.
+    std::vector<std::thread> helpers;
+    const size_t wanted = std::min(kSyncThreads - 1, natives.size() / 4);
+    try {
+        while (helpers.size() < wanted) helpers.emplace_back(work);
+    } catch (const std::system_error&) {
+        // No more threads to be had: those there are do the work.
+    }
+    work();
+    for (std::thread& t : helpers) t.join();
+    if (lost.load() < natives.size()) throw EInOutError("Cannot sync \"" + ProgramPathOf(natives[lost.load()]) + "\"");
+}
+
+void NoteFolder(const std::string& nativeFolder) {
+    if (g_pending.knownFolders.insert(nativeFolder).second) g_pending.folders.push_back(nativeFolder);
+}
+
+}  // namespace
+
+void SyncFolder(const std::string& nativeFolder) {
+    Step("sync", nativeFolder);
+    if (!g_syncsSkipped.load()) SyncNative(nativeFolder, true);
+}
+
+void SyncFiles(const std::vector<std::string>& natives) { SyncNatives(natives, false); }
+void SyncFolders(const std::vector<std::string>& natives) { SyncNatives(natives, true); }
+
+void SyncPending(const std::vector<std::string>& files, const std::vector<std::string>& folders) {
+    std::vector<std::string> allFiles, allFolders;
+    allFiles.swap(g_pending.files);
+    allFolders.swap(g_pending.folders);
+    g_pending.knownFolders.clear();
+    allFiles.insert(allFiles.end(), files.begin(), files.end());
+    std::unordered_set<std::string> known(allFolders.begin(), allFolders.end());
+    for (const std::string& f : folders)
+        if (known.insert(f).second) allFolders.push_back(f);
+    SyncFiles(allFiles);
+    SyncFolders(allFolders);
 }
 
 std::string NativeFolderOf(const std::string& native) {
@@ -180,20 +258,24 @@ bool IsTemporaryName(const std::string& name) {
 }
 
 bool NoteInSyncGroup(const std::string& nativeFolder) {
-    if (g_groupDepth == 0) return false;
-    struct stat st;
-    if (::stat(nativeFolder.empty() ? "." : nativeFolder.c_str(), &st) != 0) return true;
-    for (const GroupFolder& f : g_groupFolders)
-        if (f.device == st.st_dev) return true;
-    g_groupFolders.push_back({st.st_dev, nativeFolder});
+    if (g_pending.depth == 0) return false;
+    NoteFolder(nativeFolder);
     return true;
+}
+
+void NoteWrittenFile(const std::string& native) {
+    if (g_pending.depth == 0) {
+        SyncFiles({native});
+        return;
+    }
+    g_pending.files.push_back(native);
 }
 
 }  // namespace detail
 
 // ---- sync groups
 
-TSyncGroup::TSyncGroup() { ++g_groupDepth; }
+TSyncGroup::TSyncGroup() { ++g_pending.depth; }
 
 TSyncGroup::~TSyncGroup() {
     try {
@@ -202,37 +284,12 @@ TSyncGroup::~TSyncGroup() {
         // The files are in place; a sync that failed at the end of a scope
         // cannot be reported from a destructor.
     }
-    if (--g_groupDepth == 0) g_groupFolders.clear();
+    if (--g_pending.depth == 0) g_pending.Clear();
 }
 
 void TSyncGroup::Sync() {
-    if (g_groupDepth > 1) return;  // the outermost group syncs
-    std::vector<GroupFolder> folders;
-    folders.swap(g_groupFolders);
-    for (const GroupFolder& f : folders) detail::SyncFileSystem(f.folder);
-}
-
-void detail::SyncFileSystem(const std::string& native) {
-    detail::Step("syncfs");
-    if (g_syncsSkipped.load()) return;
-    const int fd = ::open(native.empty() ? "." : native.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return;
-    const int rc = ::syncfs(fd);
-    const int error = errno;
-    ::close(fd);
-    if (rc != 0 && error != EINTR)
-        throw EInOutError("Cannot sync \"" + ProgramPathOf(native) + "\"");
-}
-
-void detail::SyncFileSystemAndGroup(const std::string& native) {
-    struct stat st;
-    const bool known = ::stat(native.c_str(), &st) == 0;
-    SyncFileSystem(native);
-    // The open group's folders on that file system are synced with it.
-    std::vector<GroupFolder> rest;
-    for (const GroupFolder& f : g_groupFolders)
-        if (!known || f.device != st.st_dev) rest.push_back(f);
-    g_groupFolders.swap(rest);
+    if (g_pending.depth > 1) return;  // the outermost group syncs
+    detail::SyncPending({}, {});
 }
 
 // The path with "/" separators, runs of separators as one, in UTF-8.
@@ -301,8 +358,13 @@ bool DirectoryExists(const std::string& path) {
 bool CreateDir(const std::string& path) {
     std::string native = NativePath(path);
     if (native.empty()) return false;
-    detail::Step("mkdir");
-    if (::mkdir(native.c_str(), 0777) == 0) return true;
+    detail::Step("mkdir", native);
+    if (::mkdir(native.c_str(), 0777) == 0) {
+        // The new name is durable with the group, or at once.
+        const std::string parent = detail::NativeFolderOf(ExcludeTrailingSlash(native));
+        if (!detail::NoteInSyncGroup(parent)) detail::SyncFolder(parent);
+        return true;
+    }
     struct stat st;
     return errno == EEXIST && StatNative(native, st) && S_ISDIR(st.st_mode);
 }
@@ -320,15 +382,19 @@ bool DeleteFile(const std::string& path) {
     std::string native = NativePath(path);
     struct stat st;
     if (native.empty() || ::lstat(native.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
-    detail::Step("remove");
-    return ::unlink(native.c_str()) == 0;
+    detail::Step("remove", native);
+    if (::unlink(native.c_str()) != 0) return false;
+    detail::NoteInSyncGroup(detail::NativeFolderOf(native));
+    return true;
 }
 
 bool RemoveDir(const std::string& path) {
     std::string native = NativePath(path);
     if (native.empty()) return false;
-    detail::Step("remove");
-    return ::rmdir(native.c_str()) == 0;
+    detail::Step("remove", native);
+    if (::rmdir(native.c_str()) != 0) return false;
+    detail::NoteInSyncGroup(detail::NativeFolderOf(ExcludeTrailingSlash(native)));
+    return true;
 }
 
 bool RenameFile(const std::string& from, const std::string& to) {
@@ -344,8 +410,11 @@ bool RenameFile(const std::string& from, const std::string& to) {
         dst = (dir.empty() ? std::string() : NativePath(dir)) + Cp1251ToUtf8(ExtractFileName(t));
         if (dst == src) return true;
     }
-    detail::Step("rename");
-    return ::rename(src.c_str(), dst.c_str()) == 0;
+    detail::Step("rename", src);
+    if (::rename(src.c_str(), dst.c_str()) != 0) return false;
+    detail::NoteInSyncGroup(detail::NativeFolderOf(ExcludeTrailingSlash(src)));
+    detail::NoteInSyncGroup(detail::NativeFolderOf(ExcludeTrailingSlash(dst)));
+    return true;
 }
 
 bool IsExecutableFile(const std::string& path) {
@@ -399,7 +468,7 @@ TempResult WriteTemporaryFile(const std::string& path, const std::string& native
         ok = false;
     } else {
         ok = detail::WriteAll(fd, bytes.data(), bytes.size());
-        if (ok && sync) ok = detail::SyncFile(fd);
+        if (ok && sync) ok = detail::SyncFile(fd, temp);
     }
     if (::close(fd) != 0) ok = false;
     if (!ok) {
@@ -432,8 +501,11 @@ void detail::WriteTemporaryAs(const std::string& path, const std::string& temp, 
 
 void WriteFileBytes(const std::string& path, const std::string& bytes, TWriteKind kind) {
     const bool durable = kind == wkDurable;
-    const detail::TWrittenTemporary written = detail::WriteTemporary(path, bytes, durable && g_groupDepth == 0);
-    detail::Step("rename");
+    // A durable file is synced before its rename, so that the name never
+    // stands for data the disk does not hold yet; its folder waits for the
+    // sync group, when one is open.
+    const detail::TWrittenTemporary written = detail::WriteTemporary(path, bytes, durable);
+    detail::Step("rename", written.temp);
     if (::rename(written.temp.c_str(), written.target.c_str()) != 0) {
         ::unlink(written.temp.c_str());
         CannotCreate(path);
@@ -442,21 +514,10 @@ void WriteFileBytes(const std::string& path, const std::string& bytes, TWriteKin
     if (durable && !detail::NoteInSyncGroup(folder)) detail::SyncFolder(folder);
 }
 
-bool TryReadFileBytes(const std::string& path, std::string& bytes) {
-    if (path.empty()) return false;
-    // Most paths are written with the right case: the open settles them, and
-    // only a missing one is resolved component by component.
-    const std::string plain = PlainNative(path);
-    int fd = ::open(plain.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) {
-        const std::string native = NativePath(path);
-        if (native != plain) fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
-        else errno = ENOENT;
-    }
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return false;
-        throw EFOpenError("Cannot open file \"" + path + "\"");
-    }
+namespace {
+
+// The rest of TryReadFileBytes once the file is open: read whole, closed.
+bool ReadOpenFile(int fd, const std::string& path, std::string& bytes) {
     // Read straight into the string, which keeps its room from the last read.
     size_t size = 0;
     for (;;) {
@@ -476,6 +537,49 @@ bool TryReadFileBytes(const std::string& path, std::string& bytes) {
     ::close(fd);
     bytes.resize(size);
     return true;
+}
+
+}  // namespace
+
+bool TryReadFileBytes(const std::string& path, std::string& bytes) {
+    if (path.empty()) return false;
+    // Most paths are written with the right case: the open settles them, and
+    // only a missing one is resolved component by component.
+    const std::string plain = PlainNative(path);
+    int fd = ::open(plain.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) {
+        const std::string native = NativePath(path);
+        if (native != plain) fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+        else errno = ENOENT;
+    }
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return false;
+        throw EFOpenError("Cannot open file \"" + path + "\"");
+    }
+    return ReadOpenFile(fd, path, bytes);
+}
+
+TFolderFiles::TFolderFiles(const std::string& folder) : folder_(folder) {}
+
+TFolderFiles::~TFolderFiles() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool TFolderFiles::TryRead(const std::string& relative, std::string& bytes) {
+    const std::string path = folder_ + "\\" + relative;
+    // One file is read by its path; the folder is opened for the second.
+    if (++reads_ == 2) {
+        const std::string native = NativePath(folder_);
+        if (!native.empty()) fd_ = ::open(native.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
+    if (fd_ < 0 || relative.empty() || IsSep(relative[0])) return TryReadFileBytes(path, bytes);
+    const int fd = ::openat(fd_, PlainNative(relative).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        // Not there as written: resolved, letter case and all, as any read is.
+        if (errno == ENOENT || errno == ENOTDIR) return TryReadFileBytes(path, bytes);
+        throw EFOpenError("Cannot open file \"" + path + "\"");
+    }
+    return ReadOpenFile(fd, path, bytes);
 }
 
 void CopyFileWhole(const std::string& from, const std::string& to) {

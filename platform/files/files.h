@@ -47,31 +47,53 @@ void WriteFileBytes(const std::string& path, const std::string& bytes, TWriteKin
 // named). A failed write changes none of them. Raises EFCreateError.
 void ReplaceFilesTogether(const std::vector<std::pair<std::string, std::string>>& files,
                           const std::string& finishedText = std::string());
+// Whole files below one folder, each opened relative to it: a walk over
+// many cards' files does not resolve the folder's path again for each one.
+// TryRead is TryReadFileBytes of <folder>\<relative>: a name that is not
+// there as written is resolved as any path is.
+class TFolderFiles {
+public:
+    explicit TFolderFiles(const std::string& folder);
+    ~TFolderFiles();
+    TFolderFiles(const TFolderFiles&) = delete;
+    TFolderFiles& operator=(const TFolderFiles&) = delete;
+    bool TryRead(const std::string& relative, std::string& bytes);
+
+private:
+    std::string folder_;
+    int fd_ = -1;
+    int reads_ = 0;
+};
 // Read whole and write whole; raises as above.
 void CopyFileWhole(const std::string& from, const std::string& to);
 
-// A step that writes many files syncs them once, not file by file: while a
-// group lives on this thread, whole-file writes are renamed into place at
-// once but synced only by the group's Sync, which syncs their file system
-// (syncfs). Its end syncs too. Groups nest; the outermost one syncs.
+// A step that writes many files makes them durable together: while a group
+// lives on this thread, each whole-file write is synced and renamed into
+// place at once, but the folders it changed (and the files a tree copy
+// writes in place) are synced only by the group's Sync, every one of them
+// and nothing else, many at a time. Its end syncs too. Groups nest; the
+// outermost one syncs.
 class TSyncGroup {
 public:
     TSyncGroup();
     ~TSyncGroup();
     TSyncGroup(const TSyncGroup&) = delete;
     TSyncGroup& operator=(const TSyncGroup&) = delete;
-    // Raises EInOutError when the file system reports a lost write.
+    // Raises EInOutError when the disk reports a lost write.
     void Sync();
 };
 
 // Copies every file and folder of Source at every depth into the new folder
 // Target, which must not exist yet (its parent must). The files are written
 // straight into place, without temporaries and without syncing: the step
-// that copies journals the new folder and syncs once at its end. Links are
-// copied as the files they point to; a link to a folder is not followed.
+// that copies journals the new folder and syncs every file and folder it
+// made once at its end (the copy's own end when no sync group is open). A
+// scratch copy (a by-product nothing reads back) is not synced at all.
+// Links are copied as the files they point to; a link to a folder is not
+// followed.
 // A missing Source makes Target empty. Raises EFCreateError when a folder
 // or file cannot be made and EFOpenError when a source file cannot be read.
-void CopyTreeToNewFolder(const std::string& source, const std::string& target);
+void CopyTreeToNewFolder(const std::string& source, const std::string& target, TWriteKind kind = wkDurable);
 // Removes Path and everything in it at every depth; a link is removed, never
 // followed. True when nothing is left.
 bool RemoveTree(const std::string& path);
@@ -110,13 +132,17 @@ void SetExecutableFolderForTests(const std::string& folder);  // "" restores
 // as a full disk would (part of the data written, then EFCreateError),
 // until ClearWriteFaults. SetFileStepHook: called before each change the
 // layer makes on disk, naming it: "write", "write-half" (half the data
-// written), "sync", "syncfs", "rename", "mkdir", "remove"; the kill trials
-// end the program in one of them. Nullptr removes it.
+// written), "sync", "rename", "mkdir", "remove"; the kill trials end the
+// program in one of them. Nullptr removes it. SetFileStepTrace: the same
+// announcements with the native path of the file or folder concerned (a
+// rename names the file it moves), for tests of their order.
 namespace testing {
 void FailWritesAfter(int n);
 void ClearWriteFaults();
 using FileStepHook = void (*)(const char* step);
 void SetFileStepHook(FileStepHook hook);
+using FileStepTrace = void (*)(const char* step, const std::string& native);
+void SetFileStepTrace(FileStepTrace trace);
 // The syncs are still announced to the step hook but not made: a test, which
 // kills programs but never cuts the power, then does not wait for the disk.
 void SetSyncsSkipped(bool skipped);

@@ -45,13 +45,20 @@ std::vector<Entry> EntriesOf(int folder) {
 
 class TTreeCopy {
 public:
-    TTreeCopy(const std::string& source, const std::string& target) : source_(source), target_(target) {}
+    TTreeCopy(const std::string& source, const std::string& target, bool durable)
+        : source_(source), target_(target), durable_(durable) {}
 
     void Run() {
+        // Every file and folder made is synced once, with the step that
+        // copies or at the copy's end.
+        TSyncGroup once;
         const std::string from = NativePath(source_);
-        const std::string to = NativePath(target_);
-        detail::Step("mkdir");
+        std::string to = NativePath(target_);
+        while (to.size() > 1 && to.back() == '/') to.pop_back();
+        detail::Step("mkdir", to);
         if (to.empty() || ::mkdir(to.c_str(), 0777) != 0) CannotMakeFolder(target_);
+        Made(detail::NativeFolderOf(to));
+        Made(to);
         const int out = ::open(to.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (out < 0) CannotMakeFolder(target_);
         struct stat made;
@@ -61,7 +68,7 @@ public:
         }
         const int in = from.empty() ? -1 : ::open(from.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         try {
-            if (in >= 0) CopyFolder(in, out, "");
+            if (in >= 0) CopyFolder(in, out, "", to);
         } catch (...) {
             ::close(in);
             ::close(out);
@@ -72,6 +79,10 @@ public:
     }
 
 private:
+    // A folder whose names the copy changed, synced with the copy.
+    void Made(const std::string& folder) const {
+        if (durable_) detail::NoteInSyncGroup(folder);
+    }
     [[noreturn]] static void CannotMakeFolder(const std::string& path) {
         throw EFCreateError("Cannot create folder \"" + path + "\"");
     }
@@ -79,7 +90,8 @@ private:
         return relative.empty() ? root : root + "\\" + relative;
     }
 
-    void CopyFolder(int in, int out, const std::string& relative) {
+    // Made: the native path of Out.
+    void CopyFolder(int in, int out, const std::string& relative, const std::string& made) {
         // The whole level is listed before anything is made in it.
         for (const Entry& e : EntriesOf(in)) {
             if (detail::IsTemporaryName(e.name)) continue;  // left by a write that was cut off
@@ -97,35 +109,36 @@ private:
                 if (::fstatat(in, e.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_dev == madeDevice_ &&
                     st.st_ino == madeInode_)
                     continue;  // the new folder itself, made inside the source
-                CopySubfolder(in, out, e.name, rel);
+                CopySubfolder(in, out, e.name, rel, made + "/" + e.name);
             } else if (file) {
-                CopyFile(in, out, e.name, rel);
+                CopyFile(in, out, e.name, rel, made + "/" + e.name);
             }
         }
     }
 
-    void CopySubfolder(int in, int out, const std::string& name, const std::string& rel) {
-        detail::Step("mkdir");
+    void CopySubfolder(int in, int out, const std::string& name, const std::string& rel, const std::string& made) {
+        detail::Step("mkdir", made);
         if (::mkdirat(out, name.c_str(), 0777) != 0) CannotMakeFolder(ProgramPath(target_, rel));
+        Made(made);
         const int sub = ::openat(in, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (sub < 0) return;  // gone meanwhile: the made folder stays empty
-        const int made = ::openat(out, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (made < 0) {
+        const int folder = ::openat(out, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folder < 0) {
             ::close(sub);
             CannotMakeFolder(ProgramPath(target_, rel));
         }
         try {
-            CopyFolder(sub, made, rel);
+            CopyFolder(sub, folder, rel, made);
         } catch (...) {
             ::close(sub);
-            ::close(made);
+            ::close(folder);
             throw;
         }
         ::close(sub);
-        ::close(made);
+        ::close(folder);
     }
 
-    void CopyFile(int in, int out, const std::string& name, const std::string& rel) {
+    void CopyFile(int in, int out, const std::string& name, const std::string& rel, const std::string& made) {
         const int from = ::openat(in, name.c_str(), O_RDONLY | O_CLOEXEC);
         if (from < 0) throw EFOpenError("Cannot open file \"" + ProgramPath(source_, rel) + "\"");
         const int to = ::openat(out, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -149,9 +162,11 @@ private:
         ::close(from);
         if (!readable) throw EFOpenError("Cannot open file \"" + ProgramPath(source_, rel) + "\"");
         if (!ok) throw EFCreateError("Cannot create file \"" + ProgramPath(target_, rel) + "\"");
+        if (durable_) detail::NoteWrittenFile(made);
     }
 
     std::string source_, target_;
+    bool durable_;
     dev_t madeDevice_ = 0;
     ino_t madeInode_ = 0;
     char buffer_[65536];
@@ -184,8 +199,8 @@ bool EmptyFolder(int folder) {
 
 }  // namespace
 
-void CopyTreeToNewFolder(const std::string& source, const std::string& target) {
-    TTreeCopy copy(source, target);
+void CopyTreeToNewFolder(const std::string& source, const std::string& target, TWriteKind kind) {
+    TTreeCopy copy(source, target, kind == wkDurable);
     copy.Run();
 }
 

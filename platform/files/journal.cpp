@@ -157,8 +157,21 @@ void AppendSynced(int fd, const std::string& text, const std::string& journalSho
 }
 
 bool Rename(const std::string& from, const std::string& to) {
-    detail::Step("rename");
+    detail::Step("rename", from);
     return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+// The folders whose names the records change, in the journal's order (both
+// ends of a move); Temps, when given, gets the temporaries of 'R' records.
+std::vector<std::string> FoldersOf(const std::vector<Record>& records, std::vector<std::string>* temps = nullptr) {
+    std::vector<std::string> folders;
+    for (const Record& r : records) {
+        if (r.kind == 'D' || r.kind == 'X') continue;
+        folders.push_back(detail::NativeFolderOf(r.path));
+        if (r.kind == 'A' || r.kind == 'V' || r.kind == 'C') folders.push_back(detail::NativeFolderOf(r.other));
+        if (r.kind == 'R' && temps) temps->push_back(r.path);
+    }
+    return folders;
 }
 
 // Puts back what the records changed, the newest first; false when
@@ -441,7 +454,11 @@ void TJournalledStep::RemoveWhenDone(const std::string& path) {
 
 void TJournalledStep::Done() {
     if (closed_) return;
-    detail::SyncFileSystemAndGroup(folder_);
+    // What the step wrote is on the disk before it is recorded done: its
+    // files (each temporary before it takes its place), then the folders.
+    std::vector<std::string> temps;
+    const std::vector<std::string> folders = FoldersOf(records_, &temps);
+    detail::SyncPending(temps, folders);
     Append({{'D', {}, {}}});
     closed_ = true;
     ::close(journal_);
@@ -463,12 +480,9 @@ bool TJournalledStep::Undo() {
     if (journal_ >= 0) ::close(journal_);
     journal_ = -1;
     if (!UndoRecords(records_)) return false;
-    try {
-        detail::SyncFileSystem(folder_);
-    } catch (const Exception&) {
-        // Put back as far as the disk allows; the journal goes all the same,
-        // as nothing more could be done with it.
-    }
+    // Put back as far as the disk allows; the journal goes all the same, as
+    // nothing more could be done with it.
+    detail::SyncFolders(FoldersOf(records_));
     RemoveStepFolder(folder_);
     return true;
 }
@@ -545,10 +559,7 @@ std::vector<TRecoveredStep> RecoverSteps() {
         const std::string kind = header.size() > 4 ? header[4] : std::string();
         const bool ok = done ? FinishRecords(records, folder) : UndoRecords(records);
         if (ok) {
-            try {
-                detail::SyncFileSystem(folder);
-            } catch (const Exception&) {
-            }
+            if (!done) detail::SyncFolders(FoldersOf(records));
             RemoveStepFolder(folder);
             told.push_back({header[1] + " " + (done ? header[3] : header[2]), kind, done});
         } else {

@@ -46,8 +46,13 @@ QString MissingPageHtml(const QUrl& file);
 // The page shown for a load that failed: a local file as MissingPageHtml,
 // any other address named as one that is not opened.
 QString FailedPageHtml(const QUrl& url);
-// A window of the program's own browser on a page (no desktop handler).
-QWidget* OpenPageWindow(QtHost& host, const QUrl& url);
+// A window of the program's own browser on a page (no desktop handler),
+// owned by and centred over its opener (nullptr: the screen), with
+// "Печать" (also Ctrl+P) and "Закрыть".
+QWidget* OpenPageWindow(QtHost& host, const QUrl& url, QWidget* opener);
 void PrintBrowserPage(Binding& binding);
+// Moves a window so that it stands centred over the opener's window, or
+// over the screen without one; kept on the screen.
+void CentreOver(QWidget& window, const QWidget* opener);
 
 }  // namespace qthost

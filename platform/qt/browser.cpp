@@ -11,11 +11,18 @@
 #include <QVBoxLayout>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QToolBar>
+#include <QAction>
+#include <QKeySequence>
+#include <QPageSize>
 #include <QWebEngineContextMenuRequest>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInfo>
 #include <QWebEngineUrlRequestInterceptor>
@@ -24,6 +31,7 @@
 #include <QWebEngineUrlSchemeHandler>
 #include <QWebEngineView>
 
+#include <algorithm>
 #include <set>
 
 #include "platform/files/files.h"
@@ -180,6 +188,14 @@ public:
         : Binding(h, b, new QWebEngineView(parent)), browser(b), view(static_cast<QWebEngineView*>(widget)) {
         page = new BrowserPage(h.Profile(), *this, view);
         page->setBackgroundColor(Qt::white);
+        // The engine would put a page loaded again back where it was
+        // scrolled to: the program decides (an anchor, else the top).
+        QWebEngineScript manualScroll;
+        manualScroll.setName(QStringLiteral("wb-scroll"));
+        manualScroll.setInjectionPoint(QWebEngineScript::DocumentCreation);
+        manualScroll.setWorldId(QWebEngineScript::ApplicationWorld);
+        manualScroll.setSourceCode(QStringLiteral("history.scrollRestoration = 'manual';"));
+        page->scripts().insert(manualScroll);
         view->setPage(page);
         view->setContextMenuPolicy(Qt::CustomContextMenu);
         QObject::connect(view, &QWidget::customContextMenuRequested, view, [this](const QPoint& pos) { Menu(pos); });
@@ -303,7 +319,12 @@ private:
     }
 
     void ScrollToAnchor() {
-        if (anchor_.isEmpty()) return;
+        // The program rewrites its edit page under one name: a page shown
+        // without an anchor opens at its top, not where the last one was.
+        if (anchor_.isEmpty()) {
+            page->runJavaScript(QStringLiteral("window.scrollTo(0, 0)"), QWebEngineScript::ApplicationWorld);
+            return;
+        }
         const QString js = QStringLiteral(
                                "(function(a){var e=document.getElementById(a)||document.getElementsByName(a)[0];"
                                "if(e)e.scrollIntoView();})(%1)")
@@ -423,16 +444,34 @@ QString FailedPageHtml(const QUrl& url) {
            address + ToQt(" не открыт: программа показывает только страницы этого компьютера.</p></body></html>");
 }
 
-QWidget* OpenPageWindow(QtHost& host, const QUrl& url) {
-    auto* window = new QWidget(nullptr, Qt::Window);
+// The print dialog (A4 first) and the engine's print of the view's page.
+void PrintView(QWebEngineView* view);
+
+QWidget* OpenPageWindow(QtHost& host, const QUrl& url, QWidget* opener) {
+    // Owned by its opener, a modal run's window included: in front of it,
+    // and taking input while that run goes on.
+    auto* window = new QWidget(opener, Qt::Window);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->resize(900, 680);
+    // An A4 page's width and more, within the screen.
+    const QScreen* screen = opener != nullptr && opener->screen() ? opener->screen() : QGuiApplication::primaryScreen();
+    const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    window->resize(std::min(900, avail.width() * 9 / 10), std::min(680, avail.height() * 9 / 10));
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* bar = new QToolBar(window);
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    QAction* print = bar->addAction(ToQt("Печать"));
+    print->setShortcut(QKeySequence::Print);
+    print->setShortcutContext(Qt::WindowShortcut);
+    QAction* close = bar->addAction(ToQt("Закрыть"));
+    layout->addWidget(bar);
     auto* view = new QWebEngineView(window);
     auto* page = new PageWindowPage(host.Profile(), host, view);
     view->setPage(page);
     layout->addWidget(view);
+    QObject::connect(print, &QAction::triggered, view, [view] { PrintView(view); });
+    QObject::connect(close, &QAction::triggered, window, &QWidget::close);
     QObject::connect(page, &QWebEnginePage::titleChanged, window, [window](const QString& title) {
         if (!title.isEmpty()) window->setWindowTitle(title);
     });
@@ -441,7 +480,10 @@ QWidget* OpenPageWindow(QtHost& host, const QUrl& url) {
         page->setHtml(MissingPageHtml(WithoutFragment(url)));
     else
         page->load(IsOutsideFile(url) ? OutsideUrl(url) : url);
+    CentreOver(*window, opener);
     window->show();
+    window->raise();
+    window->activateWindow();
     return window;
 }
 
@@ -472,19 +514,30 @@ void ShowBrowserPage(Binding& binding) {
     if (auto* b = dynamic_cast<BrowserBinding*>(&binding)) b->Show();
 }
 
-void PrintBrowserPage(Binding& binding) {
-    auto* b = dynamic_cast<BrowserBinding*>(&binding);
-    if (!b) return;
+void PrintView(QWebEngineView* view) {
     auto* printer = new QPrinter(QPrinter::HighResolution);
-    QPrintDialog dialog(printer, b->view->window());
+    // The official forms are laid out for an A4 sheet.
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    // Printed to a file, the sheet is named after the page, not left without a name.
+    QString name = view->title().isEmpty() ? view->url().fileName() : view->title();
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    printer->setDocName(name.isEmpty() ? ToQt("Страница") : name);
+    QPrintDialog dialog(printer, view->window());
     if (dialog.exec() != QDialog::Accepted) {
         delete printer;
         return;
     }
-    QWebEngineView* view = b->view;
+    // The engine draws every sheet as a picture at the printer's
+    // resolution: 300 dpi prints text sharp, where the 1200 of a PDF file
+    // takes a minute and hundreds of megabytes a sheet.
+    if (printer->resolution() > 300) printer->setResolution(300);
     QObject::connect(view, &QWebEngineView::printFinished, view, [printer](bool) { delete printer; },
                      Qt::SingleShotConnection);
     view->print(printer);
+}
+
+void PrintBrowserPage(Binding& binding) {
+    if (auto* b = dynamic_cast<BrowserBinding*>(&binding)) PrintView(b->view);
 }
 
 }  // namespace qthost

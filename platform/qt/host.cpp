@@ -27,6 +27,7 @@
 #include "platform/qt/qt_host.h"
 #include "platform/shell/shell.h"
 #include "platform/text/text.h"
+#include "platform/web/page_reader.h"
 
 namespace qthost {
 
@@ -129,6 +130,18 @@ void FormWindow::Detach() {
     for (auto& b : bindings) b->detached = true;
 }
 
+void CentreOver(QWidget& window, const QWidget* opener) {
+    QScreen* screen = opener != nullptr && opener->screen() != nullptr ? opener->screen()
+                                                                       : QGuiApplication::primaryScreen();
+    const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    QRect frame(QPoint(0, 0), window.frameGeometry().size().expandedTo(window.size()));
+    frame.moveCenter(opener != nullptr && opener->isVisible() ? opener->frameGeometry().center() : avail.center());
+    // Never off the screen: the title bar stays within reach.
+    frame.moveLeft(std::max(avail.left(), std::min(frame.left(), avail.right() - frame.width() + 1)));
+    frame.moveTop(std::max(avail.top(), std::min(frame.top(), avail.bottom() - frame.height() + 1)));
+    window.move(frame.topLeft());
+}
+
 void FormWindow::Place() {
     QScreen* screen = QGuiApplication::primaryScreen();
     const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
@@ -139,16 +152,18 @@ void FormWindow::Place() {
             frame.moveCenter(avail.center());
             move(frame.topLeft());
             break;
-        case ui::poMainFormCenter:
-        case ui::poOwnerFormCenter: {
+        case ui::poMainFormCenter: {
             ui::TForm* main = ui::Application->MainForm();
-            FormWindow* mw = main && main != &form ? host_.WindowOf(*main, false) : nullptr;
-            frame.moveCenter(mw && mw->isVisible() ? mw->geometry().center() : avail.center());
-            move(frame.topLeft());
+            CentreOver(*this, main && main != &form ? host_.WindowOf(*main, false) : nullptr);
             break;
         }
         default:
-            if (form.Left() != 0 || form.Top() != 0) move(form.Left(), form.Top());
+            if (form.Left() != 0 || form.Top() != 0)
+                move(form.Left(), form.Top());
+            else if (&form != ui::Application->MainForm())
+                // A popup or picker without a place of its own stands over the
+                // window it was opened from, not in the screen's corner.
+                CentreOver(*this, host_.FrontWindow(this));
     }
 }
 
@@ -175,7 +190,8 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 }
 
 void FormWindow::reject() {
-    // Escape presses the form's Cancel button, if it has one.
+    // Escape presses the form's Cancel button, if it has one, else closes
+    // the window as its close box does (a window manager may give none).
     for (auto& b : bindings) {
         if (b->detached || b->control.Kind() != ui::ControlKind::Button) continue;
         auto& button = static_cast<ui::TButton&>(b->control);
@@ -184,6 +200,9 @@ void FormWindow::reject() {
             return;
         }
     }
+    if (&form == ui::Application->MainForm()) return;  // the program ends by its own buttons
+    Binding* b = BindingOf(form);
+    if (b && !b->detached) host_.User(b, [this] { form.UserCloseBox(); });
 }
 
 // ---------------------------------------------------------------- QtHost
@@ -252,6 +271,15 @@ bool HasSomethingToShow(const ui::TForm& form) {
 
 }  // namespace
 
+QWidget* QtHost::FrontWindow(const QWidget* except) {
+    // The modal window in front, else the active one, else the main window.
+    QWidget* front = QApplication::activeModalWidget();
+    if (front == nullptr || front == except) front = QApplication::activeWindow();
+    if ((front == nullptr || front == except) && ui::Application->MainForm() != nullptr)
+        front = WindowOf(*ui::Application->MainForm(), false);
+    return front == except ? nullptr : front;
+}
+
 QWidget* QtHost::OwnerFor(const ui::TForm& form) {
     ui::TForm* modal = ui::ActiveModalForm();
     return modal != nullptr && modal != &form ? WindowOf(*modal, false) : nullptr;
@@ -312,11 +340,8 @@ void QtHost::RunModal(ui::TForm& form) {
     // window manager keeps it on top; a link's editor is opened from a posted
     // event, when no window may be active yet. A sizeable form keeps its
     // title-bar buttons.
-    QWidget* over = QApplication::activeModalWidget();
-    if (over == nullptr || over == w) over = QApplication::activeWindow();
-    if ((over == nullptr || over == w) && ui::Application->MainForm() != nullptr)
-        over = WindowOf(*ui::Application->MainForm(), false);
-    if (over != nullptr && over != w && w->parentWidget() != over) {
+    QWidget* over = FrontWindow(w);
+    if (over != nullptr && w->parentWidget() != over) {
         Qt::WindowFlags flags = w->windowFlags();
         if ((flags & Qt::WindowType_Mask) == Qt::Window && !(flags & Qt::FramelessWindowHint))
             flags = (flags & ~Qt::WindowType_Mask) | Qt::Dialog;
@@ -386,10 +411,17 @@ void QtHost::Tell(const std::string& text) {
 }
 
 bool QtHost::OpenOutside(const QUrl& url) {
+    // A page from outside, or a page that leads to one (a card's pages with
+    // its imported discharge papers), goes only to the program's own
+    // browser, where such a page runs no script: never to the desktop's.
+    if (ShowsInOwnBrowser(url) && web::LeadsToForeignPage(ModelUrl(url))) {
+        pageWindows_.push_back(OpenPageWindow(*this, url, FrontWindow(nullptr)));
+        return true;
+    }
     if (OpenExternal(url)) return true;
     // No desktop handler took it (a machine without a desktop).
     if (ShowsInOwnBrowser(url)) {
-        pageWindows_.push_back(OpenPageWindow(*this, url));
+        pageWindows_.push_back(OpenPageWindow(*this, url, FrontWindow(nullptr)));
         return true;
     }
     if (url.isLocalFile())

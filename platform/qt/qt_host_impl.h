@@ -169,6 +169,9 @@ public:
     bool OpenOutside(const QUrl& url);
     // The own browser's windows still open.
     std::vector<QWidget*> PageWindows() const;
+    // The window a new one opens over: the modal window in front, else the
+    // active one, else the main window (nullptr: none, or only except).
+    QWidget* FrontWindow(const QWidget* except);
     // A warning box with a Russian text.
     void Tell(const std::string& text);
     QObject& Context() { return context_; }

@@ -42,6 +42,7 @@
 #include "platform/db/data_controls.h"
 #include "platform/qt/bindings.h"
 #include "platform/qt/convert.h"
+#include "platform/qt/row_groups.h"
 #include "platform/text/dates.h"
 
 namespace qthost {
@@ -381,6 +382,10 @@ protected:
     void RefreshContent() override {
         q_->setText(ToQt(label_.Caption()));
         q_->setWordWrap(label_.WordWrap);
+        const Qt::Alignment across = label_.Alignment == ui::taCenter        ? Qt::AlignHCenter
+                                     : label_.Alignment == ui::taRightJustify ? Qt::AlignRight
+                                                                              : Qt::AlignLeft;
+        q_->setAlignment(across | Qt::AlignVCenter);
     }
 
 private:
@@ -631,6 +636,7 @@ public:
             });
         }
         WatchKeys(h, this, q_);
+        JoinRowGroup(*this, q_);
     }
 
 protected:
@@ -1762,6 +1768,8 @@ private:
         }
         if (width > 0) {
             w->setMaximumWidth(std::max(width, w->minimumSizeHint().width()));
+            // A bound edit shows a whole figure beside a long caption, which wraps instead.
+            if (dynamic_cast<const db::TDBEdit*>(&c)) w->setMinimumWidth(width);
             grid->addWidget(w, row, 1, Qt::AlignLeft);
         } else {
             grid->addWidget(w, row, 1);

@@ -109,11 +109,14 @@ private:
 
 // ---------------------------------------------------------------- labels and buttons
 
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+
 class TLabel : public TControl {
 public:
     TLabel(ParentRef parent, const char* name, const std::string& caption = {},
            TAlign align = alNone, int size = 0);
     bool WordWrap = false;
+    TAlignment Alignment = taLeftJustify;  // of the caption inside the label
 };
 
 enum TModalResult {
@@ -250,6 +253,10 @@ public:
         : TListBox(ControlKind::ListBox, parent, name, align, size) {}
 
     bool MultiSelect = false;
+    // Lists of one form with the same nonzero RowGroup are the columns of
+    // one table, row i of each belonging together: the host scrolls them
+    // together and gives their rows one height.
+    int RowGroup = 0;
     bool Selected(int index) const;  // MultiSelect lists; otherwise index == ItemIndex
     void SetSelected(int index, bool on);
     int SelCount() const;
@@ -510,7 +517,9 @@ public:
     bool UserDblClickNode(TTreeNode* node);
     // Selection by the keyboard: no click events.
     bool UserSelectNode(TTreeNode* node);
+    // The user opens or closes a node; OnExpanded after it was opened.
     bool UserExpand(TTreeNode* node, bool expanded);
+    std::function<void(TTreeNode* node)> OnExpanded;
 
     // Finds a node by its text and the texts of its ancestors, from the root
     // down (for tests and the host); nullptr when absent.

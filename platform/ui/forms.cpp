@@ -3,8 +3,10 @@
 #include "platform/ui/forms.h"
 
 #include <algorithm>
+#include <new>
 
 #include "platform/text/text.h"
+#include "platform/ui/russian_texts.h"
 
 namespace ui {
 
@@ -323,7 +325,10 @@ void TApplication::ShowException(const std::exception& e) {
     MessageRequest r;
     r.type = mtError;
     r.exceptionMessage = e.what();
-    r.text = BackslashedPaths(r.exceptionMessage);
+    // The one border where the class library's English becomes Russian.
+    r.text = dynamic_cast<const std::bad_alloc*>(&e) != nullptr
+                 ? std::string("Не хватает памяти")
+                 : BackslashedPaths(RussianFaultText(r.exceptionMessage, &r.unforeseen));
     // The class library's handler ended the message with a full stop.
     if (!r.text.empty() && static_cast<unsigned char>(r.text.back()) > '.') r.text += '.';
     r.caption = Title;

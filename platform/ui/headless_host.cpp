@@ -6,6 +6,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/russian_texts.h"
 #include "platform/web/web_browser.h"
 
 namespace ui {
@@ -157,7 +158,19 @@ std::vector<std::string> HeadlessHost::UnusedScripts() const {
 
 int HeadlessHost::MessageBox(const MessageRequest& request) {
     Message m{request.type,  request.text,          request.caption,
-              request.buttons, request.fromException, request.exceptionMessage, mrOk};
+              request.buttons, request.fromException, request.exceptionMessage, mrOk, request.unforeseen};
+    // No English reaches the doctor: a test that shows any fails here,
+    // whichever path it took.
+    if (request.unforeseen && !AllowUnforeseenFaults) {
+        messages_.push_back(m);
+        throw ETestScriptError("an exception's text has no Russian form (ui::RussianFaultText): \"" +
+                               Readable(request.exceptionMessage) + "\"");
+    }
+    if (const std::string word = GuardEnglish ? EnglishWordIn(request.text) : std::string(); !word.empty()) {
+        messages_.push_back(m);
+        throw ETestScriptError("a message box showed the English word \"" + Readable(word) + "\": \"" +
+                               Readable(request.text) + "\"");
+    }
     TMsgDlgButtons buttons = request.buttons ? request.buttons : mbOK;
     if (std::popcount(buttons) == 1) {
         m.answer = ResultOfButton(buttons);

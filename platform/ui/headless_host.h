@@ -52,6 +52,7 @@ public:
         bool fromException;
         std::string exceptionMessage;
         int answer;
+        bool unforeseen;  // an exception's text with no Russian form
     };
     const std::vector<Message>& Messages() const { return messages_; }
     std::vector<std::string> MessageTexts() const;
@@ -80,6 +81,12 @@ public:
     std::vector<std::string> OpenedFiles() const;
     // What ShellOpen and StartProgram report (true: the handler started).
     bool ShellResult = true;
+    // A fault whose text has no Russian form fails the test unless the test
+    // raises one on purpose.
+    bool AllowUnforeseenFaults = false;
+    // A message with English words fails the test; off only where another
+    // check reads the texts (the fuzz targets', which allow echoed input).
+    bool GuardEnglish = true;
 
     // Scripts and answers given but never used, described for a failure message.
     std::vector<std::string> UnusedScripts() const;

@@ -41,6 +41,7 @@ struct MessageRequest {
     TMsgDlgButtons buttons = mbOK;
     bool fromException = false;     // shown by the dispatcher for an exception
     std::string exceptionMessage;   // its message as raised
+    bool unforeseen = false;        // it had no Russian form (RussianFaultText)
 };
 
 // Raised when a test did not script what the program asked of the user (a

@@ -254,7 +254,10 @@ bool TTreeView::UserSelectNode(TTreeNode* node) {
 
 bool TTreeView::UserExpand(TTreeNode* node, bool expanded) {
     if (!Reachable() || !node) return false;
-    Dispatch([node, expanded] { node->SetExpanded(expanded); });
+    Dispatch([this, node, expanded] {
+        node->SetExpanded(expanded);
+        if (expanded && OnExpanded) OnExpanded(node);
+    });
     return true;
 }
 

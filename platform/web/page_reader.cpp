@@ -2,6 +2,7 @@
 #include "platform/web/page_reader.h"
 
 #include <cctype>
+#include <set>
 
 #include "platform/files/files.h"
 #include "platform/text/text.h"
@@ -264,6 +265,58 @@ std::vector<Link> ParseLinks(const std::string& html) {
         i = hasHref ? close : pos;
     }
     return links;
+}
+
+std::vector<std::string> ParseFrameSources(const std::string& html) {
+    std::vector<std::string> sources;
+    size_t i = 0;
+    while ((i = html.find('<', i)) != std::string::npos) {
+        if (html.compare(i, 4, "<!--") == 0) {
+            const size_t end = html.find("-->", i + 4);
+            i = end == std::string::npos ? html.size() : end + 3;
+            continue;
+        }
+        size_t after = 0;
+        if (MatchAt(html, i + 1, "frame")) after = i + 6;
+        else if (MatchAt(html, i + 1, "iframe")) after = i + 7;
+        if (after == 0 || after >= html.size() || !(IsSpace(html[after]) || html[after] == '>')) {
+            ++i;
+            continue;
+        }
+        size_t pos = after;
+        for (const auto& [name, value] : Attributes(html, pos))
+            if (name == "src") sources.push_back(value);
+        i = pos;
+    }
+    return sources;
+}
+
+bool LeadsToForeignPage(const std::string& url, int pageLimit) {
+    const std::string start = UrlToPath(url);
+    if (start.empty()) return false;
+    // Every page reached through links and frames, each read once.
+    std::vector<std::string> work = {start};
+    std::set<std::string> seen = {sys::AnsiUpperCase(start)};
+    int read = 0;
+    while (!work.empty()) {
+        const std::string path = work.back();
+        work.pop_back();
+        if (IsForeignPage(path)) return true;
+        const std::string ext = sys::AnsiLowerCase(sys::ExtractFileExt(path));
+        if (ext != ".htm" && ext != ".html") continue;
+        std::string html;
+        if (!sys::TryReadFileBytes(path, html)) continue;
+        // More pages than a card or a site holds: taken as leading there.
+        if (++read > pageLimit) return true;
+        std::vector<std::string> targets = ParseFrameSources(html);
+        for (const Link& l : ParseLinks(html)) targets.push_back(l.href);
+        for (const std::string& href : targets) {
+            const std::string next = UrlToPath(ResolveHref(path, href));
+            if (next.empty() || !seen.insert(sys::AnsiUpperCase(next)).second) continue;
+            work.push_back(next);
+        }
+    }
+    return false;
 }
 
 std::string PlainText(const std::string& html) {

@@ -31,6 +31,12 @@ bool SameUrl(const std::string& a, const std::string& b);
 // Every <a href="..."> of the text, in order; tag and attribute names are
 // matched case-insensitively, values may be quoted with " or ' or bare.
 std::vector<Link> ParseLinks(const std::string& html);
+// The src of every <frame> and <iframe> of the text, in order.
+std::vector<std::string> ParseFrameSources(const std::string& html);
+// True when a page from outside (IsForeignPage) is the page itself or is
+// reached from it through its links and frames, local pages followed; a
+// walk that would read more than pageLimit pages counts as true.
+bool LeadsToForeignPage(const std::string& url, int pageLimit = 2000);
 // The text without tags and comments, the common entities decoded, runs of
 // blanks squeezed to one.
 std::string PlainText(const std::string& html);

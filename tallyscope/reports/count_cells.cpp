@@ -7,7 +7,9 @@
 namespace tallyscope {
 
 void TCountCellList::AddCells(int count) {
-    if (count > 0) cells_.resize(cells_.size() + static_cast<size_t>(count));
+    if (count <= 0) return;
+    cells_.resize(cells_.size() + static_cast<size_t>(count));
+    counts_.resize(cells_.size());
 }
 
 void TCountCellList::Check(int cell) const {
@@ -20,9 +22,14 @@ void TCountCellList::Add(int cell, const std::string& text) {
     cells_[static_cast<size_t>(cell)].push_back(text);
 }
 
+void TCountCellList::AddCount(int cell, int count) {
+    Check(cell);
+    if (count > 0) counts_[static_cast<size_t>(cell)] += count;
+}
+
 int TCountCellList::Value(int cell) const {
     Check(cell);
-    return static_cast<int>(cells_[static_cast<size_t>(cell)].size());
+    return static_cast<int>(cells_[static_cast<size_t>(cell)].size()) + counts_[static_cast<size_t>(cell)];
 }
 
 const std::vector<std::string>& TCountCellList::Entries(int cell) const {
@@ -63,9 +70,6 @@ int DiaryAge(sys::TDateTime birth, sys::TDateTime reference) {
 
 bool BornBy(sys::TDateTime birth, sys::TDateTime reference) { return std::floor(birth) <= std::floor(reference); }
 
-int CountingAge(sys::TDateTime birth, sys::TDateTime reference) {
-    const int age = DiaryAge(birth, reference);
-    return age < 0 ? age + 100 : age;
-}
+int CountingAge(sys::TDateTime birth, sys::TDateTime reference) { return DiaryAge(birth, reference); }
 
 }  // namespace tallyscope

@@ -19,12 +19,17 @@ public:
     int Count() const { return static_cast<int>(cells_.size()); }
     // One entry in Cell; a cell the list does not hold raises sys::EListError.
     void Add(int cell, const std::string& text = {});
+    // Count entries without texts at once (a figure read back from a table);
+    // a count of 0 or less adds nothing.
+    void AddCount(int cell, int count);
     int Value(int cell) const;
+    // The entries that carry texts (those of Add).
     const std::vector<std::string>& Entries(int cell) const;
 
 private:
     void Check(int cell) const;
     std::vector<std::vector<std::string>> cells_;
+    std::vector<int> counts_;  // entries added by AddCount, per cell
 };
 
 // The nine groups, as offsets from a base cell the caller chooses.
@@ -71,9 +76,12 @@ void CountByAgeGroup(TCountCellList& cells, int base, int age, int sex);
 int CardSex(const std::string& sexField);
 
 // Age in the reports' sense: whole days from Birth to Reference divided by
-// 365, the remainder dropped; a negative quotient gets 100 added.
+// 365, the remainder dropped (towards zero). A negative age stays negative:
+// birth dates are read so that none lies after today, and a patient born
+// after a period's end is left out of that period (BornBy), never aged
+// into another band.
 int CountingAge(sys::TDateTime birth, sys::TDateTime reference);
-// The diary's age: the same quotient, a negative one kept.
+// The diary's age: the same quotient.
 int DiaryAge(sys::TDateTime birth, sys::TDateTime reference);
 // False when Birth lies after Reference (a period's end): the patient is not
 // yet born then, and no report counts him in that period.

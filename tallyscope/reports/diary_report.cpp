@@ -1,8 +1,10 @@
 #include "tallyscope/reports/diary_report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
+#include "common/card_files.h"
 #include "common/page_fragments.h"
 #include "platform/db/table.h"
 #include "platform/files/files.h"
@@ -112,6 +114,8 @@ std::string TableHours(const std::string& text) { return text == "0" ? "0:0" : t
 
 }  // namespace
 
+bool IsDiaryHoursColumn(int c) { return IsHoursColumn(c); }
+
 void TDiaryCounter::Prepare(const std::vector<TWalkPeriod>& periods) {
     periods_.clear();
     for (const TWalkPeriod& p : periods) {
@@ -122,12 +126,28 @@ void TDiaryCounter::Prepare(const std::vector<TWalkPeriod>& periods) {
     }
 }
 
+namespace {
+
+// A card whose birth date lies after the period's end: the patient is not
+// yet born then, and the period counts nothing of his. A card that is
+// missing or whose date does not read says nothing here (the visits count
+// as before, and the age readers tell of the date).
+bool NotYetBorn(TPatient& patient, sys::TDateTime end) {
+    if (!patient.HasFile("ambcart.txt")) return false;
+    const sys::TStringList* card = patient.Medcart();
+    sys::TDateTime birth = 0;
+    return card && sys::TryStrToBirthDate((*card)[common::medcart::kBirthDate], birth) && !BornBy(birth, end);
+}
+
+}  // namespace
+
 void TDiaryCounter::Count(TPatient& patient, const TWalkPeriod& period) {
     TDiaryPeriod& p = *periods_.at(static_cast<size_t>(period.index));
     if (p.days.Count() == 0) return;
     // The period filter's lists: a kind's visits are read for the patients
     // who had one in the period, operations for those with an ambulatory one.
     const unsigned kinds = VisitKindsInPeriod(patient, period.begin, period.end);
+    if (kinds == 0 || NotYetBorn(patient, period.end)) return;
     for (int k = 0; k < kVisitKinds; ++k)
         if (kinds & (1u << k)) ReadDiaryDaysOf(patient, k, p.days, today_, p.kinds[static_cast<size_t>(k)]);
     if (kinds & (1u << dtAmbulatory)) ReadOperationDaysOf(patient, p.days, p.operations);
@@ -154,7 +174,10 @@ std::string DiaryHoursSum(const std::vector<std::string>& texts) {
         hours += h;
         minutes += m;
     }
-    return std::to_string(hours + minutes / 60) + ":" + std::to_string(minutes % 60);
+    // Two-digit minutes, as the day cells print them (1:05).
+    char text[48];
+    std::snprintf(text, sizeof text, "%lld:%02lld", hours + minutes / 60, minutes % 60);
+    return text;
 }
 
 std::string DiaryHoursTotal(const std::vector<std::string>& texts) {
@@ -199,9 +222,25 @@ std::vector<std::string> DiaryDayColumns(const TDiaryPeriod& p, int day) {
 }
 
 TDiaryColumns DiaryColumns(const TDiaryPeriod& p) {
-    TDiaryColumns columns;
-    std::vector<std::vector<std::string>>& days = columns.days;
+    std::vector<std::vector<std::string>> days;
     for (int i = 0; i < p.days.Count(); ++i) days.push_back(DiaryDayColumns(p, i));
+    return DiaryColumnsOfDays(std::move(days));
+}
+
+std::string DiaryHoursOfText(const std::string& text) {
+    long long h = 0, m = 0;
+    if (std::count(text.begin(), text.end(), ':') != 1 || !SplitHours(text, h, m) || h < 0 || m < 0) return "0";
+    const long long minutes = h * 60 + m;
+    if (minutes == 0) return "0";
+    char out[48];
+    std::snprintf(out, sizeof out, "%lld:%02lld", minutes / 60, minutes % 60);
+    return out;
+}
+
+TDiaryColumns DiaryColumnsOfDays(std::vector<std::vector<std::string>> dayColumns) {
+    TDiaryColumns columns;
+    columns.days = std::move(dayColumns);
+    const std::vector<std::vector<std::string>>& days = columns.days;
     std::vector<std::string>& totals = columns.totals;
     totals.resize(kDiaryColumns);
     for (int c = 0; c < kDiaryColumns; ++c) {
@@ -259,11 +298,13 @@ bool WriteDiaryTable(const TDiaryColumns& columns) {
     const std::string path = LiveTablePath(kTable);
     if (!sys::FileExists(path)) return false;
     db::TTable table;
-    table.DatabaseName = sys::ExtractFileDir(path);
-    table.TableName = sys::ExtractFileName(path);
+    BindFormTable(table, kTable);
+    table.Durable = false;   // a row per day in place, synced with the step's other files
+    table.Exclusive = true;  // no window shows it while it is rewritten
+    table.Open();
+    ForgetLivePeriod(kTable);
     // Emptied whole, so that the rows of earlier periods leave nothing behind.
     table.EmptyTable();
-    table.Open();
     for (const std::vector<std::string>& c : columns.days) {
         table.Append();
         table.FieldByName("DATE").SetAsString(c[kDate1]);
@@ -286,14 +327,20 @@ void Act_vyborka_ikExecute() {
     TDiaryCounter counter(sys::Date());
     TWalkedReport report;
     report.frame.code = "ik";
-    report.prepare = [&](const std::vector<TWalkPeriod>& periods) { counter.Prepare(periods); };
+    report.prepare = [&](const std::vector<TWalkPeriod>& periods) {
+        PhysicianLine();  // without the doctor line no page is written
+        RequireFormTablesFree({kTable});
+        counter.Prepare(periods);
+    };
     report.counter = &counter;
     report.finish = [&](const TWalkPeriod& period) {
         const TDiaryColumns columns = DiaryColumns(counter.Period(period.index));
         sys::TStringList page;
         BuildDiaryPage(page, columns, period.row);
         page.SaveToFile(PeriodReportPagePath("ik", period.row));
+        sys::TSyncGroup once;  // the table, its archive and its period reach the disk together
         if (WriteDiaryTable(columns)) ArchiveFormTable(kTable, PeriodBegin, PeriodEnd);
+        once.Sync();
     };
     RunWalkedReport(report);
 }

@@ -46,9 +46,10 @@ private:
 // a leading zero and two-digit minutes (1:05). A visit that ends before it
 // starts adds no time.
 std::string DiaryHoursText(const TCountCellList& durations, int day);
-// Hours texts added up, hours and minutes apart: "h:m" without leading
-// zeros (12:5); "0" texts count nothing. Sum gives "0:0" for no text, Total
-// "0" (a column of a period without days).
+// Hours texts added up, hours and minutes apart: hours without a leading
+// zero and two-digit minutes (12:05), as the day cells print them; "0"
+// texts count nothing. Sum gives "0:00" for no text, Total "0" (a column of
+// a period without days).
 std::string DiaryHoursSum(const std::vector<std::string>& texts);
 std::string DiaryHoursTotal(const std::vector<std::string>& texts);
 
@@ -63,6 +64,15 @@ struct TDiaryColumns {
     std::vector<std::string> totals;
 };
 TDiaryColumns DiaryColumns(const TDiaryPeriod& period);
+// The same from the day rows alone (the print of the diary window, from
+// table "39"): the totals row added up from them.
+TDiaryColumns DiaryColumnsOfDays(std::vector<std::vector<std::string>> days);
+// An hours text of the table as a day cell prints it: exactly one ":"
+// between hours and minutes, else no hours ("0"); "0" for none, otherwise
+// hours and two-digit minutes (1:05).
+std::string DiaryHoursOfText(const std::string& text);
+// Column C (0-based) of the 25 holds hours.
+bool IsDiaryHoursColumn(int c);
 
 // The page report_ik_<n>_.htm of the period PeriodBegin - PeriodEnd.
 void BuildDiaryPage(sys::TStringList& page, const TDiaryColumns& columns, int n);

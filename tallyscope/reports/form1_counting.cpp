@@ -98,13 +98,16 @@ int Form1Column(int age, int sex) {
     }
 }
 
+int ContingentBand(int age, int sex) { return age == 1 ? -1 : AgeSexBand(age, sex); }
+
 TClassColumns::TClassColumns() {
     for (TCountCellList& column : columns) column.AddCells(kForm1Classes);
 }
 
 int TClassColumns::Total(int column) const {
     int sum = 0;
-    for (int i = 0; i < kForm1Classes; ++i) sum += Value(column, i);
+    for (int i = 0; i < kForm1Classes; ++i)
+        if (i != kForm1DentalItem) sum += Value(column, i);
     return sum;
 }
 
@@ -115,7 +118,7 @@ TForm1Counts::TForm1Counts() {
 }
 
 void TForm1ClassLookup::Build(const TIcdCodeTable& table) {
-    std::unordered_map<std::string, int> items;
+    std::unordered_map<std::string, TLines> items;
     items.reserve(static_cast<size_t>(table.Count()));
     const auto& titles = Form1ClassTitles();
     for (int line = 0; line < table.Count(); ++line) {
@@ -130,18 +133,27 @@ void TForm1ClassLookup::Build(const TIcdCodeTable& table) {
                 break;
             }
         }
-        // Dental codes keep their digestive class in the tables; the form
-        // counts them in its dental line, so each visit stays in one line.
-        if (item == kForm1DigestiveItem && sys::AnsiSameText(table.BlockOf(code), kDentalBlockTitle))
-            item = kForm1DentalItem;
-        items.emplace(std::move(key), item);
+        // Dental codes keep their digestive class in the tables; the dental
+        // line counts them once more, as a part of the digestive one.
+        const bool dental = item == kForm1DigestiveItem && sys::AnsiSameText(table.BlockOf(code), kDentalBlockTitle);
+        items.emplace(std::move(key), TLines{item, dental});
     }
     items_ = std::move(items);
 }
 
-int TForm1ClassLookup::ItemOf(const std::string& code) const {
+const TForm1ClassLookup::TLines* TForm1ClassLookup::Find(const std::string& code) const {
     const auto it = items_.find(sys::AnsiUpperCase(code));
-    return it == items_.end() ? -1 : it->second;
+    return it == items_.end() ? nullptr : &it->second;
+}
+
+int TForm1ClassLookup::ItemOf(const std::string& code) const {
+    const TLines* lines = Find(code);
+    return lines ? lines->item : -1;
+}
+
+bool TForm1ClassLookup::Dental(const std::string& code) const {
+    const TLines* lines = Find(code);
+    return lines && lines->dental;
 }
 
 int CountListItems(std::string_view line, char sep) {
@@ -171,6 +183,7 @@ struct TForm1Counter::TFacts {
         int kind;
         sys::TDateTime date;
         int item;
+        bool dental;  // counts in the dental line too
     };
     std::vector<TClassVisit> classVisits;
     struct TActivity {
@@ -186,6 +199,7 @@ struct TForm1Counter::TFacts {
     struct TOperation {
         TRecordDate date;
         int item;
+        bool dental;
     };
     std::vector<TOperation> operations;
 };
@@ -250,14 +264,17 @@ void TForm1Counter::Read(TPatient& patient) {
         }
     }
 
-    // Control cards, every one the index lists, whatever its dates.
-    if (const std::vector<TIndexEntry>* cards = patient.Index(dtControlCard)) {
+    // Control cards: every path of d_b_8_.txt, whatever db_8_.txt says of
+    // its date (an empty line or "00.00.00" there drops no card).
+    if (patient.HasFile("db_8_.txt") && patient.HasFile("d_b_8_.txt")) {
         const auto& kinds = ActivityKinds();
-        for (const TIndexEntry& e : *cards) {
-            const TRecordLines* record = patient.EntryLines(e.path, kControlCardLines);
+        for (int line = 0, n = patient.IndexPathCount(dtControlCard); line < n; ++line) {
+            const std::string path(patient.IndexPath(dtControlCard, line));
+            if (path.empty()) continue;  // noted
+            const TRecordLines* record = patient.EntryLines(path, kControlCardLines);
             if (!record) continue;
             const TRecordLines& r = *record;
-            const std::string where = e.path + "\\d.txt";
+            const std::string where = path + "\\d.txt";
             TFacts::TCard c;
             c.open = !NoDate(r[controlcard::kTakenOn]) && NoDate(r[controlcard::kTakenOff]);
             if (c.open) c.takenOn = TRecordDate(patient, std::string(r[controlcard::kTakenOn]), where);
@@ -293,8 +310,9 @@ void TForm1Counter::Read(TPatient& patient) {
     if (patient.HasFile("operation.txt")) {
         for (const sys::TStringList& op : patient.Operations(operationline::kFieldCount)) {
             if (op[operationline::kSurgeons].empty() || op[operationline::kDate].empty()) continue;
-            f.operations.push_back({TRecordDate(patient, op[operationline::kDate], "operation.txt"),
-                                    lookup_.ItemOf(op[operationline::kDiagnosisCode])});
+            const std::string& code = op[operationline::kDiagnosisCode];
+            f.operations.push_back(
+                {TRecordDate(patient, op[operationline::kDate], "operation.txt"), lookup_.ItemOf(code), lookup_.Dental(code)});
         }
     }
 
@@ -307,8 +325,9 @@ void TForm1Counter::Read(TPatient& patient) {
             if (!InAnyPeriod(e.date)) continue;
             const TRecordLines* visit = patient.EntryLines(e.path, kVisitCodeLines);
             if (!visit) continue;
-            const int item = lookup_.ItemOf(std::string((*visit)[visitline::kDiagnosisCode]));
-            if (item >= 0) f.classVisits.push_back({kind, e.date, item});
+            const std::string code((*visit)[visitline::kDiagnosisCode]);
+            const int item = lookup_.ItemOf(code);
+            if (item >= 0) f.classVisits.push_back({kind, e.date, item, lookup_.Dental(code)});
         }
     }
 }
@@ -318,7 +337,8 @@ void TForm1Counter::Count(TPatient& patient, const TWalkPeriod& period) {
     // at the first.
     if (!facts_ || facts_->folder != patient.Folder()) Read(patient);
     const TFacts& f = *facts_;
-    if (!f.counted) return;
+    // Not yet born at the period's end: nothing of the patient counts in it.
+    if (!f.counted || !BornBy(f.birth, period.end)) return;
     TForm1Counts& c = counts_.at(static_cast<size_t>(period.index));
     const int age = CountingAge(f.birth, period.end);
     const int sex = f.sex;
@@ -359,9 +379,12 @@ void TForm1Counter::Count(TPatient& patient, const TWalkPeriod& period) {
 
     const int column = Form1Column(age, sex);
     if (column >= 0) {
-        for (const TFacts::TOperation& op : f.operations)
-            if (op.date.In(patient, period) && op.item >= 0)
-                c.Operations.columns[static_cast<size_t>(column)].Add(op.item);
+        for (const TFacts::TOperation& op : f.operations) {
+            if (!op.date.In(patient, period) || op.item < 0) continue;
+            TCountCellList& list = c.Operations.columns[static_cast<size_t>(column)];
+            list.Add(op.item);
+            if (op.dental) list.Add(kForm1DentalItem);
+        }
         // Home visits count in the at-home columns of adults only.
         const int atHome = column == colWorking ? colWorkingAtHome : column == colRetired ? colRetiredAtHome : -1;
         for (const TFacts::TClassVisit& v : f.classVisits) {
@@ -369,12 +392,14 @@ void TForm1Counter::Count(TPatient& patient, const TWalkPeriod& period) {
             const int into = v.kind == dtHomeVisit ? atHome : column;
             if (into < 0) continue;
             TClassColumns& set = v.kind == dtDispensaryVisit ? c.Prevention : c.Diseases;
-            set.columns[static_cast<size_t>(into)].Add(v.item);
+            TCountCellList& list = set.columns[static_cast<size_t>(into)];
+            list.Add(v.item);
+            if (v.dental) list.Add(kForm1DentalItem);
         }
     }
 
     // The contingent: every counted patient in the band of the period's end.
-    const int band = AgeSexBand(age, sex);
+    const int band = ContingentBand(age, sex);
     if (band >= bandUnderOne) {
         c.Contingent.Add(ContingentCell(band, 0));
         c.Contingent.Add(ContingentCell(band, f.working ? 1 : 2));

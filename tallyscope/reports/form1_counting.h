@@ -49,12 +49,18 @@ inline constexpr int kForm1Columns = 8;
 // 2, 3, 4 or 6); -1 when none holds.
 int Form1Column(int age, int sex);
 
+// The band of section II and table "1_1" (1 to 8), or -1: the bands of
+// AgeSexBand, but a patient aged exactly 1 is in none, the form's columns
+// being "до 1 года" and "2-6 лет".
+int ContingentBand(int age, int sex);
+
 // Eight class column lists: columns[j] holds the 17 classes of column j.
 struct TClassColumns {
     std::array<TCountCellList, kForm1Columns> columns;
     TClassColumns();
     int Value(int column, int item) const { return columns[static_cast<size_t>(column)].Value(item); }
-    // The sum over the 17 classes of Column, every line included.
+    // The sum over the class lines of Column. The dental line is a part of
+    // the digestive one ("в том числе"), so it is not added again.
     int Total(int column) const;
 };
 
@@ -88,16 +94,24 @@ inline int ContingentCell(int band, int line) { return 1 + 3 * (band - 1) + line
 // ICD-10 code to class line of section IV, from the code tables: the first
 // line of the code (letter case ignored), its class title matched against
 // the 17 lines (letter case ignored). The codes of the block of the mouth,
-// salivary glands and jaws count in the dental line, which no installed
-// class title names, in place of the digestive one.
+// salivary glands and jaws count in their digestive class line and also in
+// the dental line under it ("в том числе стоматалогических"), which no
+// installed class title names.
 class TForm1ClassLookup {
 public:
     void Build(const TIcdCodeTable& table);
     // The class line of Code, or -1 when it counts nowhere.
     int ItemOf(const std::string& code) const;
+    // True when Code counts in the dental line as well.
+    bool Dental(const std::string& code) const;
 
 private:
-    std::unordered_map<std::string, int> items_;  // upper-cased code -> line
+    struct TLines {
+        int item;
+        bool dental;
+    };
+    const TLines* Find(const std::string& code) const;
+    std::unordered_map<std::string, TLines> items_;  // upper-cased code -> lines
 };
 
 // Number of items of a check list or order line split at Sep as the

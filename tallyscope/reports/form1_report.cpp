@@ -3,8 +3,10 @@
 #include "tallyscope/reports/form1_counting.h"
 #include "tallyscope/reports/form1_page.h"
 #include "tallyscope/reports/form1_tables.h"
+#include "tallyscope/reports/form_tables.h"
 #include "tallyscope/reports/icd_codes.h"
 #include "tallyscope/shell/busy_window.h"
+#include "tallyscope/shell/report_pages.h"
 #include "tallyscope/shell/walked_run.h"
 
 namespace tallyscope {
@@ -16,9 +18,12 @@ TWalkTally RunForm1Report() {
     TWalkedReport report;
     report.frame.code = "vp";
     report.frame.index = TIndexTiming::BeforeEmptyCheck;
-    // The code tables are loaded once per run, before the walk.
+    // The doctor line is checked and the code tables are loaded once per
+    // run, before the walk: without them no page or table is written.
     report.prepare = [&](const std::vector<TWalkPeriod>& periods) {
+        PhysicianLine();
         codes.Load(IcdTableFolder(), TIcdCodeTable::ptBoth);
+        RequireFormTablesFree({std::begin(kForm1Tables), std::end(kForm1Tables)});
         lookup.Build(codes);
         counter.Prepare(periods);
     };

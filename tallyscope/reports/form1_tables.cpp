@@ -25,9 +25,7 @@ int RowsOf(const char* table) {
 }
 
 void OpenLive(db::TTable& t, const char* table) {
-    const std::string path = LiveFile(table);
-    t.DatabaseName = sys::ExtractFileDir(path);
-    t.TableName = sys::ExtractFileName(path);
+    BindFormTable(t, table);
     t.Open();
 }
 
@@ -87,16 +85,14 @@ void WriteHealth(db::TTable& t, const TForm1Counts& c) {
 // Row 0 the column totals, rows 1 to 17 the classes in form order.
 void WriteCare(db::TTable& t, const TClassColumns& set) {
     t.First();
-    std::array<int, kForm1Columns> totals{};
     for (int i = 0; i < kForm1Classes; ++i) {
         t.Next();
         std::array<int, kForm1Columns> values{};
-        for (int j = 0; j < kForm1Columns; ++j) {
-            values[static_cast<size_t>(j)] = set.Value(j, i);
-            totals[static_cast<size_t>(j)] += values[static_cast<size_t>(j)];
-        }
+        for (int j = 0; j < kForm1Columns; ++j) values[static_cast<size_t>(j)] = set.Value(j, i);
         PutRow(t, values);
     }
+    std::array<int, kForm1Columns> totals{};
+    for (int j = 0; j < kForm1Columns; ++j) totals[static_cast<size_t>(j)] = set.Total(j);
     t.First();
     PutRow(t, totals);
 }
@@ -108,9 +104,13 @@ bool WriteForm1Tables(const TForm1Counts& counts, const std::string& begin, cons
         if (!sys::FileExists(LiveFile(table))) return false;
     for (const char* table : kForm1Tables) CheckRows(table);
     const TClassColumns* care[] = {&counts.Diseases, &counts.Prevention, &counts.Operations};
+    sys::TSyncGroup once;  // the tables, their archives and periods reach the disk together
     for (int k = 0; k < 5; ++k) {
         db::TTable t;
+        t.Durable = false;   // the rows in place, synced with the step's other files
+        t.Exclusive = true;  // no window shows it while it is rewritten
         OpenLive(t, kForm1Tables[k]);
+        ForgetLivePeriod(kForm1Tables[k]);
         if (k == 0)
             WriteContingent(t, counts);
         else if (k == 1)
@@ -120,6 +120,7 @@ bool WriteForm1Tables(const TForm1Counts& counts, const std::string& begin, cons
         t.Close();
         ArchiveFormTable(kForm1Tables[k], begin, end);
     }
+    once.Sync();
     return true;
 }
 

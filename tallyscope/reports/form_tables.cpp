@@ -1,5 +1,6 @@
 #include "tallyscope/reports/form_tables.h"
 
+#include "platform/db/aliases.h"
 #include "platform/files/files.h"
 #include "platform/text/text.h"
 #include "tallyscope/shell/report_pages.h"
@@ -77,12 +78,19 @@ TFormTable Care(const std::string& name, const std::string& folder) {
     return t;
 }
 
+TFormTable WithAlias(TFormTable t, const std::string& alias) {
+    t.alias = alias;
+    return t;
+}
+
 }  // namespace
 
 const std::vector<TFormTable>& FormTables() {
-    static const std::vector<TFormTable> tables = {Passport(),          Diary(),           Contingent(),
-                                                   Health(),            Care("1_3.dbf", "1_3"),
-                                                   Care("1_4", "1_4"), Care("1_5", "1_5")};
+    static const std::vector<TFormTable> tables = {
+        WithAlias(Passport(), "STANDARD6"),          WithAlias(Diary(), "STANDARD39"),
+        WithAlias(Contingent(), "STANDARD1_1"),      WithAlias(Health(), "STANDARD1_2"),
+        WithAlias(Care("1_3.dbf", "1_3"), "STANDARD1_3"), WithAlias(Care("1_4", "1_4"), "STANDARD1_4"),
+        WithAlias(Care("1_5", "1_5"), "STANDARD1_5")};
     return tables;
 }
 
@@ -97,8 +105,33 @@ std::string LiveTablePath(const std::string& name) {
     return t ? ProgramFolder() + t->liveFile : std::string();
 }
 
+void BindFormTable(db::TTable& table, const std::string& name) {
+    const TFormTable* t = FindFormTable(name);
+    if (!t) throw sys::Exception("Неизвестная таблица " + name);
+    db::Aliases().Add(t->alias, sys::ExtractFileDir(ProgramFolder() + t->liveFile));
+    table.DatabaseName = t->alias;
+    table.TableName = t->name;
+}
+
+void RequireFormTablesFree(const std::vector<std::string>& names, const std::string& what) {
+    for (const std::string& name : names) {
+        if (!sys::FileExists(LiveTablePath(name))) continue;
+        db::TTable probe;
+        BindFormTable(probe, name);
+        probe.Exclusive = true;
+        try {
+            probe.Open();
+        } catch (const db::EDatabaseError&) {
+            throw db::EDatabaseError("Таблица " + DataRootPath(LiveTablePath(name)) +
+                                     " открыта в окне базы данных или в другой копии программы: " + what + ".");
+        }
+        probe.Close();
+    }
+}
+
 std::vector<std::string> CreateInstalledFormTables(const std::string& programFolder, bool replace) {
     std::vector<std::string> written;
+    sys::TSyncGroup once;  // the rows written in place reach the disk with the files
     for (const TFormTable& t : FormTables()) {
         const std::string path = programFolder + t.liveFile;
         if (!replace && sys::FileExists(path)) continue;
@@ -106,6 +139,7 @@ std::vector<std::string> CreateInstalledFormTables(const std::string& programFol
         db::TTable table;
         table.DatabaseName = sys::ExtractFileDir(path);
         table.TableName = sys::ExtractFileName(path);
+        table.Durable = false;  // the rows in place, synced once at the end
         table.FieldDefs.Assign(t.fields);
         table.CreateTable();
         if (!t.rows.empty()) {
@@ -120,6 +154,7 @@ std::vector<std::string> CreateInstalledFormTables(const std::string& programFol
         }
         written.push_back(path);
     }
+    once.Sync();
     return written;
 }
 

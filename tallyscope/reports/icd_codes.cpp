@@ -1,5 +1,6 @@
 #include "tallyscope/reports/icd_codes.h"
 
+#include "platform/files/files.h"
 #include "platform/files/string_list.h"
 #include "platform/text/text.h"
 #include "tallyscope/shell/report_pages.h"
@@ -8,9 +9,18 @@ namespace tallyscope {
 
 namespace {
 
+// A missing or unreadable table stops the run that needs it, named as the
+// doctor finds it under the data folder.
 std::vector<std::string> LoadLines(const std::string& path) {
+    const std::string shown = DataRootPath(path);
+    if (!sys::FileExists(path))
+        throw sys::EFOpenError("Не найдена таблица МКБ-10 " + shown + ": отчет не составлен.");
     sys::TStringList lines;
-    lines.LoadFromFile(path);
+    try {
+        lines.LoadFromFile(path);
+    } catch (const std::exception&) {
+        throw sys::EFOpenError("Не удалось прочитать таблицу МКБ-10 " + shown + ": отчет не составлен.");
+    }
     return lines.Items();
 }
 

@@ -15,7 +15,8 @@ public:
     enum TParts { ptClasses = 1, ptBlocks = 2, ptBoth = 3 };
 
     // Loads КОД.txt and the title files Parts names from Folder; a missing
-    // file raises the file-open error, and the table is left as it was.
+    // or unreadable file raises the file-open error in Russian, naming it,
+    // and the table is left as it was.
     void Load(const std::string& folder, int parts = ptBoth);
     int Count() const { return static_cast<int>(codes_.size()); }
 

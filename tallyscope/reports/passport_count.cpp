@@ -157,6 +157,8 @@ void TPassportCounter::Count(TPatient& patient, const TWalkPeriod& period) {
     }
     const TCardValues& v = values_;
     if (!v.counted || v.attached > period.begin || v.attached > period.end) return;
+    // Not yet born at the period's end: no part of that period's population.
+    if (!BornBy(v.birth, period.end)) return;
     TPassportPerson person = v.person;
     person.age = CountingAge(v.birth, period.end);
     TCountCellList& cells = cells_.at(static_cast<size_t>(period.index));

@@ -159,13 +159,15 @@ int PassportPageValue(const TCountCellList& cells, int row, int column) {
     return CellValue(cells, row, column);
 }
 
-void AddPassportForm(sys::TStringList& page, const TCountCellList& cells, const sys::TStringList& district) {
+void AddPassportForm(sys::TStringList& page, const TCountCellList& cells, const sys::TStringList& district,
+                     bool print) {
     namespace dd = districtdata;
     page.Add(kRule);
     AddOfficialFormHeading(page, "Форма № 030/у - ВОП<br>");
 
     page.Add("<div align=\"center\"><h1>");
-    page.Add("ПАСПОРТ ВРАЧЕБНОГО УЧАСТКА ОБЩЕЙ (СЕМЕЙНОЙ) ВРАЧЕБНОЙ ПРАКТИКИ");
+    page.Add(print ? "ПАСПОРТ ВРАЧЕБНОГО УЧАСТКА ОБЩЕЙ (СЕМЕЙНОЙ) ВРАЧЕБНОЙ ПРАКТИКЕ"
+                   : "ПАСПОРТ ВРАЧЕБНОГО УЧАСТКА ОБЩЕЙ (СЕМЕЙНОЙ) ВРАЧЕБНОЙ ПРАКТИКИ");
     page.Add("</h1></div>");
 
     page.Add("<b>I. Характеристика врачебного участка</b>");
@@ -175,7 +177,8 @@ void AddPassportForm(sys::TStringList& page, const TCountCellList& cells, const 
     AddDistrictRow(page, "<b>Рабочие площади</b>",
                    {"кабинет: " + district[dd::kOffice], "<br>другие помещения: " + district[dd::kOtherRooms]});
     AddDistrictRow(page, "<b>Оснащенность</b>", {district[dd::kEquipment]});
-    if (district[dd::kDayHospital] != "1") AddDistrictRow(page, "<b>Дневной стационар</b>", {district[dd::kPlaces]});
+    // The places of the day hospital, for a district that has one.
+    if (district[dd::kDayHospital] == "1") AddDistrictRow(page, "<b>Дневной стационар</b>", {district[dd::kPlaces]});
     page.Add("</table><br>");
 
     page.Add("<b>II. Характеристика прикрепившегося контингента</b>");
@@ -214,9 +217,11 @@ bool WritePassportTable(const TCountCellList& cells) {
     if (!sys::FileExists(path)) return false;
     const TFormTable& form = *FindFormTable(kTable);
     db::TTable table;
-    table.DatabaseName = sys::ExtractFileDir(path);
-    table.TableName = sys::ExtractFileName(path);
+    BindFormTable(table, kTable);
+    table.Durable = false;   // 76 rows in place, synced with the step's other files
+    table.Exclusive = true;  // no window shows it while it is rewritten
     table.Open();
+    ForgetLivePeriod(kTable);
     table.First();
     for (int r = 0; r < kForm30Rows; ++r) {
         if (table.Eof()) {
@@ -243,8 +248,11 @@ void Act_vyborka_po_1Execute() {
     report.frame.code = "po";
     report.frame.index = TIndexTiming::BeforeEmptyCheck;
     report.prepare = [&](const std::vector<TWalkPeriod>& periods) {
-        // The code tables are a must: without them the run ends here.
+        // The doctor line and the code tables are a must: without them the
+        // run ends here, before any page or table is written.
+        PhysicianLine();
         icd.Load(IcdTableFolder(), TIcdCodeTable::ptBlocks);
+        RequireFormTablesFree({kTable});
         district = PassportDistrictData();
         counter.Prepare(static_cast<int>(periods.size()));
     };
@@ -254,7 +262,9 @@ void Act_vyborka_po_1Execute() {
         sys::TStringList page;
         BuildPassportPage(page, counter.Cells(period.index), district, period.row);
         page.SaveToFile(PeriodReportPagePath("po", period.row));
+        sys::TSyncGroup once;  // the table, its archive and its period reach the disk together
         if (WritePassportTable(counter.Cells(period.index))) ArchiveFormTable(kTable, PeriodBegin, PeriodEnd);
+        once.Sync();
     };
     // The trace names the last patient read; written once, when the run has
     // ended or stopped, rather than once per patient.

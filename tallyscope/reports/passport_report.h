@@ -25,8 +25,10 @@ sys::TStringList PassportDistrictData();
 int PassportPageValue(const TCountCellList& cells, int row, int column);
 
 // The form itself, from the rule under the page header to the end of part
-// II: the ministry header, the title, part I and part II.
-void AddPassportForm(sys::TStringList& page, const TCountCellList& cells, const sys::TStringList& district);
+// II: the ministry header, the title, part I and part II. The print of the
+// database window titles it "...ПРАКТИКЕ", the report page "...ПРАКТИКИ".
+void AddPassportForm(sys::TStringList& page, const TCountCellList& cells, const sys::TStringList& district,
+                     bool print = false);
 // The whole page report_po_<n>_.htm of the period PeriodBegin - PeriodEnd.
 void BuildPassportPage(sys::TStringList& page, const TCountCellList& cells, const sys::TStringList& district, int n);
 

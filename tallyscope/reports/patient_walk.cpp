@@ -478,6 +478,11 @@ std::string_view TPatient::IndexPath(int type, int line) {
     return path;
 }
 
+int TPatient::IndexPathCount(int type) {
+    const TRecordLines* paths = PathLines(type);
+    return paths ? paths->Count() : 0;
+}
+
 const TRecordLines* TPatient::EntryLines(const std::string& path, int minLines) {
     auto found = texts_.find(path);
     if (found == texts_.end()) {

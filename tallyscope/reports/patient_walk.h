@@ -146,6 +146,9 @@ public:
     // path is missing or unusable, is skipped and noted. nullptr when either
     // file is missing.
     const std::vector<TIndexEntry>* NextVisits(int kind);
+    // The number of lines of d_b_<t>_.txt, 0 when it is missing: for a
+    // reader that takes every entry path whatever db_<t>_.txt says.
+    int IndexPathCount(int type);
     // The lines of an entry's d.txt; nullptr when it is missing, unreadable
     // or has fewer than MinLines lines (an older layout), each noted once.
     const sys::TStringList* EntryRecord(const std::string& path, int minLines = 0);

@@ -57,14 +57,82 @@ std::string PeriodArchivePath(const std::string& table, const std::string& begin
     return ProgramFolder() + LastFolder(a) + "\\" + a.prefix + DateParts(begin) + DateParts(end) + ".dbf";
 }
 
-void ArchiveFormTable(const std::string& table, const std::string& begin, const std::string& end) {
-    const TArchiveFolder& a = ArchiveOf(table);
+namespace {
+
+const TFormTable& LiveOf(const TArchiveFolder& a) {
     const TFormTable* live = FindFormTable(a.table);
-    if (!live) throw sys::Exception("Неизвестная таблица " + table);
-    const std::string path = PeriodArchivePath(table, begin, end);
+    if (!live) throw sys::Exception(std::string("Неизвестная таблица ") + a.table);
+    return *live;
+}
+
+void MakeArchiveFolders(const TArchiveFolder& a) {
     for (const char* folder : a.folders)
         if (folder) sys::CreateDir(ProgramFolder() + folder);
-    sys::CopyFileWhole(ProgramFolder() + live->liveFile, path);
+}
+
+// Beside the live file: \db\30.dbf has \db\30_period.txt, two lines.
+std::string LivePeriodPath(const std::string& table) {
+    const std::string live = ProgramFolder() + LiveOf(ArchiveOf(table)).liveFile;
+    return live.substr(0, live.size() - 4) + "_period.txt";
+}
+
+void RecordLivePeriod(const std::string& table, const std::string& begin, const std::string& end) {
+    sys::TStringList{begin, end}.SaveToFile(LivePeriodPath(table));
+}
+
+}  // namespace
+
+void ArchiveFormTable(const std::string& table, const std::string& begin, const std::string& end) {
+    const TArchiveFolder& a = ArchiveOf(table);
+    const TFormTable& live = LiveOf(a);
+    const std::string path = PeriodArchivePath(table, begin, end);
+    MakeArchiveFolders(a);
+    sys::CopyFileWhole(ProgramFolder() + live.liveFile, path);
+    RecordLivePeriod(table, begin, end);
+}
+
+bool PeriodArchiveExists(const std::string& table, const std::string& begin, const std::string& end) {
+    return sys::FileExists(PeriodArchivePath(table, begin, end));
+}
+
+bool RestoreFormTable(const std::string& table, const std::string& begin, const std::string& end) {
+    const TArchiveFolder& a = ArchiveOf(table);
+    const TFormTable& live = LiveOf(a);
+    const std::string path = PeriodArchivePath(table, begin, end);
+    MakeArchiveFolders(a);
+    if (!sys::FileExists(path)) return false;
+    const std::string bytes = sys::ReadFileBytes(path);
+    // Unknown while the copy is made: a stop halfway leaves no wrong title.
+    ForgetLivePeriod(table);
+    sys::WriteFileBytes(ProgramFolder() + live.liveFile, bytes);
+    RecordLivePeriod(table, begin, end);
+    return true;
+}
+
+std::optional<TLivePeriod> LivePeriod(const std::string& table) {
+    const std::string path = LivePeriodPath(table);
+    sys::TStringList lines;
+    std::string bytes;
+    if (!sys::TryReadFileBytes(path, bytes)) return std::nullopt;
+    lines.SetText(bytes);
+    if (lines.Count() < 2) return std::nullopt;
+    return TLivePeriod{lines[0], lines[1]};
+}
+
+void ForgetLivePeriod(const std::string& table) {
+    const std::string path = LivePeriodPath(table);
+    if (sys::FileExists(path) && !sys::DeleteFile(path))
+        throw sys::EInOutError("Не удалось удалить файл " + DataRootPath(path));
+}
+
+std::optional<TLivePeriod> LivePeriodOfAll(const std::vector<std::string>& tables) {
+    std::optional<TLivePeriod> common;
+    for (const std::string& table : tables) {
+        const std::optional<TLivePeriod> p = LivePeriod(table);
+        if (!p || (common && !(*common == *p))) return std::nullopt;
+        common = p;
+    }
+    return common;
 }
 
 }  // namespace tallyscope

@@ -3,7 +3,9 @@
 // named by the two dates as typed.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace tallyscope {
 
@@ -14,7 +16,29 @@ namespace tallyscope {
 std::string PeriodArchivePath(const std::string& table, const std::string& begin, const std::string& end);
 
 // Copies the live file of Table whole into the period's archive, making its
-// archive folders first and replacing an archive of the same dates.
+// archive folders first and replacing an archive of the same dates. The
+// live file is then known to hold that period (LivePeriod).
 void ArchiveFormTable(const std::string& table, const std::string& begin, const std::string& end);
+
+bool PeriodArchiveExists(const std::string& table, const std::string& begin, const std::string& end);
+// Copies the period's archive whole over the live file of Table (its
+// archive folders made first), which then holds that period. False, with
+// nothing changed, when there is no archive. The table's objects must be
+// closed.
+bool RestoreFormTable(const std::string& table, const std::string& begin, const std::string& end);
+
+// Which period the live file of a table holds: written beside it when a run
+// archives it or a window restores it, and forgotten as soon as a run begins
+// to write it, so that figures are never shown or printed under another
+// period's dates. Nothing when unknown (the installed table, a run that
+// stopped halfway).
+struct TLivePeriod {
+    std::string begin, end;  // as the period list holds them
+    bool operator==(const TLivePeriod&) const = default;
+};
+std::optional<TLivePeriod> LivePeriod(const std::string& table);
+void ForgetLivePeriod(const std::string& table);
+// The one period all of Tables hold; nothing when one is unknown or they differ.
+std::optional<TLivePeriod> LivePeriodOfAll(const std::vector<std::string>& tables);
 
 }  // namespace tallyscope

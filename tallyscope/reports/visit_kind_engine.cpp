@@ -1,5 +1,7 @@
 #include "tallyscope/reports/visit_kind_engine.h"
 
+#include <initializer_list>
+
 #include "common/card_files.h"
 #include "common/records.h"
 #include "platform/files/files.h"
@@ -27,6 +29,13 @@ std::vector<std::string> InstalledLines(const std::string& path, const std::stri
     return lines.Items();
 }
 
+void RequireIcdTables(const std::string& folder, std::initializer_list<const char*> files) {
+    for (const char* file : files)
+        if (!sys::FileExists(folder + "\\" + file))
+            throw sys::EFOpenError("Не найдена таблица кодов МКБ-10 " + folder + "\\" + file +
+                                   ". Она устанавливается вместе с программой.");
+}
+
 // Upper-cased line -> its first line number.
 std::unordered_map<std::string, int> FirstLines(const std::vector<std::string>& lines) {
     std::unordered_map<std::string, int> index;
@@ -46,10 +55,7 @@ int Lookup(const std::unordered_map<std::string, int>& index, const std::string&
 
 void TVisitKindReferences::Load() {
     const std::string folder = IcdTableFolder();
-    for (const char* file : {kIcdCodesFile, kIcdClassesFile, kIcdBlocksFile})
-        if (!sys::FileExists(folder + "\\" + file))
-            throw sys::EFOpenError("Не найдена таблица кодов МКБ-10 " + folder + "\\" + file +
-                                   ". Она устанавливается вместе с программой.");
+    RequireIcdTables(folder, {kIcdCodesFile, kIcdClassesFile, kIcdBlocksFile});
     codes.Load(folder, TIcdCodeTable::ptBoth);
     classTitles = InstalledLines(IcdClassListPath(), " список классов МКБ-10");
     // Nosologies are chosen by the doctor; until the first choice is saved
@@ -59,6 +65,14 @@ void TVisitKindReferences::Load() {
     nosologies = TNosologyBandLists(chosen);
     studies = StudySettingsNow();
     vaccines = VaccineSettingsNow();
+    classIndex_ = FirstLines(classTitles);
+}
+
+void TVisitKindReferences::LoadClasses() {
+    const std::string folder = IcdTableFolder();
+    RequireIcdTables(folder, {kIcdCodesFile, kIcdClassesFile});
+    codes.Load(folder, TIcdCodeTable::ptClasses);
+    classTitles = InstalledLines(IcdClassListPath(), " список классов МКБ-10");
     classIndex_ = FirstLines(classTitles);
 }
 
@@ -231,11 +245,7 @@ void TVisitKindGatherer::StudyNeeds(TPatient& patient, const TVisitPatient& p, i
     const sys::TDateTime begin = periods_[static_cast<size_t>(period)].begin;
     TVisitKindTables& t = tables_[static_cast<size_t>(period)];
     for (const auto& [type, dates] : patient.StudyDates()) {
-        if (type >= static_cast<int>(refs_.studies.size())) {
-            patient.SkipRecord(patient.Shown("ii_" + sys::IntToStr(type) + "_.txt") +
-                               ": такого исследования нет в списке исследований");
-            continue;
-        }
+        if (!KnownStudyType(patient, type, refs_.studies)) continue;
         const TStudySetting& s = refs_.studies[static_cast<size_t>(type)];
         if (!s.ticked) continue;
         const TStudyCheck check = CheckStudy(patient, type, dates, s.days, begin);

@@ -53,6 +53,9 @@ struct TVisitKindReferences {
     // A missing installed table raises sys::EFOpenError in Russian, naming
     // it. A selection never saved is an empty one.
     void Load();
+    // Only the code table's classes and the class list, for the reports that
+    // class their patients and nothing else (the other members stay empty).
+    void LoadClasses();
     // The class (line of the class list) and the nosology of a diagnosis
     // code, letter case ignored and the first equal line taken; -1 for none.
     int ClassOf(const std::string& code) const;

@@ -258,22 +258,32 @@ void BuildVisitKindPage(const TVisitReportProfile& profile, const TVisitKindRefe
 
 // ---------------------------------------------------------------- the run
 
-TWalkTally RunVisitKindReport(const TVisitReportProfile& profile) {
-    TVisitKindReferences refs;
-    TVisitKindCounter counter(profile, refs);
+TWalkTally RunEngineReport(const std::string& code, TVisitKindReferences& refs, TPatientCounter& counter,
+                           const std::function<void(const std::vector<TWalkPeriod>&)>& prepare,
+                           const std::function<void(const TWalkPeriod&, TPageText&)>& build) {
     TWalkedReport report;
-    report.frame.code = profile.code;
+    report.frame.code = code;
     report.prepare = [&](const std::vector<TWalkPeriod>& periods) {
         refs.Load();
-        counter.Prepare(periods);
+        prepare(periods);
     };
     report.counter = &counter;
     report.finish = [&](const TWalkPeriod& period) {
         TPageText page;
-        BuildVisitKindPage(profile, refs, counter.Tables(period.index), period.row, period.begin, page);
-        page.SaveToFile(PeriodReportPagePath(profile.code, period.row));
+        build(period, page);
+        page.SaveToFile(PeriodReportPagePath(code, period.row));
     };
     return RunWalkedReport(report);
+}
+
+TWalkTally RunVisitKindReport(const TVisitReportProfile& profile) {
+    TVisitKindReferences refs;
+    TVisitKindCounter counter(profile, refs);
+    return RunEngineReport(
+        profile.code, refs, counter, [&](const std::vector<TWalkPeriod>& periods) { counter.Prepare(periods); },
+        [&](const TWalkPeriod& period, TPageText& page) {
+            BuildVisitKindPage(profile, refs, counter.Tables(period.index), period.row, period.begin, page);
+        });
 }
 
 void Act_vyborka_pfExecute() { RunVisitKindReport(PreventiveReportProfile()); }

@@ -4,6 +4,7 @@
 // text in which they differ is there.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,6 +65,13 @@ void BuildVisitKindPage(const TVisitReportProfile& profile, const TVisitKindRefe
 // "Создать документы" of a profile's kind over the ticked periods: the index
 // page, one walk, a page per period. Returns what the walk skipped.
 TWalkTally RunVisitKindReport(const TVisitReportProfile& profile);
+
+// The same run for any report on the engine: Refs loaded and Prepare given
+// the ticked periods before the walk, Counter handed every patient, then
+// each period's page made by Build and saved as report_<code>_<row>_.htm.
+TWalkTally RunEngineReport(const std::string& code, TVisitKindReferences& refs, TPatientCounter& counter,
+                           const std::function<void(const std::vector<TWalkPeriod>&)>& prepare,
+                           const std::function<void(const TWalkPeriod&, TPageText&)>& build);
 
 void Act_vyborka_pfExecute();
 void Act_vyborka_dpExecute();

@@ -7,6 +7,7 @@
 #include "common/records.h"
 #include "platform/text/text.h"
 #include "tallyscope/reports/count_cells.h"
+#include "tallyscope/reports/page_cells.h"
 
 namespace tallyscope {
 
@@ -17,69 +18,7 @@ const char* const kVisitTableOpenWide =
 
 namespace {
 
-
-const char* const kHeadRow = "<tr bgcolor=\"#EEEEEE\">";
-
-// A cell's opening line of a width, plain or shaded, made once per width.
-const std::string& Opening(int width, bool shaded) {
-    static const auto lines = [] {
-        std::array<std::array<std::string, 2>, 101> made;
-        for (int w = 0; w <= 100; ++w) {
-            made[static_cast<size_t>(w)][0] = "<td width=\"" + sys::IntToStr(w) + "%\" valign=\"top\">";
-            made[static_cast<size_t>(w)][1] = "<td width=\"" + sys::IntToStr(w) + "%\" valign=\"top\" bgcolor=\"#EEEEEE\">";
-        }
-        return made;
-    }();
-    return lines.at(static_cast<size_t>(width))[shaded ? 1 : 0];
-}
-const std::string& Td(int width) { return Opening(width, false); }
-const std::string& Shaded(int width) { return Opening(width, true); }
-std::string Bold(const std::string& text) { return "<b>" + text + "</b>"; }
-
-void Cell(TPageText& page, std::string_view open, std::string_view content) {
-    page.Add(open);
-    page.Add(content);
-    page.Add("</td>");
-}
-
-// Cells whose content is a record's text or a number in bold.
-void TextCell(TPageText& page, std::string_view open, std::string_view text) {
-    page.Add(open);
-    page.Put("<b>").PutText(text).Put("</b>").End();
-    page.Add("</td>");
-}
-void NumberCell(TPageText& page, std::string_view open, long long n, std::string_view anchor = {}) {
-    page.Add(open);
-    if (!anchor.empty()) page.Put("<a href=\"#").Put(anchor).Put("\">");
-    page.Put("<b>").PutNumber(n).Put("</b>");
-    if (!anchor.empty()) page.Put("</a>");
-    page.End();
-    page.Add("</td>");
-}
-// A cell of a name linked to Link (a new window).
-void LinkCell(TPageText& page, std::string_view open, std::string_view link, std::string_view name) {
-    page.Add(open);
-    page.Put("<a href=\"").PutText(link).Put("\" target=\"_blank\"><b>").PutText(name).Put("</b></a>").End();
-    page.Add("</td>");
-}
-// The same linked to the patient's card page.
-void CardCell(TPageText& page, std::string_view open, std::string_view folder, std::string_view name) {
-    page.Add(open);
-    page.Put("<a href=\"../Client/Patient/")
-        .PutText(folder)
-        .Put("/index_main.htm\" target=\"_blank\"><b>")
-        .PutText(name)
-        .Put("</b></a>")
-        .End();
-    page.Add("</td>");
-}
-
-// A header row of bold captions at their widths.
-void HeadRow(TPageText& page, const std::vector<std::pair<int, std::string>>& cells) {
-    page.Add(kHeadRow);
-    for (const auto& [width, caption] : cells) Cell(page, Td(width), Bold(caption));
-    page.Add("</tr>");
-}
+using namespace cells;
 
 // The workstation's page of a visit entry "<year>\<kind>\<entry>".
 std::string VisitPageLink(const std::string& folder, const std::string& path) {
@@ -342,5 +281,16 @@ void AddControlCardSection(TPageText& page, const std::vector<const TControlCard
     }
     page.Add("</table><br>");
 }
+
+const std::string& SectionCellOpening(int width, bool shaded) { return Opening(width, shaded); }
+void SectionCell(TPageText& page, std::string_view open, std::string_view content) { Cell(page, open, content); }
+void SectionTextCell(TPageText& page, std::string_view open, std::string_view text) { TextCell(page, open, text); }
+void SectionNumberCell(TPageText& page, std::string_view open, long long n, std::string_view anchor) {
+    NumberCell(page, open, n, anchor);
+}
+void SectionLinkCell(TPageText& page, std::string_view open, std::string_view link, std::string_view name) {
+    LinkCell(page, open, link, name);
+}
+void SectionHeadRow(TPageText& page, const std::vector<std::pair<int, std::string>>& cells) { HeadRow(page, cells); }
 
 }  // namespace tallyscope

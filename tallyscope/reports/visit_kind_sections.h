@@ -8,6 +8,8 @@
 
 #include <array>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tallyscope/reports/page_text.h"
@@ -77,5 +79,19 @@ void AddVaccinationNeedSection(TPageText& page, const std::string& heading,
 
 // The table of the control cards (anchor cont1), numbered from 0.
 void AddControlCardSection(TPageText& page, const std::vector<const TControlCardRow*>& cards);
+
+// The cells the sections are made of, for the tables a report adds of its
+// own (the population reports' census): each cell its opening line, its
+// content and "</td>". A cell's content is written as it stands; the texts
+// and links of the other cells are escaped.
+const std::string& SectionCellOpening(int width, bool shaded);
+void SectionCell(TPageText& page, std::string_view open, std::string_view content);
+void SectionTextCell(TPageText& page, std::string_view open, std::string_view text);  // in bold
+// A number in bold, linking "#" + Anchor when one is given.
+void SectionNumberCell(TPageText& page, std::string_view open, long long n, std::string_view anchor = {});
+// A name in bold linked to Link, opened in a new window.
+void SectionLinkCell(TPageText& page, std::string_view open, std::string_view link, std::string_view name);
+// The shaded header row of bold captions at their widths.
+void SectionHeadRow(TPageText& page, const std::vector<std::pair<int, std::string>>& cells);
 
 }  // namespace tallyscope

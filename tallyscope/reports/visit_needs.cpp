@@ -57,6 +57,13 @@ std::vector<TVaccineSetting> VaccineSettingsNow() {
     return vaccines;
 }
 
+bool KnownStudyType(TPatient& patient, int type, const std::vector<TStudySetting>& studies) {
+    if (type < static_cast<int>(studies.size())) return true;
+    patient.SkipRecord(patient.Shown("ii_" + sys::IntToStr(type) + "_.txt") +
+                       ": такого исследования нет в списке исследований");
+    return false;
+}
+
 TStudyCheck CheckStudy(TPatient& patient, int type, const sys::TStringList& dates, int days, sys::TDateTime begin) {
     TStudyCheck check;
     for (int i = 0; i < dates.Count(); ++i) {

@@ -33,6 +33,10 @@ std::vector<TStudySetting> StudySettingsNow();
 // The immunization dialog's twelve vaccines, ticks and days (the same).
 std::vector<TVaccineSetting> VaccineSettingsNow();
 
+// False, with the file noted, for a study file ii_<Type>_.txt of a type the
+// settings do not list.
+bool KnownStudyType(TPatient& patient, int type, const std::vector<TStudySetting>& studies);
+
 // The text a study check shows for a patient without any date of the type.
 inline constexpr const char* kNoStudies = "нет исследований";
 

@@ -24,7 +24,7 @@ void SelectEqual(ui::TComboBox& box, const std::string& text) {
 
 std::string DistrictDataPath() { return DataRoot() + "\\Base\\vop_part.txt"; }
 
-TForm4::TForm4() : TForm("TForm4", "Данные об участке", 433, 285) {
+TForm4::TForm4() : TForm("TForm4", "Данные об участке", 433, 293) {
     Position = ui::poScreenCenter;
     AutoSize = true;
     ComboBox1.Items().Assign(sys::TStringList{"сельская местность", "городская местность"});
@@ -56,7 +56,7 @@ void TForm4::ActLoadExecute() {
     CheckBox1.SetChecked(lines[kDayHospital] == "1");
     Edit4.SetText(lines[kPlaces]);
     if (stored < kLineCount)
-        ui::ShowMessage("В файле " + DistrictDataPath() + " заполнено строк: " + sys::IntToStr(stored) + " из " +
+        ui::ShowMessage("В файле " + DataRootPath(DistrictDataPath()) + " заполнено строк: " + sys::IntToStr(stored) + " из " +
                         sys::IntToStr(kLineCount) + "; недостающие данные об участке оставлены пустыми.");
 }
 

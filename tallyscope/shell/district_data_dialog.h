@@ -36,7 +36,7 @@ public:
     ui::TComboBox ComboBox1{GroupBox1, "ComboBox1"};
     ui::TLabel Label2{GroupBox1, "Label2", "Адрес"};
     ui::TEdit Edit1{GroupBox1, "Edit1"};
-    ui::TGroupBox GroupBox2{this, "GroupBox2", "Транспорт", ui::alTop, 50};
+    ui::TGroupBox GroupBox2{this, "GroupBox2", "Транспорт", ui::alTop, 58};
     ui::TComboBox ComboBox2{GroupBox2, "ComboBox2"};
     ui::TGroupBox GroupBox3{this, "GroupBox3", "Рабочие площади", ui::alTop, 80};
     ui::TLabel Label3{GroupBox3, "Label3", "Кабинет"};

@@ -38,12 +38,12 @@ void TForm5::Action1Execute() {
     // tree empty, so the next opening tries again.
     sys::TStringList classes;
     if (!LoadSettingsFile(IcdClassListPath(), classes))
-        throw sys::Exception("Не найден список классов МКБ-10 " + IcdClassListPath() + ".");
+        throw sys::Exception("Не найден список классов МКБ-10 " + DataRootPath(IcdClassListPath()) + ".");
     std::vector<std::pair<std::string, sys::TStringList>> tree;
     for (int i = 0; i < classes.Count(); ++i) {
         sys::TStringList blocks;
         if (!LoadSettingsFile(IcdBlockListPath(i), blocks))
-            throw sys::Exception("Не найден список блоков МКБ-10 " + IcdBlockListPath(i) + ".");
+            throw sys::Exception("Не найден список блоков МКБ-10 " + DataRootPath(IcdBlockListPath(i)) + ".");
         tree.emplace_back(classes[i], std::move(blocks));
     }
     for (const auto& [title, blocks] : tree) {

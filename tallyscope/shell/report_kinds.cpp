@@ -3,10 +3,13 @@
 #include "tallyscope/inpatient/complications_report.h"
 #include "tallyscope/inpatient/diagnostics_report.h"
 #include "tallyscope/inpatient/surgery_report.h"
+#include "tallyscope/reports/census_report.h"
+#include "tallyscope/reports/children_and_risk_report.h"
 #include "tallyscope/reports/completeness_report.h"
 #include "tallyscope/reports/diagnostics_report.h"
 #include "tallyscope/reports/diary_report.h"
 #include "tallyscope/reports/form1_report.h"
+#include "tallyscope/reports/needs_reports.h"
 #include "tallyscope/reports/nosology_report.h"
 #include "tallyscope/reports/passport_report.h"
 #include "tallyscope/reports/patient_work_report.h"
@@ -72,16 +75,16 @@ const std::vector<TReportKind>& ReportKindTable() {
         {"nl", "Диагностика", &Act_vyborka_nl_1Execute},
         {"ll", "Льготные лекарства", &Act_vyborka_llExecute},
         {"nz", "Нозологии", &Act_vyborka_nz_1Execute},
-        {"ii", "Инструментальные исследования", nullptr},
-        {"im", "Иммунизация", nullptr},
+        {"ii", "Инструментальные исследования", &Act_Vyborka_iiExecute},
+        {"im", "Иммунизация", &Act_vyborka_imExecute},
         {"dp", "Диспансеризация", &Act_vyborka_dpExecute},
         {"pf", "Профилактика", &Act_vyborka_pfExecute},
         {"ao", "Амбулаторные осмотры", &Act_vyborka_aoExecute},
         {"do", "Домашние осмотры", &Act_vyborka_doExecute},
-        {"in", "Инвалиды", nullptr},
-        {"lg", "Льготники", nullptr},
-        {"de", "Дети", nullptr},
-        {"gr", "Группы риска", nullptr},
+        {"in", "Инвалиды", &Act_vyborka_inExecute},
+        {"lg", "Льготники", &Act_vyborka_lgExecute},
+        {"de", "Дети", &Act_vyborka_deExecute},
+        {"gr", "Группы риска", &Act_Vyborka_grExecute},
         {"st", "Диагностика в стационаре", &Act_vyborka_nlExecute},
         {"os", "Послеоперационные осложнения", &Act_vyborka_poExecute},
         {"hp", "Хирургические параметры", &Act_vyborka_hpExecute},

@@ -34,8 +34,18 @@ std::string PeriodReportPagePath(const std::string& code, int n) {
 }
 
 std::string PhysicianLine() {
+    const std::string path = DataRoot() + "\\Base\\ld.txt";
+    const std::string shown = DataRootPath(path);
     sys::TStringList lines;
-    lines.LoadFromFile(DataRoot() + "\\Base\\ld.txt");
+    if (!sys::FileExists(path))
+        throw sys::EFOpenError("Не найден файл " + shown + " со строкой врача для заголовка отчетов: отчет не составлен.");
+    try {
+        lines.LoadFromFile(path);
+    } catch (const std::exception&) {
+        throw sys::EFOpenError("Не удалось прочитать файл " + shown + " со строкой врача: отчет не составлен.");
+    }
+    if (lines.Count() == 0)
+        throw sys::EFOpenError("Файл " + shown + " пуст: в нем нет строки врача для заголовка отчетов, отчет не составлен.");
     return lines[0];
 }
 

@@ -25,8 +25,8 @@ std::string TodayText();
 std::string PeriodReportPageName(const std::string& code, int n);
 std::string PeriodReportPagePath(const std::string& code, int n);
 
-// Line 0 of DataRoot\Base\ld.txt; a missing file raises the file error and
-// an empty one the list's index error.
+// Line 0 of DataRoot\Base\ld.txt. A file that is missing, unreadable or
+// empty raises the file error in Russian, naming it (Base\ld.txt).
 std::string PhysicianLine();
 // Line 0 of the institution header (a setting).
 std::string InstitutionNameLine();

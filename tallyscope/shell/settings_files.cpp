@@ -2,6 +2,7 @@
 
 #include "platform/files/files.h"
 #include "platform/text/text.h"
+#include "tallyscope/shell/report_pages.h"
 
 namespace tallyscope {
 
@@ -9,7 +10,7 @@ void SaveSettingsFile(const sys::TStringList& lines, const std::string& path) {
     try {
         lines.SaveToFile(path);
     } catch (const std::exception&) {
-        throw sys::Exception("Не удалось записать файл настроек " + path +
+        throw sys::Exception("Не удалось записать файл настроек " + DataRootPath(path) +
                              ". Проверьте, что папка существует и доступна для записи.");
     }
 }
@@ -19,7 +20,7 @@ bool LoadSettingsFile(const std::string& path, sys::TStringList& lines) {
     try {
         lines.LoadFromFile(path);
     } catch (const std::exception&) {
-        throw sys::Exception("Не удалось прочитать файл настроек " + path + ".");
+        throw sys::Exception("Не удалось прочитать файл настроек " + DataRootPath(path) + ".");
     }
     return true;
 }

@@ -30,7 +30,7 @@ TForm6::TForm6() : TForm("TForm6", "Инструментальные иссле�
 void TForm6::FormCreate() {
     sys::TStringList types;
     if (!LoadSettingsFile(StudyTypeListPath(), types))
-        throw sys::Exception("Не найден список исследований " + StudyTypeListPath() +
+        throw sys::Exception("Не найден список исследований " + DataRootPath(StudyTypeListPath()) +
                              ". Его записывает рабочее место врача при каждом запуске; настройки исследований "
                              "не загружены.");
     const int n = types.Count();

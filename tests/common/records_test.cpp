@@ -108,6 +108,11 @@ TEST(Cleaners, Table) {
         EXPECT_EQ(c.fn(c.in), c.out);
     }
     EXPECT_EQ(common::RemoveChar("a^b^", "^"), "ab");
+    // Typed texts: each separator and line break a blank, the words kept.
+    EXPECT_EQ(common::CleanFieldText("a^b&c@d|e\r\nf\ng\rh"), "a b c d e f g h");
+    EXPECT_EQ(common::CleanFieldText("5% раствор; 1/2 таб"), "5% раствор; 1/2 таб");
+    EXPECT_EQ(common::CleanFieldText("Иванов%Пётр", "%"), "Иванов Пётр");
+    EXPECT_EQ(common::CleanFieldText(""), "");
     EXPECT_EQ(common::RemoveChar("a^b^", "^b"), "a^b^");
     EXPECT_EQ(common::RemoveChar("a^b^", ""), "a^b^");
 }
@@ -115,7 +120,7 @@ TEST(Cleaners, Table) {
 TEST(MemoFields, JoinLinesWithBlanks) {
     std::string record = "x^";
     common::AppendMemoField(record, ListOf({"a^b", "c"}));
-    EXPECT_EQ(record, "x^ab c ^");
+    EXPECT_EQ(record, "x^a b c ^");
 
     record = "x^";
     common::AppendMemoField(record, ListOf({""}));  // a lone blank squeezes away

@@ -156,7 +156,7 @@ std::vector<FragmentCase> FragmentCases() {
          Concat(TopHead("<body bgcolor=\"#FFFFFF\" background=\"../image/topbg.gif\" leftmargin=\"0\"  topmargin=\"0\" marginwidth=\"0\" marginheight=\"0\">",
                         "        <div align=\"left\"><img src=\"../image/top.gif\" hspace=\"0\" vspace=\"0\"  border=\"0\" alt=\"QuendraAbout\" align=\"absmiddle\"  > "),
                 {"          <a href=\"../index_main.htm\" target=\"_parent\">QUENDRA ",
-                 "          |</a> <a href=\"../links/index.htm\" target=\"_parent\"> COLLECTION ",
+                 "          |</a> <a href=\"../links/index.htm\" target=\"_parent\"> КОЛЛЕКЦИЯ ",
                  "          |</a> </div>", "      </td>", "      <td width=\"220\"> ",
                  "        <div align=\"center\"><a href=\"../index.htm\" target=\"_parent\"> ",
                  "          | http://maker.example |</a> </div>", "      </td>", "    </tr>",

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "db_fixture.h"
+#include "platform/db/data_controls.h"
 #include "platform/db/grid.h"
+#include "platform/ui/headless_host.h"
 
 namespace {
 
@@ -193,3 +195,41 @@ TEST_F(DbGrid, NavigatorButtonsActOnTheTable) {
 }
 
 }  // namespace
+
+// A bound edit on a form: it shows the field of the current record; typing
+// puts the table into edit mode, and the text goes into the field when the
+// record is left. Text that is no number is refused, the field keeps its
+// value and the edit shows it again.
+TEST_F(DbGrid, ABoundEditShowsItsFieldAndTypingGoesInWhenTheRecordIsLeft) {
+    ui::HeadlessHost host;
+    TDataSource ds(&t);
+    struct Form : ui::TForm {
+        explicit Form(TDataSource& ds) : ui::TForm("TFormEdit", "Правка", 300, 200), source(ds) {}
+        TDataSource& source;
+        db::TDBEdit Number{this, "Number", &source, "NUM"};
+        db::TDBEdit All{this, "All", &source, "ALL"};
+        db::TDBNavigatorControl Navigator{this, "Navigator", &source};
+    } form(ds);
+    form.Number.ReadOnly = true;
+    EXPECT_EQ(form.All.Text(), "10");
+    EXPECT_FALSE(form.Number.UserSetText("5"));
+
+    ASSERT_TRUE(form.All.UserSetText("15"));
+    EXPECT_EQ(t.State(), dsEdit);
+    EXPECT_EQ(OnDisk(1, "ALL"), "10");  // not before the record is left
+    t.Next();
+    EXPECT_EQ(form.All.Text(), "20");
+    EXPECT_EQ(OnDisk(1, "ALL"), "15");
+
+    // Not a number: the post is refused with the reason, nothing is written.
+    ASSERT_TRUE(form.All.UserSetText("двадцать"));
+    ASSERT_TRUE(form.Navigator.UserClickButton(nbPrior));
+    EXPECT_EQ(host.Errors(), std::vector<std::string>{
+                                 "'двадцать' - недопустимое число для поля ALL: в поле оставлено прежнее значение"});
+    EXPECT_EQ(t.RecNo(), 2);  // still on the record
+    EXPECT_EQ(form.All.Text(), "20");
+    ASSERT_TRUE(form.Navigator.UserClickButton(nbPrior));
+    EXPECT_EQ(t.RecNo(), 1);
+    EXPECT_EQ(OnDisk(2, "ALL"), "20");
+    EXPECT_EQ(host.Errors().size(), 1u);
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -456,3 +458,124 @@ TEST_F(DbTable, AliasesNameFoldersFromTheSettingsFile) {
 }
 
 }  // namespace
+
+// A post replaces the file whole, synced: nothing half written, no temporary
+// file left, and another reader sees the record at once. A writer of many
+// records writes them in place (its step syncs them with its other files).
+TEST_F(DbTable, PostsReplaceTheFileWholeAndBulkWritesGoInPlace) {
+    TTable t;
+    CreateNumbers(t, "n", {1, 2, 3});
+    t.SetRecNo(2);
+    t.Edit();
+    t.FieldByName("N").SetAsInteger(20);
+    t.Post();
+    t.Append();
+    t.FieldByName("N").SetAsInteger(4);
+    t.Post();
+    t.First();
+    t.Delete();  // 1
+    EXPECT_EQ(Listing(), std::vector<std::string>{"n.dbf"});
+    EXPECT_EQ(dbtest::Le32(Bytes("n.dbf"), 4), 4u);  // the deleted record stays, marked
+    EXPECT_EQ(ReadWithDbfread("n.dbf"), "ldid 201\nN:N:5:0\n20\n3\n4\n");
+    EXPECT_EQ(Walk(t), (std::vector<int>{20, 3, 4}));  // the table still on its file
+
+    TTable bulk;
+    bulk.DatabaseName = root_;
+    bulk.TableName = "n";
+    bulk.Durable = false;
+    bulk.Open();
+    bulk.Last();
+    bulk.Edit();
+    bulk.FieldByName("N").SetAsInteger(40);
+    bulk.Append();
+    bulk.FieldByName("N").SetAsInteger(5);
+    bulk.Close();
+    EXPECT_EQ(ReadWithDbfread("n.dbf"), "ldid 201\nN:N:5:0\n20\n3\n40\n5\n");
+    t.Refresh();
+    EXPECT_EQ(Walk(t), (std::vector<int>{20, 3, 40, 5}));
+}
+
+// An exclusive table keeps every other writer out, here or in another
+// program, for as long as it is open; readers still read it.
+TEST_F(DbTable, AnExclusiveTableKeepsOtherWritersOut) {
+    TTable window;
+    CreateNumbers(window, "x", {1, 2});
+    window.Close();
+    window.Exclusive = true;
+    window.Open();
+    window.Edit();
+    window.FieldByName("N").SetAsInteger(10);
+    window.Post();  // the file replaced: the lock goes with it
+
+    TTable run;
+    run.DatabaseName = root_;
+    run.TableName = "x";
+    try {
+        run.Open();
+        ADD_FAILURE() << "a second writer opened the table";
+    } catch (const db::EDatabaseError& e) {
+        EXPECT_EQ(std::string(e.what()), "Таблица " + sys::ReplaceAll(Path("x.dbf"), "/", "\\") +
+                                             " открыта в другом окне или в другой программе: закройте ее там и повторите");
+    }
+    EXPECT_FALSE(run.Active());
+    EXPECT_THROW(run.EmptyTable(), db::EDatabaseError);
+    const std::string held = Bytes("x.dbf");
+
+    // Another program can neither write nor empty it.
+    const std::string other = "exec 9<'" + Native("x.dbf") + "'; flock -n -s 9";
+    EXPECT_NE(std::system(other.c_str()), 0);
+
+    TTable reader;
+    reader.DatabaseName = root_;
+    reader.TableName = "x";
+    reader.ReadOnly = true;
+    reader.Open();
+    EXPECT_EQ(Walk(reader), (std::vector<int>{10, 2}));
+    reader.Close();
+    EXPECT_EQ(Bytes("x.dbf"), held);
+
+    window.Close();
+    run.Open();
+    EXPECT_EQ(Walk(run), (std::vector<int>{10, 2}));
+    // Now the writer holds it: the exclusive open is refused in turn.
+    EXPECT_THROW(window.Open(), db::EDatabaseError);
+    run.Close();
+    window.Open();
+    EXPECT_TRUE(window.Active());
+    EXPECT_NE(std::system(other.c_str()), 0);
+    window.Close();
+    EXPECT_EQ(std::system(other.c_str()), 0);
+}
+
+// A table with a .cpg file beside it: emptying it leaves the folder as it
+// was, the .cpg and the header's language driver kept.
+TEST_F(DbTable, EmptyingATableWithACodePageFileLeavesNoTemporaryFile) {
+    TTable t;
+    CreateNumbers(t, "c", {1, 2});
+    t.Close();
+    {
+        std::ofstream cpg(Native("c.cpg"), std::ios::binary);
+        cpg << "CP1251";
+    }
+    t.EmptyTable();  // closed
+    t.Open();
+    t.Append();
+    t.FieldByName("N").SetAsInteger(3);
+    t.Post();
+    t.EmptyTable();  // open
+    t.Close();
+    std::vector<std::string> listing = Listing();
+    std::sort(listing.begin(), listing.end());
+    EXPECT_EQ(listing, (std::vector<std::string>{"c.cpg", "c.dbf"}));
+    EXPECT_EQ(static_cast<unsigned char>(Bytes("c.dbf")[29]), 0xC9);
+    EXPECT_EQ(sys::ReadFileBytes(Path("c.cpg")), "CP1251");
+
+    // A file with no language driver and only the .cpg gets no stray one either.
+    std::string bytes = Bytes("c.dbf");
+    bytes[29] = 0;
+    sys::WriteFileBytes(Path("c.dbf"), bytes);
+    t.EmptyTable();
+    listing = Listing();
+    std::sort(listing.begin(), listing.end());
+    EXPECT_EQ(listing, (std::vector<std::string>{"c.cpg", "c.dbf"}));
+}

@@ -48,6 +48,24 @@ TEST_F(Files, CyrillicNamesOnDiskAreUtf8AndFoundThroughAnyCase) {
     EXPECT_TRUE(list[0].isDir);
 }
 
+// Read from one folder's descriptor, a file is what a read of its whole
+// path gives: found in any letter case, none when missing or a folder.
+TEST_F(Files, FilesReadBelowAFolderAreThoseOfTheirWholePaths) {
+    MakeDir(U8(u8"Пациенты/12"));
+    MakeDir(U8(u8"Пациенты/13/database.txt"));
+    MakeFile(U8(u8"Пациенты/12/database.txt"), "card");
+    sys::TFolderFiles cards(root_ + "\\пациенты");
+    std::string bytes;
+    EXPECT_TRUE(cards.TryRead("12\\database.txt", bytes));
+    EXPECT_EQ(bytes, "card");
+    EXPECT_TRUE(cards.TryRead("12/DATABASE.TXT", bytes));
+    EXPECT_EQ(bytes, "card");
+    EXPECT_FALSE(cards.TryRead("13\\database.txt", bytes));
+    EXPECT_FALSE(cards.TryRead("14\\database.txt", bytes));
+    sys::TFolderFiles none(root_ + "\\нет");
+    EXPECT_FALSE(none.TryRead("12\\database.txt", bytes));
+}
+
 TEST_F(Files, MissingComponentsAreKeptAsWrittenSoNewFilesCanBeMade) {
     MakeDir(U8(u8"Пациенты"));
     EXPECT_EQ(sys::NativePath(root_ + "\\пациенты\\Новая\\Карта.txt"),

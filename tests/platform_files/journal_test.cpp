@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <set>
 
 #include "platform/files/files.h"
@@ -312,10 +313,10 @@ TEST_F(Journal, AJournalThatCannotBeReadIsReportedAndItsFolderKept) {
     EXPECT_TRUE(std::filesystem::exists(root_ + "/Tmp_keep/Basehtm"));
 }
 
-// A single write syncs its file and then its folder; in a group the writes
-// sync nothing one by one and the group syncs its file system once; a
+// A single write syncs its file and then its folder; in a group each file
+// is synced before its rename and their folder once, at the group's end; a
 // scratch file is not synced.
-TEST_F(Journal, WritesAreSyncedOneByOneOrOnceForAGroup) {
+TEST_F(Journal, WritesAreSyncedBeforeTheirRenameAndTheFolderOnceForAGroup) {
     sys::testing::SetFileStepHook(LogStep);
     g_steps.clear();
     sys::WriteFileBytes(P("a.txt"), "a");
@@ -327,11 +328,73 @@ TEST_F(Journal, WritesAreSyncedOneByOneOrOnceForAGroup) {
         sys::WriteFileBytes(P("c.txt"), "c");
         EXPECT_EQ(ReadNative("b.txt") + ReadNative("c.txt"), "bc") << "in place at once";
     }
-    EXPECT_EQ(g_steps, (std::vector<std::string>{"write", "rename", "write", "rename", "syncfs"}));
+    EXPECT_EQ(g_steps, (std::vector<std::string>{"write", "sync", "rename", "write", "sync", "rename", "sync"}));
     // A scratch file, made again whenever it is shown, is never synced.
     g_steps.clear();
     sys::WriteFileBytes(P("edit.htm"), "e", sys::wkScratch);
     EXPECT_EQ(g_steps, (std::vector<std::string>{"write", "rename"}));
+}
+
+// Each step the trace hook was told of, with the path it names, from
+// whichever thread told it (the removals run on one of their own).
+std::mutex g_traceMutex;
+std::vector<std::pair<std::string, std::string>> g_trace;
+void TraceStep(const char* step, const std::string& native) {
+    std::lock_guard<std::mutex> lock(g_traceMutex);
+    g_trace.emplace_back(step, native);
+}
+
+// A file takes its place only once the disk holds it: every rename of a
+// temporary, written alone, in a group or replaced together with others,
+// comes after the sync of that temporary. A journalled step syncs the files
+// it copied in place, then their folders, before it is recorded done. And
+// no sync is of anything but what was written, or of the whole disk.
+TEST_F(Journal, EveryRenameOfAFileComesAfterTheSyncOfItsTemporary) {
+    LayOut();
+    sys::testing::SetSyncsSkipped(false);  // the syncs made, on their helper threads too
+    g_trace.clear();
+    sys::testing::SetFileStepTrace(TraceStep);
+    sys::WriteFileBytes(P("single.txt"), "single");
+    {
+        sys::TSyncGroup group;
+        sys::WriteFileBytes(P("card/one.txt"), "one");
+        sys::WriteFileBytes(P("card/two.txt"), "two");
+    }
+    sys::ReplaceFilesTogether({{P("a.txt"), "a"}, {P("b.txt"), "b"}});
+    {
+        sys::TSyncGroup group;  // as the check-out: the copies are synced by the step
+        Step();
+    }
+    sys::WaitForRemovals();
+    sys::testing::SetFileStepTrace(nullptr);
+
+    std::map<std::string, size_t> synced;  // path: where its first sync was
+    size_t temporaries = 0;
+    for (size_t i = 0; i < g_trace.size(); ++i) {
+        const auto& [step, path] = g_trace[i];
+        EXPECT_NE(step, "syncfs");
+        if (path.empty()) continue;  // the journal's own lines, synced as they are written
+        EXPECT_EQ(path.compare(0, root_.size(), root_), 0) << step << " " << path;
+        if (step == "sync") synced.emplace(path, i);
+        if (step == "rename" && path.ends_with(".tmp")) {
+            ++temporaries;
+            EXPECT_TRUE(synced.count(path)) << path << " renamed before it was synced";
+        }
+    }
+    EXPECT_EQ(temporaries, 6u) << "one alone, two in the group, two together, one in the step";
+
+    const auto place = [](const std::string& step, const std::string& path) {
+        for (size_t i = 0; i < g_trace.size(); ++i)
+            if (g_trace[i].first == step && g_trace[i].second == path) return i;
+        ADD_FAILURE() << step << " " << path << " not seen";
+        return g_trace.size();
+    };
+    const size_t done = place("rename", root_ + "/source");  // what goes once the step is recorded done
+    const size_t folder = place("sync", root_ + "/card/2024/0/0");
+    for (const std::string& file : {std::string("card/ambcart.txt"), std::string("card/2024/0/0/d.txt"),
+                                   U8(u8"card/2024/0/0/Снимки/лист.txt")})
+        EXPECT_LT(place("sync", root_ + "/" + file), folder) << file;
+    EXPECT_LT(folder, done);
 }
 
 TEST_F(Journal, TreeCopyIntoANewFolderCarriesEverythingButTemporaries) {

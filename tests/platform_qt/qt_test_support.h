@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -35,6 +36,8 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // A wait that only the awaited event ends (ctest's own timeout ends a hung run).
+    static constexpr int kNoLimit = std::numeric_limits<int>::max();
     // Runs the event loop until the condition holds; false on timeout.
     static bool WaitFor(const std::function<bool()>& condition, int ms = 20000) {
         QElapsedTimer clock;
@@ -60,15 +63,36 @@ protected:
             if (QWidget* w = QApplication::activeModalWidget(); w && w->isVisible()) {
                 timer->stop();
                 timer->deleteLater();
+                // Each showing is told apart, so that a window shown again
+                // (the same form's next modal run) is not taken for this one.
+                static int showings = 0;
+                const int showing = ++showings;
+                w->setProperty("qttestShowing", showing);
                 act(w);
                 // A test that failed inside must not leave the window blocking the run.
                 QPointer<QWidget> left(w);
-                QTimer::singleShot(60000, [left] {
-                    if (left && left->isVisible()) {
+                QTimer::singleShot(60000, [left, showing] {
+                    if (left && left->isVisible() && left->property("qttestShowing").toInt() == showing) {
                         ADD_FAILURE() << "a modal window stayed open after its test script";
                         left->close();
                     }
                 });
+            }
+        });
+        timer->start();
+    }
+
+    // Once a modal window of the kind W is up (a message box, the print
+    // dialog), plays the user in it; other modal windows before it are passed by.
+    template <class W>
+    static void WhenModalOf(std::function<void(W*)> act) {
+        auto* timer = new QTimer();
+        timer->setInterval(20);
+        QObject::connect(timer, &QTimer::timeout, [timer, act] {
+            if (auto* w = qobject_cast<W*>(QApplication::activeModalWidget()); w && w->isVisible()) {
+                timer->stop();
+                timer->deleteLater();
+                act(w);
             }
         });
         timer->start();

@@ -6,6 +6,7 @@
 
 #include "platform/text/text.h"
 #include "platform/ui/headless_host.h"
+#include "platform/ui/russian_texts.h"
 #include "platform/ui/ui.h"
 
 namespace {
@@ -38,7 +39,7 @@ TEST(UiDispatcher, FaultInHandlerIsShownAndTheProgramGoesOn) {
     EXPECT_EQ(m.type, ui::mtError);
     EXPECT_EQ(m.caption, "Врач общей практики");
     // Shown with the full stop the default handler added; kept as raised too.
-    EXPECT_EQ(m.text, "'12а' is not a valid integer value.");
+    EXPECT_EQ(m.text, "«12а» — не целое число.");
     EXPECT_EQ(host.Errors(), std::vector<std::string>{"'12а' is not a valid integer value"});
     EXPECT_EQ(f.Edit1.Text(), "12а");  // the rest of the handler did not run
 
@@ -47,8 +48,11 @@ TEST(UiDispatcher, FaultInHandlerIsShownAndTheProgramGoesOn) {
     EXPECT_EQ(f.clicks, 2);
     EXPECT_EQ(f.Edit1.Text(), "ok");
 
-    f.Button2.UserClick();  // not only the class library's own exceptions
+    // Not only the class library's own exceptions: a bug's English is never shown.
+    host.AllowUnforeseenFaults = true;
+    f.Button2.UserClick();
     EXPECT_EQ(host.Errors().back(), "vector");
+    EXPECT_EQ(host.Messages().back().text, ui::kUnforeseenFault);
     ui::Application->Title.clear();
 }
 
@@ -56,10 +60,10 @@ TEST(UiDispatcher, FaultInHandlerIsShownAndTheProgramGoesOn) {
 // folder's "/" included; the fault is kept as raised.
 TEST(UiDispatcher, PathsInAFaultAreShownWithBackslashes) {
     ui::HeadlessHost host;
-    const std::string raised = "Cannot open file \"/home/doc/wardbook\\Base\\ld.txt\" for 0/39";
+    const std::string raised = "Cannot open file \"/home/doc/wardbook\\Base\\ld.txt\"";
     ui::Dispatch([&] { throw sys::EFOpenError(raised); });
     ASSERT_EQ(host.Messages().size(), 1u);
-    EXPECT_EQ(host.Messages()[0].text, "Cannot open file \"\\home\\doc\\wardbook\\Base\\ld.txt\" for 0/39.");
+    EXPECT_EQ(host.Messages()[0].text, "Не удаётся открыть файл \"\\home\\doc\\wardbook\\Base\\ld.txt\"");
     EXPECT_EQ(host.Errors(), std::vector<std::string>{raised});
 }
 

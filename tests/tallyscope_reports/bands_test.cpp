@@ -58,7 +58,7 @@ TEST(AgeSexBands, CellsCountEventsAndAShortListAddsNothing) {
     EXPECT_THROW(shortList.Value(5), sys::EListError);
 }
 
-TEST(AgeSexBands, AgeCountsYearsOf365DaysAndWrapsBirthsAfterTheReference) {
+TEST(AgeSexBands, AgeCountsYearsOf365DaysAndBirthsAfterTheReferenceAreNotYetBorn) {
     const sys::TDateTime end = Day(2018, 3, 6);
     struct AgeCase {
         sys::TDateTime birth;
@@ -69,13 +69,17 @@ TEST(AgeSexBands, AgeCountsYearsOf365DaysAndWrapsBirthsAfterTheReference) {
         {Day(2000, 3, 11), 17, 17},
         {end - 365, 1, 1},           {end - 364, 0, 0},   {end, 0, 0},
         {end + 1, 0, 0},             {end + 364, 0, 0},   // up to 364 days after: 0
-        {end + 365, 99, -1},         {end + 30 * 365 + 8, 70, -30},
+        {end + 365, -1, -1},         {end + 30 * 365 + 8, -30, -30},  // no 100 added
     };
     for (const AgeCase& c : cases) {
         SCOPED_TRACE(sys::DateToStr4(c.birth));
         EXPECT_EQ(CountingAge(c.birth, end), c.counting);
         EXPECT_EQ(DiaryAge(c.birth, end), c.diary);
+        EXPECT_EQ(BornBy(c.birth, end), c.birth <= end);
+        // A negative age reaches no band: only the total, were it counted.
+        if (c.counting < 0) EXPECT_EQ(AgeSexBand(c.counting, kWoman), -1);
     }
+    EXPECT_TRUE(BornBy(end + 0.75, end));  // later that day: born by its end
 }
 
 TEST(AgeSexBands, BirthDatesOfTwoDigitYearsNeverLieInTheFuture) {

@@ -24,54 +24,17 @@ const std::vector<Lines> kFirst = {
     {"03.02.07", "0:55", "2", "1", "1", "0", "0", "0", "0", "0", "1", "1", "0",
      "03.02.07", "0", "0", "1", "0", "0", "0", "0", "0", "0", "0:30", "1:25"},
     {"Итого", "1:45", "4", "2", "2", "1:30", "2", "1", "0", "0:15", "4", "2", "1",
-     "Итого", "1", "2", "1", "1", "1", "0", "1", "1", "1", "0:30", "4:0"},
+     "Итого", "1", "2", "1", "1", "1", "0", "1", "1", "1", "0:30", "4:00"},
 };
 const std::vector<Lines> kSecond = {
     {"01.03.07", "1:05", "1", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0",
-     "01.03.07", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1:5"},
+     "01.03.07", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1:05"},
     {"02.03.07", "0", "0", "0", "0", "0:20", "1", "0", "1", "1:50", "0", "0", "1",
      "02.03.07", "0", "0", "0", "0", "0", "1", "0", "0", "0", "0:40", "2:50"},
-    {"Итого", "1:5", "1", "1", "0", "0:20", "1", "0", "1", "1:50", "0", "0", "1",
+    // 65 minutes of ambulatory visits in all: 1:05, as the day prints them.
+    {"Итого", "1:05", "1", "1", "0", "0:20", "1", "0", "1", "1:50", "0", "0", "1",
      "Итого", "0", "0", "0", "0", "0", "1", "0", "0", "0", "0:40", "3:55"},
 };
-
-const char* const kCentred = "<div align=\"center\"><b>";
-
-// The two tables of a page as rows of centred values: part 1 gives columns
-// 1 to 13, part 2 columns 14 to 25; the number row is checked and dropped.
-std::vector<Lines> PageRows(const Lines& page) {
-    std::vector<std::vector<Lines>> parts;
-    for (const std::string& line : page) {
-        if (line.rfind("<table", 0) == 0) parts.emplace_back();
-        if (line == "<tr >" || line == "<tr bgcolor=\"#EEEEEE\">") {
-            if (!parts.empty()) parts.back().emplace_back();
-        } else if (line.rfind(kCentred, 0) == 0 && !parts.empty() && !parts.back().empty()) {
-            const size_t open = std::string(kCentred).size();
-            parts.back().back().push_back(line.substr(open, line.size() - open - std::string("</b></div>").size()));
-        }
-    }
-    std::vector<Lines> rows;
-    if (parts.size() != 2) {
-        ADD_FAILURE() << "tables: " << parts.size();
-        return rows;
-    }
-    // Part rows: caption (no centred cell), numbers, days, totals.
-    for (int p = 0; p < 2; ++p) {
-        std::vector<Lines>& part = parts[static_cast<size_t>(p)];
-        EXPECT_TRUE(part.at(0).empty());
-        Lines numbers;
-        for (int c = p == 0 ? 1 : 14; c <= (p == 0 ? 13 : 25); ++c) numbers.push_back(std::to_string(c));
-        EXPECT_EQ(part.at(1), numbers);
-        part.erase(part.begin(), part.begin() + 2);
-    }
-    EXPECT_EQ(parts[0].size(), parts[1].size());
-    for (size_t i = 0; i < parts[0].size() && i < parts[1].size(); ++i) {
-        Lines row = parts[0][i];
-        row.insert(row.end(), parts[1][i].begin(), parts[1][i].end());
-        rows.push_back(row);
-    }
-    return rows;
-}
 
 // Table "39" as the page's columns: DATE, N2..N13 are columns 1 to 13 and
 // N14..N23 columns 15 to 24; the hours fields keep "0:0" for none.
@@ -108,8 +71,8 @@ TEST_F(DiaryTest, EveryDayAndTotalOfTwoPeriodsOnThePagesInTheTableAndItsArchives
     Run({0, 1});
     EXPECT_TRUE(host.Errors().empty());
     EXPECT_TRUE(host.Messages().empty());
-    EXPECT_EQ(PageRows(root.ReadLines("Base\\report_ik_0_.htm")), kFirst);
-    EXPECT_EQ(PageRows(root.ReadLines("Base\\report_ik_1_.htm")), kSecond);
+    EXPECT_EQ(fixture::DiaryPageRows(root.ReadLines("Base\\report_ik_0_.htm")), kFirst);
+    EXPECT_EQ(fixture::DiaryPageRows(root.ReadLines("Base\\report_ik_1_.htm")), kSecond);
 
     const std::string first = root.PathOf(Own("db\\39\\39\\39_01_02_07_03_02_07_.dbf"));
     const std::string second = root.PathOf(Own("db\\39\\39\\39_01_03_07_02_03_07_.dbf"));
@@ -175,9 +138,9 @@ TEST_F(DiaryTest, APeriodEndingBeforeItBeginsGivesEmptyTablesAndEmptiesTable39) 
     ASSERT_EQ(fixture::TableRecords(Live()).size(), 3u);
     Run({2});
     EXPECT_TRUE(host.Errors().empty());
-    const std::vector<Lines> rows = PageRows(root.ReadLines("Base\\report_ik_2_.htm"));
+    const std::vector<Lines> rows = fixture::DiaryPageRows(root.ReadLines("Base\\report_ik_2_.htm"));
     EXPECT_EQ(rows, (std::vector<Lines>{{"Итого", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "Итого",
-                                         "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0:0"}}));
+                                         "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0:00"}}));
     EXPECT_TRUE(fixture::TableRecords(Live()).empty());
     EXPECT_TRUE(root.FileExists(Own("db\\39\\39\\39_05_02_07_01_02_07_.dbf")));
 }
@@ -186,17 +149,19 @@ TEST_F(DiaryTest, WithoutTheTableFileOnlyThePageIsWritten) {
     sys::DeleteFile(Live());
     Run({1});
     EXPECT_TRUE(host.Errors().empty());
-    EXPECT_EQ(PageRows(root.ReadLines("Base\\report_ik_1_.htm")), kSecond);
+    EXPECT_EQ(fixture::DiaryPageRows(root.ReadLines("Base\\report_ik_1_.htm")), kSecond);
     EXPECT_FALSE(root.FileExists(Own("db\\39\\39.dbf")));
     EXPECT_FALSE(root.DirectoryExists(Own("db\\39\\39")));
 }
 
 TEST(DiaryHours, DayTextsAndTotals) {
     EXPECT_EQ(DiaryHoursSum({"1:40", "2:35"}), "4:15");
-    EXPECT_EQ(DiaryHoursSum({"0:30", "0:35"}), "1:5");
-    EXPECT_EQ(DiaryHoursSum({"0", "0", "0", "0"}), "0:0");
+    EXPECT_EQ(DiaryHoursSum({"0:30", "0:35"}), "1:05");  // two-digit minutes, as the days
+    EXPECT_EQ(DiaryHoursSum({"1:05"}), "1:05");
+    EXPECT_EQ(DiaryHoursSum({"12:5", "0:55"}), "13:00");
+    EXPECT_EQ(DiaryHoursSum({"0", "0", "0", "0"}), "0:00");
     EXPECT_EQ(DiaryHoursTotal({}), "0");
-    EXPECT_EQ(DiaryHoursTotal({"0", "0"}), "0:0");
+    EXPECT_EQ(DiaryHoursTotal({"0", "0"}), "0:00");
     EXPECT_EQ(DiaryHoursTotal({"10:50", "3:05", "0"}), "13:55");
 
     TCountCellList durations;

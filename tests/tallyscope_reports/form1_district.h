@@ -69,7 +69,7 @@ inline void WriteForm1District(const testsupport::DataRoot& root) {
     WriteVisit(root, "2", "2007\\0\\0", {{13, "A09"}, {16, " "}, {18, " "}, {38, "БЦЖ&"}});
     WriteVisit(root, "2", "2007\\1\\0", {{13, "J06"}});
 
-    // 3: a boy of one, with a dental visit.
+    // 3: a boy of one (in no column of section II), with a dental visit.
     WriteCard(root, "3", "Мужской", "01.02.06");
     WriteStatExtra(root, "3");
     WriteVisitIndexes(root, "3", {{0, {{"01.02.07", "2006\\0\\0"}}}, {2, {{"10.02.07", "2006\\2\\0"}}}});
@@ -99,8 +99,8 @@ inline void WriteForm1District(const testsupport::DataRoot& root) {
     WriteIndex(root, "6", 1, {});
     WriteVisit(root, "6", "2007\\0\\0", {{13, "I10"}});
 
-    // 7: a girl of 15: her home visit counts nowhere in section IV.
-    WriteCard(root, "7", "Женский", "01.01.92");
+    // 7: a disabled girl of 15: her home visit counts nowhere in section IV.
+    WriteCard(root, "7", "Женский", "01.01.92", {{kDisabled, "1"}});
     WriteStatExtra(root, "7");
     WriteVisitIndexes(root, "7", {{0, {{"11.03.07", "2007\\0\\0"}}},
                                   {1, {{"10.03.07", "2007\\1\\0"}}},
@@ -118,8 +118,11 @@ inline void WriteForm1District(const testsupport::DataRoot& root) {
     WriteVisitIndexes(root, "8", {{0, {{"20.01.07", "2007\\0\\0"}, {"25.02.07", "2007\\0\\1"}}}});
     WriteVisit(root, "8", "2007\\0\\0", {{13, "XYZ"}, {39, "Укол&"}});
     WriteVisit(root, "8", "2007\\0\\1", {{13, "i10"}});
-    WriteIndex(root, "8", 8, {{"01.06.06", "2006\\8\\0"}});
+    // Her second card, taken in the period, has no date in db_8_.txt.
+    WriteIndex(root, "8", 8, {{"01.06.06", "2006\\8\\0"}, {"", "2007\\8\\0"}});
     WriteControlCard(root, "8", "2006\\8\\0", "01.06.06", kNoDate, "");
+    WriteControlCard(root, "8", "2007\\8\\0", "05.01.07", kNoDate, "");
+
 }
 
 }  // namespace fixture

@@ -118,22 +118,23 @@ protected:
 // ------------------------------------------------------------------ expectations
 
 // Section II: bands 1 to 8, then their sum; rows all, working, non-working.
+// The boy of one (3) is in no band.
 const std::vector<std::vector<int>> kContingent = {
-    {1, 1, 0, 1, 1, 1, 1, 1, 7},
+    {1, 0, 0, 1, 1, 1, 1, 1, 6},
     {0, 0, 0, 0, 1, 1, 1, 0, 3},
-    {1, 1, 0, 1, 0, 0, 0, 1, 4},
+    {1, 0, 0, 1, 0, 0, 0, 1, 3},
 };
 
 // Section III part I, columns 3 to 14, rows band 0 to 8.
 const std::vector<std::vector<int>> kDispensary = {
     //3  4  5  6  7  8  9 10 11 12 13 14
-    {2, 1, 1, 0, 1, 0, 1, 1, 0, 1, 0, 0},  // total
+    {3, 2, 1, 0, 1, 0, 1, 1, 0, 1, 0, 0},  // total
     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},  // under one
     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
     {1, 1, 1, 0, 0, 0, 1, 1, 0, 0, 0, 0},  // 1: man of 57
-    {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},  // 8: woman of 30
+    {2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},  // 8: woman of 30, a card without its index date
     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
     {0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0},  // 4: woman of 55, card closed
 };
@@ -141,23 +142,25 @@ const std::vector<std::vector<int>> kDispensary = {
 // Section III part II, columns 15 to 25.
 const std::vector<std::vector<int>> kCareEvents = {
     //15 16 17 18 19 20 21 22 23 24 25
-    {2, 3, 2, 3, 3, 3, 1, 2, 1, 1, 1},  // total
+    {2, 3, 2, 3, 3, 3, 1, 3, 1, 1, 1},  // total
     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},  // 2 has no preventive index
     {0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0},  // 3: one specialist
     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-    {0, 1, 2, 0, 0, 2, 0, 0, 0, 0, 0},  // 7
+    {0, 1, 2, 0, 0, 2, 0, 1, 0, 0, 0},  // 7
     {1, 2, 0, 2, 2, 1, 1, 1, 1, 0, 0},  // 1
     {0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0},  // 8
     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},  // 5 died before the period
     {1, 0, 0, 0, 0, 0, 0, 1, 0, 1, 1},  // 4
 };
 
-// Section IV: per class line 0 to 16, the eight columns; the totals row first.
+// Section IV: per class line 0 to 16, the eight columns; the totals row
+// first, without the dental line, which is a part of the digestive one.
 using ClassRows = std::vector<std::vector<int>>;
 ClassRows WithTotals(const std::map<int, std::vector<int>>& rows) {
     ClassRows out(18, std::vector<int>(8, 0));
     for (const auto& [item, values] : rows) {
         out[static_cast<size_t>(item) + 1] = values;
+        if (item == kForm1DentalItem) continue;
         for (size_t j = 0; j < 8; ++j) out[0][j] += values[j];
     }
     return out;
@@ -167,7 +170,8 @@ const ClassRows kDiseases = WithTotals({
     {2, {0, 0, 0, 1, 0, 0, 0, 0}},   // 7: E10
     {8, {0, 0, 0, 0, 2, 0, 0, 1}},   // 1: I10; 8: i10; 4 at home: I21
     {9, {0, 0, 0, 0, 0, 1, 0, 0}},   // 1 at home: J06.9
-    {11, {0, 1, 0, 0, 0, 0, 0, 0}},  // 3: K02, a dental code
+    {10, {0, 1, 0, 0, 0, 0, 0, 0}},  // 3: K02, a dental code, digestive
+    {11, {0, 1, 0, 0, 0, 0, 0, 0}},  // and in the dental line under it
 });
 const ClassRows kPrevention = WithTotals({
     {8, {0, 0, 0, 0, 1, 0, 0, 0}},   // 1: I11
@@ -270,9 +274,9 @@ TEST_F(Form1ReportTest, EveryFigureOfThePageAndTheFiveTablesIsAsCountedByHand) {
     EXPECT_EQ(diseases[10][4], 1);  // J06, class line 9
     const std::vector<std::vector<int>> health = TableValues(Live("1_2"));
     EXPECT_EQ(health[0][24 - 3], 0);               // deaths
-    EXPECT_EQ(health[0][22 - 3], 2);               // disabled, whatever the period
+    EXPECT_EQ(health[0][22 - 3], 3);               // disabled, whatever the period
     EXPECT_EQ(health[0][16 - 3], 1);               // 1's analysis
-    EXPECT_EQ(TableValues(Live("1_1"))[0][8], 7);  // everyone still attached
+    EXPECT_EQ(TableValues(Live("1_1"))[0], (std::vector<int>{1, 0, 0, 1, 1, 1, 1, 1, 6}));  // 3, of one, in none
 
     // The kind's node shows the index page, whose links open the pages; a
     // clean run adds no note of skipped records.
@@ -343,10 +347,11 @@ TEST_F(Form1ReportTest, APeriodWithNothingInItStillCountsTheContingentTheOpenCar
     Run({0});
     const std::vector<Grid> tables = PageTables(root.ReadLines("Base\\report_vp_0_.htm"));
     ASSERT_EQ(tables.size(), 6u);
-    // Everyone counted, those born later at their age + 100.
-    EXPECT_EQ(tables[0][1].back(), "7");
-    EXPECT_EQ(tables[1][2][2], "2");   // open cards of 1 and 8
-    // Of the care events only the disabled, 1 and 4 (column 22).
+    // Those born by its end: 1, 4, 5 and 8; nobody born later (2, 3 and
+    // the disabled girl 7), not even in a total.
+    EXPECT_EQ(tables[0][1].back(), "4");
+    EXPECT_EQ(tables[1][2][2], "3");   // open cards of 1 and 8 (two)
+    // Of the care events only the disabled, 1 and 4 (column 22), not 7.
     for (size_t c = 2; c < tables[2][2].size(); ++c) EXPECT_EQ(tables[2][2][c], c == 9 ? "2" : "0") << c;
     for (size_t k = 3; k < 6; ++k)
         for (size_t r = 1; r < tables[k].size(); ++r)
@@ -419,7 +424,7 @@ TEST_F(Form1ReportTest, DamagedRecordsAreSkippedAndNamedAndTheRestCounts) {
     EXPECT_TRUE(host.Errors().empty()) << host.LastMessage();
     const std::vector<Grid> tables = PageTables(root.ReadLines("Base\\report_vp_0_.htm"));
     ASSERT_EQ(tables.size(), 6u);
-    EXPECT_EQ(tables[0][1].back(), "7");  // 9 not among them
+    EXPECT_EQ(tables[0][1].back(), "6");  // 9 not among them
     EXPECT_EQ(tables[1][2][2], "3");      // 8's second open card counts; its activity not
     EXPECT_EQ(tables[1][2][4], "1");
     const Lines index = root.ReadLines("Base\\anal_report_vp_.htm");
@@ -431,6 +436,19 @@ TEST_F(Form1ReportTest, DamagedRecordsAreSkippedAndNamedAndTheRestCounts) {
 }
 
 // ------------------------------------------------------------------ units
+
+TEST(Form1Counting, SectionTwoHasNoBandForAOneYearOld) {
+    EXPECT_EQ(ContingentBand(0, kMan), bandUnderOne);
+    EXPECT_EQ(ContingentBand(1, kMan), -1);
+    EXPECT_EQ(ContingentBand(1, kWoman), -1);
+    EXPECT_EQ(ContingentBand(2, kWoman), bandOneToSix);
+    EXPECT_EQ(ContingentBand(6, kMan), bandOneToSix);
+    EXPECT_EQ(ContingentBand(60, kMan), bandMen60Up);
+    EXPECT_EQ(ContingentBand(-1, kMan), -1);
+    // Sections III and IV keep the one-year-old among ages 1 to 6.
+    EXPECT_EQ(AgeSexBand(1, kMan), bandOneToSix);
+    EXPECT_EQ(Form1Column(1, kMan), colOneToSix);
+}
 
 TEST(Form1Counting, ListItemsAreCountedAsTheRecordsAreSplitLeavingOutBlankOnes) {
     const struct {
@@ -453,7 +471,7 @@ TEST(Form1Counting, ListItemsAreCountedAsTheRecordsAreSplitLeavingOutBlankOnes) 
     for (const auto& c : cases) EXPECT_EQ(CountListItems(c.line, c.sep), c.count) << c.line;
 }
 
-TEST(Form1Counting, CodesFindTheirClassLineByTheTablesAndDentalCodesTheDentalLine) {
+TEST(Form1Counting, CodesFindTheirClassLineByTheTablesAndDentalCodesTheDentalLineToo) {
     testsupport::DataRoot root;
     sys::SetExecutableFolderForTests(root.PathOf("stat_all\\tallyscope"));
     TIcdCodeTable codes;
@@ -463,8 +481,13 @@ TEST(Form1Counting, CodesFindTheirClassLineByTheTablesAndDentalCodesTheDentalLin
     EXPECT_EQ(lookup.ItemOf("A09"), 0);
     EXPECT_EQ(lookup.ItemOf("i10"), 8);
     EXPECT_EQ(lookup.ItemOf("K29"), 10);
-    EXPECT_EQ(lookup.ItemOf("K02"), 11);
-    EXPECT_EQ(lookup.ItemOf("K12"), 11);
+    EXPECT_FALSE(lookup.Dental("K29"));
+    // Dental codes: the digestive line, and the dental line under it.
+    for (const char* code : {"K02", "k12"}) {
+        EXPECT_EQ(lookup.ItemOf(code), kForm1DigestiveItem) << code;
+        EXPECT_TRUE(lookup.Dental(code)) << code;
+    }
+    EXPECT_FALSE(lookup.Dental("XYZ"));
     EXPECT_EQ(lookup.ItemOf("M54"), 12);
     EXPECT_EQ(lookup.ItemOf("S72"), 16);
     EXPECT_EQ(lookup.ItemOf("O80"), -1);  // a class the form has no line for

@@ -18,6 +18,7 @@
 //   9     -   -     -         -                no ambcart2.txt: no patient
 //   10    f   ?     01.01.00  -                birth date 31.02.80: skipped, told
 //   11    m   10    01.01.00  all, disabled    smoker, E10 and E10.9, a code not in the tables
+//   12    f   -/0   01.01.06  all              born 10.05.06: not yet born at the first end
 //
 // Diary, periods 01.02.07 - 03.02.07 and 01.03.07 - 02.03.07 (the clock at
 // 5 March 2007, ages of today):
@@ -36,6 +37,8 @@
 //                          operation on 01.03 (no ambulatory visit in that period)
 //   103   woman of 37      0: 02.02 10:00-10:30, but no db_3_.txt: in no list
 //   104   no ambcart.txt   0: 03.02 10:00-10:10 (counted among the children)
+//   105   born 04.03.07    0: 01.02 09:00-09:30 and 01.03 09:00-09:30: not yet born at
+//                             either period's end, never counted
 #pragma once
 
 #include <array>
@@ -44,6 +47,8 @@
 #include <map>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "district_fixture.h"
 #include "platform/db/table.h"
@@ -87,6 +92,7 @@ inline void WritePassportDistrict(const testsupport::DataRoot& root) {
         {"10", "Женский", "31.02.80", {}, {{se::kAttached, "01.01.00"}}, {}},
         {"11", "Мужской", "01.03.96", {{mc::kDisabled, "1"}},
          {{se::kAttached, "01.01.00"}, {se::kSmoking, "1"}}, {"E10", "E10.9", "ZZZ.9"}},
+        {"12", "Женский", "10.05.06", {}, {{se::kAttached, "01.01.06"}}, {}},
     };
     for (const Card& c : cards) {
         WriteCard(root, c.name, c.sex, c.birth, c.card);
@@ -172,6 +178,49 @@ inline void WriteDiaryDistrict(const testsupport::DataRoot& root) {
 
     WriteVisitIndexes(root, "104", {{0, {{"03.02.07", "2007\\0\\0"}}}});
     WriteVisit(root, "104", "2007\\0\\0", Visit("10:00", "10:10"));
+
+    WriteCard(root, "105", "Мужской", "04.03.07");
+    WriteVisitIndexes(root, "105", {{0, {{"01.02.07", "2007\\0\\0"}, {"01.03.07", "2007\\0\\1"}}}});
+    WriteVisit(root, "105", "2007\\0\\0", Visit("09:00", "09:30", {{vl::kManipulations, "Инъекция&"}}));
+    WriteVisit(root, "105", "2007\\0\\1", Visit("09:00", "09:30"));
+}
+
+inline const char* const kCentred = "<div align=\"center\"><b>";
+
+// The two tables of a page as rows of centred values: part 1 gives columns
+// 1 to 13, part 2 columns 14 to 25; the number row is checked and dropped.
+inline std::vector<Lines> DiaryPageRows(const Lines& page) {
+    std::vector<std::vector<Lines>> parts;
+    for (const std::string& line : page) {
+        if (line.rfind("<table", 0) == 0) parts.emplace_back();
+        if (line == "<tr >" || line == "<tr bgcolor=\"#EEEEEE\">") {
+            if (!parts.empty()) parts.back().emplace_back();
+        } else if (line.rfind(kCentred, 0) == 0 && !parts.empty() && !parts.back().empty()) {
+            const size_t open = std::string(kCentred).size();
+            parts.back().back().push_back(line.substr(open, line.size() - open - std::string("</b></div>").size()));
+        }
+    }
+    std::vector<Lines> rows;
+    if (parts.size() != 2) {
+        ADD_FAILURE() << "tables: " << parts.size();
+        return rows;
+    }
+    // Part rows: caption (no centred cell), numbers, days, totals.
+    for (int p = 0; p < 2; ++p) {
+        std::vector<Lines>& part = parts[static_cast<size_t>(p)];
+        EXPECT_TRUE(part.at(0).empty());
+        Lines numbers;
+        for (int c = p == 0 ? 1 : 14; c <= (p == 0 ? 13 : 25); ++c) numbers.push_back(std::to_string(c));
+        EXPECT_EQ(part.at(1), numbers);
+        part.erase(part.begin(), part.begin() + 2);
+    }
+    EXPECT_EQ(parts[0].size(), parts[1].size());
+    for (size_t i = 0; i < parts[0].size() && i < parts[1].size(); ++i) {
+        Lines row = parts[0][i];
+        row.insert(row.end(), parts[1][i].begin(), parts[1][i].end());
+        rows.push_back(row);
+    }
+    return rows;
 }
 
 // One record per line, the fields' texts joined by "|", as the table layer reads them.

@@ -16,27 +16,10 @@
 #include "tallyscope/shell/report_kinds.h"
 #include "tallyscope/shell/run_state.h"
 #include "tallyscope/shell/selection_editor.h"
+#include "report_grab_test.h"
 #include "tests/platform_qt/qt_test_support.h"
 
-namespace {
-
-class TallyscopeFormsGrab : public qttest::QtHostTest {
-protected:
-    // The page's text once it holds Words (or what it holds after 15 s).
-    static QString WaitForText(QWebEnginePage* page, const QString& words) {
-        QString text;
-        WaitFor(
-            [&] {
-                text = RunJs(page, QStringLiteral("document.body ? document.body.innerText : ''")).toString();
-                if (!text.contains(words)) Settle(100);
-                return text.contains(words);
-            },
-            15000);
-        return text;
-    }
-};
-
-}  // namespace
+using TallyscopeFormsGrab = ReportGrabTest;
 
 TEST_F(TallyscopeFormsGrab, WrittenPagesAreShownFromTheIndexPages) {
     testsupport::DataRoot root;

@@ -25,7 +25,8 @@ using Values = std::array<int, kForm30Columns>;
 using Expected = std::map<int, Values>;  // form line (1..76) -> the eight columns; other lines 0
 
 // Columns: all, federal, regional, municipal, disabled, group I, II, III.
-// Period 1 (01.01.06 - 31.03.06) counts cards 1, 2, 3, 4, 6 and 11.
+// Period 1 (01.01.06 - 31.03.06) counts cards 1, 2, 3, 4, 6 and 11; card 12
+// is not yet born at its end.
 const Expected kFirst = {
     {1, {6, 1, 1, 1, 2, 0, 1, 0}},  {2, {3, 1, 1, 0, 1, 0, 0, 0}},  {3, {3, 0, 0, 1, 1, 0, 1, 0}},
     {4, {1, 0, 1, 0, 0, 0, 0, 0}},  {5, {1, 0, 1, 0, 0, 0, 0, 0}},  {13, {1, 0, 0, 0, 1, 0, 0, 0}},
@@ -42,10 +43,11 @@ const Expected kFirst = {
     {71, {2, 1, 0, 0, 1, 0, 0, 0}}, {72, {2, 1, 0, 0, 1, 0, 0, 0}}, {74, {1, 0, 0, 0, 1, 0, 0, 0}},
     {75, {1, 0, 0, 0, 1, 0, 0, 0}},
 };
-// Period 2 (01.04.06 - 30.06.06) adds card 5; card 3 is 1, card 4 18 and card 6 55.
+// Period 2 (01.04.06 - 30.06.06) adds card 5 and card 12, born in it; card 3
+// is 1, card 4 18 and card 6 55.
 const Expected kSecond = {
-    {1, {7, 1, 1, 1, 3, 0, 1, 1}},  {2, {4, 1, 1, 0, 2, 0, 0, 1}},  {3, {3, 0, 0, 1, 1, 0, 1, 0}},
-    {7, {1, 0, 1, 0, 0, 0, 0, 0}},  {8, {1, 0, 1, 0, 0, 0, 0, 0}},  {13, {1, 0, 0, 0, 1, 0, 0, 0}},
+    {1, {8, 1, 1, 1, 3, 0, 1, 1}},  {2, {4, 1, 1, 0, 2, 0, 0, 1}},  {3, {4, 0, 0, 1, 1, 0, 1, 0}},
+    {4, {1, 0, 0, 0, 0, 0, 0, 0}},  {6, {1, 0, 0, 0, 0, 0, 0, 0}},  {7, {1, 0, 1, 0, 0, 0, 0, 0}},  {8, {1, 0, 1, 0, 0, 0, 0, 0}},  {13, {1, 0, 0, 0, 1, 0, 0, 0}},
     {14, {1, 0, 0, 0, 1, 0, 0, 0}}, {19, {5, 1, 0, 1, 2, 0, 1, 1}}, {20, {2, 1, 0, 0, 1, 0, 0, 1}},
     {21, {3, 0, 0, 1, 1, 0, 1, 0}}, {22, {2, 1, 0, 1, 0, 0, 0, 0}}, {23, {1, 1, 0, 0, 0, 0, 0, 0}},
     {24, {1, 0, 0, 1, 0, 0, 0, 0}}, {25, {3, 0, 0, 0, 2, 0, 1, 1}}, {26, {1, 0, 0, 0, 1, 0, 0, 1}},
@@ -184,7 +186,7 @@ TEST_F(PassportTest, EveryCellOfTwoPeriodsOnThePagesInTheTableAndItsArchives) {
 
 TEST_F(PassportTest, PageHeadDistrictDataAndTheSixtyAndOverRow) {
     root.WriteLines("Base\\vop_part.txt", {"городская местность", "ул. Ленина, 5", "да", "12", "процедурная",
-                                           "ЭКГ тонометр", "0", "6"});
+                                           "ЭКГ тонометр", "1", "6"});
     Run({1});
     const Lines page = root.ReadLines("Base\\report_po_1_.htm");
     ASSERT_GT(page.size(), 40u);
@@ -223,17 +225,20 @@ TEST_F(PassportTest, PageHeadDistrictDataAndTheSixtyAndOverRow) {
     for (int k = 0; k < kForm30Columns; ++k)
         EXPECT_EQ(rows[24].values[k], rows[25].values[k] + rows[26].values[k]);
 
-    // A ticked day hospital drops its row; without the file every value is the prompt.
-    root.WriteLines("Base\\vop_part.txt", {"сельская местность", "", "нет", "", "", "", "1", "6"});
-    Run({1});
-    EXPECT_EQ(root.ReadFile("Base\\report_po_1_.htm").find("Дневной стационар"), std::string::npos);
+    // A district without a day hospital has no such row; without the file
+    // every value is the prompt, and no day hospital is known.
+    for (const char* flag : {"0", "", "да"}) {
+        root.WriteLines("Base\\vop_part.txt", {"сельская местность", "", "нет", "", "", "", flag, "6"});
+        Run({1});
+        EXPECT_EQ(root.ReadFile("Base\\report_po_1_.htm").find("Дневной стационар"), std::string::npos) << flag;
+    }
     sys::DeleteFile(root.PathOf("Base\\vop_part.txt"));
     Run({1});
     const std::string prompt = "Нажмите кнопку \"Данные об участке\" и введите данные";
     const Lines bare = root.ReadLines("Base\\report_po_1_.htm");
     for (const std::string& line : {prompt + " " + prompt, "кабинет: " + prompt, "<br>другие помещения: " + prompt})
         EXPECT_NE(std::find(bare.begin(), bare.end(), line), bare.end()) << line;
-    EXPECT_NE(root.ReadFile("Base\\report_po_1_.htm").find("Дневной стационар"), std::string::npos);
+    EXPECT_EQ(root.ReadFile("Base\\report_po_1_.htm").find("Дневной стационар"), std::string::npos);
 }
 
 TEST_F(PassportTest, WithoutTheTableFileThePagesAreWrittenAndNothingUnderDbChanges) {
@@ -263,10 +268,10 @@ TEST_F(PassportTest, ATableShortOfRowsGetsThemBackAndRunsAgainReplaceTheArchive)
 
     // The same dates again: the archive is replaced, not doubled.
     const std::string archive = root.PathOf(Own("db\\30\\30_01_04_06_30_06_06_.dbf"));
-    fixture::WriteCard(root, "12", "Мужской", "01.01.70");
-    fixture::WriteStatExtra(root, "12", {{common::statextra::kAttached, "01.01.00"}});
+    fixture::WriteCard(root, "13", "Мужской", "01.01.70");
+    fixture::WriteStatExtra(root, "13", {{common::statextra::kAttached, "01.01.00"}});
     Run({1});
-    EXPECT_EQ(TableValues(fixture::TableRecords(archive))[0][0], 8);
+    EXPECT_EQ(TableValues(fixture::TableRecords(archive))[0][0], 9);
     EXPECT_EQ(sys::ListDir(root.PathOf(Own("db\\30"))).size(), 1u);
 }
 

@@ -15,27 +15,10 @@
 #include "tallyscope/shell/create_forms.h"
 #include "tallyscope/shell/main_window.h"
 #include "tallyscope/shell/selection_editor.h"
+#include "report_grab_test.h"
 #include "tests/platform_qt/qt_test_support.h"
 
-namespace {
-
-class PeriodReportsGrab : public qttest::QtHostTest {
-protected:
-    // The page's text once it holds Words (or what it holds after 15 s).
-    static QString WaitForText(QWebEnginePage* page, const QString& words) {
-        QString text;
-        WaitFor(
-            [&] {
-                text = RunJs(page, QStringLiteral("document.body ? document.body.innerText : ''")).toString();
-                if (!text.contains(words)) Settle(100);
-                return text.contains(words);
-            },
-            15000);
-        return text;
-    }
-};
-
-}  // namespace
+using PeriodReportsGrab = ReportGrabTest;
 
 TEST_F(PeriodReportsGrab, EachKindIsRunFromTheEditorAndItsPagesOpenedFromTheIndexPage) {
     testsupport::DataRoot root;

@@ -99,7 +99,7 @@ TEST_F(SettingsDialogsTest, DistrictDataEdgeCases) {
         EXPECT_EQ(Form4->Edit4.Text(), "");
     });
     ASSERT_EQ(host.MessageTexts().size(), 1u);
-    EXPECT_EQ(host.MessageTexts()[0], "В файле " + root.PathOf("Base\\vop_part.txt") +
+    EXPECT_EQ(host.MessageTexts()[0], "В файле Base\\vop_part.txt"
                                           " заполнено строк: 2 из 8; недостающие данные об участке оставлены пустыми.");
 }
 
@@ -163,8 +163,7 @@ TEST_F(SettingsDialogsTest, AMissingBlockListLeavesTheTreeToBeBuiltAgain) {
     sys::DeleteFile(root.PathOf("stat_all\\tallyscope\\Base\\0_1_.txt"));
     InEditor("Нозологии", [] { Form2->ToolButton8.UserClick(); });
     ASSERT_EQ(host.Errors().size(), 1u);
-    EXPECT_EQ(host.Errors()[0], "Не найден список блоков МКБ-10 " +
-                                    root.PathOf("stat_all\\tallyscope\\Base\\0_1_.txt") + ".");
+    EXPECT_EQ(host.Errors()[0], "Не найден список блоков МКБ-10 stat_all\\tallyscope\\Base\\0_1_.txt.");
     EXPECT_EQ(Form5->TreeView2.Items().Count(), 0);
     WriteOwn("0_1_.txt", {"б1", "б2"});
     InDialog("Нозологии", NosologyButton, "TForm5", [] { EXPECT_EQ(Form5->TreeView2.Items().Count(), 5); });
@@ -223,7 +222,7 @@ TEST_F(SettingsDialogsTest, StudySettingsFilesOfOtherLengths) {
     EXPECT_EQ(Form6->CheckListBox1.Count(), 0);
     EXPECT_FALSE(root.FileExists("stat_all\\tallyscope\\Base\\i_i_1.txt"));
     ASSERT_FALSE(host.Errors().empty());
-    EXPECT_EQ(host.Errors().back().rfind("Не найден список исследований " + root.PathOf("Base\\i_i_.txt"), 0), 0u);
+    EXPECT_EQ(host.Errors().back().rfind("Не найден список исследований Base\\i_i_.txt.", 0), 0u);
 }
 
 // ---------------------------------------------------------------- immunization settings

@@ -36,12 +36,15 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "district_fixture.h"
 #include "platform/files/files.h"
+#include "platform/text/dates.h"
+#include "tallyscope/reports/patient_walk.h"
 #include "tallyscope/shell/immunization_settings.h"
 #include "tallyscope/shell/study_settings.h"
 
@@ -201,6 +204,35 @@ inline void SetVisitKindSettings(const testsupport::DataRoot& root) {
         vaccines.ListBox2.Items().SetString(v, v == 5 ? "3650" : "365");
     }
     root.WriteLines("stat_all\\tallyscope\\Base\\nz\\3.txt", {kRespiratoryBlock, kDiabetesBlock, kHypertensionBlock});
+}
+
+// The periods of the tests of one pass per patient: the two quarters, their
+// half year and two whole years, each a ticked row in this order.
+inline std::vector<tallyscope::TWalkPeriod> OnePassPeriods() {
+    std::vector<tallyscope::TWalkPeriod> periods;
+    const char* const ranges[][2] = {{"01.01.06", "31.03.06"}, {"01.04.06", "30.06.06"}, {"01.01.06", "30.06.06"},
+                                     {"01.01.05", "31.12.06"}};
+    for (const auto& r : ranges) {
+        tallyscope::TWalkPeriod p;
+        p.index = p.row = static_cast<int>(periods.size());
+        p.beginText = r[0];
+        p.endText = r[1];
+        p.begin = sys::StrToDate(r[0]);
+        p.end = sys::StrToDate(r[1]);
+        periods.push_back(p);
+    }
+    return periods;
+}
+
+// Every path one walk of Counter over Periods reads, as often as it reads it.
+inline std::multiset<std::string> ReadsOfOneWalk(tallyscope::TPatientCounter& counter,
+                                                 const std::vector<tallyscope::TWalkPeriod>& periods) {
+    std::vector<std::string> reads;
+    tallyscope::TPatientWalk walk;
+    walk.readLog = &reads;
+    walk.Ask(counter, periods);
+    walk.Run(tallyscope::PatientRegistryFolder());
+    return std::multiset<std::string>(reads.begin(), reads.end());
 }
 
 }  // namespace fixture

@@ -4,9 +4,6 @@
 // reports kept to their kinds, a golden page of each kind, what the walk
 // skipped told on the index page, each file read once, and the need rules.
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <set>
 
 #include "platform/text/text.h"
@@ -16,7 +13,8 @@
 #include "tallyscope/shell/busy_window.h"
 #include "tallyscope/shell/report_pages.h"
 #include "tallyscope/shell/run_state.h"
-#include "tests/tallyscope_shell/shell_fixture.h"
+#include "page_tables.h"
+#include "report_run_test.h"
 #include "visit_kind_fixture.h"
 
 using namespace tallyscope;
@@ -24,61 +22,7 @@ using fixture::Lines;
 
 namespace {
 
-using Row = std::vector<std::string>;
-using Table = std::vector<Row>;
-
-// The body rows of the bordered table that follows line At: each row the
-// contents of its cells (the lines between a cell's opening and "</td>",
-// joined).
-Table TableAt(const Lines& page, size_t at, size_t* end = nullptr) {
-    Table rows;
-    size_t i = at;
-    while (i < page.size() && page[i].find("<table") == std::string::npos) ++i;
-    bool head = true;
-    for (++i; i < page.size() && page[i].rfind("</table>", 0) != 0; ++i) {
-        if (page[i].rfind("<tr", 0) != 0) continue;
-        Row row;
-        for (++i; i < page.size() && page[i] != "</tr>"; ++i) {
-            if (page[i].rfind("<td", 0) != 0) continue;
-            std::string content;
-            for (++i; i < page.size() && page[i] != "</td>"; ++i) content += page[i];
-            row.push_back(content);
-        }
-        if (!head) rows.push_back(row);
-        head = false;
-    }
-    if (end) *end = i;
-    return rows;
-}
-
-size_t LineOf(const Lines& page, const std::string& line) {
-    const auto it = std::find(page.begin(), page.end(), line);
-    EXPECT_NE(it, page.end()) << line;
-    return static_cast<size_t>(it - page.begin());
-}
-
-// The table right after the heading line.
-Table Section(const Lines& page, const std::string& heading) { return TableAt(page, LineOf(page, heading)); }
-
-std::string B(const std::string& s) { return "<b>" + s + "</b>"; }
-std::string Card(const std::string& folder, const std::string& name) {
-    return "<a href=\"../Client/Patient/" + folder + "/index_main.htm\" target=\"_blank\"><b>" + name + "</b></a>";
-}
-std::string Linked(const std::string& anchor, int n) {
-    return "<a href=\"#" + anchor + "\"><b>" + std::to_string(n) + "</b></a>";
-}
-
-// A row of the nosology count table: number, title, the six bands, their sum.
-Row NosologyRow(int n, const std::string& title, std::array<int, 6> bands) {
-    Row row{B(std::to_string(n)), B(title)};
-    int sum = 0;
-    for (int b : bands) {
-        row.push_back(B(std::to_string(b)));
-        sum += b;
-    }
-    row.push_back(B(std::to_string(sum)));
-    return row;
-}
+using namespace pagetables;
 
 const char* const kIvanov = "Иванов Иван Иванович ";
 const char* const kPetrova = "Петрова Анна Сергеевна ";
@@ -86,27 +30,9 @@ const char* const kSidorova = "Сидорова Мария Петровна ";
 const char* const kSmirnov = "Смирнов Петр Олегович ";
 const char* const kKuznetsova = "Кузнецова Ольга Ивановна ";
 
-class VisitKindReportTest : public TallyscopeTest {
+class VisitKindReportTest : public ReportRunTest {
 protected:
-    void SetUp() override {
-        TallyscopeTest::SetUp();
-        fixture::WriteVisitKindDistrict(root);
-        fixture::SetVisitKindSettings(root);
-        for (const char* code : {"pf", "dp", "ao", "do"})
-            WritePeriods(code, {"01.01.06", "01.04.06", "01.07.06"}, {"31.03.06", "30.06.06", "30.09.06"});
-    }
-    // "Создать документы" of the node with rows Ticked.
-    void Run(const std::string& node, std::initializer_list<int> ticked = {0, 1}) {
-        InEditor(node, [&] {
-            // The editor's settings buttons open the dialogs anew; the
-            // fixture's settings stay in their controls.
-            for (int row : ticked) Form2->CheckListBox1.UserToggle(row);
-            Form2->ToolButton1.UserClick();
-        });
-    }
-    Lines Page(const std::string& code, int n) const {
-        return root.ReadLines("Base\\report_" + code + "_" + std::to_string(n) + "_.htm");
-    }
+    void SetUp() override { SetUpDistrict(fixture::WriteVisitKindDistrict, {"pf", "dp", "ao", "do"}); }
 };
 
 // ---------------------------------------------------------------- the preventive report
@@ -139,14 +65,6 @@ const std::vector<std::string> kServiceHeadings = {
     "<a name=\"cont304\"><a href=\"#cont0\"><b>VI. Процедуры</b></a><br>",
     "<a name=\"cont305\"><a href=\"#cont0\"><b>VII. Консультации</b></a><br>",
     "<a name=\"cont306\"><a href=\"#cont0\"><b>VIII. Скорая помощь</b></a><br>"};
-
-// Per band: visits, vaccinations, analyses, studies, procedures,
-// consultations, ambulance calls, of these sent to hospital.
-Row CensusRow(int band, const std::string& label, const std::array<int, 8>& v) {
-    Row row{B("0" + std::to_string(band + 1)), B(label)};
-    for (int x : v) row.push_back(B(std::to_string(x)));
-    return row;
-}
 
 void ExpectCensus(const Lines& page, const std::string& heading, const std::vector<std::array<int, 8>>& bands) {
     const Table census = Section(page, heading);
@@ -345,18 +263,7 @@ TEST_F(VisitKindReportTest, WhatCannotBeReadIsSkippedAndToldOnTheIndexPage) {
 // ---------------------------------------------------------------- one pass per patient
 
 TEST_F(VisitKindReportTest, EachFileOfAPatientIsReadOnceForAllThePeriods) {
-    std::vector<TWalkPeriod> periods;
-    const char* const ranges[][2] = {{"01.01.06", "31.03.06"}, {"01.04.06", "30.06.06"}, {"01.01.06", "30.06.06"},
-                                     {"01.01.05", "31.12.06"}};
-    for (const auto& r : ranges) {
-        TWalkPeriod p;
-        p.index = p.row = static_cast<int>(periods.size());
-        p.beginText = r[0];
-        p.endText = r[1];
-        p.begin = sys::StrToDate(r[0]);
-        p.end = sys::StrToDate(r[1]);
-        periods.push_back(p);
-    }
+    const std::vector<TWalkPeriod> periods = fixture::OnePassPeriods();
     for (const TVisitReportProfile* profile : {&PreventiveReportProfile(), &DispensaryReportProfile(),
                                                &AmbulatoryReportProfile(), &HomeVisitReportProfile()}) {
         SCOPED_TRACE(profile->code);
@@ -364,12 +271,7 @@ TEST_F(VisitKindReportTest, EachFileOfAPatientIsReadOnceForAllThePeriods) {
         refs.Load();
         TVisitKindCounter counter(*profile, refs);
         counter.Prepare(periods);
-        std::vector<std::string> reads;
-        TPatientWalk walk;
-        walk.readLog = &reads;
-        walk.Ask(counter, periods);
-        walk.Run(PatientRegistryFolder());
-        std::multiset<std::string> counts(reads.begin(), reads.end());
+        const std::multiset<std::string> counts = fixture::ReadsOfOneWalk(counter, periods);
         for (const std::string& path : counts) EXPECT_EQ(counts.count(path), 1u) << path;
         // A preventive visit of card 1 that is both a visit of three periods
         // and a planned one of the second.
@@ -498,19 +400,8 @@ TEST_F(VisitKindReportTest, OnePageOfEachKindAsItStands) {
     for (const auto& [node, code] : kinds) {
         SCOPED_TRACE(code);
         Run(node, {0});
-        const std::string page = sys::Cp1251ToUtf8(root.ReadFile("Base\\report_" + std::string(code) + "_0_.htm"));
-        const std::string golden = std::string(WB_GOLDEN_DIR) + "/report_" + code + "_0_.htm";
-        if (std::getenv("WB_WRITE_GOLDEN")) {
-            std::ofstream(golden, std::ios::binary) << page;
-            continue;
-        }
-        std::ifstream in(golden, std::ios::binary);
-        ASSERT_TRUE(in) << golden;
-        const std::string expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const std::vector<std::string> got = sys::SplitLines(page), want = sys::SplitLines(expected);
-        for (size_t i = 0; i < std::min(got.size(), want.size()); ++i) ASSERT_EQ(got[i], want[i]) << "line " << i + 1;
-        EXPECT_EQ(got.size(), want.size());
-        EXPECT_NE(page.find("\r\n"), std::string::npos);  // lines end in CR LF
+        ExpectGolden(root.ReadFile("Base\\report_" + std::string(code) + "_0_.htm"),
+                     "report_" + std::string(code) + "_0_.htm");
     }
 }
 

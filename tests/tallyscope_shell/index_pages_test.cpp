@@ -170,8 +170,9 @@ TEST_F(IndexPageTest, PeriodPageHeaderAndFooter) {
     EXPECT_EQ(Lines(page.begin(), page.end()), expected);
     EXPECT_EQ(PeriodReportPagePath("po", 2), root.Path() + "\\Base\\report_po_2_.htm");
 
+    // An empty doctor line file is named in Russian, not an index error.
     root.WriteFile("Base\\ld.txt", "");
-    EXPECT_THROW(AddReportPageHeader(page, "po", 2, "", ""), sys::EListError);
+    EXPECT_THROW(AddReportPageHeader(page, "po", 2, "", ""), sys::EFOpenError);
 }
 
 // Every kind's page from its own literals, written out here: its writer

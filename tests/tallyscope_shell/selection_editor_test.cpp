@@ -7,6 +7,8 @@
 #include "tallyscope/forms/diary_db_window.h"
 #include "tallyscope/forms/form1_db_window.h"
 #include "tallyscope/forms/passport_db_window.h"
+#include "tallyscope/reports/form1_tables.h"
+#include "tallyscope/reports/table_archives.h"
 #include "tallyscope/shell/district_data_dialog.h"
 #include "tallyscope/shell/immunization_settings.h"
 #include "tallyscope/shell/nosology_picker.h"
@@ -351,6 +353,8 @@ TEST_F(TallyscopeTest, RowClickEnablesTheDatabaseOnlyForTheOfficialForms) {
 
 TEST_F(TallyscopeTest, DatabaseOfFormOneOffersEveryPeriod) {
     WritePeriods("vp", {"01.01.07", "01.04.07"}, {"31.03.07", "30.06.07"});
+    // The tables hold the second period, as its run left them.
+    for (const char* table : kForm1Tables) ArchiveFormTable(table, "01.04.07", "30.06.07");
     std::vector<std::string> offered;
     int chosen = -2;
     host.OnModal("TForm10", [&](ui::TForm&) {
@@ -450,6 +454,8 @@ TEST_F(TallyscopeTest, DatabaseOfPassportAndDiaryTakesTheTable) {
     for (const Case& c : {Case{"Паспорт участка 0/30у - ВОП", "po", "TForm8"},
                           Case{"Дневник работы 0/39у-ВОП", "ik", "TForm9"}}) {
         WritePeriods(c.code, {"01.01.07", "01.04.07"}, {"31.03.07", "30.06.07"});
+        // The chosen period was made: opening restores it.
+        ArchiveFormTable(std::string(c.code) == "po" ? "30" : "39", "01.04.07", "30.06.07");
         bool opened = false;
         ui::TAction& open = std::string(c.code) == "po" ? Form8->Action1 : Form9->Action1;
         open.OnExecute = [&] { opened = true; };

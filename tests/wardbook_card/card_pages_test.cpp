@@ -14,6 +14,7 @@
 #include "tests/support/data_root.h"
 #include "tests/wardbook_card/card_fixture.h"
 #include "wardbook/pages/card_pages.h"
+#include "wardbook/pages/page_frame.h"
 
 namespace {
 
@@ -57,6 +58,9 @@ Lines Footer() {
     return Lines(footer.begin(), footer.end());
 }
 
+// The fixture's texts as a page shows them: an empty date blank, markup as text.
+std::string Shown(const std::string& value) { return wardbook::PageText(value); }
+
 void DiseasesTable(Lines& page, const Lines& diseases) {
     const char* w[] = {"3%", "20%", "3%", "8%", "20%", "8%", "8%", "20%", "8%"};
     page.push_back(kTable);
@@ -80,6 +84,7 @@ void DiseasesTable(Lines& page, const Lines& diseases) {
             }
         }
         f.resize(8);
+        for (std::string& field : f) field = Shown(field);
         const std::string cells[] = {std::to_string(++n), f[1], f[2], f[0], f[3] + "<br>" + f[4],
                                      "___________", f[5], f[6] + "<br>" + f[7], "<b>___________</b>"};
         page.push_back("<tr>");
@@ -90,8 +95,11 @@ void DiseasesTable(Lines& page, const Lines& diseases) {
 }
 
 // The page of Part "Outpatient card pages" for the fixture's fields.
-Lines ExpectedPage(TCardPage kind, const Lines& f, const Lines& diseases) {
+Lines ExpectedPage(TCardPage kind, const Lines& stored, const Lines& diseases) {
     const bool edit = kind == TCardPage::Edit;
+    Lines f = stored;
+    for (size_t i = 0; i < f.size(); ++i)
+        if (i != 40 && i != 41) f[i] = Shown(f[i]);
     Lines page = Head();
     if (edit) {
         Add(page, {"<div align=\"center\"><a href=\"../../Basehtm/main.htm\" target=\"_blank\"><b>"
@@ -293,13 +301,30 @@ TEST_F(CardPagesTest, AMissingFileWritesNothingAndShortRecordsReadAsEmpty) {
     EXPECT_EQ(root.ReadFile("Basehtm\\main.htm"), "прежняя");
 }
 
-TEST_F(CardPagesTest, AStoredValueWithMarkupReachesThePageAsStored) {
+TEST_F(CardPagesTest, AStoredValueWithMarkupReachesThePageAsText) {
     Lines f = cardtest::CardFields();
-    f[22] = "<b>Петрова</b>";
-    PutCard("Basehtm", f, {});
+    f[22] = "<script>Петрова</script>";
+    f[40] = "01.02.07&<i>ул. Мира</i>&\"Школа\"&@";
+    PutCard("Basehtm", f, {"01.02.07&<b>Астма</b>&"});
     wardbook::WriteCardView();
+    wardbook::WriteCardEditPage();
+    for (const char* page : {"Basehtm\\main.htm", "Basehtm\\main_1.htm", "Base\\sh_all\\tmp_1.htm"}) {
+        SCOPED_TRACE(page);
+        const std::string text = root.ReadFile(page);
+        for (const char* markup : {"<script>", "<i>", "<b>Астма"}) EXPECT_EQ(text.find(markup), std::string::npos);
+    }
     const Lines view = Page("Basehtm\\main.htm");
-    EXPECT_NE(std::find(view.begin(), view.end(), "<b>Петрова</b>"), view.end());
+    for (const char* shown : {"&lt;script&gt;Петрова&lt;/script&gt;", "&lt;i&gt;ул. Мира&lt;/i&gt;", "&quot;Школа&quot;",
+                              "&lt;b&gt;Астма&lt;/b&gt;"})
+        EXPECT_NE(std::find(view.begin(), view.end(), shown), view.end()) << shown;
+}
+
+TEST(PageText, EmptyDatesAndTimesShowBlankAndMarkupAsText) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"  .  .  ", ""}, {"__.__.__", ""}, {"00.00.00", ""}, {"  :  ", ""}, {"00.00", ""},
+        {"01.02.07", "01.02.07"}, {"09:30", "09:30"}, {"00:00", "00:00"}, {"...", "..."}, {"", ""},
+        {"a<b>&\"c\"", "a&lt;b&gt;&amp;&quot;c&quot;"}};
+    for (const auto& [in, out] : cases) EXPECT_EQ(wardbook::PageText(in), out) << in;
 }
 
 }  // namespace

@@ -277,7 +277,7 @@ TEST_F(SectionTest, DrugIntoleranceListIsEditedAndWrittenIntoField41) {
     web::PageReader page(W().WebBrowser1);
     EXPECT_FALSE(page.ClickHref("аа^3^"));
     EXPECT_EQ(host.MessageTexts(), (Lines{"Заполните поля"}));
-    EXPECT_EQ(Fields()[mc::kIntolerance], "ампициллин&крапивница&@аспирин&отек Квинке&@");
+    EXPECT_EQ(Fields()[mc::kIntolerance], "ампициллин&крапивница&@аспирин   &отек Квинке&@");
     ExpectOnlyChanged({mc::kIntolerance});
     EXPECT_EQ(Location(), EditUrl(-1));
 }

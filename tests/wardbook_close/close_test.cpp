@@ -3,6 +3,7 @@
 // box writes none of them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -181,6 +182,14 @@ TEST_F(CloseTest, CloseButtonWritesThePagesTheIndexFilesAndTheDayListOfTheCard) 
     // The day list names the card; its page links the card's site.
     EXPECT_EQ(root.ReadLines("Base\\aujour.txt"), (Lines{"15.03.24", "0"}));
     EXPECT_EQ(root.ReadFile("Base\\aujour.htm"), Golden("aujour.htm"));
+}
+
+// A record's texts stand in the summary pages as text, never as markup.
+TEST_F(CloseTest, RecordTextsStandAsTextInTheSummaryPages) {
+    Entry("2024\\0\\0", "05.01.24", Record(41, {{12, "Узел <3 см & \"киста\""}, {13, "D36"}, {26, "Первичный"}}));
+    wardbook::WriteVisitsSummaryPage(root.PathOf("Basehtm"));
+    const Lines page = root.ReadLines("Basehtm\\Dnevnic.htm");
+    EXPECT_NE(std::find(page.begin(), page.end(), ". D36 Узел &lt;3 см &amp; &quot;киста&quot;. Первичный<br>"), page.end());
 }
 
 TEST_F(CloseTest, TitleBarBoxWritesNothing) {

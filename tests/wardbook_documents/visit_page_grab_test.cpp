@@ -83,7 +83,7 @@ TEST(VisitEditPageOnScreen, ShowsTheFilledRecord) {
             haveText = true;
         });
         ASSERT_TRUE(WaitFor([&] { return haveText; }, 5000));
-        for (const char* shown : {"Запись от", "15.03.24", "Жалобы сильные", "Петров П.П.", "ОРВИ"}) {
+        for (const char* shown : {"Запись от", "15.03.24", "Жалобы <b>сильные</b>", "Петров П.П.", "ОРВИ"}) {
             EXPECT_TRUE(text.contains(QString::fromUtf8(sys::Cp1251ToUtf8(shown).c_str())))
                 << sys::Cp1251ToUtf8(shown);
         }

@@ -134,8 +134,8 @@ TEST_F(VisitPagesTest, ViewPageOfAFilledVisit) {
         kRule, "<div align=\"center\"><b>", "<b>Статусы</b>", "</b></div>", "<table width=\"100%\">",
         "<tr>", "<td width=\"30%\" valign=\"top\">", "<b>", "Анамнез", "</b>", "</td>",
         "<td>", "Анамнез текст ", "</td>", "</tr>"}})));
-    // A stored value reaches the page as markup.
-    EXPECT_TRUE(Contains(page, {"<b>", "Жалобы", "</b>", "</td>", "<td>", "Жалобы <b>сильные</b> "}));
+    // A stored value with markup reaches the page as text.
+    EXPECT_TRUE(Contains(page, {"<b>", "Жалобы", "</b>", "</td>", "<td>", "Жалобы &lt;b&gt;сильные&lt;/b&gt; "}));
     EXPECT_TRUE(Contains(page, {"<b>", "Другое", "</b>", "</td>", "<td>", "Прочее "}));
     EXPECT_TRUE(Contains(page, {kRule, "<div align=\"center\"><b>", "Диагноз", "</b></div>",
                                 "<table width=\"100%\">", "<tr>", "<td width=\"30%\" valign=\"top\">",
@@ -433,7 +433,7 @@ struct FilledParts {
                              "<table width=\"100%\">"};
     std::vector<std::pair<std::string, std::string>> statuses = {
         {"Анамнез", "Анамнез текст "},
-        {"Жалобы", "Жалобы <b>сильные</b> "},
+        {"Жалобы", "Жалобы &lt;b&gt;сильные&lt;/b&gt; "},  // markup in the record shows as text
         {"Объективные данные", "Объективно норма "},
         {"Органы и системы", "Системы без патологии "},
         {"Другое", "Прочее "}};

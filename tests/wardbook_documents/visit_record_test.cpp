@@ -187,18 +187,24 @@ TEST_F(VisitFixture, ShortRecordReadsItsMissingLinesAsEmpty) {
     EXPECT_EQ(Record(0, 1).size(), 10u);  // only the known older layouts are rewritten
 }
 
-TEST_F(VisitFixture, AnEntryWithoutRecordLoadsNoField) {
+TEST_F(VisitFixture, AnEntryWithoutRecordLoadsEmptyFieldsNotThoseShownBefore) {
     root.WriteLines(EntryDir(0, 0) + "\\date.txt", {"01.03.24"});
-    F().Edit2.SetText("Свой заголовок");
-    F().Edit5.SetText("X");
+    PutEntry(0, 1, "02.03.24", FilledVisit());
+    ChooseVisit(0, 1);
+    ASSERT_FALSE(F().Memo9.Text().empty());
 
     ChooseVisit(0, 0);
 
     EXPECT_EQ(F().MaskEdit1.Text(), "01.03.24");
-    EXPECT_EQ(F().Edit5.Text(), "X");
-    EXPECT_EQ(F().Edit2.Text(), "Свой заголовок");  // not even the control header
-    EXPECT_EQ(F().Edit9.Text(), "");
+    for (const ui::TMemo* m : {&F().Memo8, &F().Memo9, &F().Memo1}) EXPECT_EQ(sys::Trim(m->Text()), "");
+    EXPECT_EQ(F().Edit5.Text(), "");
+    EXPECT_EQ(F().Edit9.Text(), "Заголовок 0") << "the control header as at every load";
     EXPECT_TRUE(host.MessageTexts().empty());
+    // A save now writes this entry's own (empty) record, none of the other visit.
+    F().ToolButton159Click();
+    const Lines saved = root.ReadLines(EntryDir(0, 0) + "\\d.txt");
+    ASSERT_EQ(saved.size(), 41u);
+    EXPECT_EQ(sys::Trim(saved[8]), "");
 }
 
 TEST_F(VisitFixture, WithoutAChosenEntryNothingIsLoadedOrWritten) {

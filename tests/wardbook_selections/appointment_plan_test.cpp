@@ -203,6 +203,55 @@ TEST_F(AppointmentPlanTest, VisitsTheIndexNamesWronglyArePassedBy) {
               "Client\\Patient\\1\\b_d_0_.txt строка 6).");
 }
 
+// The index's own dates pick the records that are read: a visit the index
+// dates on another day is never opened (an unreadable record of it goes
+// unnoticed), and of the visits it dates on the day the record's own date
+// decides. Reading every record finds what a record planned after the index
+// was written, as well.
+TEST_F(AppointmentPlanTest, OnlyTheRecordsTheIndexDatesOnTheDayAreRead) {
+    Card a;
+    a.surname = "Антонов";
+    PutCard("1", a);
+    PutPlanned("1", 0, {{"01.03.24", "20.03.24"}, {"02.03.24", "21.03.24"}, {"03.03.24", "20.03.24"},
+                        {"04.03.24", "22.03.24"}});
+    // Visit 1 can no longer be read; visits 2 and 3 planned anew since the
+    // index was written.
+    sys::DeleteFile(root.PathOf(Folder("1") + "\\2024\\0\\1\\d.txt"));
+    sys::CreateDir(root.PathOf(Folder("1") + "\\2024\\0\\1\\d.txt"));
+    Visit moved;
+    moved.nextVisit = "25.03.24";
+    PutPatientVisit("1", "2024\\0\\2", "03.03.24", moved);
+    moved.nextVisit = "20.03.24";
+    PutPatientVisit("1", "2024\\0\\3", "04.03.24", moved);
+
+    PlanFor(2024, 3, 20);
+    EXPECT_TRUE(host.Messages().empty()) << host.LastMessage();
+    EXPECT_EQ(SummaryRow(1), (Lines{"<b>Амбулаторный прием</b>", "<b>1</b>", "<b>0:20</b>"}));
+
+    TProgress steps;
+    TSkippedLines skipped;
+    const TAppointmentPlan every =
+        CollectAppointmentPlan(sys::EncodeDate(2024, 3, 20), skipped, steps, TPlanRead::everyRecord);
+    ASSERT_EQ(every[0].size(), 2u);
+    EXPECT_EQ(every[0][0].date, "01.03.24");
+    EXPECT_EQ(every[0][1].date, "04.03.24");
+    EXPECT_EQ(skipped.Count(), 1) << "the record that cannot be read";
+}
+
+// The card's and the record's texts stand on the page as text.
+TEST_F(AppointmentPlanTest, RecordTextsStandAsTextOnThePage) {
+    Card a;
+    a.surname = "<Антонов>";
+    PutCard("1", a);
+    PutPlanned("1", 0, {{"01.03.24", "20.03.24"}});
+    PlanFor(2024, 3, 20);
+    const Lines page = PlanPage();
+    EXPECT_EQ(std::count(page.begin(), page.end(),
+                         "<a href=\"../Client/Patient/1/index_main.htm\" target=\"_blank\"><b>&lt;Антонов&gt; Иван "
+                         "Иванович</b></a>"),
+              1);
+}
+
 TEST_F(AppointmentPlanTest, TheWindowOpensFromBothButtonsAndKeepsItsYearList) {
     ASSERT_EQ(P().ComboBox1.Count(), 101);
     EXPECT_EQ(P().ComboBox1.Text(), "2024");

@@ -211,9 +211,12 @@ TEST_F(CardSelectionTest, DatesThatDoNotReadArePassedByAndTheRunGoesOn) {
     Open(0);
     Run();
     EXPECT_FALSE(Form9->Visible());
-    EXPECT_EQ(host.LastMessage(),
+    const Lines told = host.MessageTexts();
+    ASSERT_GE(told.size(), 2u);
+    EXPECT_EQ(told[told.size() - 2],
               "Пропущены строки с неверной датой или непрочитанные файлы: 2 (Base\\Base\\0\\0.txt строка 1, "
               "Basehtm\\2024\\0\\1\\date.txt строка 1).");
+    EXPECT_EQ(told.back(), "Отчет по выборкам создан: Заболевания (диагнозы).");
     EXPECT_FALSE(root.FileExists("Basehtm\\report_diagnose_0_.htm"));
     EXPECT_TRUE(HasRun(ReportPage("diagnose", 1), {"<b>01.03.24</b>"}));
     EXPECT_EQ(root.ReadLines("Basehtm\\report_diagnose.txt"), Lines{"report_diagnose_1_.htm^01.03.24^31.03.24^"});
@@ -375,7 +378,8 @@ TEST_F(CardAnalysisTest, AReportMadeFromTheWorkspaceIsLinkedByTheCardsAnalyticsP
         });
         A().TreeView1.UserClickNode(Node({"Заболевания (диагнозы)"}));
         A().ToolButton2.UserClick();
-        EXPECT_TRUE(Children("Заболевания (диагнозы)").empty());  // not rebuilt until closed
+        // The new report's node shows at once.
+        EXPECT_EQ(Children("Заболевания (диагнозы)"), Lines{"Отчет01.03.24 - 31.03.24"});
         A().ToolButton46.UserClick();
     });
     Form4->ToolButton13.UserClick();  // "Аналитика"

@@ -227,5 +227,41 @@ TEST_F(DistrictSelectionsTest, TheDaysPlanCountsTheVisitsPlannedOnIt) {
                 PlanTimeText(minutes).c_str());
 }
 
+// The plan read by the next-visit dates of the index is the plan read from
+// every visit record the index lists, page for page, on the days most
+// visits are planned for, on days with one and on a day with none: the
+// district's index files are those its records were indexed into.
+TEST_F(DistrictSelectionsTest, TheDaysPlanByTheIndexDatesIsThePlanOfEveryRecord) {
+    std::map<sys::TDateTime, int> plannedOn;
+    for (const auto& card : fs::directory_iterator(native / "Client/Patient"))
+        for (int t = 0; t < 4; ++t)
+            for (const std::string& date : FileLines(card.path() / ("bd_" + std::to_string(t) + "_.txt"))) {
+                sys::TDateTime d = 0;
+                if (sys::TryStrToDate(date, d)) ++plannedOn[d];
+            }
+    std::vector<std::pair<int, sys::TDateTime>> busiest;
+    for (const auto& [d, n] : plannedOn) busiest.emplace_back(n, d);
+    std::sort(busiest.rbegin(), busiest.rend());
+    ASSERT_GT(busiest.size(), 20u);
+    std::set<sys::TDateTime> days{end + 1000};
+    for (size_t i = 0; i < 10; ++i) days.insert(busiest[i].second);
+    for (size_t i = busiest.size() - 5; i < busiest.size(); ++i) days.insert(busiest[i].second);
+    size_t planned = 0;
+    for (const sys::TDateTime day : days) {
+        SCOPED_TRACE(sys::DateToStr(day));
+        TProgress steps;
+        TSkippedLines byIndex, byRecords;
+        const TAppointmentPlan indexed = CollectAppointmentPlan(day, byIndex, steps, TPlanRead::indexDates);
+        const TAppointmentPlan read = CollectAppointmentPlan(day, byRecords, steps, TPlanRead::everyRecord);
+        sys::TStringList indexedPage, readPage;
+        AddAppointmentPlanPage(indexedPage, day, indexed);
+        AddAppointmentPlanPage(readPage, day, read);
+        ASSERT_EQ(indexedPage.Text(), readPage.Text());
+        EXPECT_EQ(byIndex.Count(), byRecords.Count());
+        for (const auto& rows : indexed) planned += rows.size();
+    }
+    EXPECT_GT(planned, days.size()) << "days with several visits planned";
+}
+
 }  // namespace
 }  // namespace seltest

@@ -2,7 +2,9 @@
 // main window's tab "Выборки" on screen, with their pages in the browser
 // engine, grabbed for a person to look at; and the busy window's bar caught
 // moving while the search and the plan run.
+#include <QAbstractButton>
 #include <QImage>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QTimer>
 #include <QWebEngineView>
@@ -185,6 +187,11 @@ TEST_F(SelectionWindows, TheCardsReportsComeUpInTheAnalysisAndSelectionWindows) 
         WhenModal([&](QWidget* inner) {
             EXPECT_EQ(inner->windowTitle(), ToQt("Выборки по амбулаторной карте"));
             Form59->CheckListBox1.UserClickItem(1);
+            // "Отчет по выборкам создан": the doctor reads it and goes on.
+            WhenModalOf<QMessageBox>([](QMessageBox* b) {
+                EXPECT_TRUE(b->text().startsWith(ToQt("Отчет по выборкам создан"))) << b->text().toStdString();
+                b->buttons().front()->click();
+            });
             Form59->ToolButton5.UserClick();  // the reports of the three periods
             Settle(300);
             selectionShown = qthost::Grab(*Form59, "selections_card_selection.png");

@@ -81,7 +81,13 @@ TEST_F(DischargeTest, PapersAreFiledShownAndDeletedWithRenumbering) {
         Import("epikriz.html", "Выписки", "2024", "02.03.24");
         Import("vypiska.htm", "Выписки", "2024", "03.03.24");
         Import("epikriz.html", "Выписные эпикризы", "2023", "04.12.23");
-        EXPECT_EQ(host.Messages().size(), told) << Last();
+        // Each copy says it is done.
+        EXPECT_EQ(host.Messages().size(), told + 4) << Last();
+        EXPECT_EQ(Last(), "Выписка скопирована: запись от 04.12.23.");
+        // The new entry shows at once, chosen under its opened year.
+        ASSERT_NE(Form31->TreeView1.Selected(), nullptr);
+        EXPECT_EQ(Form31->TreeView1.Selected()->Text(), "Запись от 04.12.23");
+        EXPECT_TRUE(Form31->TreeView1.Selected()->Parent()->Expanded());
 
         // Entries appear under a year once it is clicked, each opening its page.
         ui::TTreeNode* year = Node({"Выписки", "2024"});

@@ -277,6 +277,53 @@ TEST_F(MoveTest, ANewCardIsMadeFromTheTemplateAndListedUncheckedAndNotActive) {
     EXPECT_NE(ActivePanel().find("Петров"), std::string::npos);
 }
 
+TEST_F(MoveTest, ANewCardGetsEveryFileACardHasAndASeparatorInItsNameFilesItAll) {
+    host.OnModal("TForm2", [](ui::TForm&) {
+        wardbook::Form2->Edit7.UserSetText("Новиков|Шульц");
+        wardbook::Form2->Edit8.UserSetText("Олег");
+        wardbook::Form2->Edit9.UserSetText("Петрович");
+        wardbook::Form2->Edit19.UserSetText("58^59");
+        wardbook::Form2->ToolButton4.UserClick();
+    });
+    ASSERT_TRUE(Form1->ToolButton3.UserClick());
+    EXPECT_TRUE(host.Messages().empty()) << host.LastMessage();
+    EXPECT_EQ(Registry("Client\\Patient").back(), "3 Новиков Шульц Олег Петрович 0");
+    EXPECT_EQ(root.ReadLines("Client\\Patient\\3\\database.txt").at(7), "58 59");
+    // The statistics lines, empty, and the index files the walks over all
+    // patients look for.
+    EXPECT_EQ(root.ReadLines("Client\\Patient\\3\\ambcart2.txt"), Lines(31, ""));
+    for (const char* index : {"db_0_.txt", "d_b_0_.txt", "db_17_.txt", "d_b_17_.txt", "bd_3_.txt", "b_d_3_.txt"})
+        EXPECT_TRUE(root.FileExists(std::string("Client\\Patient\\3\\") + index)) << index;
+
+    // Filed: the next "Новая АК" empties the box without a question.
+    host.OnModal("TForm2", [](ui::TForm&) { wardbook::Form2->ToolButton1.UserClick(); });
+    ASSERT_TRUE(Form1->ToolButton3.UserClick());
+    EXPECT_TRUE(host.Messages().empty()) << host.LastMessage();
+    EXPECT_FALSE(root.FileExists("Box\\0\\database.txt"));
+}
+
+TEST_F(MoveTest, NewCardAsksBeforeItDeletesACardEnteredButNeverFiled) {
+    // A card entered whose move was cut off: in the box, in no registry.
+    WriteSummary("Box\\0", {"0", "Беглов Павел Ильич ", "77", "14.3.24"});
+    root.WriteFile("Box\\0\\ambcart.txt", "карта\r\n");
+    host.Answer(ui::mrNo);
+    ASSERT_TRUE(Form1->ToolButton3.UserClick());
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages()[0].buttons, ui::mbYesNo);
+    EXPECT_EQ(host.LastMessage(), "Новая карточка Беглов Павел Ильич (карта № 77) не внесена в список пациентов, "
+                                  "она есть только в папке " +
+                                      common::ShownPath(root.PathOf("Box\\0")) +
+                                      ". Удалить её и начать новую карточку?");
+    EXPECT_TRUE(root.FileExists("Box\\0\\ambcart.txt")) << "kept";
+    EXPECT_TRUE(host.ModalForms().empty()) << "no editor opened";
+
+    host.Answer(ui::mrYes);
+    host.OnModal("TForm2", [](ui::TForm&) { wardbook::Form2->ToolButton1.UserClick(); });
+    ASSERT_TRUE(Form1->ToolButton3.UserClick());
+    EXPECT_FALSE(root.FileExists("Box\\0\\database.txt"));
+    EXPECT_EQ(host.ModalForms(), Lines{"TForm2"});
+}
+
 }  // namespace
 }  // namespace shelltest
 

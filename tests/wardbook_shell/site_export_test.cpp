@@ -39,7 +39,8 @@ TEST_F(ExportTest, TheSiteGoesWithBothRegistriesIntoExport) {
     });
     ASSERT_TRUE(Form1->ToolButton8.UserClick());
     EXPECT_EQ(Form60->Caption(), "Экспорт  Web узла доктора");
-    EXPECT_TRUE(host.Messages().empty()) << host.LastMessage();
+    EXPECT_EQ(host.MessageTexts(),
+              std::vector<std::string>{"Узел скопирован в папку " + common::ShownPath(root.PathOf("Export_web\\Export")) + "."});
 
     const Tree tree = Snapshot("Export_web\\Export");
     for (const char* path : {"Base/ld.txt", "Base/main.css", "Base/glob.txt", "Image/top.gif", "ld.txt",
@@ -87,19 +88,50 @@ TEST_F(ExportTest, TheFolderPanelPicksAnotherFolderAndADriveRootTakesExportDirec
     EXPECT_EQ(wardbook::ExportTarget("/media/stick/", "Export"), "/media/stick/Export");
     EXPECT_EQ(wardbook::ExportTarget("/media/stick", "Export"), "/media/stick\\Export");
 
-    // No folder, and a folder inside the registries, are refused.
+    // No folder is refused.
     host.OnModal("TForm60", [&](ui::TForm&) {
         Form60->StatusBar1.Panels(0).SetText("");
-        Form60->ToolButton1.UserClick();
-        Form60->StatusBar1.Panels(0).SetText(root.PathOf("Client\\Patient\\0"));
         Form60->ToolButton1.UserClick();
         Form60->ToolButton4.UserClick();
     });
     ASSERT_TRUE(Form1->ToolButton8.UserClick());
-    ASSERT_GE(host.MessageTexts().size(), 2u);
-    EXPECT_EQ(host.MessageTexts()[host.MessageTexts().size() - 2],
-              "Выберите каталог, куда Вы хотите копировать амбулаторную карту");
-    EXPECT_FALSE(root.DirectoryExists("Client\\Patient\\0\\Export"));
+    EXPECT_EQ(host.LastMessage(), "Выберите каталог, куда Вы хотите копировать амбулаторную карту");
+}
+
+TEST_F(ExportTest, NeitherExportGoesIntoTheDataFoldersOfTheProgram) {
+    sys::ForceDirectories(root.PathOf("Basehtm\\2024"));
+    sys::ForceDirectories(root.PathOf("Box\\0"));
+    sys::ForceDirectories(root.PathOf("stat_all\\x"));
+    struct Case {
+        const char* chosen;  // under the data root
+        const char* folder;  // the data folder named
+    };
+    const Case cases[] = {{"Client\\Patient\\0", "Client"}, {"Basehtm", "Basehtm"},
+                          {"basehtm\\2024", "Basehtm"},     {"recicl\\5", "recicl"},
+                          {"Box\\0", "Box"},                {"Base", "Base"},
+                          {"stat_all\\x", "stat_all"}};
+    OpenPatients();
+    ASSERT_TRUE(Form1->ListBox2.UserClickItem(1));
+    sys::ForceDirectories(root.PathOf("Export_web"));
+    const Tree before = Snapshot("");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        const std::string chosen = wardbook::ShownPath(root.PathOf(c.chosen));
+        const std::string refusal = "Выберите каталог вне папки " +
+                                    wardbook::ShownPath(root.PathOf(c.folder)) + ": в папки данных программы ";
+        host.OnModal("TForm60", [&](ui::TForm&) {
+            Form60->StatusBar1.Panels(0).SetText(chosen);
+            Form60->ToolButton1.UserClick();
+            Form60->ToolButton4.UserClick();
+        });
+        ASSERT_TRUE(Form1->ToolButton8.UserClick());
+        EXPECT_EQ(host.LastMessage(), refusal + "узел не копируется");
+        Form32->Panel1.Show();  // the folder the doctor picked, not the default
+        Form32->StatusBar1.Panels(0).SetText(chosen);
+        ASSERT_TRUE(Form32->ToolButton1.UserClick());
+        EXPECT_EQ(host.LastMessage(), refusal + "карточка не копируется");
+    }
+    EXPECT_EQ(Snapshot(""), before) << "nothing written anywhere";
 }
 
 TEST_F(ExportTest, TheCardExportCopiesTheChosenStoredCardAlone) {
@@ -111,12 +143,27 @@ TEST_F(ExportTest, TheCardExportCopiesTheChosenStoredCardAlone) {
     ASSERT_TRUE(Form32->ToolButton5.UserClick());  // "АК": the exported card's page
     EXPECT_EQ(Form32->WebBrowser1.LocationURL(), wardbook::ShownPath(root.PathOf("Export_ak\\Export_ak\\index_main.htm")));
 
-    // Another card next time: nothing of the first stays beside it.
+    // Another card next time: the folder is emptied only when the doctor
+    // agrees, and then nothing of the first card stays beside it.
     root.WriteFile("Client\\Patient\\2\\only2.txt", "2");
     ASSERT_TRUE(Form1->ListBox2.UserClickItem(0));
+    host.Answer(ui::mrNo);
+    ASSERT_TRUE(Form32->ToolButton1.UserClick());
+    EXPECT_EQ(host.Messages().back().buttons, ui::mbYesNo);
+    EXPECT_EQ(host.LastMessage(), "В папке " + wardbook::ShownPath(root.PathOf("Export_ak\\Export_ak")) +
+                                      " уже есть файлы. Удалить их и скопировать туда эту карточку?");
+    EXPECT_EQ(root.ReadFile("Export_ak\\Export_ak\\2007\\0\\0\\d.txt"), "stored 1\r\n") << "refused: kept";
+    host.Answer(ui::mrYes);
     ASSERT_TRUE(Form32->ToolButton1.UserClick());
     EXPECT_EQ(root.ReadFile("Export_ak\\Export_ak\\2007\\0\\0\\d.txt"), "stored 0\r\n");
     EXPECT_FALSE(root.FileExists("Export_ak\\Export_ak\\only2.txt"));
+    // An empty folder there is taken without a question.
+    RemoveTree("Export_ak\\Export_ak");
+    sys::ForceDirectories(root.PathOf("Export_ak\\Export_ak"));
+    const size_t asked = host.Messages().size();
+    ASSERT_TRUE(Form32->ToolButton1.UserClick());
+    EXPECT_EQ(host.Messages().size(), asked);
+    EXPECT_EQ(root.ReadFile("Export_ak\\Export_ak\\2007\\0\\0\\d.txt"), "stored 0\r\n");
 
     Form1->CheckListBox1.SetItemIndex(-1);
     ASSERT_TRUE(Form32->ToolButton1.UserClick());

@@ -237,7 +237,7 @@ TEST_F(CommissionPagesTest, NoticeViewAndEditPagesWhole) {
                          {std::string("<div align=\"center\"><a href=\"dnevnic_0_.htm\" target=\"_blank\"><b>") +
                               kInstitution + "</b></a></div>",
                           kRule},
-                         top, row("2. Дата", "  .  .  "), row("3. Номер акта освидетельствования", "17"),
+                         top, row("2. Дата", ""), row("3. Номер акта освидетельствования", "17"),  // no date: blank
                          row("4. Диагноз учреждения государственной службы МСЭ", "Гипертоническая болезнь <br>I11")});
     for (const auto& [label, value] : texts) view = Concat({view, row(label, value)});
     view = Concat({view, {"</table><br>"}, signature({"<b>Руководитель учреждения Государственной службы МСЭ</b>"}),
@@ -248,7 +248,7 @@ TEST_F(CommissionPagesTest, NoticeViewAndEditPagesWhole) {
     Lines edit = Concat({HeadLines(),
                          {std::string("<a name=\"cont0\"><div align=\"center\"><b>") + kInstitution + "</b></div>",
                           kRule},
-                         top, LinkRow(1, C, 0, "<b>2. Дата</b>", "  .  .  "),
+                         top, LinkRow(1, C, 0, "<b>2. Дата</b>", ""),
                          LinkRow(2, C, 1, "<b>3. Номер акта освидетельствования</b>", "17"),
                          {"</table>", "<table width=\"100%\">", "<tr>", "<td width=\"24\">", "<a name=\"cont3\">",
                           "<a href=\"ав^4^\" target=\"_parent\"",

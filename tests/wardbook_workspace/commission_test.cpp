@@ -196,6 +196,24 @@ TEST_F(CommissionTest, ANewNoticeAfterAFilledOneStartsEmptyButKeepsTheMonth) {
     EXPECT_EQ(Record(7, 0), notice);
 }
 
+TEST_F(CommissionTest, ANewReferralAfterOneWithAnUnknownMonthSavesNoneOfItsTexts) {
+    Lines referral(31, "заполнено");
+    referral[1] = "мартобря";  // no item of the month list
+    referral[3] = "4";         // no disability group either
+    referral[12] = "";
+    PutEntry(6, 0, "02.03.24", referral);
+    ShowEntry(kReferralNode, 0);
+    EXPECT_EQ(Commission().ComboBox42.ItemIndex(), -1);
+    Commission().ToolButton159.Click();
+    EXPECT_EQ(Record(6, 0)[1], "мартобря") << "the loaded referral keeps its own texts";
+    EXPECT_EQ(Record(6, 0)[3], "4");
+    AddThroughNavigator(2, 5);
+    const Lines added = Record(6, 1);
+    EXPECT_EQ(added[1], "") << "the box shows no month, none is saved";
+    EXPECT_EQ(added[3], "");
+    EXPECT_EQ(Record(6, 0)[1], "мартобря");
+}
+
 TEST_F(CommissionTest, TypedSeparatorsNeverSplitAStoredRow) {
     AddThroughNavigator(2, 3);
     TForm10& f = Commission();
@@ -203,21 +221,21 @@ TEST_F(CommissionTest, TypedSeparatorsNeverSplitAStoredRow) {
     f.ListBox21.Items().Assign(sys::TStringList{"09.02.24"});
     f.ListBox24.Items().Assign(sys::TStringList{"ОРВИ^грипп@"});
     f.ToolButton159.Click();
-    EXPECT_EQ(Record(6, 0)[12], "01.02.24@09.02.24@ОРВИгрипп@^");
+    EXPECT_EQ(Record(6, 0)[12], "01.02.24@09.02.24@ОРВИ грипп @^");
 
     root.WriteLines(EntryDir(14, 0) + "\\date.txt", {"01.03.24"});
     root.WriteLines(EntryDir(15, 0) + "\\date.txt", {"01.03.24"});
     ShowEntry(kDispensaryNode, 0);
     Dispensary().ListBox2.Items().Assign(sys::TStringList{"Эналаприл@10 мг"});
     Dispensary().ActSave.Execute();
-    EXPECT_EQ(Record(14, 0)[21], "Эналаприл10 мг@");
+    EXPECT_EQ(Record(14, 0)[21], "Эналаприл 10 мг@");
     ShowEntry(kYearNode, 0);
     TForm30& y = Yearly();
     y.ListBox4.Items().Assign(sys::TStringList{"01.02.24"});
     y.ListBox6.Items().Assign(sys::TStringList{"Кардиолог@"});
     y.ListBox31.Items().Assign(sys::TStringList{"Больница Петра & Павла"});
     y.ActSave.Execute();
-    EXPECT_EQ(Record(15, 0)[20], "01.02.24&Кардиолог&Больница Петра  Павла&@");
+    EXPECT_EQ(Record(15, 0)[20], "01.02.24&Кардиолог &Больница Петра   Павла&@");
 }
 
 TEST_F(CommissionTest, TheDatePopupOfASlotItDoesNotKnowWritesNothing) {

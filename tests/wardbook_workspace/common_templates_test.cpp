@@ -80,8 +80,9 @@ TEST_F(CommonTemplatesTest, APreviewShowsTheTemplateAsAVisitAndBringsAnOldOneToT
     ASSERT_EQ(upgraded.size(), 31u);
     EXPECT_EQ((Lines(upgraded.begin() + 21, upgraded.end())), (Lines{"0", "0", "", "00.00", "", "", "", "", "", "0"}));
     const std::string page = web::PlainText(root.ReadFile("Base\\sh_all\\tmp.htm"));
-    for (const char* text : {"Время осмотра 00.00", "Анамнез ОРВИ", "ОРВИ", "J06.9", "Хирург", "Окулист", "/Петрова А.С./"})
+    for (const char* text : {"Время осмотра", "Анамнез ОРВИ", "ОРВИ", "J06.9", "Хирург", "Окулист", "/Петрова А.С./"})
         EXPECT_NE(page.find(text), std::string::npos) << text;
+    EXPECT_EQ(page.find("00.00"), std::string::npos) << "the upgraded record's empty time prints blank";
     EXPECT_EQ(page.find("Невролог"), std::string::npos);
     EXPECT_EQ(page.find("Обход заведующего"), std::string::npos);
     EXPECT_EQ(C().WebBrowser1.LocationURL(), TemplatePreviewPath());

@@ -4,6 +4,8 @@
 // the delete, and the table editors' own steps.
 #include "official_forms_fixture.h"
 
+#include "wardbook/pages/page_frame.h"
+
 #include "wardbook/pages/control_card_pages.h"
 
 namespace wstest {
@@ -28,8 +30,14 @@ Lines EmptyCardRecord(const std::string& position = "Врач общей пра�
     return r;
 }
 
-// A control card page as the markup of the form gives it.
-Lines ExpectedPage(const Lines& L, const Lines& f, bool edit, int entry) {
+// A control card page as the markup of the form gives it; the texts as a
+// page shows them (an empty date blank).
+Lines ExpectedPage(const Lines& stored, const Lines& card, bool edit, int entry) {
+    const auto shown = [](const std::string& text) { return wardbook::PageText(text); };
+    Lines L = stored, f = card;
+    for (size_t i = 0; i < L.size(); ++i)
+        if (i != 12 && i != 13) L[i] = shown(L[i]);
+    for (std::string& field : f) field = shown(field);
     const char* code = "аг";
     const std::string doctor = L[14] + " " + L[15] + " " + L[16];
     const auto row = [&](Lines& p, const std::string& label, const std::string& value, int k, int n) {
@@ -91,7 +99,7 @@ Lines ExpectedPage(const Lines& L, const Lines& f, bool edit, int entry) {
         p.push_back("<table width=\"100%\" border=\"1\" cellspacing=\"1\" cellpadding=\"1\" bordercolor=\"#3399CC\">");
         for (int r = 0; r < 2; ++r) {
             mk::Append(p, {"<tr>", "<td width=\"10%\" valign=\"top\">", r == 0 ? "Назначенно явится" : "Явился", "</td>"});
-            for (const Lines& v : visits) mk::Append(p, {"<td width=\"10%\" valign=\"top\">", v[r], "</td>"});
+            for (const Lines& v : visits) mk::Append(p, {"<td width=\"10%\" valign=\"top\">", shown(v[r]), "</td>"});
             p.push_back("</tr>");
         }
         p.push_back("</table>");
@@ -124,9 +132,9 @@ Lines ExpectedPage(const Lines& L, const Lines& f, bool edit, int entry) {
         const size_t a1 = item.find('&'), a2 = item.find('&', a1 + 1);
         p.push_back("<tr>");
         cell("3%", std::to_string(++number));
-        cell("10%", item.substr(0, a1));
-        cell("10%", item.substr(a1 + 1, a2 - a1 - 1));
-        cell("77%", item.substr(a2 + 1, item.size() - a2 - 2));
+        cell("10%", shown(item.substr(0, a1)));
+        cell("10%", shown(item.substr(a1 + 1, a2 - a1 - 1)));
+        cell("77%", shown(item.substr(a2 + 1, item.size() - a2 - 2)));
         p.push_back("</tr>");
         at = end + 1;
     }
@@ -350,7 +358,7 @@ TEST_F(ControlCardTest, PageBlocksFollowTheirLines) {
     const std::string border =
         "<table width=\"100%\" border=\"1\" cellspacing=\"1\" cellpadding=\"1\" bordercolor=\"#3399CC\">";
     const std::vector<Case> cases = {
-        {"fill date given but empty", 18, "1", {"<b>Дата заполнения</b>", "</td>", "<td width=\"70%\" valign=\"top\">", "  .  .  "}, {}},
+        {"fill date given but empty", 18, "1", {"<b>Дата заполнения</b>", "</td>", "<td width=\"70%\" valign=\"top\">", ""}, {}},
         {"three visits", 12, "01.01.24&02.01.24&@03.01.24&&@05.01.24&06.01.24&@",
          {"<b>13. Контроль посещения</b>", "</a>", border, "<tr>", "<td width=\"10%\" valign=\"top\">",
           "Назначенно явится", "</td>", "<td width=\"10%\" valign=\"top\">", "01.01.24", "</td>",

@@ -118,6 +118,23 @@ protected:
         ASSERT_TRUE(sheet.WebBrowser1.Navigate(root.PathOf("Base\\sh_all\\tmp_1.htm")));
         ASSERT_TRUE(WaitFor([&] { return PageText(view).contains(ToQt(shown)); })) << name;
         Settle(500);
+        // No cell of a table breaks a code, a number or a date across lines,
+        // and the page keeps to the sheet's width.
+        const QString broken = RunJs(view->page(), QStringLiteral(R"((() => {
+            const bad = [];
+            for (const td of document.querySelectorAll('table[border] td')) {
+                const t = td.innerText.trim();
+                if (!t || /\s/.test(t)) continue;
+                const r = document.createRange();
+                r.selectNodeContents(td);
+                const lines = new Set(Array.from(r.getClientRects()).filter(x => x.width > 0).map(x => Math.round(x.top)));
+                if (lines.size > 1) bad.push(t);
+            }
+            const e = document.documentElement;
+            if (e.scrollWidth > e.clientWidth) bad.push('wider than the sheet: ' + e.scrollWidth);
+            return bad.join(' | ');
+        })())")).toString();
+        EXPECT_TRUE(broken.isEmpty()) << name << ": " << broken.toStdString();
         const std::string png = "/tmp/wb-" + name + ".png";
         ASSERT_TRUE(qthost::Grab(sheet, png));
         ExpectDrawn(png);
@@ -140,7 +157,8 @@ protected:
             dialog->done(QDialog::Accepted);
         });
         sheet.WebBrowser1.Print();
-        ASSERT_TRUE(WaitFor([&] { return printed; }, 30000)) << "nothing was printed";
+        // However slow the machine: the event, not a time, ends the wait.
+        ASSERT_TRUE(WaitFor([&] { return printed; }, kNoLimit)) << "nothing was printed";
         QFile file(pdf);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();

@@ -6,6 +6,7 @@
 
 #include "common/page_fragments.h"
 #include "wardbook/pages/page_frame.h"
+#include "wardbook/pages/regional_talon_pages.h"
 #include "wardbook/pages/talon_pages.h"
 
 namespace wstest {
@@ -224,6 +225,19 @@ TEST_F(CouponPagesTest, TalonPagesNeedTheCardAndTheRecord) {
     EXPECT_TRUE(root.FileExists("Basehtm\\2024\\9\\dnevnic_0_.htm"));
     EXPECT_FALSE(root.FileExists("Basehtm\\2024\\9\\dnevnic_1_.htm"));
     EXPECT_TRUE(root.FileExists("Basehtm\\2024\\9\\dnevnic_2_.htm"));
+
+    // Without the card's files, or without a chosen entry, both coupons'
+    // edit pages say there is no document: the page of another document,
+    // with its live links, never stays.
+    ShowCoupon(9, 0);
+    sys::DeleteFile(root.PathOf("Basehtm\\ambcart1.txt"));
+    for (void (*write)() : {wardbook::WriteTalonEditPage, wardbook::WriteRegionalTalonEditPage}) {
+        root.WriteFile("Base\\sh_all\\tmp_1.htm", "<a href=\"аж^1^\" target=\"_parent\">прежний талон</a>\r\n");
+        write();
+        EXPECT_NE(EditPageText().find(wardbook::kNoDocumentText), std::string::npos);
+        EXPECT_EQ(EditPageText().find("прежний талон"), std::string::npos);
+    }
+    root.WriteFile("Basehtm\\ambcart1.txt", "");
 
     // A damaged item row prints the fields it has; the other entries go on.
     Lines damaged = TalonRecord(true);

@@ -17,8 +17,9 @@ namespace mk = markup;
 const char* const kKinds[] = {"НА ГОСПИТАЛИЗАЦИЮ", "НА ОБСЛЕДОВАНИЕ", "НА КОНСУЛЬТАЦИЮ"};
 const char* const kRecipient = "Наименование медицинского учреждения, куда направлен пациент ";
 
-Lines NewDirection(int type, const std::string& year = kYear) {
-    Lines r = {kKinds[type - 11], "1", "", year};
+// A direction just added on the day of March 2024: issued on that date.
+Lines NewDirection(int type, int day) {
+    Lines r = {kKinds[type - 11], std::to_string(day), "марта", kYear};
     for (int i = 4; i <= 13; ++i) r.push_back("");
     r.push_back("0");
     for (int i = 15; i <= 17; ++i) r.push_back("");
@@ -95,8 +96,9 @@ TEST_F(DirectionTest, EachKindAddedThroughTheNavigatorLandsInItsOwnFolder) {
         const int type = 11 + kind;
         AddThroughNavigator(kind, 10 + kind);
         EXPECT_EQ(root.ReadLines(EntryDir(type, 0) + "\\date.txt"), Lines{"1" + std::to_string(kind) + ".03.24"});
-        EXPECT_EQ(Record(type, 0), NewDirection(type));
-        EXPECT_TRUE(SamePage(ViewPageLines(type, 0), ExpectedPage(NewDirection(type), CardFields(), false, 0)));
+        EXPECT_EQ(Record(type, 0), NewDirection(type, 10 + kind));
+        EXPECT_TRUE(
+            SamePage(ViewPageLines(type, 0), ExpectedPage(NewDirection(type, 10 + kind), CardFields(), false, 0)));
         // The tree puts the holder on the kind, year and entry, and the
         // kind's group is locked while the tree chose it.
         ShowEntry(DirectionYear(type), 0);
@@ -104,7 +106,7 @@ TEST_F(DirectionTest, EachKindAddedThroughTheNavigatorLandsInItsOwnFolder) {
         EXPECT_EQ(Direction().DocumentType(), type);
         EXPECT_FALSE(Direction().GroupBox2.Enabled());
         EXPECT_EQ(Direction().SelectedEntry(), 0);
-        EXPECT_TRUE(SamePage(EditPageLines(), ExpectedPage(NewDirection(type), CardFields(), true, 0)));
+        EXPECT_TRUE(SamePage(EditPageLines(), ExpectedPage(NewDirection(type, 10 + kind), CardFields(), true, 0)));
         W().ToolButton507.UserClick();  // "Документ"
         ASSERT_FALSE(host.OpenedFiles().empty());
         EXPECT_EQ(host.OpenedFiles().back(),
@@ -177,7 +179,7 @@ TEST_F(DirectionTest, TheHolderFillsEveryFieldAndItsInsertSavesRewritesThePagesA
         d.ToolButton5.UserClick();
         d.CheckBox1.UserClick();
         // Nothing is written before "Вставить".
-        EXPECT_EQ(Record(12, 0), NewDirection(12));
+        EXPECT_EQ(Record(12, 0), NewDirection(12, 12));
         d.ToolButton2.UserClick();
     });
     EXPECT_EQ(received, "");
@@ -244,17 +246,25 @@ TEST_F(DirectionTest, AStoredYearOfIssueIsKeptThroughTheRefreshAndTheSave) {
         EditOnHolder([] { Form13->ToolButton2.UserClick(); });
         EXPECT_EQ(stored(n), year);
     }
-    // A direction added after one of 2021 was shown is issued in the year
-    // it is filed under; its day and month are those shown before.
+    // A direction added is issued on its entry's date, whatever year it is
+    // filed under and whatever was shown before.
     host.OnModal("TForm26", [](ui::TForm&) {
         Form26->ComboBox1.UserSelect(Form26->ComboBox1.Items().IndexOf("2023"));
+        Form26->MonthCalendar1.UserSelectDate(sys::EncodeDate(2023, 11, 9));
         Form26->ToolButton2.UserClick();
         Form26->ToolButton1.UserClick();
     });
     W().ToolButton6.UserClick();
     const Lines added = root.ReadLines("Basehtm\\2023\\11\\3\\d.txt");
-    EXPECT_EQ(added[3], "2023");
-    EXPECT_EQ(added[1] + " " + added[2], "15 марта");
+    EXPECT_EQ(added[1] + " " + added[2] + " " + added[3], "9 ноября 2023");
+    // An entry without a date keeps the date of issue shown before, the
+    // year included: it is not reset to the year the entry is filed under.
+    ShowEntry(DirectionYear(11, "2023"), 2);
+    ASSERT_EQ(Direction().ComboBox100.Text(), "2021");
+    Direction().MaskEdit7.SetText("  .  .  ");
+    Direction().Act_Add.Execute();
+    const Lines undated = root.ReadLines("Basehtm\\2023\\11\\4\\d.txt");
+    EXPECT_EQ(undated[1] + " " + undated[2] + " " + undated[3], "15 марта 2021");
     EXPECT_TRUE(host.Errors().empty()) << host.LastMessage();
 }
 
@@ -298,7 +308,7 @@ TEST_F(DirectionTest, TheHeadOfDepartmentIsShownOnlyWithItsFlagAndEmptyNamesLeav
 }
 
 TEST_F(DirectionTest, WithoutACardTheSaveStillWritesTheRecord) {
-    PutEntry(11, 0, "01.03.24", NewDirection(11));
+    PutEntry(11, 0, "01.03.24", NewDirection(11, 1));
     ShowEntry(DirectionYear(11), 0);
     sys::DeleteFile(root.PathOf("Basehtm\\ambcart.txt"));
     EditOnHolder([] {

@@ -167,6 +167,7 @@ TEST_F(DoctorPickerTest, TheListEditorAddsAtOnceAndUpdatesReachThePickerAtItsClo
     EXPECT_EQ(Doctors(), updated);
     EXPECT_EQ(e.CheckListBox1.ItemIndex(), 1);
     EXPECT_EQ(ItemsOf(Form12->ListBox1), three) << "an update waits for the editor's close";
+
     host.OnModal("TForm200", [](ui::TForm&) { Form200->ToolButton1.UserClick(); });
     host.OnModal("TForm12", [](ui::TForm&) {
         Form12->ToolButton4.UserClick();  // "Редактор"
@@ -174,6 +175,12 @@ TEST_F(DoctorPickerTest, TheListEditorAddsAtOnceAndUpdatesReachThePickerAtItsClo
     });
     Form12->ShowModal();
     EXPECT_EQ(ItemsOf(Form12->ListBox1), updated);
+
+    // A separator or a line break typed into a name would split the list.
+    e.CheckListBox1.UserClickItem(2);
+    e.Edit3.UserSetText("Павловна\r\nЗав^отд|");
+    e.ToolButton4.UserClick();
+    EXPECT_EQ(Doctors(), (Lines{"Иванов Иван Иванович", "Петров Петр Петрович", "Сидорова Анна Павловна Зав отд "}));
 }
 
 TEST_F(DoctorPickerTest, DeletingGoesThroughTheConfirmation) {

@@ -123,7 +123,7 @@ TEST_F(EpicrisisPagesTest, DispensaryEpicrisisWithoutFlagsOrMedicinesKeepsOnlyIt
                                               Half("Основной диагноз", " "), Half("Сопутствующие заболевание", " "),
                                               {"</table>", "<div align=\"center\">", "<h1>ПЛАН ВЕДЕНИЯ</h1>", "</div>",
                                                "<table width=\"100%\">"},
-                                              Row("Дата", {"  .  .  "}), {"</table>"}, Doctor("   ")})));
+                                              Row("Дата", {""}), {"</table>"}, Doctor("   ")})));  // no date: blank
 }
 
 Lines YearRecord() {

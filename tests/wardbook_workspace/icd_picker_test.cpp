@@ -221,7 +221,7 @@ TEST_F(IcdPickerTest, ACodesTextsAreTheFilesOfItsLineAndThePageShowsThem) {
     EXPECT_EQ(P().TextsFileOf(*hypertension), root.PathOf("Base\\mkb\\I\\2\\" + std::to_string(line) + ".txt"));
     const std::string prescriptions = root.ReadFile("Basehtm\\tmp.htm");
     EXPECT_NE(prescriptions.find("Стандарты назначений"), std::string::npos);
-    EXPECT_NE(prescriptions.find("Sorry, information is in preparation"), std::string::npos);
+    EXPECT_NE(prescriptions.find("Извините, информация готовится"), std::string::npos);
     P().ToolButton6.UserClick();
     EXPECT_FALSE(P().Panel3.Visible());
     EXPECT_FALSE(P().ToolButton4.Enabled());

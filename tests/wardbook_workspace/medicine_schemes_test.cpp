@@ -6,6 +6,7 @@
 #include <array>
 
 #include "wardbook/editors/medicine_schemes.h"
+#include "wardbook/editors/prescription_picker.h"
 
 namespace wstest {
 namespace {
@@ -83,6 +84,23 @@ TEST_F(MedicineSchemesTest, GroupsExpandOnceAndACopyKeepsWhatWasExpanded) {
 
     EXPECT_EQ(wardbook::SchemeLineOf(folder, "схема б1-2"), 9);
     EXPECT_EQ(wardbook::SchemeLineOf(folder, "Нет такой"), -1);
+}
+
+}  // namespace
+}  // namespace wstest
+
+namespace wstest {
+namespace {
+
+// The picker's group opened by its arrow, not clicked, shows its schemes.
+TEST_F(MedicineSchemesTest, APickersGroupOpenedByItsArrowShowsItsSchemes) {
+    Start();
+    ui::TTreeView& tree = wardbook::Form58->TreeView1;
+    wardbook::BuildSchemeTree(folder, tree);
+    ui::TTreeNode* b = tree.FindPath({"Группа Б"});
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(tree.UserExpand(b, true));
+    EXPECT_EQ(Children(b->Item(0)), (Lines{"Схема Б1-1", "Схема Б1-2"}));
 }
 
 }  // namespace

@@ -185,5 +185,49 @@ TEST_F(OperationFlowTest, AddFillEveryPartDeleteOneAndClose) {
     EXPECT_TRUE(host.Errors().empty()) << host.LastMessage();
 }
 
+TEST_F(OperationFlowTest, ThePopupsKeepAStoredValueThatIsNoItemOfTheirLists) {
+    AddOperation(1);
+    OperationFiles files = Files();
+    sys::TStringList f;
+    common::SplitString("^", files[0][0], f);
+    f.SetString(13, "A(II)");
+    f.SetString(14, "Rh+");
+    f.SetString(22, "плановая по показаниям");
+    f.SetString(24, "реанимация");
+    files[0][0] = common::JoinStrings("^", f);
+    PutFiles(files);
+    ShowPart(1, "Описание операции");
+
+    host.OnModal("TForm67", [](ui::TForm&) {
+        EXPECT_EQ(Form67->ComboBox101.ItemIndex(), -1);
+        Form67->Edit86.UserSetText("3");
+        Form67->ToolButton1.UserClick();
+    });
+    EXPECT_FALSE(Link("y^27^"));
+    EXPECT_EQ(Field(0, 0, 21), "3");
+    EXPECT_EQ(Field(0, 0, 22), "плановая по показаниям");
+    EXPECT_EQ(Field(0, 0, 24), "реанимация");
+
+    host.OnModal("TForm68", [](ui::TForm&) {
+        EXPECT_EQ(Form68->ComboBox22.ItemIndex(), -1);
+        Form68->Edit13.UserSetText("300");
+        Form68->ToolButton1.UserClick();
+    });
+    EXPECT_FALSE(Link("y^20^"));
+    EXPECT_EQ(Field(0, 0, 12), "300");
+    EXPECT_EQ(Field(0, 0, 13), "A(II)");
+    EXPECT_EQ(Field(0, 0, 14), "Rh+");
+
+    // A choice made in the popup is stored as before.
+    host.OnModal("TForm68", [](ui::TForm&) {
+        Form68->ComboBox22.UserSelect(4);
+        Form68->ToolButton1.UserClick();
+    });
+    EXPECT_FALSE(Link("y^20^"));
+    EXPECT_EQ(Field(0, 0, 13), "AB");
+    EXPECT_EQ(Field(0, 0, 14), "Rh+");
+    EXPECT_TRUE(host.Errors().empty()) << host.LastMessage();
+}
+
 }  // namespace
 }  // namespace wstest

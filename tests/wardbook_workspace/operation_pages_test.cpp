@@ -115,10 +115,12 @@ TEST_F(OperationPagesTest, TheDescriptionViewAndEditPageShowTheirFields) {
     }
     EXPECT_TRUE(Has(edit, "<img name=\"img8_9_913\" hspace=\"0\" border=\"0\" alt=\"\""));
 
-    // A selection past the file writes nothing: the page shown before stays.
+    // A selection past the file: the page says there is no document, so no
+    // other operation's links stay live.
     SelectedOperationIndex = 1;
     WriteOperationEditPage();
-    EXPECT_EQ(EditPage(), edit);
+    EXPECT_TRUE(Has(EditPage(), kNoDocumentText));
+    EXPECT_TRUE(Hrefs(EditPage()).size() <= 1u);
 }
 
 TEST_F(OperationPagesTest, ThePreoperativeEpicrisisShowsExpectedComplicationsOnlyWhenTheyAre) {

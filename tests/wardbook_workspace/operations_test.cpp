@@ -67,9 +67,9 @@ TEST_F(OperationTest, SaveCleansTextsAndStoresEveryKindOfField) {
     o.ToolButton1.UserClick();
 
     EXPECT_EQ(Field(0, 0, 0), "03.02.24");
-    EXPECT_EQ(Field(0, 0, 1), "Аппендэктомия");
-    EXPECT_EQ(Field(0, 0, 2), "лапароскопически  с | и % без осложнений ") << "a memo loses only \"^\"";
-    EXPECT_EQ(Field(0, 0, 15), "Иванов И.И. %Петров П.П. %");
+    EXPECT_EQ(Field(0, 0, 1), "Аппенд эк то%мия") << "a separator becomes a blank; a \"%\" is no separator there";
+    EXPECT_EQ(Field(0, 0, 2), "лапароскопически с и % без осложнений ");
+    EXPECT_EQ(Field(0, 0, 15), "Иванов И.И. %Пет ров  П.П. %") << "in a team \"%\" separates the names";
     EXPECT_EQ(Field(0, 0, 22), "Экстренная");
     EXPECT_EQ(Field(0, 0, 23), "1");
     EXPECT_EQ(Field(0, 0, 24), "хирургия");
@@ -196,18 +196,51 @@ TEST_F(OperationTest, TheLastOperationCanBeDeleted) {
     for (int f = 0; f < 4; ++f) EXPECT_EQ(File(f).size(), 1u);
 }
 
-TEST_F(OperationTest, AMissingLineIsSaidOnceAndLeavesItsControls) {
+TEST_F(OperationTest, AnAddGivesTheNewOperationOneLineNumberInAllFourFiles) {
+    AddOperation(1);
+    OperationFiles files = Files();
+    files[2].push_back("0^лишняя строка^");  // a complications file longer than the list
+    files[1].clear();                       // an epicrisis file shorter than it
+    PutFiles(files);
+    AddOperation(2);
+    const Lines complications = root.ReadLines("Base\\oslog_all.txt");
+    const Lines epicrisis = root.ReadLines("Base\\epi_operation.txt");
+    EXPECT_EQ(Field(0, 1, 0), "02.02.24");
+    EXPECT_EQ(File(2), (Lines{files[2][0], complications[0], "0^лишняя строка^"}))
+        << "the new operation's line is line 1, the stray line stays after it";
+    EXPECT_EQ(File(1), (Lines{epicrisis[0], epicrisis[0]}));
+    EXPECT_EQ(File(3).size(), 2u);
+    // Shown, it reads its own lines.
+    Ops().CheckBox79.SetChecked(true);
+    ShowPart(2, "Описание операции");
+    EXPECT_EQ(Ops().CheckBox79.Checked(), Field(2, 1, 0) == "1");
+    EXPECT_TRUE(host.Errors().empty()) << host.LastMessage();
+}
+
+TEST_F(OperationTest, AMissingLineIsSaidOnceAndLoadsEmptyFieldsThatTheNextSaveKeepsEmpty) {
     AddOperation(1);
     AddOperation(2);
     OperationFiles files = Files();
     files[3].resize(1);
+    files[3][0] = "1^1^1^операции 1^1^^1^^^^1^1^^^1^дополнение 1^";
     PutFiles(files);
-    Ops().CheckBox87.SetChecked(true);
+    ShowPart(1, "Описание операции");
+    ASSERT_TRUE(Ops().CheckBox87.Checked()) << "operation 1's expected complications shown";
     host.ClearMessages();
     ShowPart(2, "Описание операции");
     EXPECT_EQ(host.MessageTexts(),
-              Lines{"Запись операции № 2 не загружена: в файле Basehtm\\oslog_epi_all_hy.txt нет её строки."});
-    EXPECT_TRUE(Ops().CheckBox87.Checked());
+              Lines{"Запись операции № 2 не загружена: в файле Basehtm\\oslog_epi_all_hy.txt нет её строки; её "
+                    "поля показаны пустыми."});
+    EXPECT_FALSE(Ops().CheckBox87.Checked());
+    EXPECT_EQ(Ops().Memo171.Text(), "");
+    // Another field of operation 2 changes: none of operation 1's values goes with it.
+    Ops().Edit89.SetText("Резекция");
+    Ops().ToolButton1.UserClick();
+    ASSERT_EQ(File(3).size(), 2u);
+    EXPECT_EQ(File(3)[0], files[3][0]);
+    EXPECT_EQ(File(3)[1].find("дополнение"), std::string::npos) << File(3)[1];
+    EXPECT_EQ(File(3)[1].find("операции 1"), std::string::npos) << File(3)[1];
+    EXPECT_EQ(Field(0, 1, 1), "Резекция");
 }
 
 // For every n, the n-th write of a save, an add or a delete failing leaves
@@ -321,7 +354,7 @@ TEST_F(OperationTest, ASaveKilledAtAnyStageLeavesTheFourFilesAllOldOrAllNew) {
     EXPECT_EQ(told, (std::set<std::string>{"undone", "finished"}));
 }
 
-TEST_F(OperationTest, TheTeamEditorAddsNamesOfThreePartsAndRefusesAnEmptyList) {
+TEST_F(OperationTest, TheTeamEditorAddsNamesOfThreePartsAndCanEmptyATeam) {
     AddOperation(1);
     ShowPart(1, "Описание операции");
     host.OnModal("TForm69", [](ui::TForm& f) {
@@ -340,17 +373,30 @@ TEST_F(OperationTest, TheTeamEditorAddsNamesOfThreePartsAndRefusesAnEmptyList) {
         t.ToolButton321.UserClick();
         EXPECT_EQ(t.ListBox25.ItemIndex(), 0);
         t.ToolButton321.UserClick();
-        t.ToolButtonInsert.UserClick();
-        EXPECT_TRUE(f.InModal()) << "an empty team is not inserted";
         t.Edit93.UserSetText("Кузнецов");
         t.ToolButton320.UserClick();
         t.ToolButtonInsert.UserClick();
     });
     EXPECT_FALSE(Link("y^22^"));
-    EXPECT_EQ(host.MessageTexts(), (Lines{"Заполните поля", "Некого вставлять"}));
+    EXPECT_EQ(host.MessageTexts(), (Lines{"Заполните поля"}));
     EXPECT_EQ(Field(0, 0, 16), "Кузнецов Пётр Петрович %");
     EXPECT_EQ(Location(), EditUrl(9));
     EXPECT_TRUE(Has(EditPageText(), "1. ассистент"));
+    EXPECT_TRUE(Has(EditPageText(), "Кузнецов"));
+
+    // The team emptied: the insert stores an empty team and the page shows none.
+    host.OnModal("TForm69", [](ui::TForm& f) {
+        auto& t = *Form69;
+        EXPECT_EQ(ItemsOf(t.ListBox25), Lines{"Кузнецов Пётр Петрович "});
+        t.ListBox25.UserClickItem(0);
+        t.ToolButton321.UserClick();
+        t.ToolButtonInsert.UserClick();
+        EXPECT_FALSE(f.InModal());
+    });
+    EXPECT_FALSE(Link("y^22^"));
+    EXPECT_EQ(Field(0, 0, 16), "");
+    EXPECT_FALSE(Has(EditPageText(), "Кузнецов"));
+    EXPECT_EQ(host.MessageTexts(), (Lines{"Заполните поля"}));
 }
 
 }  // namespace

@@ -2,12 +2,19 @@
 // template libraries as real windows: each opened from its link on the
 // visit's edit page in the browser engine, grabbed on its tabs, and played
 // to its insert.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTest>
+
 #include "platform/qt/qt_host.h"
+#include "platform/text/text.h"
 #include "wardbook/editors/common_templates.h"
 #include "wardbook/editors/doctor_picker.h"
 #include "wardbook/editors/icd_picker.h"
 #include "wardbook/editors/network_addresses.h"
 #include "wardbook/editors/personal_templates.h"
+#include "wardbook/editors/text_editor_form.h"
 #include "workspace_window.h"
 
 namespace {
@@ -116,6 +123,38 @@ TEST_F(PickerWindows, EachPickerOpensFromItsLinkOnScreenAndInserts) {
     });
     EXPECT_TRUE(root.FileExists("Base\\sh_all\\0\\1\\ОРВИ с кашлем.txt"));
     Form4->Hide();
+}
+
+// Typing as a keyboard does, letter by letter (Cyrillic included).
+void TypeInto(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+TEST_F(PickerWindows, ReturnInTheTextEditorStartsANewLineThatTheRecordJoinsWithABlank) {
+    ShowVisitPage();
+    ASSERT_NE(view, nullptr);
+    Open("я^6^", *Form21, [this] {
+        auto* edit = WidgetOf<QPlainTextEdit>(Form21->Memo1);
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+        edit->clear();
+        TypeInto(edit, ToQt("Заболел после переохлаждения."));
+        QTest::keyClick(edit, Qt::Key_Return);
+        TypeInto(edit, ToQt("Хронические заболевания отрицает"));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(Form21->InModal()) << "Return closed the editor";
+        EXPECT_EQ(Form21->Memo1.Lines().Count(), 2) << "Return started a new line";
+        GrabAs(*Form21, "text_editor_two_lines");
+        Form21->ToolButton1.UserClick();  // "Закрыть": the text goes into the field
+    });
+    EXPECT_EQ(sys::Trim(root.ReadLines("Basehtm\\2024\\0\\0\\d.txt")[8]),
+              "Заболел после переохлаждения. Хронические заболевания отрицает");
+    EXPECT_TRUE(PageText().contains(ToQt("переохлаждения. Хронические")));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 // without waiting, picked from into the operation and the direction.
 #include "workspace_fixture.h"
 
+#include <array>
 #include <map>
 
 #include "platform/files/files.h"
@@ -119,19 +120,56 @@ TEST_F(BooksTest, AMedicineAddedInTheBookIsPickedIntoTheVisitAndShownOnItsPages)
             EXPECT_EQ(b.CheckListBox1.ItemIndex(), 2);
             b.ToolButton1.UserClick();
         });
-        EXPECT_EQ(Scheme(2), (Lines{"Эналаприл|10|2|", "Индапамид|2,5|1|", "Лозартан|50|1|"}));
+        EXPECT_EQ(Scheme(2), (Lines{"Эналаприл|10|2|", "Индапамид|2,5|1|", "Лозартан|50 мг|1 раз в день|"}));
         EXPECT_EQ(ItemsOf(p.CheckListBox11), (Lines{"Эналаприл", "Индапамид"})) << "the picker's list as it was";
         p.TreeView1.UserClickNode(scheme);
         EXPECT_EQ(ItemsOf(p.CheckListBox11), (Lines{"Эналаприл", "Индапамид", "Лозартан"}));
         p.Button4.UserClick();  // "Добавить все"
         p.ToolButton1.UserClick();
     });
-    EXPECT_EQ(Record(0, 1)[17], "Эналаприл@10@2@^Индапамид@2,5@1@^Лозартан@50@1@^ ");
+    EXPECT_EQ(Record(0, 1)[17], "Эналаприл@10@2@^Индапамид@2,5@1@^Лозартан@50 мг@1 раз в день@^ ");
     EXPECT_EQ(Location(), EditUrl(9));
     for (const char* shown : {"Лозартан", "Индапамид"}) {
         EXPECT_TRUE(Has(EditPageText(), shown)) << shown;
         EXPECT_TRUE(Has(ViewText(), shown)) << shown;
     }
+    EXPECT_TRUE(host.Errors().empty()) << host.LastMessage();
+}
+
+// Doses and intakes as the doctor writes them, from the book through the
+// picker into the visit and onto both of its pages: none taken apart.
+TEST_F(BooksTest, DosesAndIntakesReachTheVisitsPagesAsTyped) {
+    root.WriteLines("Base\\mdk\\3.txt", {});
+    const std::vector<std::array<std::string, 3>> typed = {
+        {"Аспирин", "1/2 таб", "2-3"}, {"Амоксициллин", "0,5-1 г", "1-2"}, {"Глицин", "1-2", "3 раза в день"}};
+    Link(29, "TForm58", [&] {
+        TForm58& p = *Form58;
+        InBook(p.ToolButton3, "TForm800", [&] {
+            TForm800& b = *Form800;
+            ASSERT_NE(ClickScheme(b.TreeView1, kHypertensionGroup, kHypertension2), nullptr);
+            for (const auto& [name, dose, intakes] : typed) {
+                b.Edit1.UserSetText(name);
+                b.Edit3.UserSetText(dose);
+                b.Edit4.UserSetText(intakes);
+                b.ToolButton11.UserClick();  // "Добавить"
+            }
+            b.ToolButton1.UserClick();
+        });
+        EXPECT_EQ(Scheme(3), (Lines{"Аспирин|1/2 таб|2-3|", "Амоксициллин|0,5-1 г|1-2|", "Глицин|1-2|3 раза в день|"}));
+        ASSERT_NE(ClickScheme(p.TreeView1, kHypertensionGroup, kHypertension2), nullptr);
+        p.Button4.UserClick();  // "Добавить все"
+        // A row typed in the picker keeps its dose as well.
+        p.Edit67.UserSetText("Парацетамол");
+        p.Edit68.UserSetText("0,5 г");
+        p.Edit69.UserSetText("при t > 38");
+        p.Button1.UserClick();  // "Добавить"
+        p.ToolButton1.UserClick();
+    });
+    EXPECT_EQ(Record(0, 1)[17], "Аспирин@1/2 таб@2-3@^Амоксициллин@0,5-1 г@1-2@^Глицин@1-2@3 раза в день@^"
+                                "Парацетамол@0,5 г@при t > 38@^ ");
+    for (const std::string& page : {EditPageText(), ViewText()})
+        for (const char* shown : {"1/2 таб", "2-3", "0,5-1 г", "1-2", "3 раза в день", "0,5 г", "при t > 38"})
+            EXPECT_TRUE(Has(page, shown)) << shown;
     EXPECT_TRUE(host.Errors().empty()) << host.LastMessage();
 }
 
@@ -167,27 +205,27 @@ TEST_F(BooksTest, TheEditTabAddsUpdatesMovesAndDeletesThroughTheConfirmation) {
             EXPECT_EQ(b.Edit1.Text(), s.after[static_cast<size_t>(s.selected)]) << "the moved medicine shown";
         }
 
-        // The dose of an add keeps its digits; an update keeps what was typed.
+        // An add and an update keep the dose and the intakes as typed.
         b.Edit1.UserSetText("Г");
-        b.Edit3.UserSetText("2,5 мг");
+        b.Edit3.UserSetText("1/2 таб");
         b.Edit4.UserSetText("");
         b.ToolButton11.UserClick();
-        EXPECT_EQ(Scheme(3).back(), "Г|2,5|1|");
+        EXPECT_EQ(Scheme(3).back(), "Г|1/2 таб||");
         b.Edit3.UserSetText("2,5 мг");
         b.Edit4.UserSetText("утром");
         b.ToolButton12.UserClick();  // "Обновить"
         EXPECT_EQ(Scheme(3).back(), "Г|2,5 мг|утром|");
         EXPECT_EQ(b.CheckListBox1.ItemIndex(), 3);
-        // A "|" would split the line into other fields: refused.
+        // A "|" would split the line into other fields: it becomes a blank.
         b.Edit1.UserSetText("Г|Д");
         b.ToolButton12.UserClick();
-        EXPECT_EQ(host.LastMessage(), "Знак | в названии, дозировке и кратности препарата недопустим: он разделяет поля записи");
-        b.ToolButton11.UserClick();
+        EXPECT_EQ(Scheme(3).back(), "Г Д|2,5 мг|утром|");
+        EXPECT_EQ(b.CheckListBox1.Items()[3], "Г Д");
         EXPECT_EQ(Scheme(3).size(), 4u);
         // A name that looks like a path is only a line of the scheme.
         b.Edit1.UserSetText("..\\..\\Base\\doc");
         b.ToolButton11.UserClick();
-        EXPECT_EQ(Scheme(3).back(), "..\\..\\Base\\doc|2,5|1|");
+        EXPECT_EQ(Scheme(3).back(), "..\\..\\Base\\doc|2,5 мг|утром|");
 
         // Deletes: nothing ticked, then refused, then confirmed.
         const Lines before = Scheme(3);
@@ -201,9 +239,9 @@ TEST_F(BooksTest, TheEditTabAddsUpdatesMovesAndDeletesThroughTheConfirmation) {
         EXPECT_EQ(Scheme(3), before);
         Confirm(true);
         b.ToolButton15.UserClick();
-        EXPECT_EQ(Scheme(3), (Lines{"А|1|1|", "Б|2|2|", "Г|2,5 мг|утром|"}));
-        EXPECT_EQ(ItemsOf(b.CheckListBox1), (Lines{"А", "Б", "Г"}));
-        EXPECT_EQ(b.Edit1.Text(), "Г") << "the last one shown";
+        EXPECT_EQ(Scheme(3), (Lines{"А|1|1|", "Б|2|2|", "Г Д|2,5 мг|утром|"}));
+        EXPECT_EQ(ItemsOf(b.CheckListBox1), (Lines{"А", "Б", "Г Д"}));
+        EXPECT_EQ(b.Edit1.Text(), "Г Д") << "the last one shown";
         EXPECT_EQ(StandIn::Log(), (Lines{"Actdel 3", "Actdel 3"}));
 
         // "Выделить все", "Инвертировать"; a right click folds the tree.
@@ -252,7 +290,7 @@ TEST_F(BooksTest, ARenameKeepsTheMedicinesReachesThePickerAndRefusesANameThatExi
         b.Edit1.UserSetText("Валсартан");
         b.Edit3.UserSetText("");
         b.ToolButton11.UserClick();
-        EXPECT_EQ(Scheme(3).back(), "Валсартан|1|1|");
+        EXPECT_EQ(Scheme(3).back(), "Валсартан||1|") << "no dose typed, none stored";
         EXPECT_EQ(Scheme(2).size(), 2u);
         b.ToolButton1.UserClick();
     });
@@ -392,7 +430,9 @@ TEST_F(BooksTest, AStudyAddedInTheBookIsDirectedInTheVisit) {
             EXPECT_EQ(b.Caption(), "Инструментальные исследования");
             EXPECT_EQ(b.ListBox22.ItemIndex(), 2);
             EXPECT_EQ(ItemsOf(b.CheckListBox1).front(), "Эзофагогастродуоденоскопия");
-            b.Edit1.UserSetText("Цистоскопия");
+            // A separator or a line break typed into an item would split
+            // the book's lines and the visit's list of studies.
+            b.Edit1.UserSetText("Цисто@скопия\r\nс|биопсией");
             b.ToolButton10.UserClick();
             b.CheckListBox1.UserToggle(3);  // "Ректороманоскопия"
             Confirm(true);
@@ -405,10 +445,10 @@ TEST_F(BooksTest, AStudyAddedInTheBookIsDirectedInTheVisit) {
     });
     EXPECT_EQ(StandIn::Log(), Lines{"Actdel 2"});
     EXPECT_EQ(root.ReadLines("Base\\Ii\\2.txt"),
-              (Lines{"Эзофагогастродуоденоскопия", "Колоноскопия", "Бронхоскопия", "Цистоскопия"}));
-    EXPECT_EQ(Record(0, 1)[18], "Цистоскопия@ ");
+              (Lines{"Эзофагогастродуоденоскопия", "Колоноскопия", "Бронхоскопия", "Цисто скопия с биопсией"}));
+    EXPECT_EQ(Record(0, 1)[18], "Цисто скопия с биопсией@ ");
     EXPECT_EQ(Location(), EditUrl(9));
-    EXPECT_TRUE(Has(EditPageText(), "Цистоскопия"));
+    EXPECT_TRUE(Has(EditPageText(), "Цисто скопия с биопсией"));
 }
 
 struct BookCase {

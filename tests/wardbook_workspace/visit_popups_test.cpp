@@ -103,7 +103,7 @@ std::vector<LinkCase> Cases() {
              Form58->Button1.UserClick();
              Form58->ToolButton1.UserClick();
          },
-         {{17, "Эналаприл@10@2@^ "}}, {"Эналаприл"}, 9},
+         {{17, "Эналаприл@10 мг@2 раза@^ "}}, {"Эналаприл"}, 9},
         {391, "TForm64",
          [] {
              Form64->Edit7.UserSetText("I10");
@@ -570,8 +570,7 @@ TEST_F(VisitPopupTest, PrescriptionPickerBuildsRowsFromSchemesAndTypedEntries) {
         p.Button4.UserClick();  // "Добавить все": three of the four
         EXPECT_EQ(ItemsOf(p.CheckListBox12),
                   (Lines{"Аспирин", "Омепразол", "Эналаприл", "Индапамид", "Бисопролол"}));
-        EXPECT_EQ(ItemsOf(p.ListBox19), (Lines{"100", "20", "10", "2,5", "5"}))
-            << "doses through their digits, the decimal comma kept";
+        EXPECT_EQ(ItemsOf(p.ListBox19), (Lines{"100", "20", "10 мг", "2,5", "5"})) << "doses as the scheme has them";
 
         // "Обновить" keeps the unit as typed.
         p.ListBox19.UserClickItem(2);

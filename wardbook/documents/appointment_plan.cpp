@@ -52,55 +52,91 @@ bool SplitIndexPath(const std::string& line, std::string& year, std::string& typ
     return IsPlainFolderName(year) && IsPlainFolderName(type) && IsPlainFolderName(entry);
 }
 
-void CollectPatient(const std::string& folder, sys::TDateTime day, const TShortDateReader& dates,
-                    TAppointmentPlan& plan, TSkippedLines& skipped) {
-    std::string card, bytes, line;
-    if (!ReadFileIfPresent(folder + "\\ambcart.txt", card) || !sys::FileExists(folder + "\\ambcart2.txt")) return;
-    sys::TStringList cardLines, fields;
-    if (LineOfText(card, 0, line)) cardLines.Add(line);
-    common::SplitMedcart(cardLines, fields);
-    namespace mc = common::medcart;
-    const std::string name = fields[mc::kSurname] + " " + fields[mc::kFirstName] + " " + fields[mc::kPatronymic];
+// The buffers a walk reads every patient's files into.
+struct PlanBuffers {
+    std::string dates, paths, record, date, card;
+};
+
+// The patient's name, read only once a visit of the folder is planned on
+// the day; false when the folder takes no part (no ambcart.txt or
+// ambcart2.txt).
+class PatientCard {
+public:
+    explicit PatientCard(const std::string& folder) : folder_(folder) {}
+    bool TakesPart(std::string& bytes) {
+        if (looked_) return takesPart_;
+        looked_ = true;
+        if (!sys::TryReadFileBytes(folder_ + "\\ambcart.txt", bytes) || !sys::FileExists(folder_ + "\\ambcart2.txt"))
+            return false;
+        std::string line;
+        sys::TStringList cardLines, fields;
+        if (LineOfText(bytes, 0, line)) cardLines.Add(line);
+        common::SplitMedcart(cardLines, fields);
+        namespace mc = common::medcart;
+        name_ = fields[mc::kSurname] + " " + fields[mc::kFirstName] + " " + fields[mc::kPatronymic];
+        takesPart_ = true;
+        return true;
+    }
+    const std::string& Name() const { return name_; }
+
+private:
+    const std::string& folder_;
+    std::string name_;
+    bool looked_ = false, takesPart_ = false;
+};
+
+void CollectPatient(const std::string& folder, sys::TDateTime day, const TShortDateReader& dates, TPlanRead read,
+                    TAppointmentPlan& plan, TSkippedLines& skipped, PlanBuffers& b) {
+    PatientCard card(folder);
     const std::string folderName = sys::ExtractFileName(folder);
     const std::string patientLink = "../Client/Patient/" + folderName;
-
+    std::string line;
     for (int t = 0; t < 4; ++t) {
         const std::string pathsFile = folder + "\\" + NextVisitPathIndexName(t);
-        std::string paths;
-        if (!sys::FileExists(folder + "\\" + NextVisitIndexName(t)) || !ReadFileIfPresent(pathsFile, paths)) continue;
-        const std::vector<std::string> indexLines = sys::SplitLines(paths);
-        for (size_t i = 0; i < indexLines.size(); ++i) {
-            const std::string& indexLine = indexLines[i];
+        if (!sys::TryReadFileBytes(folder + "\\" + NextVisitIndexName(t), b.dates) ||
+            !sys::TryReadFileBytes(pathsFile, b.paths))
+            continue;
+        // Line i of the dates goes with line i of the paths.
+        size_t datesAt = 0, pathsAt = 0;
+        std::string_view indexed, indexLine;
+        for (int i = 0; NextLineOfText(b.paths, pathsAt, indexLine); ++i) {
+            const bool hasDate = NextLineOfText(b.dates, datesAt, indexed);
             std::string year, type, entry;
-            if (!SplitIndexPath(indexLine, year, type, entry)) {
-                skipped.Add(pathsFile, static_cast<int>(i));
+            if (!SplitIndexPath(std::string(indexLine), year, type, entry)) {
+                if (card.TakesPart(b.card)) skipped.Add(pathsFile, i);
                 continue;
             }
-            const std::string entryFolder = folder + "\\" + indexLine;
+            // The index's own date sorts out the visits of other days
+            // unread; the record has the last word on those of the day and
+            // on any whose indexed date does not read.
+            sys::TDateTime planned = 0;
+            if (read == TPlanRead::indexDates && hasDate &&
+                (IsNoDate(indexed) || (dates.Read(indexed, planned) && planned != day)))
+                continue;
+            if (!card.TakesPart(b.card)) return;
+            const std::string entryFolder = folder + "\\" + std::string(indexLine);
             // A visit deleted or never dated since the index was written is
             // passed by; the plan of the other visits goes on.
-            if (!ReadFileIfPresent(entryFolder + "\\d.txt", bytes)) {
+            if (!sys::TryReadFileBytes(entryFolder + "\\d.txt", b.record)) {
                 skipped.Add(entryFolder + "\\d.txt");
                 continue;
             }
-            if (!LineOfText(bytes, visitline::kNextVisit, line) || IsNoDate(line)) continue;
-            sys::TDateTime planned = 0;
+            if (!LineOfText(b.record, visitline::kNextVisit, line) || IsNoDate(line)) continue;
             if (!dates.Read(line, planned)) {
                 skipped.Add(entryFolder + "\\d.txt", visitline::kNextVisit);
                 continue;
             }
             if (planned != day) continue;
             std::string code, diagnosis, date;
-            LineOfText(bytes, visitline::kIcdCode, code);
-            LineOfText(bytes, visitline::kDiagnosis, diagnosis);
-            std::string dateBytes;
-            if (!ReadFileIfPresent(entryFolder + "\\date.txt", dateBytes)) {
+            LineOfText(b.record, visitline::kIcdCode, code);
+            LineOfText(b.record, visitline::kDiagnosis, diagnosis);
+            if (!sys::TryReadFileBytes(entryFolder + "\\date.txt", b.date)) {
                 skipped.Add(entryFolder + "\\date.txt");
                 continue;
             }
-            LineOfText(dateBytes, 0, date);
+            LineOfText(b.date, 0, date);
             plan[static_cast<size_t>(t)].push_back(
-                {name, code + " " + diagnosis, date, patientLink + "/index_main.htm",
+                {card.Name(), code + " " + diagnosis, date, patientLink + "/index_main.htm",
                  patientLink + "/" + year + "/" + type + "/dnevnic_" + entry + "_.htm"});
         }
     }
@@ -108,14 +144,16 @@ void CollectPatient(const std::string& folder, sys::TDateTime day, const TShortD
 
 }  // namespace
 
-TAppointmentPlan CollectAppointmentPlan(sys::TDateTime day, TSkippedLines& skipped, TProgress& progress) {
+TAppointmentPlan CollectAppointmentPlan(sys::TDateTime day, TSkippedLines& skipped, TProgress& progress,
+                                        TPlanRead read) {
     TAppointmentPlan plan;
     const sys::TStringList folders = ListPatientFolders(progress);
     const TShortDateReader dates;
+    PlanBuffers buffers;
     for (const std::string& folder : folders) {
         progress.Step();
         try {
-            CollectPatient(folder, day, dates, plan, skipped);
+            CollectPatient(folder, day, dates, read, plan, skipped, buffers);
         } catch (const sys::Exception&) {
             // A file there but unreadable: this patient is passed by.
             skipped.Add(folder);
@@ -194,11 +232,12 @@ void AddAppointmentPlanPage(sys::TStringList& page, sys::TDateTime day, const TA
         for (const TPlannedVisitRow& row : plan[static_cast<size_t>(kPlanRows[k].type)]) {
             page.Add("<tr >");
             AddCell(page, "<td width=\"4%\" valign=\"top\" bgcolor=\"#EEEEEE\">", Bold(sys::IntToStr(++place)));
+            // The record's texts stand as text, never as markup.
             AddCell(page, "<td width=\"43%\" valign=\"top\" bgcolor=\"#EEEEEE\">",
-                    "<a href=\"" + row.indexLink + "\" target=\"_blank\">" + Bold(row.name) + "</a>");
-            AddCell(page, "<td width=\"43%\" valign=\"top\">", Bold(row.diagnosis));
+                    "<a href=\"" + row.indexLink + "\" target=\"_blank\">" + Bold(common::HtmlText(row.name)) + "</a>");
+            AddCell(page, "<td width=\"43%\" valign=\"top\">", Bold(common::HtmlText(row.diagnosis)));
             AddCell(page, "<td width=\"10%\" valign=\"top\">",
-                    "<a href=\"" + row.viewLink + "\" target=\"_blank\">" + Bold(row.date) + "</a>");
+                    "<a href=\"" + row.viewLink + "\" target=\"_blank\">" + Bold(common::HtmlText(row.date)) + "</a>");
             page.Add("</tr>");
         }
         page.Add("</table><br>");

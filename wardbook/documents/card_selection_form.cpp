@@ -4,6 +4,7 @@
 #include "platform/files/files.h"
 #include "platform/text/dates.h"
 #include "platform/text/text.h"
+#include "wardbook/documents/card_analysis_form.h"
 #include "wardbook/pages/card_report_pages.h"
 #include "wardbook/shell/busy_window.h"
 
@@ -90,8 +91,11 @@ void TForm59::ToolButton5Click() {
 
 void TForm59::RunReportOf(const TCardReportKind& kind) {
     TSkippedLines skipped;
-    RunReport(kind, skipped);
+    if (!RunReport(kind, skipped)) return;
+    // The analysis window's tree shows the new reports at once.
+    if (Form53 != nullptr) Form53->ActLoadTW.Execute();
     if (!skipped.Empty()) ui::ShowMessage(skipped.Message(kSkippedDatesText));
+    ui::ShowMessage(std::string("Отчет по выборкам создан: ") + kind.title + ".");
 }
 
 bool TForm59::RunReport(const TCardReportKind& kind, TSkippedLines& skipped) {

@@ -5,9 +5,10 @@
 #include "platform/files/files.h"
 #include "platform/text/text.h"
 #include "wardbook/documents/document_store.h"
+#include "wardbook/documents/record_fields.h"
+#include "wardbook/documents/table_lines.h"
 #include "wardbook/editors/calendar_form.h"
 #include "wardbook/pages/control_card_pages.h"
-#include "wardbook/pages/official_form_entry.h"
 
 namespace wardbook {
 
@@ -18,45 +19,6 @@ namespace {
 constexpr int kRecordLines = 20;
 // The calendar slot that fills MaskEdit7, the date of a new entry.
 constexpr int kNewEntryDateSlot = 7;
-
-std::string CellOf(const ui::TListBox& list, int row) {
-    return row < list.Count() ? list.Items()[row] : std::string();
-}
-
-std::string MemoValue(const ui::TMemo& memo) {
-    return common::SqueezeDoubleBlanks(MemoLine(memo.Lines()));
-}
-
-// A memo holding the stored line as its only line (none for an empty one).
-void SetMemoLine(ui::TMemo& memo, const std::string& line) {
-    memo.Lines().Clear();
-    if (!line.empty()) memo.Lines().Add(line);
-}
-
-// A table line: per row of the number list the cells of the column lists,
-// each followed by "&", the row closed by "@". A column list shorter than
-// the number list gives empty cells, so every row is whole.
-std::string TableLine(const ui::TCheckListBox& numbers, std::initializer_list<const ui::TListBox*> columns) {
-    std::string line;
-    for (int i = 0; i < numbers.Count(); ++i) {
-        for (const ui::TListBox* column : columns) line += CellOf(*column, i) + "&";
-        line += "@";
-    }
-    return line;
-}
-
-// The rows of a table line into the lists, numbered from 0; a row short of
-// cells fills the rest with empty ones.
-void LoadTable(const std::string& line, ui::TCheckListBox& numbers, std::initializer_list<ui::TListBox*> columns) {
-    numbers.Items().Clear();
-    for (ui::TListBox* column : columns) column->Items().Clear();
-    int k = 0;
-    for (const sys::TStringList& row : ListItems(line, static_cast<int>(columns.size()))) {
-        numbers.Items().Add(sys::IntToStr(k++));
-        int c = 0;
-        for (ui::TListBox* column : columns) column->Items().Add(row[c++]);
-    }
-}
 
 }  // namespace
 
@@ -125,17 +87,17 @@ bool TForm15::Save() {
     sys::TStringList r;
     r.Add(MaskEdit1.Text());                    // 0
     r.Add(FlagLine(CheckBox2.Checked()));       // 1
-    r.Add(ComboBox10.Text());                   // 2
+    r.Add(TypedText(ComboBox10));                   // 2
     r.Add(FlagLine(CheckBox1.Checked()));       // 3
     r.Add(MaskEdit3.Text());                    // 4
     r.Add(MaskEdit2.Text());                    // 5
-    for (ui::TEdit* e : {&Edit118, &Edit119, &Edit1, &Edit2}) r.Add(e->Text());  // 6-9
-    r.Add(MemoValue(Memo1));                    // 10
-    r.Add(MemoValue(Memo2));                    // 11
-    r.Add(TableLine(CheckListBox4, {&ListBox4, &ListBox35}));          // 12
-    r.Add(TableLine(CheckListBox1, {&ListBox5, &ListBox2, &ListBox3}));  // 13
-    for (ui::TEdit* e : {&Edit59, &Edit60, &Edit61}) r.Add(e->Text());  // 14-16
-    r.Add(ComboBox3.Text());                    // 17
+    for (ui::TEdit* e : {&Edit118, &Edit119, &Edit1, &Edit2}) r.Add(TypedText(*e));  // 6-9
+    r.Add(SqueezedMemoLine(Memo1));                    // 10
+    r.Add(SqueezedMemoLine(Memo2));                    // 11
+    r.Add(JoinTableLine(CheckListBox4, {&ListBox4, &ListBox35}));          // 12
+    r.Add(JoinTableLine(CheckListBox1, {&ListBox5, &ListBox2, &ListBox3}));  // 13
+    for (ui::TEdit* e : {&Edit59, &Edit60, &Edit61}) r.Add(TypedText(*e));  // 14-16
+    r.Add(TypedText(ComboBox3));                    // 17
     r.Add(FlagLine(CheckBox3.Checked()));       // 18
     r.Add(MaskEdit6.Text());                    // 19
     sys::ForceDirectories(sys::ExtractFileDir(RecordPath()));
@@ -144,7 +106,7 @@ bool TForm15::Save() {
 
 void TForm15::Load() {
     sys::TStringList r;
-    // Without a chosen entry or its record the fields keep what they hold.
+    // Without a chosen entry the fields keep what they hold.
     if (!ReadRecord(kRecordLines, r)) return;
     MaskEdit1.SetText(r[0]);
     CheckBox2.SetChecked(FlagOn(r[1]));
@@ -158,8 +120,8 @@ void TForm15::Load() {
     Edit2.SetText(r[9]);
     SetMemoLine(Memo1, r[10]);
     SetMemoLine(Memo2, r[11]);
-    LoadTable(r[12], CheckListBox4, {&ListBox4, &ListBox35});
-    LoadTable(r[13], CheckListBox1, {&ListBox5, &ListBox2, &ListBox3});
+    SplitTableLine(r[12], 0, CheckListBox4, {&ListBox4, &ListBox35});
+    SplitTableLine(r[13], 0, CheckListBox1, {&ListBox5, &ListBox2, &ListBox3});
     Edit59.SetText(r[14]);
     Edit60.SetText(r[15]);
     Edit61.SetText(r[16]);

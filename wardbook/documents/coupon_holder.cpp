@@ -43,7 +43,7 @@ void TCouponHolder::ToolButton22Click() {
 
 void TCouponHolder::Load() {
     sys::TStringList rec;
-    // A missing record leaves the fields as they are.
+    // Without a chosen entry the fields stay as they are.
     if (ReadRecord(valueLines_, rec)) LoadLines(rec);
 }
 

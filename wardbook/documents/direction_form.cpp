@@ -5,6 +5,7 @@
 #include "platform/files/files.h"
 #include "platform/text/text.h"
 #include "wardbook/documents/document_store.h"
+#include "wardbook/documents/record_fields.h"
 #include "wardbook/editors/calendar_form.h"
 #include "wardbook/editors/editor_openers.h"
 #include "wardbook/editors/editor_protocol.h"
@@ -51,8 +52,7 @@ TForm13::TForm13() : TDocumentHolder("TForm13", "Направление на г�
     ActLoad.OnExecute = [this] { Load(); };
     ActSave.OnExecute = [this] { Save(); };
     Act_Add.OnExecute = [this] {
-        // A new direction is issued in the year it is filed under.
-        IssueYearFromDocumentYear();
+        IssueDateFromEntryDate();
         AddEntryDated(MaskEdit7.Text());
     };
     Actdelete_record.OnExecute = [this] { DeleteSelectedEntry(); };
@@ -96,6 +96,15 @@ void TForm13::IniForm() {
 }
 
 void TForm13::IssueYearFromDocumentYear() { ComboBox100.SetItemIndex(ComboBox1.ItemIndex()); }
+
+void TForm13::IssueDateFromEntryDate() {
+    sys::TDateTime day = 0;
+    if (!sys::TryStrToDate(MaskEdit7.Text(), day)) return;
+    const sys::DateParts d = sys::DecodeDate(day);
+    ComboBox2.SetItemIndex(d.day - 1);
+    ComboBox42.SetItemIndex(d.month - 1);
+    ComboBox100.SetText(sys::IntToStr(d.year));
+}
 
 void TForm13::ComboBox1Click() {
     if (ListEntriesSelectingLast()) ListBox1Click();
@@ -157,12 +166,12 @@ void TForm13::ClearFields() { ActClear.Execute(); }
 bool TForm13::Save() {
     if (!HasSelectedEntry()) return false;
     sys::TStringList r;
-    for (ui::TComboBox* c : {&ComboBox3, &ComboBox2, &ComboBox42, &ComboBox100}) r.Add(c->Text());  // 0-3
-    for (ui::TEdit* e : {&Edit128, &Edit129, &Edit41, &Edit190, &Edit118, &Edit119}) r.Add(e->Text());  // 4-9
-    r.Add(common::SqueezeDoubleBlanks(MemoLine(Memo1.Lines())));  // 10
-    for (ui::TEdit* e : {&Edit59, &Edit60, &Edit61}) r.Add(e->Text());  // 11-13
+    for (ui::TComboBox* c : {&ComboBox3, &ComboBox2, &ComboBox42, &ComboBox100}) r.Add(TypedText(*c));  // 0-3
+    for (ui::TEdit* e : {&Edit128, &Edit129, &Edit41, &Edit190, &Edit118, &Edit119}) r.Add(TypedText(*e));  // 4-9
+    r.Add(SqueezedMemoLine(Memo1));  // 10
+    for (ui::TEdit* e : {&Edit59, &Edit60, &Edit61}) r.Add(TypedText(*e));  // 11-13
     r.Add(FlagLine(CheckBox1.Checked()));  // 14
-    for (ui::TEdit* e : {&Edit1, &Edit2, &Edit3}) r.Add(e->Text());  // 15-17
+    for (ui::TEdit* e : {&Edit1, &Edit2, &Edit3}) r.Add(TypedText(*e));  // 15-17
     sys::ForceDirectories(sys::ExtractFileDir(RecordPath()));
     return WriteRecord(r);
 }

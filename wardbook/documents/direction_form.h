@@ -136,6 +136,9 @@ private:
     void Clear();
     // The year of issue follows the document year.
     void IssueYearFromDocumentYear();
+    // A new direction is issued on its entry's date (MaskEdit7): day, month
+    // and year of issue from it; without a date the date shown stays.
+    void IssueDateFromEntryDate();
 };
 
 extern TForm13* Form13;

@@ -91,7 +91,7 @@ void TForm5::DiseaseLines(sys::TStringList& lines) const {
         f[dd::kTakenOff] = v[5];
         f[dd::kOffPosition] = v[8];
         f[dd::kOffDoctor] = v[9];
-        lines.Add(common::JoinStrings("&", f));
+        lines.Add(common::JoinDispensaryLine(f));
     }
 }
 

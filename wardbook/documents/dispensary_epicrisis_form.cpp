@@ -38,7 +38,7 @@ void TForm27::ToolButton23Click() {
 }
 
 void TForm27::BuildRecord(sys::TStringList& r) const {
-    for (const ui::TEdit* e : {&Edit5, &Edit4, &Edit2, &Edit1}) r.Add(e->Text());
+    for (const ui::TEdit* e : {&Edit5, &Edit4, &Edit2, &Edit1}) r.Add(TypedText(*e));
     // Lines 4 to 17: the first seven sections, flag then memo.
     for (int i = 0; i < 7; ++i) {
         r.Add(FlagLine(Sections()[static_cast<size_t>(i)].flag->Checked()));
@@ -48,14 +48,14 @@ void TForm27::BuildRecord(sys::TStringList& r) const {
     r.Add(FlagLine(CheckBox10.Checked()));
     r.Add(FlagLine(CheckBox11.Checked()));
     std::string medicines;
-    for (const std::string& name : ListBox2.Items()) medicines += WithoutSeparators(name, "@") + "@";
+    for (const std::string& name : ListBox2.Items()) medicines += common::CleanFieldText(name) + "@";
     r.Add(medicines);  // 21
     r.Add(FlagLine(CheckBox8.Checked()));
     r.Add(SqueezedMemoLine(Memo8));
     r.Add(FlagLine(CheckBox13.Checked()));
     r.Add(SqueezedMemoLine(Memo9));
     r.Add(MaskEdit1.Text());  // 26
-    for (const ui::TEdit* e : {&Edit59, &Edit60, &Edit61}) r.Add(e->Text());
+    for (const ui::TEdit* e : {&Edit59, &Edit60, &Edit61}) r.Add(TypedText(*e));
     while (r.Count() < kDispensaryEpicrisisLines - 1) r.Add("");
     r.Add("0");
 }

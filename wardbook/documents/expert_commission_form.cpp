@@ -135,25 +135,25 @@ void TForm10::LoadChoice(ui::TComboBox& combo, const std::string& line) {
 bool TForm10::SaveReferral() {
     if (!HasSelectedEntry()) return false;
     sys::TStringList r;
-    r.Add(Edit74.Text());
+    r.Add(TypedText(Edit74));
     r.Add(ChoiceLine(ComboBox42));
-    r.Add(Edit75.Text());
+    r.Add(TypedText(Edit75));
     r.Add(ChoiceLine(ComboBox44));
-    for (ui::TEdit* e : {&Edit81, &Edit82, &Edit83, &Edit84}) r.Add(e->Text());
+    for (ui::TEdit* e : {&Edit81, &Edit82, &Edit83, &Edit84}) r.Add(TypedText(*e));
     r.Add(ChoiceLine(ComboBox45));
-    r.Add(Edit85.Text());
+    r.Add(TypedText(Edit85));
     r.Add(SqueezedMemoLine(Memo45));
     r.Add(SqueezedMemoLine(Memo46));
     std::string periods;
     for (int i = 0; i < CheckListBox13.Count(); ++i)
         for (const ui::TListBox* column : std::initializer_list<const ui::TListBox*>{&CheckListBox13, &ListBox21, &ListBox24})
-            periods += WithoutSeparators(CellOf(*column, i), "@^") + (column == &ListBox24 ? "@^" : "@");
+            periods += common::CleanFieldText(CellOf(*column, i)) + (column == &ListBox24 ? "@^" : "@");
     r.Add(periods);  // 12
     for (ui::TMemo* m : {&Memo47, &Memo48, &Memo49, &Memo50, &Memo51, &Memo52, &Memo53, &Memo54,
                          &Memo55, &Memo56})
         r.Add(SqueezedMemoLine(*m));
     r.Add(ChoiceLine(ComboBox46));  // 23
-    for (ui::TEdit* e : {&Edit90, &Edit91, &Edit92, &Edit93, &Edit87, &Edit88, &Edit89}) r.Add(e->Text());
+    for (ui::TEdit* e : {&Edit90, &Edit91, &Edit92, &Edit93, &Edit87, &Edit88, &Edit89}) r.Add(TypedText(*e));
     return WriteRecord(r);
 }
 
@@ -173,7 +173,7 @@ void TForm10::LoadReferral() {
     SetMemoLine(Memo45, r[10]);
     SetMemoLine(Memo46, r[11]);
     ClearLists({&CheckListBox13, &ListBox21, &ListBox24});
-    for (const sys::TStringList& row : SplitRows(r[12], "^", "@")) {
+    for (const sys::TStringList& row : common::SplitRows(r[12], "^", "@")) {
         CheckListBox13.Items().Add(FieldOf(row, 0));
         ListBox21.Items().Add(FieldOf(row, 1));
         ListBox24.Items().Add(FieldOf(row, 2));
@@ -188,7 +188,9 @@ void TForm10::LoadReferral() {
 
 void TForm10::ClearReferral() {
     // The combos keep what they show: a new referral starts with the same
-    // months, group and grounds.
+    // months, group and grounds. A stored text no item showed is the loaded
+    // document's own: the new one must not save it unseen.
+    for (const ui::TComboBox* c : {&ComboBox42, &ComboBox44, &ComboBox45, &ComboBox46}) heldLines_.erase(c);
     for (ui::TEdit* e : {&Edit74, &Edit75, &Edit81, &Edit82, &Edit83, &Edit84, &Edit85, &Edit90,
                          &Edit91, &Edit92, &Edit93, &Edit87, &Edit88, &Edit89})
         e->SetText("");
@@ -204,11 +206,11 @@ bool TForm10::SaveNotice() {
     if (!HasSelectedEntry()) return false;
     sys::TStringList r;
     r.Add(MaskEdit21.Text());
-    for (ui::TEdit* e : {&Edit63, &Edit65, &Edit70, &Edit71, &Edit72}) r.Add(e->Text());
+    for (ui::TEdit* e : {&Edit63, &Edit65, &Edit70, &Edit71, &Edit72}) r.Add(TypedText(*e));
     r.Add(ChoiceLine(ComboBox41));
-    r.Add(Edit73.Text());
+    r.Add(TypedText(Edit73));
     r.Add(SqueezedMemoLine(Memo39));
-    r.Add(Edit64.Text());
+    r.Add(TypedText(Edit64));
     for (ui::TMemo* m : {&Memo40, &Memo41, &Memo42, &Memo43, &Memo44}) r.Add(SqueezedMemoLine(*m));
     return WriteRecord(r);
 }
@@ -228,6 +230,7 @@ void TForm10::LoadNotice() {
 }
 
 void TForm10::ClearNotice() {
+    heldLines_.erase(&ComboBox41);
     MaskEdit21.SetText(kNoDateText);
     for (ui::TEdit* e : {&Edit63, &Edit65, &Edit70, &Edit71, &Edit72, &Edit73, &Edit64}) e->SetText("");
     for (ui::TMemo* m : {&Memo39, &Memo40, &Memo41, &Memo42, &Memo43, &Memo44}) m->Lines().Clear();

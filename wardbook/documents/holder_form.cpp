@@ -4,11 +4,22 @@
 #include "platform/files/files.h"
 #include "platform/files/journal.h"
 #include "platform/text/text.h"
+#include "platform/ui/russian_texts.h"
 #include "wardbook/documents/document_store.h"
 #include "wardbook/shell/workspace_selection.h"
 
 namespace wardbook {
 
+namespace {
+
+// What stopped the pages of a saved record: the file the file layer could
+// not read or write, else the fault's own (Russian) text.
+std::string SavedRecordFault(const std::exception& e) {
+    if (!common::FaultPath(e).empty()) return common::FaultText(e);
+    return ui::RussianFaultText(e.what());
+}
+
+}  // namespace
 
 TDocumentHolder::TDocumentHolder(const std::string& className, const std::string& caption,
                                  int width, int height)
@@ -44,15 +55,16 @@ bool TDocumentHolder::ListEntriesSelectingLast() {
 
 bool TDocumentHolder::ReadRecord(int minLines, sys::TStringList& lines) const {
     if (!HasSelectedEntry()) return false;
-    const std::string path = RecordPath();
-    if (!sys::FileExists(path)) return false;
-    lines = ReadRecordPadded(path, minLines);
+    // An entry without its record reads as empty fields: the fields of the
+    // entry shown before must not stay to be saved into this one.
+    lines = ReadRecordPadded(RecordPath(), minLines);
     return true;
 }
 
 bool TDocumentHolder::WriteRecord(const sys::TStringList& lines) const {
     if (!HasSelectedEntry()) return false;
     lines.SaveToFile(RecordPath());
+    recordWritten_ = true;
     return true;
 }
 
@@ -71,7 +83,14 @@ void TDocumentHolder::AddEntryDated(const std::string& dateText) {
         const int at = PositionOf(YearText(), DocumentType(), n);
         if (at >= 0) ListBox1.SetItemIndex(at);
         ClearFields();
-        PressSaveTrigger();
+        adding_ = true;
+        try {
+            PressSaveTrigger();
+        } catch (...) {
+            adding_ = false;
+            throw;
+        }
+        adding_ = false;
         step.Done();
     } catch (const std::exception& e) {
         ListEntries();
@@ -95,19 +114,33 @@ void TDocumentHolder::DeleteSelectedEntry() {
 void TDocumentHolder::SaveTriggerClick() {
     // The record and its pages are many files: synced once, when all are written.
     sys::TSyncGroup once;
-    if (!SaveRecord()) return;
+    recordWritten_ = false;
     try {
-        WriteViews();
-    } catch (...) {
-        // The record is saved: its edit page must not go on showing the
-        // document before it. The view run's fault is the one reported.
+        if (!SaveRecord()) return;
+    } catch (const std::exception& e) {
+        // Inside an add, a fault undoes the whole entry: the add says so.
+        if (!recordWritten_ || adding_) throw;
+        // The record is on disk; a file the save writes after it failed.
         try {
             WriteEditPage();
         } catch (...) {
         }
-        throw;
+        throw sys::Exception("Запись сохранена, но не всё записано: " + SavedRecordFault(e));
     }
-    WriteEditPage();
+    try {
+        WriteViews();
+        WriteEditPage();
+    } catch (const std::exception& e) {
+        if (adding_) throw;
+        // The record is saved: its edit page must not go on showing the
+        // document before it, and the doctor is told the record is kept.
+        // The view run's fault is the one reported.
+        try {
+            WriteEditPage();
+        } catch (...) {
+        }
+        throw sys::Exception("Запись сохранена, но её страницы не составлены: " + SavedRecordFault(e));
+    }
 }
 
 }  // namespace wardbook

@@ -35,8 +35,9 @@ public:
     void ListEntries();
     // The listing with its last entry selected; false when the year has none.
     bool ListEntriesSelectingLast();
-    // The selected entry's record with at least minLines lines; false (and
-    // nothing read) without a selected entry or a d.txt.
+    // The selected entry's record with at least minLines lines (an entry
+    // without its d.txt reads as empty lines); false (and nothing read)
+    // without a selected entry.
     bool ReadRecord(int minLines, sys::TStringList& lines) const;
     // Writes the selected entry's d.txt whole; false without a selected entry.
     bool WriteRecord(const sys::TStringList& lines) const;
@@ -61,6 +62,12 @@ protected:
     virtual void ClearFields() = 0;
     virtual void PressSaveTrigger() = 0;
     virtual void YearChoice() { ListEntries(); }
+
+private:
+    // Set once the save's record is on disk: a later fault of the save says so.
+    mutable bool recordWritten_ = false;
+    // Set while an add saves its new entry's first record.
+    bool adding_ = false;
 };
 
 }  // namespace wardbook

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "common/page_fragments.h"
+#include "common/records.h"
 #include "platform/files/files.h"
 #include "platform/text/text.h"
 #include "wardbook/documents/document_store.h"
@@ -134,11 +135,15 @@ void TForm78::ActSaveExecute() {
                         "не записаны. Дополните или удалите эти строки.");
         return;
     }
-    const ui::TStrings* lists[] = {&ListBox1000.Items(), &ListBox4.Items(), &ListBox2.Items()};
+    ui::TStrings* lists[] = {&ListBox1000.Items(), &ListBox4.Items(), &ListBox2.Items()};
     for (int i = 0; i < 3; ++i) {
         sys::TStringList lines;
-        for (const std::string& line : *lists[i]) lines.Add(line);
+        // One value per line: a typed line break would shift the lists apart.
+        for (const std::string& line : *lists[i]) lines.Add(common::CleanFieldText(line));
         lines.SaveToFile(ListPath(i));
+        // The lists and the page made from them show what was stored.
+        for (int row = 0; row < lines.Count(); ++row)
+            if ((*lists[i])[row] != lines[row]) lists[i]->SetString(row, lines[row]);
     }
     unequalFiles_ = false;
     saved_ = true;
@@ -158,8 +163,10 @@ void TForm78::Act_htmExecute() {
         page.Add("<tr bgcolor=\"#EEEEEE\">" + Cell("5%", "№", false) + Cell("10%", "Дата", false) +
                  Cell("40%", "Тип вакцинации", false) + Cell("45%", "Заболевание", false) + "</tr>");
         for (int i = 0; i < RowCount(); ++i)
-            page.Add("<tr>" + Cell("5%", sys::IntToStr(i + 1), true) + Cell("10%", ListBox1000.Items()[i], true) +
-                     Cell("40%", ListBox4.Items()[i], false) + Cell("45%", ListBox2.Items()[i], false) + "</tr>");
+            page.Add("<tr>" + Cell("5%", sys::IntToStr(i + 1), true) +
+                     Cell("10%", PageText(ListBox1000.Items()[i]), true) +
+                     Cell("40%", PageText(ListBox4.Items()[i]), false) +
+                     Cell("45%", PageText(ListBox2.Items()[i]), false) + "</tr>");
         page.Add("</table>");
     }
     common::AddPageFooter(page);

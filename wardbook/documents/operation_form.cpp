@@ -36,11 +36,11 @@ void AppendField(std::string& line, const TOperationField& f, const ui::TListBox
     switch (f.kind) {
         case K::ListedDate: {
             const int i = dates.ItemIndex();
-            line += common::RemoveSeparators(i >= 0 ? dates.Items()[i] : std::string()) + "^";
+            line += common::CleanFieldText(i >= 0 ? dates.Items()[i] : std::string()) + "^";
             return;
         }
         case K::Text:
-            line += common::RemoveSeparators(TextOf(*f.control)) + "^";
+            line += common::CleanFieldText(TextOf(*f.control)) + "^";
             return;
         case K::Memo:
             common::AppendMemoField(line, static_cast<ui::TMemo*>(f.control)->Lines());
@@ -50,11 +50,12 @@ void AppendField(std::string& line, const TOperationField& f, const ui::TListBox
             return;
         case K::Team:
             for (const std::string& name : static_cast<ui::TListBox*>(f.control)->Items())
-                line += common::RemoveSeparators(name) + "%";
+                line += common::CleanFieldText(name, "%") + "%";
             line += "^";
             return;
         case K::Diagnoses:
-            for (const std::string& diagnosis : static_cast<ui::TListBox*>(f.control)->Items()) line += diagnosis + "&";
+            for (const std::string& diagnosis : static_cast<ui::TListBox*>(f.control)->Items())
+                line += common::CleanFieldText(diagnosis) + "&";
             line += "^";
             return;
         case K::Ticked: {
@@ -249,20 +250,22 @@ void TForm65::Select(int index) {
 bool TForm65::Load(TOperationFile file) {
     const int i = ListBox36.ItemIndex();
     if (i < 0) return false;
-    const std::string refusal = "Запись операции № " + sys::IntToStr(i + 1) + " не загружена: ";
-    if (!sys::FileExists(OperationFilePath(file))) {
-        ui::ShowMessage(refusal + "нет файла " + Shown(file) + ".");
-        return false;
-    }
-    const sys::TStringList lines = WorkingLines(file);
-    if (i >= lines.Count()) {
-        ui::ShowMessage(refusal + "в файле " + Shown(file) + " нет её строки.");
-        return false;
-    }
     const std::vector<TOperationField>& fields = fields_[file];
-    const sys::TStringList values = OperationFields(lines[i], static_cast<int>(fields.size()));
+    const std::string shown = "Запись операции № " + sys::IntToStr(i + 1) + " ";
+    std::string problem;
+    sys::TStringList lines;
+    if (!sys::FileExists(OperationFilePath(file)))
+        problem = "не загружена: нет файла " + Shown(file);
+    else if (lines = WorkingLines(file); i >= lines.Count())
+        problem = "не загружена: в файле " + Shown(file) + " нет её строки";
+    // A line that cannot be read shows empty fields, as its pages do: the
+    // previous operation's values left standing would be saved into this one.
+    const sys::TStringList values = OperationFields(problem.empty() ? lines[i] : std::string(),
+                                                    static_cast<int>(fields.size()));
     for (size_t k = 0; k < fields.size(); ++k) LoadField(fields[k], values[static_cast<int>(k)]);
-    return true;
+    if (problem.empty()) return true;
+    ui::ShowMessage(shown + problem + "; её поля показаны пустыми.");
+    return false;
 }
 
 // ---------------------------------------------------------------- save
@@ -345,13 +348,14 @@ void TForm65::Add() {
     if (fields.Count() > 0) fields.Delete(0);
     fields.Insert(0, date);
     first[ofDescription] = common::JoinStrings("^", fields);
-    // The new operation takes the same line in every file: a file left
-    // shorter than the description file gets template lines up to it.
+    // The new operation takes the same line in every file, the one after the
+    // description file's last: a file left shorter gets template lines up to
+    // it, and lines of a longer one (no operation's) stay after it.
     const int count = lines[ofDescription].Count();
     for (int f = 0; f < kOperationFileCount; ++f) {
         sys::TStringList& l = lines[static_cast<size_t>(f)];
         while (l.Count() < count) l.Add(first[f]);
-        l.Add(first[f]);
+        l.Insert(count, first[f]);
     }
     WriteOperationFiles(lines);
 

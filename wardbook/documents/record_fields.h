@@ -12,22 +12,20 @@
 
 namespace wardbook {
 
-// The memo stored as one line: every line followed by a blank, runs of
-// blanks squeezed; an empty or blank memo gives "".
+// The memo stored as one line: every line followed by a blank, the text
+// cleaned of separators (CleanFieldText), runs of blanks squeezed; an empty
+// or blank memo gives "".
 std::string SqueezedMemoLine(const ui::TMemo& memo);
+// The text of an edit or a combo box as a record keeps it: cleaned of the
+// records' separators (CleanFieldText), so that it stays one field.
+std::string TypedText(const ui::TEdit& edit);
+std::string TypedText(const ui::TComboBox& combo);
 // The memo cleared and given the line as its only line.
 void SetMemoLine(ui::TMemo& memo, const std::string& line);
 // Item row of a list, "" past its end (parallel lists of unequal length).
 std::string CellOf(const ui::TCustomListControl& list, int row);
-// The text without any of the separator characters of the record it goes
-// into: a typed "&" or "@" would otherwise split its row on the next load.
-std::string WithoutSeparators(const std::string& text, const std::string& separators);
 // Field i of a split record, "" past its end.
 std::string FieldOf(const sys::TStringList& fields, int i);
-// The fields of every non-empty sep-ended item of the line, each item split
-// at fieldSep; an empty line gives none.
-std::vector<sys::TStringList> SplitRows(const std::string& line, const std::string& sep,
-                                        const std::string& fieldSep);
 void ClearLists(std::initializer_list<ui::TCustomListControl*> lists);
 
 }  // namespace wardbook

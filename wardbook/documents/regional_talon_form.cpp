@@ -3,6 +3,7 @@
 
 #include "wardbook/documents/coupon_records.h"
 #include "wardbook/documents/document_store.h"
+#include "wardbook/documents/record_fields.h"
 #include "wardbook/documents/table_lines.h"
 #include "wardbook/pages/regional_talon_pages.h"
 
@@ -71,17 +72,17 @@ void TForm25::WriteEditPage() { WriteRegionalTalonEditPage(); }
 sys::TStringList TForm25::ValueLines() {
     sys::TStringList r;
     for (const std::string& line :
-         {Edit100.Text(), MaskEdit2.Text(), ComboBox16.Text(), ComboBox1000.Text(), ComboBox2.Text(),
-          Edit1.Text(), MaskEdit1.Text(), MaskEdit3.Text(), ComboBox100.Text(), Edit102.Text(),
-          Edit103.Text(), ComboBox4.Text(), ComboBox5.Text(), ComboBox18.Text(),
+         {TypedText(Edit100), MaskEdit2.Text(), TypedText(ComboBox16), TypedText(ComboBox1000), TypedText(ComboBox2),
+          TypedText(Edit1), MaskEdit1.Text(), MaskEdit3.Text(), TypedText(ComboBox100), TypedText(Edit102),
+          TypedText(Edit103), TypedText(ComboBox4), TypedText(ComboBox5), TypedText(ComboBox18),
           JoinTableLine(CheckListBox3, DiagnosisColumns()), FlagLine(CheckBox5.Checked()),
-          ComboBox10.Text(), FlagLine(CheckBox1.Checked()), ComboBox7.Text(),
-          FlagLine(CheckBox2.Checked()), ComboBox8.Text(), FlagLine(CheckBox3.Checked()),
-          ComboBox9.Text(), ComboBox11.Text(), JoinTableLine(CheckListBox1, ServiceColumns()),
-          ComboBox6.Text(), Edit2.Text(), Edit3.Text(), Edit4.Text(),
+          TypedText(ComboBox10), FlagLine(CheckBox1.Checked()), TypedText(ComboBox7),
+          FlagLine(CheckBox2.Checked()), TypedText(ComboBox8), FlagLine(CheckBox3.Checked()),
+          TypedText(ComboBox9), TypedText(ComboBox11), JoinTableLine(CheckListBox1, ServiceColumns()),
+          TypedText(ComboBox6), TypedText(Edit2), TypedText(Edit3), TypedText(Edit4),
           JoinTableLine(CheckListBox2, ImmunizationColumns()), MaskEdit6.Text(), MaskEdit8.Text(),
-          ComboBox14.Text(), ComboBox15.Text(), ComboBox17.Text(), MaskEdit5.Text(), Edit59.Text(),
-          Edit60.Text(), Edit61.Text(), ComboBox3.Text()})
+          TypedText(ComboBox14), TypedText(ComboBox15), TypedText(ComboBox17), MaskEdit5.Text(), TypedText(Edit59),
+          TypedText(Edit60), TypedText(Edit61), TypedText(ComboBox3)})
         r.Add(line);
     return r;
 }

@@ -214,7 +214,7 @@ void TForm77::Act_htmExecute() {
             if (sys::FileExists(StudyDatesPath(k))) {
                 sys::TStringList lines;
                 lines.LoadFromFile(StudyDatesPath(k));
-                for (const std::string& date : lines) dates += Bold(date) + "<br>";
+                for (const std::string& date : lines) dates += Bold(PageText(date)) + "<br>";
             } else {
                 dates = Bold("исследований не проводилось");
             }

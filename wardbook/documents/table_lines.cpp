@@ -17,25 +17,14 @@ std::string JoinTableLine(const ui::TCheckListBox& numbers,
                           const std::vector<ui::TListBox*>& columns) {
     std::string line;
     for (int row = 0; row < numbers.Count(); ++row) {
-        for (const ui::TListBox* column : columns) line += Cell(*column, row) + "&";
+        for (const ui::TListBox* column : columns) line += common::CleanFieldText(Cell(*column, row)) + "&";
         line += "@";
     }
     return line;
 }
 
-std::vector<sys::TStringList> TableLineRows(const std::string& line) {
-    std::vector<sys::TStringList> rows;
-    if (line.empty()) return rows;
-    sys::TStringList items;
-    common::SplitString("@", line, items);
-    for (const std::string& item : items) {
-        // Only a doubled "@" makes an empty item; it is no row.
-        if (item.empty()) continue;
-        sys::TStringList fields;
-        common::SplitString("&", item, fields);
-        rows.push_back(fields);
-    }
-    return rows;
+std::vector<sys::TStringList> TableLineRows(const std::string& line, int fields) {
+    return common::SplitRows(line, "@", "&", fields);
 }
 
 void SplitTableLine(const std::string& line, int firstNumber, ui::TCheckListBox& numbers,

@@ -3,6 +3,7 @@
 
 #include "wardbook/documents/coupon_records.h"
 #include "wardbook/documents/document_store.h"
+#include "wardbook/documents/record_fields.h"
 #include "wardbook/documents/table_lines.h"
 #include "wardbook/pages/talon_pages.h"
 
@@ -62,16 +63,16 @@ void TForm24::WriteEditPage() { WriteTalonEditPage(); }
 sys::TStringList TForm24::ValueLines() {
     sys::TStringList r;
     for (const std::string& line :
-         {Edit100.Text(), ComboBox100.Text(), Edit102.Text(), Edit103.Text(), ComboBox2.Text(),
-          Edit1.Text(), ComboBox3.Text(), Edit59.Text(), Edit60.Text(), Edit61.Text(), Edit3.Text(),
-          FlagLine(CheckBox1.Checked()), Edit2.Text(), Edit4.Text(), Edit5.Text(), Edit6.Text(),
-          ComboBox4.Text(), ComboBox5.Text(), ComboBox6.Text(), ComboBox7.Text(), Edit118.Text(),
-          Edit119.Text(), Edit7.Text(), ComboBox8.Text(), ComboBox9.Text(),
-          FlagLine(CheckBox5.Checked()), ComboBox10.Text(), FlagLine(CheckBox4.Checked()),
-          Edit8.Text(), Edit9.Text(), Edit10.Text(), ComboBox11.Text(), ComboBox12.Text(),
-          JoinTableLine(CheckListBox2, {&ListBox4, &ListBox6, &ListBox7}), ComboBox13.Text(),
-          ComboBox14.Text(), ComboBox15.Text(), Edit13.Text(),
-          JoinTableLine(CheckListBox1, {&ListBox5, &ListBox2, &ListBox3}), ComboBox16.Text(),
+         {TypedText(Edit100), TypedText(ComboBox100), TypedText(Edit102), TypedText(Edit103), TypedText(ComboBox2),
+          TypedText(Edit1), TypedText(ComboBox3), TypedText(Edit59), TypedText(Edit60), TypedText(Edit61), TypedText(Edit3),
+          FlagLine(CheckBox1.Checked()), TypedText(Edit2), TypedText(Edit4), TypedText(Edit5), TypedText(Edit6),
+          TypedText(ComboBox4), TypedText(ComboBox5), TypedText(ComboBox6), TypedText(ComboBox7), TypedText(Edit118),
+          TypedText(Edit119), TypedText(Edit7), TypedText(ComboBox8), TypedText(ComboBox9),
+          FlagLine(CheckBox5.Checked()), TypedText(ComboBox10), FlagLine(CheckBox4.Checked()),
+          TypedText(Edit8), TypedText(Edit9), TypedText(Edit10), TypedText(ComboBox11), TypedText(ComboBox12),
+          JoinTableLine(CheckListBox2, {&ListBox4, &ListBox6, &ListBox7}), TypedText(ComboBox13),
+          TypedText(ComboBox14), TypedText(ComboBox15), TypedText(Edit13),
+          JoinTableLine(CheckListBox1, {&ListBox5, &ListBox2, &ListBox3}), TypedText(ComboBox16),
           MaskEdit2.Text()})
         r.Add(line);
     return r;

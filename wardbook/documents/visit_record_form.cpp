@@ -7,6 +7,8 @@
 #include "platform/files/files.h"
 #include "platform/text/text.h"
 #include "wardbook/documents/document_store.h"
+#include "wardbook/documents/record_fields.h"
+#include "wardbook/documents/table_lines.h"
 #include "wardbook/documents/visit_record.h"
 #include "wardbook/editors/calendar_form.h"
 #include "wardbook/pages/visit_pages.h"
@@ -66,12 +68,6 @@ void SetItems(ui::TCustomListControl& list, std::initializer_list<const char*> i
     list.Items().Assign(l);
 }
 
-// A memo given the one line it holds after a load.
-void SetOneLine(ui::TMemo& memo, const std::string& line) {
-    memo.Lines().Clear();
-    memo.Lines().Add(line);
-}
-
 std::string FirstLine(const ui::TMemo& memo) {
     return memo.Lines().Count() > 0 ? memo.Lines()[0] : std::string();
 }
@@ -100,27 +96,11 @@ void TickTexts(ui::TCheckListBox& list, const std::string& line) {
     }
 }
 
-std::string CellOf(const ui::TListBox& list, int row) {
-    return row < list.Count() ? list.Items()[row] : std::string();
-}
-
-// Rows of a table line: "@"-ended rows of "&"-ended fields.
-std::vector<sys::TStringList> TableRows(const std::string& line) {
-    std::vector<sys::TStringList> rows;
-    if (line.empty()) return rows;
-    sys::TStringList items;
-    common::SplitString("@", line, items);
-    for (const std::string& item : items) {
-        if (item.empty()) continue;
-        sys::TStringList fields;
-        common::SplitString("&", item, fields);
-        rows.push_back(fields);
-    }
-    return rows;
-}
-
-void ClearAll(std::initializer_list<ui::TCustomListControl*> lists) {
-    for (ui::TCustomListControl* l : lists) l->Items().Clear();
+// The items of a list, each cleaned and followed by "@".
+std::string CleanItemsLine(const ui::TCheckListBox& list) {
+    std::string line;
+    for (const std::string& item : list.Items()) line += common::CleanFieldText(item) + "@";
+    return line;
 }
 
 }  // namespace
@@ -268,25 +248,22 @@ void TForm110::BuildDietLine() {
     sys::TStringList f;
     f.Add(sys::IntToStr(RadioGroup8.ItemIndex()));
     f.Add(sys::IntToStr(RadioGroup3.ItemIndex()));
-    for (ui::TEdit* e : {&Edit103, &Edit104, &Edit105, &Edit106}) f.Add(e->Text());
-    SetOneLine(Memo14, common::JoinStrings("@", f));
+    for (ui::TEdit* e : {&Edit103, &Edit104, &Edit105, &Edit106}) f.Add(TypedText(*e));
+    SetMemoLine(Memo14, common::JoinStrings("@", f));
 }
 
-void TForm110::BuildStudiesLine() {
-    SetOneLine(Memo17, common::JoinStrings("@", CheckListBox14.Items()));
-}
+void TForm110::BuildStudiesLine() { SetMemoLine(Memo17, CleanItemsLine(CheckListBox14)); }
 
-void TForm110::BuildAnalysesLine() {
-    SetOneLine(Memo15, common::JoinStrings("@", CheckListBox25.Items()));
-}
+void TForm110::BuildAnalysesLine() { SetMemoLine(Memo15, CleanItemsLine(CheckListBox25)); }
 
 void TForm110::BuildMedicinesLine() {
     std::string line;
     for (int i = 0; i < CheckListBox12.Count(); ++i) {
-        line += CheckListBox12.Items()[i] + "@" + CellOf(ListBox19, i) + "@" + CellOf(ListBox20, i) +
-                "@" + "^";
+        for (const std::string& cell : {CheckListBox12.Items()[i], CellOf(ListBox19, i), CellOf(ListBox20, i)})
+            line += common::CleanFieldText(cell) + "@";
+        line += "^";
     }
-    SetOneLine(Memo16, line);
+    SetMemoLine(Memo16, line);
 }
 
 void TForm110::BuildRegimeLine() {
@@ -294,11 +271,11 @@ void TForm110::BuildRegimeLine() {
     f.Add(sys::IntToStr(RadioGroup5.ItemIndex()));
     f.Add(RadioGroup6.Count() == 0 ? "-1" : sys::IntToStr(RadioGroup6.ItemIndex()));
     for (int i = 0; i < 3; ++i) f.Add(FlagLine(i < CheckListBox4.Count() && CheckListBox4.Checked(i)));
-    f.Add(Edit24.Text().empty() ? " " : Edit24.Text());
-    f.Add(Edit25.Text().empty() ? " " : Edit25.Text());
+    f.Add(Edit24.Text().empty() ? " " : TypedText(Edit24));
+    f.Add(Edit25.Text().empty() ? " " : TypedText(Edit25));
     for (int i = 0; i < 3; ++i) f.Add(FlagLine(i < CheckListBox6.Count() && CheckListBox6.Checked(i)));
     for (int i = 0; i < 3; ++i) f.Add(FlagLine(i < CheckListBox5.Count() && CheckListBox5.Checked(i)));
-    SetOneLine(Memo13, common::JoinStrings("@", f));
+    SetMemoLine(Memo13, common::JoinStrings("@", f));
 }
 
 // ---------------------------------------------------------------- save
@@ -309,44 +286,36 @@ bool TForm110::Save() {
         return false;
     }
     sys::TStringList r;
-    for (ui::TEdit* e : {&Edit1, &Edit2, &Edit3, &Edit50, &Edit51, &Edit52}) r.Add(e->Text());
+    for (ui::TEdit* e : {&Edit1, &Edit2, &Edit3, &Edit50, &Edit51, &Edit52}) r.Add(TypedText(*e));
     for (ui::TMemo* m : {&Memo5, &Memo8, &Memo9, &Memo10, &Memo11, &Memo12, &Memo1})
-        r.Add(MemoLine(m->Lines()));
-    r.Add(Edit5.Text());
+        r.Add(common::CleanFieldText(MemoLine(m->Lines())));
+    r.Add(TypedText(Edit5));
     for (ui::TMemo* m : {&Memo13, &Memo14, &Memo15, &Memo16, &Memo17}) r.Add(MemoLine(m->Lines()));
 
     std::string specialists;
     for (int i = 0; i < CheckListBox15.Count(); ++i)
         if (CheckListBox15.Checked(i)) specialists += sys::IntToStr(i) + "^";
     r.Add(specialists);                                   // 19
-    r.Add(Edit113.Text());                                // 20
+    r.Add(TypedText(Edit113));                            // 20
     r.Add(FlagLine(CheckBox34.Checked()));                // 21
     r.Add(FlagLine(CheckBox37.Checked()));                // 22
-    r.Add(Edit144.Text());                                // 23
+    r.Add(TypedText(Edit144));                            // 23
     r.Add(MaskLine(MaskEdit30));                          // 24
-    r.Add(MemoLine(Memo80.Lines()));                      // 25
-    r.Add(ComboBox3.Text());                              // 26
+    r.Add(common::CleanFieldText(MemoLine(Memo80.Lines())));  // 25
+    r.Add(TypedText(ComboBox3));                          // 26
     r.Add(MaskLine(MaskEdit2));                           // 27
     r.Add(MaskLine(MaskEdit3));                           // 28
 
-    std::string prescriptions;
-    for (int i = 0; i < CheckListBox1.Count(); ++i) {
-        prescriptions += CellOf(ListBox4, i) + "&" + CellOf(ListBox6, i) + "&" + CellOf(ListBox7, i) +
-                         "&" + CellOf(ListBox2, i) + "&" + "@";
-    }
-    r.Add(prescriptions);                                 // 29
+    r.Add(JoinTableLine(CheckListBox1, {&ListBox4, &ListBox6, &ListBox7, &ListBox2}));  // 29
     r.Add(FlagLine(CheckBox1.Checked()));                 // 30
 
-    std::string concomitant;
-    for (int i = 0; i < CheckListBox7.Count(); ++i)
-        concomitant += CellOf(ListBox3, i) + "&" + CellOf(ListBox5, i) + "&" + "@";
-    r.Add(concomitant);                                   // 31
+    r.Add(JoinTableLine(CheckListBox7, {&ListBox3, &ListBox5}));  // 31
     for (int k = 0; k < 8; ++k) r.Add(TickedTexts(*DiaryDataList(k)));  // 32-39
     r.Add(FlagLine(CheckBox2.Checked()));                 // 40
 
     WriteRecord(r);
     sys::TStringList doctor;
-    doctor.Add(Edit1.Text());
+    doctor.Add(TypedText(Edit1));
     doctor.SaveToFile(WorkingFolder() + "\\ld.txt");
     return true;
 }
@@ -402,7 +371,7 @@ void TForm110::ParseItems(const std::string& line, ui::TCheckListBox& list, bool
 }
 
 void TForm110::ParseMedicines(const std::string& line) {
-    ClearAll({&CheckListBox12, &ListBox19, &ListBox20});
+    ClearLists({&CheckListBox12, &ListBox19, &ListBox20});
     sys::TStringList items;
     common::SplitString("^", line, items);
     for (const std::string& item : items) {
@@ -424,13 +393,15 @@ void TForm110::Load() {
         LoadControl();
         return;
     }
-    // Without a record the load changes no field, the control header included.
+    // An entry without its record shows empty fields, never those of the
+    // visit shown before, which a save would write into this one.
     const std::string path = RecordPath();
-    if (!sys::FileExists(path)) return;
     sys::TStringList rec;
-    rec.LoadFromFile(path);
-    // Older layouts are written back at once in 41 lines.
-    UpgradeVisitRecord(rec, true, [&](const sys::TStringList& l) { l.SaveToFile(path); });
+    if (sys::FileExists(path)) {
+        rec.LoadFromFile(path);
+        // Older layouts are written back at once in 41 lines.
+        UpgradeVisitRecord(rec, true, [&](const sys::TStringList& l) { l.SaveToFile(path); });
+    }
     // A record shorter than its layout reads its missing lines as empty.
     while (rec.Count() < kVisitRecordLines) rec.Add("");
 
@@ -452,18 +423,18 @@ void TForm110::Load() {
     Edit52.SetText(rec[5]);
 
     ui::TMemo* texts[] = {&Memo8, &Memo9, &Memo10, &Memo11, &Memo12, &Memo1};
-    for (int i = 0; i < 6; ++i) SetOneLine(*texts[i], common::SqueezeDoubleBlanks(rec[7 + i]));
+    for (int i = 0; i < 6; ++i) SetMemoLine(*texts[i], common::SqueezeDoubleBlanks(rec[7 + i]));
     Edit5.SetText(rec[13]);
 
-    SetOneLine(Memo13, common::SqueezeDoubleBlanks(rec[14]));
+    SetMemoLine(Memo13, common::SqueezeDoubleBlanks(rec[14]));
     ParseRegime(FirstLine(Memo13));
-    SetOneLine(Memo14, common::SqueezeDoubleBlanks(rec[15]));
+    SetMemoLine(Memo14, common::SqueezeDoubleBlanks(rec[15]));
     ParseDiet(FirstLine(Memo14));
-    SetOneLine(Memo15, common::SqueezeDoubleBlanks(rec[16]));
+    SetMemoLine(Memo15, common::SqueezeDoubleBlanks(rec[16]));
     ParseItems(FirstLine(Memo15), CheckListBox25, true);
-    SetOneLine(Memo16, common::SqueezeDoubleBlanks(rec[17]));
+    SetMemoLine(Memo16, common::SqueezeDoubleBlanks(rec[17]));
     ParseMedicines(FirstLine(Memo16));
-    SetOneLine(Memo17, common::SqueezeDoubleBlanks(rec[18]));
+    SetMemoLine(Memo17, common::SqueezeDoubleBlanks(rec[18]));
     ParseItems(FirstLine(Memo17), CheckListBox14, false);
 
     UncheckAll(CheckListBox15);
@@ -487,12 +458,12 @@ void TForm110::Load() {
     for (TStoredMaskText& m : maskTexts_) m = {m.edit, m.line, rec[m.line], m.edit->Text(), true};
     // Squeezed like the other texts: taken unchanged, every load and save
     // would add one more trailing blank.
-    SetOneLine(Memo80, common::SqueezeDoubleBlanks(rec[25]));
+    SetMemoLine(Memo80, common::SqueezeDoubleBlanks(rec[25]));
     ComboBox3.SetItemIndex(ChoiceIndex(ComboBox3.Items(), rec[26]));
 
-    ClearAll({&CheckListBox1, &ListBox4, &ListBox6, &ListBox7, &ListBox2});
+    ClearLists({&CheckListBox1, &ListBox4, &ListBox6, &ListBox7, &ListBox2});
     int number = 0;
-    for (const sys::TStringList& row : TableRows(rec[29])) {
+    for (const sys::TStringList& row : TableLineRows(rec[29])) {
         CheckListBox1.Items().Add(sys::IntToStr(++number));
         ListBox4.Items().Add(At(row, 0));
         ListBox6.Items().Add(At(row, 1));
@@ -501,9 +472,9 @@ void TForm110::Load() {
     }
     CheckBox1.SetChecked(rec[30] != "0");
 
-    ClearAll({&CheckListBox7, &ListBox3, &ListBox5});
+    ClearLists({&CheckListBox7, &ListBox3, &ListBox5});
     number = 0;
-    for (const sys::TStringList& row : TableRows(rec[31])) {
+    for (const sys::TStringList& row : TableLineRows(rec[31])) {
         CheckListBox7.Items().Add(sys::IntToStr(++number));
         ListBox3.Items().Add(At(row, 0));
         ListBox5.Items().Add(At(row, 1));
@@ -522,7 +493,7 @@ void TForm110::Clear() {
     for (ui::TMemo* m : {&Memo8, &Memo9, &Memo10, &Memo11, &Memo12}) m->Lines().Clear();
     for (ui::TEdit* e : {&Edit24, &Edit25, &Edit103, &Edit104, &Edit105, &Edit106}) e->SetText("");
     for (ui::TCheckListBox* l : {&CheckListBox4, &CheckListBox5, &CheckListBox6}) UncheckAll(*l);
-    ClearAll({&CheckListBox25, &CheckListBox14, &CheckListBox12, &ListBox19, &ListBox20,
+    ClearLists({&CheckListBox25, &CheckListBox14, &CheckListBox12, &ListBox19, &ListBox20,
               &CheckListBox1, &ListBox4, &ListBox6, &ListBox7, &ListBox2, &CheckListBox7, &ListBox3,
               &ListBox5});
     for (ui::TCheckListBox* l : {&CheckListBox8, &CheckListBox9, &CheckListBox13, &CheckListBox10,

@@ -1,8 +1,10 @@
 // TForm30: the epicrisis for the year.
 #include "wardbook/documents/year_epicrisis_form.h"
 
+#include "common/records.h"
 #include "wardbook/documents/document_store.h"
 #include "wardbook/documents/record_fields.h"
+#include "wardbook/documents/table_lines.h"
 #include "wardbook/editors/calendar_form.h"
 #include "wardbook/editors/editor_openers.h"
 #include "wardbook/editors/visit_popups.h"
@@ -65,7 +67,7 @@ void TForm30::ToolButton17Click() {
 }
 
 void TForm30::BuildRecord(sys::TStringList& r) const {
-    for (const ui::TEdit* e : {&Edit5, &Edit4, &Edit2, &Edit1}) r.Add(e->Text());
+    for (const ui::TEdit* e : {&Edit5, &Edit4, &Edit2, &Edit1}) r.Add(TypedText(*e));
     for (const TEpicrisisSection& s : Sections()) {
         r.Add(FlagLine(s.flag->Checked()));
         r.Add(SqueezedMemoLine(*s.memo));
@@ -73,10 +75,10 @@ void TForm30::BuildRecord(sys::TStringList& r) const {
     std::string consultations;
     for (int i = 0; i < ListBox4.Count(); ++i)
         for (const ui::TListBox* column : {&ListBox4, &ListBox6, &ListBox31})
-            consultations += WithoutSeparators(CellOf(*column, i), "&@") + (column == &ListBox31 ? "&@" : "&");
+            consultations += common::CleanFieldText(CellOf(*column, i)) + (column == &ListBox31 ? "&@" : "&");
     r.Add(consultations);  // 20
     r.Add(MaskEdit1.Text());
-    for (const ui::TEdit* e : {&Edit59, &Edit60, &Edit61}) r.Add(e->Text());
+    for (const ui::TEdit* e : {&Edit59, &Edit60, &Edit61}) r.Add(TypedText(*e));
     r.Add(MaskEdit2.Text());  // 25
     while (r.Count() < kYearEpicrisisLines - 1) r.Add("");
     r.Add("0");
@@ -92,7 +94,7 @@ void TForm30::LoadRecord(const sys::TStringList& r) {
     }
     ClearLists({&CheckListBox4, &ListBox4, &ListBox6, &ListBox31});
     int number = 0;
-    for (const sys::TStringList& row : SplitRows(r[20], "@", "&")) {
+    for (const sys::TStringList& row : TableLineRows(r[20])) {
         CheckListBox4.Items().Add(sys::IntToStr(++number));
         ListBox4.Items().Add(FieldOf(row, 0));
         ListBox6.Items().Add(FieldOf(row, 1));

@@ -85,13 +85,9 @@ void TForm6::ToolButton17Click() {
 
 // A separator typed into a name would split the list, or the whole card
 // record, when it is read again.
-std::string TForm6::TypedDrug() const {
-    return common::RemoveChar(common::RemoveChar(common::RemoveSeparators(Edit1.Text()), "@"), "&");
-}
+std::string TForm6::TypedDrug() const { return common::CleanFieldText(Edit1.Text()); }
 
-std::string TForm6::TypedReaction() const {
-    return common::RemoveChar(common::RemoveChar(common::RemoveSeparators(ComboBox1.Text()), "@"), "&");
-}
+std::string TForm6::TypedReaction() const { return common::CleanFieldText(ComboBox1.Text()); }
 
 void TForm6::ToolButton1Click() {
     if (TypedDrug().empty()) {

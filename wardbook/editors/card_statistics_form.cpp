@@ -134,11 +134,11 @@ void TForm74::StoredLines(sys::TStringList& lines) const {
     lines[sx::kBenefitLevel] = ComboBox1.Text();
     lines[sx::kInhabitant] = ComboBox2.Text();
     lines[sx::kBenefitCategory] = ComboBox4.Text();
-    lines[sx::kPatientCode] = Edit100.Text();
-    lines[sx::kPolicySeries] = Edit1.Text();
+    lines[sx::kPatientCode] = common::CleanFieldText(Edit100.Text());
+    lines[sx::kPolicySeries] = common::CleanFieldText(Edit1.Text());
     lines[sx::kIdentityKind] = ComboBox100.Text();
-    lines[sx::kIdentitySeries] = Edit102.Text();
-    lines[sx::kIdentityNumber] = Edit103.Text();
+    lines[sx::kIdentitySeries] = common::CleanFieldText(Edit102.Text());
+    lines[sx::kIdentityNumber] = common::CleanFieldText(Edit103.Text());
     const std::array<const ui::TMaskEdit*, 6> boxes = {&MaskEdit1, &MaskEdit3, &MaskEdit2,
                                                        &MaskEdit4, &MaskEdit6, &MaskEdit5};
     for (size_t i = 0; i < boxes.size(); ++i) lines[kDateLines[i]] = dates_[i].Value(*boxes[i]);
@@ -150,8 +150,8 @@ void TForm74::StoredLines(sys::TStringList& lines) const {
     lines[sx::kDrugsGroup] = ComboBox9.Text();
     lines[sx::kDiedAtHome] = Flag(CheckBox5);
     lines[sx::kPensioner] = Flag(CheckBox6);
-    lines[sx::kDisabilityCode] = Edit2.Text();
-    lines[sx::kDisabilityName] = Edit3.Text();
+    lines[sx::kDisabilityCode] = common::CleanFieldText(Edit2.Text());
+    lines[sx::kDisabilityName] = common::CleanFieldText(Edit3.Text());
     lines[sx::kHazard] = Flag(CheckBox7);
     std::string risks;
     for (int i = 0; i < CheckListBox1.Count(); ++i)

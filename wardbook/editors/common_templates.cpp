@@ -3,6 +3,7 @@
 
 #include "common/captions.h"
 #include "common/folders.h"
+#include "common/records.h"
 #include "platform/files/files.h"
 #include "platform/text/text.h"
 #include "wardbook/documents/document_store.h"
@@ -226,7 +227,8 @@ void TForm72::ActAddExecute() {
     sys::ForceDirectories(CommonTemplateRoot() + "\\" + sys::IntToStr(Window()));
     ui::TTreeNode* node = TreeView1.Selected();
     if (!IsTemplateSubgroup(node)) return;
-    const std::string name = Edit1.Text();
+    // A template's name is a line of the list of names: no line break splits it.
+    const std::string name = common::CleanFieldText(Edit1.Text());
     if (name.empty()) return ui::ShowMessage("Введите данные в поля \"название\" и \"описание\"");
     std::string why;
     if (!TemplateNameAllowed(name, why)) return ui::ShowMessage(why);
@@ -252,7 +254,8 @@ void TForm72::ActNovExecute() {
     if (i < 0) return ui::ShowMessage("Выберите, что-нибудь");
     const std::string folder = NodeFolder(TemplateNodeNumber(TreeView1.Selected()));
     const std::string old = CheckListBox1.Items()[i];
-    const std::string name = Edit1.Text();
+    // A template's name is a line of the list of names: no line break splits it.
+    const std::string name = common::CleanFieldText(Edit1.Text());
     sys::TStringList names;
     ReadRequired(folder + "\\base_name.txt", names);
     // A name the folder has a file for, in whatever letter case, is taken.

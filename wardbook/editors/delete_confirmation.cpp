@@ -38,6 +38,8 @@ TForm20::TForm20() : TForm("TForm20", "Удаление", 330, 160) {
     Label1.Font().Style = ui::fsBold;
     Label1.Font().Size = 12;
     Label2.WordWrap = true;
+    Label1.Alignment = ui::taCenter;
+    Label2.Alignment = ui::taCenter;
     Actdel.OnExecute = [this] { ActdelExecute(); };
     // The action runs while the confirmation is shown; it closes after.
     SpeedButton1.OnClick = [this] {

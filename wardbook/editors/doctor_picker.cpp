@@ -154,7 +154,10 @@ TForm200::TForm200() : TForm("TForm200", "Редактор списка врач
 
 void TForm200::FormCreate() { LoadDoctors(CheckListBox1.Items()); }
 
-std::string TForm200::TypedLine() const { return Edit1.Text() + " " + Edit2.Text() + " " + Edit3.Text(); }
+std::string TForm200::TypedLine() const {
+    return common::CleanFieldText(Edit1.Text()) + " " + common::CleanFieldText(Edit2.Text()) + " " +
+           common::CleanFieldText(Edit3.Text());
+}
 
 void TForm200::ActAdddocExecute() {
     if (Edit1.Text().empty() || Edit2.Text().empty() || Edit3.Text().empty()) return;
@@ -184,6 +187,13 @@ void TForm200::ActInvertExecute() {
     if (Edit1.Text().empty() || i < 0 || !sys::FileExists(DoctorListPath())) return;
     sys::TStringList lines;
     lines.LoadFromFile(DoctorListPath());
+    if (i >= lines.Count()) {
+        // The file was changed beside the program: its lines are shown again.
+        CheckListBox1.Items().Assign(lines);
+        throw sys::Exception("Строка " + sys::IntToStr(i + 1) + " списка врачей не обновлена: в файле " +
+                             common::ShownPath(DoctorListPath()) + " строк только " + sys::IntToStr(lines.Count()) +
+                             ". Список показан заново из файла");
+    }
     lines.SetString(i, TypedLine());
     lines.SaveToFile(DoctorListPath());
     CheckListBox1.Items().Assign(lines);

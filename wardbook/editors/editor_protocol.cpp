@@ -16,7 +16,7 @@ ui::TForm* ProgramForm(const std::string& className) {
 
 ui::TForm& RequireForm(const std::string& className) {
     ui::TForm* form = ProgramForm(className);
-    if (form == nullptr) throw sys::Exception("Form " + className + " does not exist");
+    if (form == nullptr) throw sys::Exception("Окно " + className + " не найдено");
     return *form;
 }
 
@@ -26,12 +26,12 @@ ui::TComponent* NamedComponent(const std::string& className, const std::string& 
     ui::TForm* form = ProgramForm(className);
     if (form == nullptr || !FormBuilt(*form)) return nullptr;
     ui::TComponent* c = form->FindComponent(name);
-    if (c == nullptr) throw sys::Exception(className + " has no component " + name);
+    if (c == nullptr) throw sys::Exception("В окне " + className + " нет элемента " + name);
     return c;
 }
 
 void ThrowWrongKind(const std::string& className, const std::string& name) {
-    throw sys::Exception(className + "." + name + " is not of the kind this step needs");
+    throw sys::Exception("Элемент " + className + "." + name + " не того вида, что нужен этому шагу");
 }
 
 std::string TextOf(ui::TComponent& c) {
@@ -70,6 +70,13 @@ void CopyItemIndex(const std::string& editor, const std::string& editorCtl,
     auto* to = Named<ui::TCustomListControl>(editor, editorCtl);
     auto* from = Named<ui::TCustomListControl>(holder, holderCtl);
     if (to && from) to->SetItemIndex(from->ItemIndex());
+}
+
+void CopyChoice(const std::string& holder, const std::string& holderCtl, const std::string& editor,
+                const std::string& editorCtl) {
+    auto* to = Named<ui::TCustomListControl>(holder, holderCtl);
+    auto* from = Named<ui::TCustomListControl>(editor, editorCtl);
+    if (to && from && from->ItemIndex() >= 0) to->SetItemIndex(from->ItemIndex());
 }
 
 void CopyItems(const std::string& editor, const std::string& editorCtl, const std::string& holder,

@@ -64,6 +64,11 @@ void CopyText(const std::string& editor, const std::string& editorCtl, const std
               const std::string& holderCtl);
 void CopyItemIndex(const std::string& editor, const std::string& editorCtl,
                    const std::string& holder, const std::string& holderCtl);
+// The editor's choice back into the holder's list, by index, only when the
+// editor has one: a holder value that is no item (a stored "A(II)") shows
+// as no choice in the editor and must stay as it is.
+void CopyChoice(const std::string& holder, const std::string& holderCtl, const std::string& editor,
+                const std::string& editorCtl);
 // The items; with withIndex also the item index, with withChecks every
 // item's check mark (check-list boxes).
 void CopyItems(const std::string& editor, const std::string& editorCtl, const std::string& holder,

@@ -2,6 +2,7 @@
 #include "wardbook/editors/grouped_item_books.h"
 
 #include "common/folders.h"
+#include "common/records.h"
 #include "platform/files/files.h"
 #include "wardbook/editors/deletion_request.h"
 #include "wardbook/editors/visit_popups.h"
@@ -143,11 +144,13 @@ void TGroupedItemBook::ActAddExecute() {
         ui::ShowMessage("Введите название анализа");
         return;
     }
+    // One item per line: a line break would make it two.
+    const std::string item = common::CleanFieldText(Edit1.Text());
     sys::TStringList items;
     items.Assign(CheckListBox1.Items());
-    items.Add(Edit1.Text());
+    items.Add(item);
     items.SaveToFile(GroupFile(group));
-    CheckListBox1.Items().Add(Edit1.Text());
+    CheckListBox1.Items().Add(item);
     CheckListBox1.SetItemIndex(CheckListBox1.Count() - 1);
 }
 
@@ -158,9 +161,10 @@ void TGroupedItemBook::UpdateClick() {
     sys::TStringList lines;
     lines.LoadFromFile(GroupFile(group));
     if (i >= lines.Count()) return;
-    lines.SetString(i, Edit1.Text());
+    const std::string item = common::CleanFieldText(Edit1.Text());
+    lines.SetString(i, item);
     lines.SaveToFile(GroupFile(group));
-    CheckListBox1.Items().SetString(i, Edit1.Text());
+    CheckListBox1.Items().SetString(i, item);
     CheckListBox1.SetItemIndex(i);
 }
 
@@ -227,7 +231,7 @@ void TGroupedItemBook::RenameClick() {
     sys::TStringList groups;
     groups.LoadFromFile(list);
     if (i >= groups.Count()) return;
-    groups.SetString(i, Edit2.Text());
+    groups.SetString(i, common::CleanFieldText(Edit2.Text()));
     groups.SaveToFile(list);
     // Each list keeps the group it shows the items of, so a later save
     // writes those items into their own group's file.

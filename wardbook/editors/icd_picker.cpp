@@ -324,7 +324,7 @@ void TForm16::WriteDiagnosisPage() {
         lines.LoadFromFile(texts);
         for (const std::string& line : lines) page.Add("<p>" + line + "</p>");
     } else {
-        page.Add("<div align=\"center\"><h3>Sorry, information is in preparation</h3></div>");
+        page.Add("<div align=\"center\"><h3>Извините, информация готовится</h3></div>");
     }
     common::AddPageFooter(page);
     page.SaveToFile(DiagnosisPagePath());
@@ -360,7 +360,7 @@ void TForm16::ToolButton10Click() {
     SplitDiagnosis(node->Text(), code, old);
     std::string joined;
     for (const std::string& line : Memo1.Lines()) joined += line + " ";
-    const std::string name = common::SqueezeDoubleBlanks(common::RemoveChar(joined, "|"));
+    const std::string name = common::SqueezeDoubleBlanks(common::CleanFieldText(joined));
     if (sys::Trim(name).empty()) {
         ui::ShowMessage("Введите название диагноза");
         return;

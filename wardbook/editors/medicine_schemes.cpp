@@ -45,23 +45,6 @@ void CopyChildren(const ui::TTreeNode* from, ui::TTreeView& tree, ui::TTreeNode*
 
 }  // namespace
 
-std::string DoseDigits(const std::string& typed) {
-    std::string out;
-    bool comma = false;
-    for (size_t i = 0; i < typed.size(); ++i) {
-        const char c = typed[i];
-        const bool digit = c >= '0' && c <= '9';
-        if (digit) {
-            out += c;
-        } else if ((c == ',' || c == '.') && !comma && !out.empty() && i + 1 < typed.size() && typed[i + 1] >= '0' &&
-                   typed[i + 1] <= '9') {
-            out += ',';
-            comma = true;
-        }
-    }
-    return out.empty() ? "1" : out;
-}
-
 std::string LocalSchemeTreeFolder() { return common::ProgramFolder() + "\\Base\\mdk\\base"; }
 
 std::string SchemeFilePath(int line) {

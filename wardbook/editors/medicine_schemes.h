@@ -13,11 +13,6 @@
 
 namespace wardbook {
 
-// A typed dose as an added medicine keeps it: its digits, and the decimal
-// comma between them (a point becomes a comma), so "2,5 мг" stays 2,5 and
-// not a tenfold 25; "1" when it holds no digit.
-std::string DoseDigits(const std::string& typed);
-
 // <ProgramFolder>\Base\mdk\base and <ProgramFolder>\Base\mdk\<n>.txt.
 std::string LocalSchemeTreeFolder();
 std::string SchemeFilePath(int line);

@@ -27,15 +27,12 @@ std::string Field(const std::string& line, int i) {
     return i < fields.Count() ? fields[i] : std::string();
 }
 
+// The dose and the intakes as typed ("1/2 таб", "0,5-1 г", "2-3"): a figure
+// taken apart would print another dose. A separator typed in any of the
+// three would end its field early, so it becomes a blank.
 std::string MedicineLine(const std::string& name, const std::string& dose, const std::string& intakes) {
-    return name + "|" + dose + "|" + intakes + "|";
-}
-
-// A "|" would end the field early and shift the rest of the line.
-bool MedicineFieldsAllowed(const std::string& name, const std::string& dose, const std::string& intakes) {
-    if ((name + dose + intakes).find('|') == std::string::npos) return true;
-    ui::ShowMessage("Знак | в названии, дозировке и кратности препарата недопустим: он разделяет поля записи");
-    return false;
+    return common::CleanFieldText(name) + "|" + common::CleanFieldText(dose) + "|" +
+           common::CleanFieldText(intakes) + "|";
 }
 
 // The local book's tree files the node lookups read; a missing one is told
@@ -288,14 +285,11 @@ void TForm800::CheckListBox1Click() { ShowMedicine(CheckListBox1.ItemIndex()); }
 void TForm800::ActAddExecute() {
     const std::string path = LocalSchemeOf(TreeView1.Selected());
     if (path.empty()) return;
-    const std::string dose = DoseDigits(Edit3.Text());
-    const std::string intakes = common::DigitsOnly(Edit4.Text());
-    if (!MedicineFieldsAllowed(Edit1.Text(), dose, intakes)) return;
     sys::TStringList lines;
     ReadScheme(path, lines);
-    lines.Add(MedicineLine(Edit1.Text(), dose, intakes));
+    lines.Add(MedicineLine(Edit1.Text(), Edit3.Text(), Edit4.Text()));
     lines.SaveToFile(path);
-    CheckListBox1.Items().Add(Edit1.Text());
+    CheckListBox1.Items().Add(common::CleanFieldText(Edit1.Text()));
     CheckListBox1.SetItemIndex(CheckListBox1.Count() - 1);
 }
 
@@ -303,13 +297,12 @@ void TForm800::UpdateClick() {
     const int i = CheckListBox1.ItemIndex();
     const std::string path = LocalSchemeOf(TreeView1.Selected());
     if (path.empty() || i < 0 || Edit1.Text().empty() || !sys::FileExists(path)) return;
-    if (!MedicineFieldsAllowed(Edit1.Text(), Edit3.Text(), Edit4.Text())) return;
     sys::TStringList lines;
     lines.LoadFromFile(path);
     if (i >= lines.Count()) return;
     lines.SetString(i, MedicineLine(Edit1.Text(), Edit3.Text(), Edit4.Text()));
     lines.SaveToFile(path);
-    CheckListBox1.Items().SetString(i, Edit1.Text());
+    CheckListBox1.Items().SetString(i, common::CleanFieldText(Edit1.Text()));
     CheckListBox1.SetItemIndex(i);
     ShowMedicine(i);
 }
@@ -474,7 +467,8 @@ void TForm800::RenameClick() {
     texts.LoadFromFile(file);
     const int line = SchemeLineOf(LocalSchemeTreeFolder(), node->Text());
     if (line < 0) return;
-    const std::string name = Edit2.Text();
+    // A line break would split the tree file and shift every node after it.
+    const std::string name = common::CleanFieldText(Edit2.Text());
     // Nodes are found by their text: a second node of that name would open
     // the first one's scheme, and the medicines added to it would go there.
     for (int i = 0; i < texts.Count(); ++i) {

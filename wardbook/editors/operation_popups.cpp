@@ -34,8 +34,8 @@ TForm67::TForm67() : TCouponPopup("TForm67", "") {
 void TForm67::ToolButton1Click() {
     const std::string self = ClassName();
     CopyText(kOperations, "Edit86", self, "Edit86");
-    CopyItemIndex(kOperations, "ComboBox101", self, "ComboBox101");
-    CopyItemIndex(kOperations, "ComboBox104", self, "ComboBox104");
+    CopyChoice(kOperations, "ComboBox101", self, "ComboBox101");
+    CopyChoice(kOperations, "ComboBox104", self, "ComboBox104");
     CopyChecked(kOperations, "CheckBox77", self, "CheckBox77");
     FinishInsert(Finish(-1));
     Close();
@@ -50,9 +50,9 @@ TForm68::TForm68() : TCouponPopup("TForm68", "") {
 void TForm68::ToolButton1Click() {
     if (Tag == kBloodSlot) {
         const std::string self = ClassName();
-        CopyItemIndex(kOperations, "ComboBox70", self, "ComboBox22");
+        CopyChoice(kOperations, "ComboBox70", self, "ComboBox22");
         CopyText(kOperations, "Edit92", self, "Edit13");
-        CopyItemIndex(kOperations, "ComboBox69", self, "ComboBox23");
+        CopyChoice(kOperations, "ComboBox69", self, "ComboBox23");
         FinishInsert(Finish(kBloodAnchor));
     }
     Close();

@@ -318,7 +318,8 @@ void TForm19::ActAddExecute() {
     sys::ForceDirectories(PersonalTemplateRoot() + "\\" + sys::IntToStr(Group()));
     ui::TTreeNode* node = TreeView1.Selected();
     if (!IsTemplateSubgroup(node)) return;
-    const std::string name = Edit1.Text();
+    // A template's name is a line of the list of names: no line break splits it.
+    const std::string name = common::CleanFieldText(Edit1.Text());
     if (name.empty() || Memo1.Lines().Count() == 0)
         return ui::ShowMessage("Введите данные в поля \"название\" и \"описание\"");
     std::string why;

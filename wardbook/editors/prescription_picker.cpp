@@ -30,6 +30,11 @@ TForm58::TForm58() : TForm("TForm58", "Назначение медикамент
     ToolButton2.OnClick = [this] { Close(); };
     ToolButton3.OnClick = [this] { EditorClick(); };
     TreeView1.OnClick = [this] { TreeView1Click(); };
+    // A group opened by its arrow shows its schemes as a click on it does.
+    TreeView1.OnExpanded = [](ui::TTreeNode* node) {
+        const std::string folder = LocalSchemeTreeFolder();
+        if (SchemeTreeFilesExist(folder)) ExpandSchemeGroup(folder, node);
+    };
     CheckListBox11.OnClick = [this] { SchemeMedicineClick(); };
     CheckListBox11.OnDblClick = [this] {
         SchemeMedicineClick();
@@ -155,8 +160,9 @@ void TForm58::RowClick(int row) {
 void TForm58::AddClick() {
     if (Edit67.Text().empty()) return;
     CheckListBox12.Items().Add(Edit67.Text());
-    ListBox19.Items().Add(DoseDigits(Edit68.Text()));
-    ListBox20.Items().Add(common::DigitsOnly(Edit69.Text()));
+    // The dose and the intakes as typed: taken apart, "1/2 таб" would read 12.
+    ListBox19.Items().Add(Edit68.Text());
+    ListBox20.Items().Add(Edit69.Text());
     SelectRow(CheckListBox12.Count() - 1);
 }
 

@@ -55,10 +55,8 @@ void TForm69::ToolButton321Click() {
 void TForm69::ToolButton322Click() { OpenDoctorPicker(kDoctorRole); }
 
 void TForm69::Insert() {
-    if (ListBox25.Count() == 0) {
-        ui::ShowMessage("Некого вставлять");
-        return;
-    }
+    // An emptied list empties the team: refusing it would keep the old team
+    // with no way to remove it.
     if (Tag >= 0 && Tag < static_cast<int>(std::size(kTeams))) {
         const Team& team = kTeams[Tag];
         CopyItems(kOperations, team.list, ClassName(), "ListBox25", false, false);

@@ -38,9 +38,9 @@ public:
     void ToolButton321Click();
     // The doctor picker on its role 13, which fills the inputs and adds.
     void ToolButton322Click();
-    // "Некого вставлять" on an empty list; else the list into the team of
-    // the slot, the operations form's "Вставить", the description page
-    // written again, the browser at the team.
+    // The list, also an empty one, into the team of the slot, the
+    // operations form's "Вставить", the description page written again,
+    // the browser at the team.
     void Insert();
 };
 

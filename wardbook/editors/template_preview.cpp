@@ -41,6 +41,8 @@ void WriteTemplatePreview(const std::string& templateFile) {
     if (rec.Count() < 26)
         throw sys::Exception("Шаблон " + ShownPath(templateFile) + " нельзя показать: в нем " +
                              sys::IntToStr(rec.Count()) + " строк");
+    // The template's texts stand as text on the page.
+    EscapeRecordLines(rec);
     sys::TStringList inpatient, diary, act;
     common::AddInpatientCaptions(CaptionSetIndex, inpatient);
     common::AddDiaryCaptions(CaptionSetIndex, diary);

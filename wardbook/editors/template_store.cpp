@@ -1,6 +1,7 @@
 #include "wardbook/editors/template_store.h"
 
 #include "common/folders.h"
+#include "common/records.h"
 #include "platform/files/files.h"
 #include "platform/text/text.h"
 #include "wardbook/pages/card_pages.h"
@@ -98,7 +99,8 @@ void SaveNodeNames(const std::string& root, int index, const ui::TTreeView& tree
 bool RenameSelectedNode(ui::TTreeView& tree, const std::string& name, const std::string& root, int index) {
     ui::TTreeNode* node = tree.Selected();
     if (node == nullptr) return false;
-    node->SetText(name);
+    // One name per line of tv.txt: a line break would shift every name after it.
+    node->SetText(common::CleanFieldText(name));
     SaveNodeNames(root, index, tree);
     return true;
 }

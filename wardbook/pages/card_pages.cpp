@@ -71,7 +71,7 @@ void AddChangesTable(sys::TStringList& page, const std::string& field) {
     page.Add("</tr>");
     for (const sys::TStringList& entry : entries) {
         page.Add("<tr>");
-        for (int i = 0; i < mc::kChangeParts; ++i) AddCell(page, kWidths[i], entry[i]);
+        for (int i = 0; i < mc::kChangeParts; ++i) AddCell(page, kWidths[i], PageText(entry[i]));
         page.Add("</tr>");
     }
     page.Add("</table>");
@@ -90,6 +90,7 @@ void AddDiseasesTable(sys::TStringList& page, const sys::TStringList& diseases) 
     for (int n = 0; n < diseases.Count(); ++n) {
         sys::TStringList f;
         common::SplitDispensaryLine(diseases[n], f);
+        EscapeRecordLines(f);
         const std::string cells[] = {sys::IntToStr(n + 1),
                                      f[dd::kDisease],
                                      f[dd::kCode],
@@ -133,6 +134,7 @@ sys::TStringList BuildCardPage(TCardPage kind, const std::string& record,
     const bool edit = kind == TCardPage::Edit;
     sys::TStringList f;
     common::SplitPadded("^", record, mc::kFieldCount, f);
+    EscapeCardFields(f);
     sys::TStringList page;
     common::AddHtmlHead(page);
     if (edit) {

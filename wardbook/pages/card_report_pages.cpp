@@ -58,7 +58,7 @@ void AddKindCells(sys::TStringList& page, KindCells kind, const TVisitSelectionR
     switch (kind) {
         case KindCells::Recommendations:
             page.Add(kShadedCell30);
-            page.Add(Bold(r.recommendations));
+            page.Add(Bold(PageText(r.recommendations)));
             page.Add("</td>");
             break;
         case KindCells::Drugs:
@@ -67,7 +67,7 @@ void AddKindCells(sys::TStringList& page, KindCells kind, const TVisitSelectionR
                 page.Add(Bold("не назначались"));
             } else {
                 for (const std::string& item : Fields("^", r.medicines))
-                    if (!item.empty()) page.Add(Bold(FieldOr(Fields("@", item), 0) + "<br>"));
+                    if (!item.empty()) page.Add(Bold(PageText(FieldOr(Fields("@", item), 0)) + "<br>"));
             }
             page.Add("</td>");
             break;
@@ -76,7 +76,7 @@ void AddKindCells(sys::TStringList& page, KindCells kind, const TVisitSelectionR
             for (int k = 0; k < 3; ++k) {
                 page.Add("<td width=\"10%\" bgcolor=\"#CCCCCC\" valign=\"top\">");
                 // An item of fewer sub-fields shows empty ones.
-                for (const std::string& item : items) page.Add(Bold(FieldOr(Fields("&", item), k)) + "<br>");
+                for (const std::string& item : items) page.Add(Bold(PageText(FieldOr(Fields("&", item), k))) + "<br>");
                 page.Add("</td>");
             }
             break;
@@ -85,7 +85,7 @@ void AddKindCells(sys::TStringList& page, KindCells kind, const TVisitSelectionR
         case KindCells::Analyses:
             page.Add(kShadedCell30);
             for (const std::string& item : Fields("@", kind == KindCells::Studies ? r.studies : r.analyses))
-                page.Add(Bold(item) + "<br>");
+                page.Add(Bold(PageText(item)) + "<br>");
             page.Add("</td>");
             break;
         case KindCells::Medicines: {
@@ -93,7 +93,7 @@ void AddKindCells(sys::TStringList& page, KindCells kind, const TVisitSelectionR
             for (int k = 0; k < 3; ++k) {
                 page.Add(k == 0 ? kShadedCell30 : "<td width=\"5%\" bgcolor=\"#CCCCCC\" valign=\"top\">");
                 for (const std::string& item : items)
-                    if (!item.empty()) page.Add(Bold(FieldOr(Fields("@", item), k)) + "<br>");
+                    if (!item.empty()) page.Add(Bold(PageText(FieldOr(Fields("@", item), k))) + "<br>");
                 page.Add("</td>");
             }
             break;
@@ -133,11 +133,11 @@ void AddSectionTable(sys::TStringList& page, const TCardReportKind& kind, const 
         page.Add("</td>");
         page.Add("<td width=\"17%\" valign=\"top\">");
         page.Add("<a href=\"" + r.year + "/" + r.type + "/dnevnic_" + r.entry + "_.htm\" target=\"_blank\">");
-        page.Add(Bold(r.date));
+        page.Add(Bold(PageText(r.date)));
         page.Add("</a>");
         page.Add("</td>");
         page.Add(form.oneBlank ? "<td width=\"30%\" valign=\"top\">" : "<td width=\"30%\"  valign=\"top\">");
-        page.Add(Bold(r.icdCode + " " + r.diagnosis));
+        page.Add(Bold(PageText(r.icdCode) + " " + PageText(r.diagnosis)));
         page.Add("</td>");
         AddKindCells(page, form.cells, r);
         page.Add(word == "preparate" ? "<td width=\"10%\" bgcolor=\"#CCCCCC\" valign=\"top\">"
@@ -210,7 +210,7 @@ void AddCardReportPage(sys::TStringList& page, const TCardReportKind& kind, int 
     page.Add(kRuleLine);
     page.Add("<div align=\"center\">");
     page.Add("<h1>");
-    page.Add(kind.pageTitle + begin + " - " + end);
+    page.Add(kind.pageTitle + PageText(begin) + " - " + PageText(end));
     page.Add("</h1></div>");
     page.Add("<a name=\"cont0\"><b>Содержание</b>");
     page.Add("<ul>");

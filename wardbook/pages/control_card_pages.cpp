@@ -5,6 +5,7 @@
 #include "platform/text/text.h"
 #include "wardbook/documents/control_card_form.h"
 #include "wardbook/documents/document_store.h"
+#include "wardbook/documents/table_lines.h"
 #include "wardbook/pages/official_form_entry.h"
 #include "wardbook/pages/page_frame.h"
 
@@ -16,6 +17,8 @@ namespace m = common::medcart;
 
 const char* const kCode = "аг";
 constexpr int kRecordLines = 20;
+// The visits and the measures: tables of "&"-ended cells.
+const std::vector<int> kTableLines = {12, 13};
 const char* const kCell50 = "<td width=\"50%\" valign=\"top\">";
 const char* const kCell10 = "<td width=\"10%\" valign=\"top\">";
 
@@ -117,13 +120,13 @@ private:
 
     void BlockC() {
         Heading(SectionAnchor(10), 11, "<b>13. Контроль посещения</b>");
-        const std::vector<sys::TStringList> visits = ListItems(L[12], 2);
+        const std::vector<sys::TStringList> visits = TableLineRows(L[12], 2);
         if (L[12].empty()) return;
         p.Add(kBorderedTable);
         const std::pair<const char*, int> rows[] = {{"Назначенно явится", 0}, {"Явился", 1}};
         for (const auto& [label, field] : rows) {
             Add(p, {"<tr>", kCell10, label, "</td>"});
-            for (const sys::TStringList& visit : visits) Add(p, {kCell10, visit[field], "</td>"});
+            for (const sys::TStringList& visit : visits) Add(p, {kCell10, PageText(visit[field]), "</td>"});
             p.Add("</tr>");
         }
         p.Add("</table>");
@@ -146,22 +149,8 @@ private:
                 "<br><b>15. проводимые мероприятия (лечебно-профилактические, направление на "
                 "консультацию, в дневной стационар, госпитализацию, санитарно-курортное лечение, "
                 "трудоустройство, перевод на инвалидность</b></br>");
-        const char* const widths[] = {"3%", "10%", "10%", "77%"};
-        const auto cell = [&](int c, const std::string& text) {
-            Add(p, {std::string("<td width=\"") + widths[c] + "\" valign=\"top\">", text, "</td>"});
-        };
-        Add(p, {kBorderedTable, "<tr>"});
-        const char* const headings[] = {"№", "Дата начала", "Дата окончания", "Мероприятие"};
-        for (int c = 0; c < 4; ++c) cell(c, std::string("<b>") + headings[c] + "</b>");
-        p.Add("</tr>");
-        int number = 0;
-        for (const sys::TStringList& measure : ListItems(L[13], 3)) {
-            p.Add("<tr>");
-            cell(0, sys::IntToStr(++number));
-            for (int c = 0; c < 3; ++c) cell(c + 1, measure[c]);
-            p.Add("</tr>");
-        }
-        p.Add("</table>");
+        AddItemTable(p, L[13], {{"3%", "№"}, {"10%", "Дата начала"}, {"10%", "Дата окончания"}, {"77%", "Мероприятие"}},
+                     {0, 1, 2});
     }
 
     void BlockF() {
@@ -195,11 +184,13 @@ void BuildControlCardPage(const TOfficialFormInput& in, bool edit, sys::TStringL
 }  // namespace
 
 void WriteControlCardViewsOf(const std::string& year, int count) {
-    WriteOfficialFormViews(year, dtControlCard, count, kRecordLines, BuildControlCardPage);
+    WriteOfficialFormViews(year, dtControlCard, count, kRecordLines, BuildControlCardPage,
+                           kTableLines);
 }
 
 void WriteControlCardEditPageOf(const std::string& year, int position) {
-    WriteOfficialFormEditPage(year, dtControlCard, position, kRecordLines, BuildControlCardPage);
+    WriteOfficialFormEditPage(year, dtControlCard, position, kRecordLines, BuildControlCardPage,
+                              kTableLines);
 }
 
 void WriteControlCardViews() {

@@ -10,6 +10,7 @@
 #include "common/records.h"
 #include "wardbook/documents/dispensary_epicrisis_form.h"
 #include "wardbook/documents/document_store.h"
+#include "wardbook/documents/table_lines.h"
 #include "wardbook/documents/record_fields.h"
 #include "wardbook/documents/year_epicrisis_form.h"
 #include "wardbook/pages/official_form_entry.h"
@@ -33,6 +34,8 @@ struct Widths {
 };
 constexpr Widths kNarrow{"30%", "70%"};
 constexpr Widths kHalf{"50%", "50%"};
+// The year epicrisis' consultations: a table of "&"-ended cells.
+constexpr int kConsultationsLine = 20;
 
 class TEpicrisisPage {
 public:
@@ -143,28 +146,11 @@ void BuildYearEpicrisis(const TOfficialFormInput& in, bool edit, sys::TStringLis
     p.Diagnoses();
     p.Section(kHalf, "Проводились исследования", 4, 5);
     p.Section(kHalf, "Санация полости рта", 6, 7);
-    if (!p.Line(20).empty()) {
+    if (!p.Line(kConsultationsLine).empty()) {
         p.CloseTable();
         p.Add("<b>Консультации специалистов</b>");
-        p.Add(kBorderedTable);
-        const std::pair<const char*, const char*> columns[] = {
-            {"3%", "№"}, {"17%", "Дата"}, {"40%", "Специалист"}, {"40%", "Лечебное учреждение"}};
-        const auto cell = [&p](const char* width, const std::string& text) {
-            p.Add(std::string("<td width=\"") + width + "\" valign=\"top\">");
-            p.Add(text);
-            p.Add("</td>");
-        };
-        p.Add("<tr>");
-        for (const auto& [width, head] : columns) cell(width, std::string("<b>") + head + "</b>");
-        p.Add("</tr>");
-        int number = 0;
-        for (const sys::TStringList& row : ListItems(p.Line(20), 3)) {
-            p.Add("<tr>");
-            cell(columns[0].first, sys::IntToStr(++number));
-            for (int c = 0; c < 3; ++c) cell(columns[c + 1].first, FieldOf(row, c));
-            p.Add("</tr>");
-        }
-        p.CloseTable();
+        AddItemTable(page, p.Line(kConsultationsLine),
+                     {{"3%", "№"}, {"17%", "Дата"}, {"40%", "Специалист"}, {"40%", "Лечебное учреждение"}}, {0, 1, 2});
         p.OpenTable();
     }
     p.Section(kHalf, "Характер лечения", 8, 9);
@@ -198,12 +184,13 @@ void WriteDispensaryEpicrisisEditPage() {
 }
 
 void WriteYearEpicrisisViews() {
-    WriteOfficialFormViews(YearOf(Form30), dtYearEpicrisis, Listed(Form30), kYearEpicrisisLines, BuildYearEpicrisis);
+    WriteOfficialFormViews(YearOf(Form30), dtYearEpicrisis, Listed(Form30), kYearEpicrisisLines, BuildYearEpicrisis,
+                           {kConsultationsLine});
 }
 
 void WriteYearEpicrisisEditPage() {
     WriteOfficialFormEditPage(YearOf(Form30), dtYearEpicrisis, Selected(Form30), kYearEpicrisisLines,
-                              BuildYearEpicrisis);
+                              BuildYearEpicrisis, {kConsultationsLine});
 }
 
 }  // namespace wardbook

@@ -6,7 +6,9 @@
 #include "common/captions.h"
 #include "common/card_files.h"
 #include "common/page_fragments.h"
+#include "common/records.h"
 #include "platform/files/files.h"
+#include "platform/text/text.h"
 #include "wardbook/documents/document_store.h"
 #include "wardbook/documents/expert_commission_form.h"
 #include "wardbook/documents/record_fields.h"
@@ -45,7 +47,10 @@ public:
         return Card(mc::kSurname) + " " + Card(mc::kFirstName) + " " + Card(mc::kPatronymic) + " ";
     }
     // "<day>" <month> <century><year> г.; the view prints the year's century.
+    // A date whose day and year are not filled in prints blank: the month
+    // alone is only the list's first item.
     std::string QuotedDate(int day, int month, int year) const {
+        if (sys::Trim(Line(day)).empty() && sys::Trim(Line(year)).empty()) return {};
         return "\"" + Line(day) + "\" " + Line(month) + (edit_ ? " " : " 20") + Line(year) + " г.";
     }
     void Add(const std::string& line) { page_.Add(line); }
@@ -211,7 +216,7 @@ void BuildReferral(const TOfficialFormInput& in, bool edit, sys::TStringList& pa
         p.Add("</td>");
     }
     p.Add("</tr>");
-    for (const sys::TStringList& row : SplitRows(p.Line(12), "^", "@")) {
+    for (const sys::TStringList& row : common::SplitRows(p.Line(12), "^", "@")) {
         p.Add("<tr>");
         for (int c = 0; c < 3; ++c) {
             p.Add(std::string("<td width=\"") + heads[c].first + "\">");

@@ -17,7 +17,15 @@ namespace mc = common::medcart;
 
 sys::TStringList TOperationPageInput::Fields(TOperationFile file, int i) const {
     const sys::TStringList& l = lines[file];
-    return OperationFields(i >= 0 && i < l.Count() ? l[i] : std::string(), OperationFieldCount(file));
+    sys::TStringList fields =
+        OperationFields(i >= 0 && i < l.Count() ? l[i] : std::string(), OperationFieldCount(file));
+    // Texts stand as text on the page; the one list of "&"-ended items (the
+    // concomitant diagnoses) is made safe item by item where it is shown.
+    if (file == ofPreopEpicrisis)
+        EscapeRecordLines(fields, {kConcomitantDiagnosesField});
+    else
+        EscapeRecordLines(fields);
+    return fields;
 }
 
 bool ReadOperationPageInput(bool card, std::initializer_list<TOperationFile> required, TOperationPageInput& in) {
@@ -30,6 +38,7 @@ bool ReadOperationPageInput(bool card, std::initializer_list<TOperationFile> req
         cardLines.LoadFromFile(cardPath);
         in.card.Clear();
         common::SplitMedcart(cardLines, in.card);
+        EscapeCardFields(in.card);
     }
     for (int f = 0; f < kOperationFileCount; ++f) {
         const std::string path = OperationFilePath(static_cast<TOperationFile>(f));
@@ -53,9 +62,13 @@ void WriteOperationViewPages(TOperationFile main, std::initializer_list<TOperati
 void WriteOperationEditPageOf(TOperationFile main, std::initializer_list<TOperationFile> required,
                               const TOperationPageBuilder& build) {
     TOperationPageInput in;
-    if (!ReadOperationPageInput(true, required, in)) return;
     const int i = SelectedOperationIndex;
-    if (i < 0 || i >= in.lines[main].Count()) return;
+    // Without the operation the edit page says there is no document, so the
+    // browser never goes on showing another document with live links.
+    if (!ReadOperationPageInput(true, required, in) || i < 0 || i >= in.lines[main].Count()) {
+        WriteNoDocumentEditPage();
+        return;
+    }
     sys::TStringList page;
     build(in, i, true, page);
     WritePage(EditPagePath(), page);
@@ -63,12 +76,12 @@ void WriteOperationEditPageOf(TOperationFile main, std::initializer_list<TOperat
 
 bool OperationFlag(const std::string& value) { return value != "0"; }
 
-std::vector<std::string> ItemLines(const std::string& value, const std::string& sep) {
+std::vector<std::string> ItemLines(const std::string& value, const std::string& sep, bool escape) {
     std::vector<std::string> out;
     if (value.empty()) return out;
     sys::TStringList items;
     common::SplitString(sep, value, items);
-    for (const std::string& item : items) out.push_back(item + "<br>");
+    for (const std::string& item : items) out.push_back((escape ? PageText(item) : item) + "<br>");
     return out;
 }
 

@@ -15,11 +15,17 @@
 
 namespace wardbook {
 
+// The field of the preoperative epicrisis that lists the concomitant
+// diagnoses, each followed by "&".
+inline constexpr int kConcomitantDiagnosesField = 4;
+
 struct TOperationPageInput {
-    sys::TStringList card;  // ambcart.txt line 0 split, padded
+    sys::TStringList card;  // ambcart.txt line 0 split, padded; texts made safe for a page
     TOperationLines lines;  // the operation files; one that is missing has no lines
     // Line i of a file split at "^", padded to its record; a missing line
-    // reads as empty fields.
+    // reads as empty fields. The texts stand as a page shows them
+    // (common::HtmlText), but for the concomitant diagnoses, whose items are
+    // made safe where they are shown.
     sys::TStringList Fields(TOperationFile file, int i) const;
 };
 
@@ -34,15 +40,17 @@ using TOperationPageBuilder =
 // ascending order; nothing when the card or a required file is missing.
 void WriteOperationViewPages(TOperationFile main, std::initializer_list<TOperationFile> required,
                              const std::string& stem, const TOperationPageBuilder& build);
-// The edit page of operation SelectedOperationIndex; nothing, too, when it
-// is no line of the main file (the page shown before stays).
+// The edit page of operation SelectedOperationIndex; the page that says
+// there is no document when the card, a required file or that line of the
+// main file is missing.
 void WriteOperationEditPageOf(TOperationFile main, std::initializer_list<TOperationFile> required,
                               const TOperationPageBuilder& build);
 
 // A flag of the operation pages counts as set unless it is "0".
 bool OperationFlag(const std::string& value);
-// The items of a sub-list split at its separator, each followed by "<br>".
-std::vector<std::string> ItemLines(const std::string& value, const std::string& sep);
+// The items of a sub-list split at its separator, each followed by "<br>";
+// with escape each item made safe for the page first (common::HtmlText).
+std::vector<std::string> ItemLines(const std::string& value, const std::string& sep, bool escape = false);
 // Surname, name and patronymic of the card joined by single blanks.
 std::string PatientName(const sys::TStringList& card);
 

@@ -1,5 +1,8 @@
 #include "wardbook/pages/page_frame.h"
 
+#include <algorithm>
+
+#include "common/card_files.h"
 #include "common/folders.h"
 #include "common/page_fragments.h"
 #include "platform/files/files.h"
@@ -39,6 +42,33 @@ void WriteNoDocumentEditPage() {
     page.Add("</div></h1>");
     common::AddPageFooter(page);
     WritePage(EditPagePath(), page);
+}
+
+std::string PageText(const std::string& text) {
+    // A mask with its blanks only (two dots of a date or the colon of a
+    // time), or the zeros that stand for no date.
+    int dots = 0, colons = 0;
+    bool maskOnly = true;
+    for (char c : text) {
+        dots += c == '.';
+        colons += c == ':';
+        maskOnly = maskOnly && (c == ' ' || c == '_' || c == '.' || c == ':');
+    }
+    const bool emptyMask = maskOnly && ((dots == 2 && colons == 0) || (dots == 0 && colons == 1));
+    if (emptyMask || text == "00.00.00" || text == "00.00") return {};
+    return common::HtmlText(text);
+}
+
+void EscapeRecordLines(sys::TStringList& lines, const std::vector<int>& tableLines) {
+    for (int i = 0; i < lines.Count(); ++i)
+        if (std::find(tableLines.begin(), tableLines.end(), i) == tableLines.end())
+            lines.SetString(i, PageText(lines[i]));
+}
+
+void EscapeCardFields(sys::TStringList& fields) {
+    namespace mc = common::medcart;
+    for (int i = 0; i < fields.Count(); ++i)
+        if (i != mc::kChanges && i != mc::kIntolerance) fields.SetString(i, PageText(fields[i]));
 }
 
 std::string CommandHref(const std::string& code, int n) {

@@ -1,8 +1,10 @@
 // What every document page shares: where view and edit pages are written,
 // the rule line, command links and section anchors, the row forms, icon
 // pairs, banner rows, the official form headers and the page shown when an
-// edit writer has no document. Lines are appended to a list; values are put
-// in as stored, unescaped, since doctors keep markup in their texts.
+// edit writer has no document. Lines are appended to a list. The row forms
+// take their values as page text: a text from a record reaches them made
+// safe by common::HtmlText (the readers below, or the writer itself), so a
+// name holding markup shows as the name.
 #pragma once
 
 #include <string>
@@ -30,6 +32,19 @@ void WritePage(const std::string& path, const sys::TStringList& lines);
 // the browser never goes on showing another entry's or card's document.
 void WriteNoDocumentEditPage();
 extern const char* const kNoDocumentText;
+
+// A text from a record as a page shows it: an empty date or time ("  .  .  ",
+// "00.00.00", "  :  ", the "00.00" of an upgraded record) as nothing, any
+// other text through common::HtmlText, so that markup in it stands as text.
+std::string PageText(const std::string& text);
+// A record's lines as a page shows them (PageText), but for the
+// lines that keep a table of "&"-ended cells (an escaped "&" would split
+// its cell): a writer makes those cells safe where it shows them.
+void EscapeRecordLines(sys::TStringList& lines, const std::vector<int>& tableLines = {});
+// The fields of a card record (ambcart.txt) the same way, but for its two
+// list fields (changes and intolerances), whose parts are made safe where
+// they are shown.
+void EscapeCardFields(sys::TStringList& fields);
 
 // The file part "{code}^{n}^" the link dispatcher reads, the link
 // "<a href="{code}^{n}^" target="_parent">" and the anchor "<a name="cont{K}">".

@@ -96,7 +96,7 @@ private:
         AddHeading(page_, Heading(opcap::kGroupBox209));
         page_.Add("<table width=\"100%\">");
         const Lines main = {e_[1] + " " + e_[0]};
-        const Lines concomitant = ItemLines(e_[4], "&");
+        const Lines concomitant = ItemLines(e_[kConcomitantDiagnosesField], "&", true);
         if (edit) {
             AddOperationIconRow(page_, kCode, 2, 2, 3, "90", Bold("Основное заболевание"), main);
             AddOperationIconRow(page_, kCode, 3, 4, 5, "91", Bold(opcap::kLabel99), {e_[2]});

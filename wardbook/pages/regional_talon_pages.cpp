@@ -17,7 +17,7 @@ const char* const kBannerHint =
 
 // The seven parts of an address of the card from its first field, as a
 // table inside the value cell.
-std::vector<std::string> AddressTable(const TOfficialEntry& in, int first) {
+std::vector<std::string> AddressTable(const TOfficialFormInput& in, int first) {
     static const char* const kLabels[] = {"Регион", "Район", "Населенный пункт", "Улица",
                                           "Дом",    "кор",   "кв"};
     sys::TStringList lines;
@@ -35,11 +35,10 @@ std::string Flagged(const std::string& flag, const std::string& kind) {
 
 }  // namespace
 
-sys::TStringList BuildRegionalTalonPage(const TOfficialEntry& in, bool edit) {
+void BuildRegionalTalonPage(const TOfficialFormInput& in, bool edit, sys::TStringList& page) {
     namespace f = common::medcart;
-    const sys::TStringList& L = in.rec;
+    const sys::TStringList& L = in.record;
     const auto card = [&in](int i) { return in.card[i]; };
-    sys::TStringList page;
     const auto row = [&](const std::string& label, const std::vector<std::string>& values,
                          int anchor = -1, int link = -1) {
         if (link < 0)
@@ -165,19 +164,18 @@ sys::TStringList BuildRegionalTalonPage(const TOfficialEntry& in, bool edit) {
     page.Add("</table>");
 
     common::AddPageFooter(page);
-    return page;
 }
 
 void WriteRegionalTalonViews() {
     if (Form25 == nullptr) return;
-    WriteOfficialViews(*Form25, kRegionalTalonRecordLines,
-                       [](const TOfficialEntry& in) { return BuildRegionalTalonPage(in, false); });
+    WriteOfficialFormViews(Form25->YearText(), Form25->DocumentType(), Form25->ListBox1.Count(),
+                           kRegionalTalonRecordLines, BuildRegionalTalonPage, {14, 24, 29});
 }
 
 void WriteRegionalTalonEditPage() {
     if (Form25 == nullptr) return;
-    WriteOfficialEditPage(*Form25, kRegionalTalonRecordLines,
-                          [](const TOfficialEntry& in) { return BuildRegionalTalonPage(in, true); });
+    WriteOfficialFormEditPage(Form25->YearText(), Form25->DocumentType(), Form25->SelectedEntry(),
+                              kRegionalTalonRecordLines, BuildRegionalTalonPage, {14, 24, 29});
 }
 
 }  // namespace wardbook

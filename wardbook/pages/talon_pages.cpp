@@ -17,11 +17,10 @@ const char* const kBannerHint =
 
 }  // namespace
 
-sys::TStringList BuildTalonPage(const TOfficialEntry& in, bool edit) {
+void BuildTalonPage(const TOfficialFormInput& in, bool edit, sys::TStringList& page) {
     namespace f = common::medcart;
-    const sys::TStringList& L = in.rec;
+    const sys::TStringList& L = in.record;
     const auto card = [&in](int i) { return in.card[i]; };
-    sys::TStringList page;
     const auto row = [&](const std::string& label, const std::string& value, int anchor = -1,
                          int link = -1) {
         if (link < 0)
@@ -103,19 +102,18 @@ sys::TStringList BuildTalonPage(const TOfficialEntry& in, bool edit) {
                  {0, 1, 2});
 
     common::AddPageFooter(page);
-    return page;
 }
 
 void WriteTalonViews() {
     if (Form24 == nullptr) return;
-    WriteOfficialViews(*Form24, kTalonRecordLines,
-                       [](const TOfficialEntry& in) { return BuildTalonPage(in, false); });
+    WriteOfficialFormViews(Form24->YearText(), Form24->DocumentType(), Form24->ListBox1.Count(),
+                           kTalonRecordLines, BuildTalonPage, {33, 38});
 }
 
 void WriteTalonEditPage() {
     if (Form24 == nullptr) return;
-    WriteOfficialEditPage(*Form24, kTalonRecordLines,
-                          [](const TOfficialEntry& in) { return BuildTalonPage(in, true); });
+    WriteOfficialFormEditPage(Form24->YearText(), Form24->DocumentType(), Form24->SelectedEntry(),
+                              kTalonRecordLines, BuildTalonPage, {33, 38});
 }
 
 }  // namespace wardbook

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/files/string_list.h"
-#include "wardbook/pages/official_form_pages.h"
+#include "wardbook/pages/official_form_entry.h"
 
 namespace wardbook {
 
@@ -14,6 +14,6 @@ void WriteTalonViews();
 void WriteTalonEditPage();
 
 // One page of an entry.
-sys::TStringList BuildTalonPage(const TOfficialEntry& in, bool edit);
+void BuildTalonPage(const TOfficialFormInput& in, bool edit, sys::TStringList& page);
 
 }  // namespace wardbook

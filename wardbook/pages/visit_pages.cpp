@@ -14,6 +14,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/ui.h"
 #include "wardbook/documents/document_store.h"
+#include "wardbook/documents/table_lines.h"
 #include "wardbook/documents/visit_record.h"
 #include "wardbook/documents/visit_record_form.h"
 #include "wardbook/pages/page_frame.h"
@@ -25,6 +26,10 @@ namespace wardbook {
 namespace {
 
 const char* const kCode = "я";
+
+// The lines of the record that keep "&"-ended cells: the two tables and the
+// ticked texts of the diary data.
+const std::vector<int> kAmpersandLines = {visitline::kPrescriptions, 31, 32, 33, 34, 35, 36, 37, 38, 39};
 
 // What one entry's pages are built from.
 struct VisitInput {
@@ -61,9 +66,12 @@ VisitInput ReadEntry(const std::string& year, int type, int entry, int position,
         throw EDamagedRecord(common::RootPath(recordPath) + ", строка " + sys::IntToStr(in.rec.Count() + 1) +
                              ": запись обрывается (строк " + sys::IntToStr(in.rec.Count()) + " вместо " +
                              sys::IntToStr(kVisitRecordLines) + ")");
+    // Texts from the record stand as text on the page; the lines of "&"-ended
+    // cells are made safe cell by cell where they are shown.
+    EscapeRecordLines(in.rec, kAmpersandLines);
     sys::TStringList date;
     date.LoadFromFile(EntryDatePath(year, type, entry));
-    in.date = date.Count() > 0 ? date[0] : std::string();
+    in.date = date.Count() > 0 ? PageText(date[0]) : std::string();
     common::AddInpatientCaptions(captionSet, in.inpatient);
     common::AddDiaryCaptions(captionSet, in.diary);
     return in;
@@ -81,18 +89,13 @@ void AddListTable(sys::TStringList& page, const std::string& line,
         page.Add("</td>");
     }
     page.Add("</tr>");
-    sys::TStringList items;
-    common::SplitString("@", line, items);
     int number = 0;
-    for (const std::string& item : items) {
-        if (item.empty()) continue;
-        sys::TStringList fields;
-        common::SplitString("&", item, fields);
+    for (const sys::TStringList& fields : TableLineRows(line)) {
         ++number;
         page.Add("<tr>");
         for (std::size_t c = 0; c < columns.size(); ++c) {
             const std::string text =
-                c == 0 ? sys::IntToStr(number) : At(fields, static_cast<int>(c) - 1);
+                c == 0 ? sys::IntToStr(number) : PageText(At(fields, static_cast<int>(c) - 1));
             page.Add(std::string("<td width=\"") + columns[c].first + "\" valign=\"top\">");
             page.Add("<b>" + text + "</b>");
             page.Add("</td>");
@@ -260,7 +263,7 @@ void AddDiaryData(sys::TStringList& page, const VisitInput& in) {
                    "<td width=\"70%\" valign=\"top\">"});
         sys::TStringList items;
         common::SplitString("&", in.rec[line], items);
-        for (const std::string& item : items) page.Add(item + "<br> ");
+        for (const std::string& item : items) page.Add(PageText(item) + "<br> ");
         Add(page, {"</td>", "</tr>"});
     }
 }

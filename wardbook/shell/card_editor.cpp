@@ -7,6 +7,7 @@
 #include "common/card_files.h"
 #include "common/folders.h"
 #include "common/page_fragments.h"
+#include "common/records.h"
 #include "common/settings.h"
 #include "platform/files/files.h"
 #include "platform/text/text.h"
@@ -17,6 +18,7 @@
 #include "wardbook/pages/card_pages.h"
 #include "wardbook/pages/page_frame.h"
 #include "wardbook/shell/address_changes_form.h"
+#include "wardbook/shell/index_files.h"
 #include "wardbook/shell/main_window.h"
 #include "wardbook/shell/workspace_form.h"
 
@@ -155,7 +157,10 @@ void TForm2::ShowRecord(const sys::TStringList& record) {
 sys::TStringList TForm2::BuildRecord() const {
     sys::TStringList f;
     for (int i = 0; i < mc::kFieldCount; ++i) f.Add("");
-    for (const auto& [field, edit] : PlainFields(const_cast<TForm2&>(*this))) f[field] = edit->Text();
+    // Cleaned here, not only in the card line: the summary and the registry
+    // line of a new card are made from these fields too.
+    for (const auto& [field, edit] : PlainFields(const_cast<TForm2&>(*this)))
+        f[field] = common::CleanFieldText(edit->Text());
     f[mc::kSex] = ComboBox1.Text();
     f[mc::kDisabilityGroup] = ComboBox52.Text();
     f[mc::kBirthDate] = birth_.Value(MaskEdit1);
@@ -194,6 +199,7 @@ void TForm2::ActSaveMedcartExecute() {
 }
 
 void TForm2::ActSaveMedcartNewExecute() {
+    sys::TSyncGroup once;  // the card's files reach the disk together
     const std::string box = NewCardFolder();
     if (!sys::DirectoryExists(box))
         throw sys::EFCreateError("Нет папки новой карты " + ShownPath(box) + "; карта не записана");
@@ -210,6 +216,26 @@ void TForm2::ActSaveMedcartNewExecute() {
     menu.SaveToFile(box + "\\menu.htm");
     common::AddFramesetPage("menu.htm", "main.htm", frames);
     frames.SaveToFile(box + "\\index_main.htm");
+    AddMissingCardFiles(box);
+}
+
+void AddMissingCardFiles(const std::string& cardFolder) {
+    // The walks over all patients (the day's plan, every report of the
+    // analytics program) pass by a card without these; a template lacking
+    // one gives the card its empty form.
+    const auto missing = [&cardFolder](const std::string& name) { return !sys::FileExists(cardFolder + "\\" + name); };
+    if (missing("ambcart1.txt")) sys::TStringList().SaveToFile(cardFolder + "\\ambcart1.txt");
+    if (missing("ambcart2.txt")) {
+        sys::TStringList statistics;
+        for (int i = 0; i < common::statextra::kLineCount; ++i) statistics.Add("");
+        statistics.SaveToFile(cardFolder + "\\ambcart2.txt");
+    }
+    for (int t = 0; t < kIndexedTypes; ++t)
+        for (const std::string& name : {DateIndexName(t), DatePathIndexName(t)})
+            if (missing(name)) sys::TStringList().SaveToFile(cardFolder + "\\" + name);
+    for (int t = 0; t < kNextVisitTypes; ++t)
+        for (const std::string& name : {NextVisitIndexName(t), NextVisitPathIndexName(t)})
+            if (missing(name)) sys::TStringList().SaveToFile(cardFolder + "\\" + name);
 }
 
 // ---------------------------------------------------------------- buttons

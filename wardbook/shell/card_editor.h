@@ -165,5 +165,8 @@ extern TForm2* Form2;
 std::string NewCardFolder();
 // <ProgramFolder>\new_ak\0, the template of a new card.
 std::string NewCardTemplateFolder();
+// Every file a card keeps that the folder lacks, empty: the diseases, the
+// statistics lines (ambcart2.txt, every line empty) and the 44 index files.
+void AddMissingCardFiles(const std::string& cardFolder);
 
 }  // namespace wardbook

@@ -125,7 +125,9 @@ void SwitchWorkingCopy(const std::string& root, const std::string& workingCopy, 
         const bool workingCopyHolds = active >= 0 && HoldsAnything(workingCopy);
         step = "нельзя скопировать рабочую копию в папку Tmp";
         journal->SetAside(root + "\\Tmp");
-        sys::CopyTreeToNewFolder(workingCopy, root + "\\Tmp");
+        // Tmp is a by-product: the card's folder gets the working copy itself
+        // below, and nothing reads Tmp back, so it waits for no sync.
+        sys::CopyTreeToNewFolder(workingCopy, root + "\\Tmp", sys::wkScratch);
         step = "нельзя скопировать карточку " + chosenFolder + " в рабочую копию";
         const std::string edited = journal->SetAside(workingCopy);
         sys::CopyTreeToNewFolder(registry + chosenFolder, workingCopy);

@@ -205,8 +205,25 @@ void TForm31::ToolButton2Click() {
         ui::ShowMessage("Выберите дату, панель справа");
         return;
     }
-    FileDischargePaper(FileListBox1.FileName(), node->Text(), TypeOfParent(node->Parent()), MaskEdit1.Text());
+    const std::string year = node->Text();
+    const int root = node->Parent()->Index();
+    const int n =
+        FileDischargePaper(FileListBox1.FileName(), year, TypeOfParent(node->Parent()), MaskEdit1.Text());
     ActLoadTW.Execute();
+    // The new entry shows at once: its year opened, the entry chosen and shown.
+    ui::TTreeNode* kind = TreeView1.Items().Roots()[static_cast<size_t>(root)].get();
+    for (int i = 0; i < kind->Count(); ++i) {
+        ui::TTreeNode* y = kind->Item(i);
+        if (y->Text() != year) continue;
+        TreeView1.SetSelected(y);
+        TreeView1Click();
+        for (int k = 0; k < y->Count(); ++k)
+            if (EntryOfNode(y->Item(k)) == n) {
+                TreeView1.SetSelected(y->Item(k));
+                TreeView1Click();
+            }
+    }
+    ui::ShowMessage("Выписка скопирована: запись от " + MaskEdit1.Text() + ".");
 }
 
 void TForm31::ActdeleteExecute() {

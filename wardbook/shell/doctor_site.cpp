@@ -10,6 +10,7 @@
 #include "platform/text/dates.h"
 #include "platform/text/text.h"
 #include "wardbook/pages/card_pages.h"
+#include "wardbook/pages/page_frame.h"
 #include "wardbook/shell/busy_window.h"
 #include "wardbook/shell/main_window.h"
 #include "wardbook/shell/registry.h"
@@ -99,6 +100,7 @@ void AddRegistryTable(const std::string& registry, const std::string& prefix, co
             if (skipped) skipped->Add(common::RootPath(summaryFile));
             continue;
         }
+        EscapeRecordLines(summary);  // the names and dates stand as text on the page
         const std::string folder = sys::ExtractFileName(listing[i]);
         body.Add("<tr>");
         body.Add("<td>");
@@ -193,10 +195,10 @@ void WriteLetterPagesOf(const sys::TStringList& lines, const char* page, const s
                 body.Add("</td>");
                 body.Add("<td width=\"80%\">");
                 body.Add("<a href=\"" + prefix + f[2] + "/index_main.htm\" target=\"_blank\">");
-                body.Add("<b>" + f[0] + "</b></a>");
+                body.Add("<b>" + PageText(f[0]) + "</b></a>");
                 body.Add("</td>");
                 body.Add("<td width=\"15%\" bgcolor=\"#CCCCCC\">");
-                body.Add("<b>" + f[5] + "</b>");
+                body.Add("<b>" + PageText(f[5]) + "</b>");
                 body.Add("</td>");
                 body.Add("</tr>");
             }
@@ -292,6 +294,7 @@ void WriteAlphabetPage() {
 }
 
 void WriteDoctorSite(const TSiteStep& step, sys::TStringList* skipped) {
+    sys::TSyncGroup once;  // many pages in few folders: the folders synced once, at the end
     WriteSiteFrameset();
     WriteSiteLists(step, skipped);
     WriteLetterPages(step);

@@ -12,6 +12,7 @@
 #include "platform/text/text.h"
 #include "wardbook/documents/document_store.h"
 #include "wardbook/shell/registry.h"
+#include "wardbook/pages/page_frame.h"
 #include "wardbook/shell/summary_pages.h"
 
 namespace wardbook {
@@ -71,7 +72,7 @@ bool CardName(const std::string& folderName, std::string& name) {
 
 void WriteDayListPage(const std::string& date, const sys::TStringList& folders) {
     sys::TStringList page;
-    AddSummaryPageTop(page, {"Сегодня была проведена работа со следующими амбулаторными картами<br>", date});
+    AddSummaryPageTop(page, {"Сегодня была проведена работа со следующими амбулаторными картами<br>", PageText(date)});
     page.Add("<table width=\"100%\">");
     for (const char* line : {"<tr bgcolor=\"#EEEEEE\">", "<td width=\"10%\">", "<b>№</b>", "</td>",
                              "<td width=\"90%\">", "<b>ФИО</b>", "</td>", "</tr>"})
@@ -86,8 +87,8 @@ void WriteDayListPage(const std::string& date, const sys::TStringList& folders) 
         page.Add("<b>" + sys::IntToStr(++n) + "</b>");
         page.Add("</td>");
         page.Add("<td width=\"90%\">");
-        page.Add("<a href=\"../Client/Patient/" + folder + "/index_main.htm\" target=\"_blank\"><b>" + name +
-                 "</b>");
+        page.Add("<a href=\"../Client/Patient/" + folder + "/index_main.htm\" target=\"_blank\"><b>" +
+                 PageText(name) + "</b>");
         page.Add("</td>");
         page.Add("</tr>");
     }
@@ -139,6 +140,56 @@ std::vector<TYearFolder> ListYearFolders(const std::string& cardFolder) {
     return years;
 }
 
+TCardStoreReads::TCardStoreReads(const std::string& cardFolder) : folder_(cardFolder) {}
+
+const std::vector<TYearFolder>& TCardStoreReads::Years() {
+    if (!listed_) {
+        years_ = ListYearFolders(folder_);
+        store_.resize(years_.size());
+        listed_ = true;
+    }
+    return years_;
+}
+
+TCardStoreReads::TType& TCardStoreReads::Type(size_t y, int t) {
+    TType& type = store_.at(y).types.at(static_cast<size_t>(t));
+    if (!type.listed) {
+        type.listed = true;
+        if (years_[y].hasType[static_cast<size_t>(t)])
+            type.entries = EntryFolderNames(years_[y].path + "\\" + sys::IntToStr(t), &type.anySubfolder);
+        type.files.resize(type.entries.size());
+    }
+    return type;
+}
+
+const std::vector<std::string>& TCardStoreReads::Entries(size_t y, int t, bool* anySubfolder) {
+    Years();
+    TType& type = Type(y, t);
+    if (anySubfolder) *anySubfolder = type.anySubfolder;
+    return type.entries;
+}
+
+std::string TCardStoreReads::EntryPath(size_t y, int t, size_t e) {
+    return years_.at(y).name + "\\" + sys::IntToStr(t) + "\\" + Type(y, t).entries.at(e);
+}
+
+bool TCardStoreReads::EntryFile(size_t y, int t, size_t e, TEntryFile which, const std::string*& bytes) {
+    Years();
+    TFile& file = Type(y, t).files.at(e)[which];
+    if (file.state == TState::unread) {
+        const std::string path = folder_ + "\\" + EntryPath(y, t, e) + (which == efDate ? "\\date.txt" : "\\d.txt");
+        try {
+            file.state = sys::TryReadFileBytes(path, file.bytes) ? TState::present : TState::missing;
+        } catch (const sys::EFOpenError&) {
+            file.state = TState::unreadable;
+        }
+    }
+    if (file.state == TState::unreadable)
+        throw sys::EFOpenError("Cannot open file \"" + folder_ + "\\" + EntryPath(y, t, e) + "\"");
+    bytes = &file.bytes;
+    return file.state == TState::present;
+}
+
 bool ReadFileIfPresent(const std::string& path, std::string& bytes) {
     try {
         bytes = sys::ReadFileBytes(path);
@@ -149,19 +200,26 @@ bool ReadFileIfPresent(const std::string& path, std::string& bytes) {
     }
 }
 
+bool NextLineOfText(std::string_view text, size_t& pos, std::string_view& line) {
+    if (pos >= text.size()) return false;
+    size_t end = pos;
+    while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+    line = text.substr(pos, end - pos);
+    pos = end + 1;
+    if (end < text.size() && text[end] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
+    return true;
+}
+
 bool LineOfText(const std::string& text, int n, std::string& line) {
-    size_t start = 0;
-    for (int i = 0;; ++i) {
-        if (start >= text.size()) return false;
-        size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string::npos) end = text.size();
+    size_t pos = 0;
+    std::string_view found;
+    for (int i = 0; NextLineOfText(text, pos, found); ++i) {
         if (i == n) {
-            line.assign(text, start, end - start);
+            line.assign(found);
             return true;
         }
-        start = end + 1;
-        if (end < text.size() && text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
     }
+    return false;
 }
 
 void WriteIfChanged(const std::string& path, const std::string& bytes) {
@@ -169,29 +227,32 @@ void WriteIfChanged(const std::string& path, const std::string& bytes) {
 }
 
 void WriteDocumentIndexFiles(const std::string& cardFolder, sys::TStringList* skipped) {
-    const std::vector<TYearFolder> years = ListYearFolders(cardFolder);
+    TCardStoreReads card(cardFolder);
+    WriteDocumentIndexFiles(card, skipped);
+}
+
+void WriteDocumentIndexFiles(TCardStoreReads& card, sys::TStringList* skipped) {
+    const std::vector<TYearFolder>& years = card.Years();
     if (years.empty()) return;
 
     std::array<IndexPair, kIndexedTypes> dates;
     std::array<IndexPair, kNextVisitTypes> nextVisits;
-    std::string bytes, line;
-    for (const TYearFolder& year : years) {
+    std::string line;
+    const std::string* bytes = nullptr;
+    for (size_t y = 0; y < years.size(); ++y) {
         for (int t = 0; t < kIndexedTypes; ++t) {
-            if (!year.hasType[static_cast<size_t>(t)]) continue;
-            const std::string typeName = sys::IntToStr(t);
-            const std::string typeFolder = year.path + "\\" + typeName;
-            for (const std::string& e : EntryFolderNames(typeFolder)) {
-                const std::string entry = typeFolder + "\\" + e;
-                const std::string path = year.name + "\\" + typeName + "\\" + e;
+            const std::vector<std::string>& entries = card.Entries(y, t);
+            for (size_t e = 0; e < entries.size(); ++e) {
+                const std::string path = card.EntryPath(y, t, e);
                 // An entry without a line holds no value: it is indexed
                 // with an empty one, as an empty line is.
                 try {
-                    if (ReadFileIfPresent(entry + "\\date.txt", bytes)) {
-                        if (!LineOfText(bytes, 0, line)) line.clear();
+                    if (card.EntryFile(y, t, e, efDate, bytes)) {
+                        if (!LineOfText(*bytes, 0, line)) line.clear();
                         if (line != kNoDateText) dates[t].Add(line, path);
                     }
-                    if (t < kNextVisitTypes && ReadFileIfPresent(entry + "\\d.txt", bytes)) {
-                        if (!LineOfText(bytes, kVisitNextVisitLine, line)) line.clear();
+                    if (t < kNextVisitTypes && card.EntryFile(y, t, e, efRecord, bytes)) {
+                        if (!LineOfText(*bytes, kVisitNextVisitLine, line)) line.clear();
                         if (line != kNoDateText) nextVisits[t].Add(line, path);
                     }
                 } catch (const sys::Exception&) {
@@ -200,6 +261,7 @@ void WriteDocumentIndexFiles(const std::string& cardFolder, sys::TStringList* sk
             }
         }
     }
+    const std::string& cardFolder = card.Folder();
     std::vector<std::pair<std::string, std::string>> changed;
     for (int t = 0; t < kIndexedTypes; ++t)
         AddPair(changed, cardFolder, DateIndexName(t), DatePathIndexName(t), dates[t]);

@@ -134,6 +134,19 @@ TForm1::TForm1() : TForm("TForm1", "Врач общей практики", 899, 
     ToolButton18.OnClick = [this] { ToolButton18Click(); };
     ToolButton19.OnClick = [this] { ToolButton19Click(); };
 
+    // The columns of each registry tab show one card per row: they scroll
+    // together on screen.
+    const std::initializer_list<std::initializer_list<ui::TListBox*>> tables = {
+        {&CheckListBox1, &ListBox1, &ListBox2, &ListBox3, &ListBox10},
+        {&CheckListBox3, &ListBox7, &ListBox8, &ListBox9, &ListBox11},
+        {&CheckListBox2, &ListBox5, &ListBox6, &ListBox4},
+        {&CheckListBox8, &ListBox21, &ListBox22, &ListBox23}};
+    int group = 0;
+    for (const auto& columns : tables) {
+        ++group;
+        for (ui::TListBox* column : columns) column->RowGroup = group;
+    }
+
     CheckListBox1.OnClick = [this] { CheckListBox1Click(); };
     CheckListBox1.OnClickCheck = [this] { ActCheckPatient(); };
     for (ui::TListBox* list : {&ListBox1, &ListBox2, &ListBox3}) {

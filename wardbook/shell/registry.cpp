@@ -1,6 +1,8 @@
 #include "wardbook/shell/registry.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "common/card_files.h"
 #include "common/folders.h"
@@ -8,6 +10,7 @@
 #include "platform/files/files.h"
 #include "platform/text/text.h"
 #include "platform/ui/ui.h"
+#include "wardbook/shell/index_files.h"
 
 namespace wardbook {
 
@@ -29,12 +32,41 @@ sys::TStringList IndexFields(const std::string& line) {
     return fields;
 }
 
+namespace {
+
+// Field N of a line as IndexFields splits it, without splitting the rest;
+// false when the line has no such field.
+bool IndexField(std::string_view line, int n, std::string_view& field) {
+    size_t start = 0;
+    for (int i = 0;; ++i) {
+        const size_t p = line.find('|', start);
+        if (p == std::string_view::npos) {
+            // An unterminated last field loses its last character, as a
+            // terminated record's split has it.
+            if (i != n) return false;
+            field = line.substr(start, line.size() > start ? line.size() - start - 1 : 0);
+            return true;
+        }
+        if (i == n) {
+            field = line.substr(start, p - start);
+            return true;
+        }
+        start = p + 1;
+        if (start >= line.size()) return false;
+    }
+}
+
+bool IsActiveLine(std::string_view line) {
+    std::string_view flag;
+    return IndexField(line, pifActive, flag) && flag == "1";
+}
+
+}  // namespace
+
 int FindActiveLine(const sys::TStringList& lines) {
     // A damaged (short) line carries no flag; it never hides the lines after it.
-    for (int i = 0; i < lines.Count(); ++i) {
-        const sys::TStringList fields = IndexFields(lines[i]);
-        if (fields.Count() > pifActive && fields[pifActive] == "1") return i;
-    }
+    for (int i = 0; i < lines.Count(); ++i)
+        if (IsActiveLine(lines[i])) return i;
     return -1;
 }
 
@@ -59,10 +91,15 @@ std::vector<std::string> RebuildRegistry(const std::string& registry, bool first
     std::string activeName, oldText;
     const bool hadFile = sys::TryReadFileBytes(indexFile, oldText);
     if (hadFile) {
-        sys::TStringList old;
-        old.SetText(oldText);
-        const int a = FindActiveLine(old);
-        if (a >= 0) activeName = IndexFields(old[a])[pifFolder];
+        // The flag is looked for line by line, without splitting the file.
+        size_t pos = 0;
+        for (std::string_view line; NextLineOfText(oldText, pos, line);) {
+            std::string_view folder;
+            if (IsActiveLine(line) && IndexField(line, pifFolder, folder)) {
+                activeName = folder;
+                break;
+            }
+        }
     }
 
     sys::TStringList listing;
@@ -74,44 +111,44 @@ std::vector<std::string> RebuildRegistry(const std::string& registry, bool first
         if (gone) listing.Delete(i);
     }
 
+    namespace sm = common::summary;
     std::vector<std::string> skipped;
-    sys::TStringList lines;
+    std::string text;  // the new file, line by line
     std::string bytes;  // one buffer for every card's summary
-    sys::TStringList summary;
+    std::array<std::string_view, sm::kLineCount> summary;
     const int count = firstOnly ? std::min(1, listing.Count()) : listing.Count();
+    sys::TFolderFiles cards(registry);  // each summary opened from the registry's folder
     for (int i = 0; i < count; ++i) {
         const std::string& folder = listing[i];
-        const std::string summaryFile = folder + "\\database.txt";
-        namespace sm = common::summary;
+        const std::string name = sys::ExtractFileName(folder);
+        const auto summaryFile = [&folder] { return folder + "\\database.txt"; };
         // One read: a folder without its summary is no card.
         try {
-            if (!sys::TryReadFileBytes(summaryFile, bytes)) continue;
+            if (!cards.TryRead(name + "\\database.txt", bytes)) continue;
         } catch (const sys::Exception&) {
-            skipped.push_back(common::RootPath(summaryFile) + ": файл не читается");
+            skipped.push_back(common::RootPath(summaryFile()) + ": файл не читается");
             continue;
         }
-        summary.SetText(bytes);
+        // Only the lines the index takes are picked out of the summary.
+        int lines = 0;
+        for (size_t pos = 0; lines < sm::kLineCount && NextLineOfText(bytes, pos, summary[static_cast<size_t>(lines)]);)
+            ++lines;
         // One damaged card must not keep the others out of the list.
-        if (summary.Count() < sm::kLineCount) {
-            const std::string why = summary.Count() == 0 ? std::string("файл пуст")
-                                                         : "файл обрывается (строк " + sys::IntToStr(summary.Count()) +
-                                                               " вместо " + sys::IntToStr(sm::kLineCount) + ")";
-            skipped.push_back(common::RootPath(summaryFile) + ", строка " + sys::IntToStr(summary.Count() + 1) +
-                              ": " + why);
+        if (lines < sm::kLineCount) {
+            const std::string why = lines == 0 ? std::string("файл пуст")
+                                               : "файл обрывается (строк " + sys::IntToStr(lines) + " вместо " +
+                                                     sys::IntToStr(sm::kLineCount) + ")";
+            skipped.push_back(common::RootPath(summaryFile()) + ", строка " + sys::IntToStr(lines + 1) + ": " + why);
             continue;
         }
-        const std::string name = sys::ExtractFileName(folder);
-        // The seven fields, each followed by "|", built in one piece.
-        const sys::TStringList& card = summary;
-        std::string line = sys::IntToStr(i);
-        for (const std::string* field : {&name, &card[sm::kCreatedAgain], &card[sm::kCardNumber], &card[sm::kName],
-                                         &card[sm::kCreated]})
-            (line += '|') += *field;
-        line += name == activeName ? "|1|" : "|0|";
-        lines.Add(line);
+        // The seven fields, each followed by "|".
+        text += sys::IntToStr(i);
+        for (const std::string_view field : {std::string_view(name), summary[sm::kCreatedAgain],
+                                             summary[sm::kCardNumber], summary[sm::kName], summary[sm::kCreated]})
+            (text += '|') += field;
+        text += name == activeName ? "|1|\r\n" : "|0|\r\n";
     }
     // A registry that has not changed is not written again (nor synced).
-    const std::string text = lines.Text();
     if (!hadFile || text != oldText) sys::WriteFileBytes(indexFile, text);
     return skipped;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 
+#include "common/card_files.h"
 #include "common/folders.h"
 #include "platform/files/files.h"
 #include "platform/files/journal.h"
@@ -430,7 +431,47 @@ void TForm1::ActBoxPatientExecute() {
     ActLoadPatient();
 }
 
+namespace {
+
+// The card a doctor entered in the box that no registry lists (its move into
+// the patients was refused or cut off): its name and number, "" when the box
+// holds none or the card stands in a registry already. A card's summary is
+// never rewritten, so its moved copy has the same registry fields.
+std::string UnfiledBoxCard() {
+    sys::TStringList summary;
+    const std::string file = NewCardFolder() + "\\database.txt";
+    if (!sys::FileExists(file)) return {};
+    summary.LoadFromFile(file);
+    namespace sm = common::summary;
+    if (summary.Count() < sm::kLineCount) return {};
+    const std::vector<std::string> box = {summary[sm::kCreatedAgain], summary[sm::kCardNumber], summary[sm::kName],
+                                          summary[sm::kCreated]};
+    for (const std::string& registry : {PatientRegistry(), ArchiveRegistry(), RecycleRegistry()}) {
+        sys::TStringList lines;
+        if (!sys::FileExists(RegistryFile(registry))) continue;
+        lines.LoadFromFile(RegistryFile(registry));
+        for (const std::string& line : lines) {
+            const sys::TStringList f = IndexFields(line);
+            if (f.Count() > pifStartDate2 &&
+                std::vector<std::string>{f[pifStartDate], f[pifCardNumber], f[pifName], f[pifStartDate2]} == box)
+                return {};
+        }
+    }
+    return summary[sm::kName] + "(карта № " + summary[sm::kCardNumber] + ")";
+}
+
+}  // namespace
+
 void TForm1::NewCardClick() {
+    // The box is emptied for the new card: one entered but never filed goes
+    // only when the doctor agrees.
+    if (const std::string card = UnfiledBoxCard(); !card.empty()) {
+        if (ui::MessageDlg("Новая карточка " + card +
+                               " не внесена в список пациентов, она есть только в папке " +
+                               ShownPath(NewCardFolder()) + ". Удалить её и начать новую карточку?",
+                           ui::mtConfirmation, ui::mbYesNo) != ui::mrYes)
+            return;
+    }
     Form2->Tag = 1;
     ActNew_IB.Execute();
     Form2->ActLoadMedcart_New.Execute();

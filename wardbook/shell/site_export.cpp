@@ -23,6 +23,14 @@ const char* const kNoFolder = "Выберите каталог, куда Вы х
 std::string SiteExportFolder() { return common::ProgramFolder() + "\\Export_web"; }
 std::string CardExportFolder() { return common::ProgramFolder() + "\\Export_ak"; }
 
+// A folder with neither files nor folders in it.
+bool FolderEmpty(const std::string& folder) {
+    sys::TStringList files, folders;
+    common::ListFilesByExt(folder, "*", files);
+    common::ListSubfolders(folder, folders);
+    return files.Count() == 0 && folders.Count() == 0;
+}
+
 void MakeFolder(const std::string& path) {
     if (!sys::ForceDirectories(path)) throw sys::EFCreateError("Не удалось создать папку " + ShownPath(path));
 }
@@ -42,6 +50,25 @@ bool IsInside(const std::string& path, const std::string& folder) {
     return q.compare(0, f.size(), f) == 0;
 }
 
+// The data root's own folder that Chosen lies in or below, "" for none: an
+// export there would copy the site or a card into the data it is copied
+// from (into a card that the close would then walk as a year).
+std::string DataFolderHolding(const std::string& chosen) {
+    const std::string root = common::ProgramFolder();
+    for (const char* name : {"Client", "Basehtm", "recicl", "Box", "Base", "stat_all"})
+        if (IsInside(chosen, root + "\\" + name)) return root + "\\" + name;
+    return {};
+}
+
+// True, after telling the doctor, when the chosen folder is one of them.
+bool RefusedTarget(const std::string& chosen, const char* what) {
+    const std::string folder = DataFolderHolding(chosen);
+    if (folder.empty()) return false;
+    ui::ShowMessage("Выберите каталог вне папки " + ShownPath(folder) + ": в папки данных программы " + what +
+                    " не копируется");
+    return true;
+}
+
 // The busy window of the export, stepped per file or card folder.
 class ExportBusyWindow {
 public:
@@ -53,7 +80,8 @@ public:
         Form9->ProgressBar1.SetPosition(0);
         Form9->Show();
     }
-    ~ExportBusyWindow() {
+    ~ExportBusyWindow() { Close(); }
+    void Close() {
         if (Form9) Form9->Hide();
     }
     void Step() {
@@ -140,11 +168,7 @@ void TForm60::Action1Execute() {
         return;
     }
     const std::string root = common::ProgramFolder();
-    // A copy of the registries into themselves would never end.
-    if (IsInside(chosen, root + "\\Client")) {
-        ui::ShowMessage("Выберите каталог вне папки " + ShownPath(root + "\\Client") + ": туда узел не копируется");
-        return;
-    }
+    if (RefusedTarget(chosen, "узел")) return;
     const std::string e = ExportTarget(chosen, "Export");
     const std::string pictures = root + "\\Base\\image\\image";
     sys::TStringList patients, archive, baseFiles;
@@ -163,6 +187,11 @@ void TForm60::Action1Execute() {
     busy.Step();
     ExportRegistry(PatientRegistry(), e + "\\Client\\Patient", pictures, busy);
     ExportRegistry(ArchiveRegistry(), e + "\\Client\\Archives", pictures, busy);
+    busy.Close();  // before the doctor is told
+    // The new folder shows in the list at once.
+    DirectoryListBox1.SetDirectory(chosen);
+    DirectoryListBox1Click();
+    ui::ShowMessage("Узел скопирован в папку " + ShownPath(e) + ".");
 }
 
 // ---------------------------------------------------------------- TForm32
@@ -208,6 +237,7 @@ void TForm32::ActExportAKExecute() {
         ui::ShowMessage(kNoFolder);
         return;
     }
+    if (RefusedTarget(chosen, "карточка")) return;
     const int row = Form1 ? Form1->CheckListBox1.ItemIndex() : -1;
     const std::string indexFile = RegistryFile(PatientRegistry());
     RequireFile(indexFile);
@@ -225,9 +255,16 @@ void TForm32::ActExportAKExecute() {
     }
     const std::string target = ExportTarget(chosen, "Export_ak");
     // The folder holds one card: what an earlier export left there goes, so
-    // that no other patient's files stay beside this card's.
-    if (sys::DirectoryExists(target) && !DeleteWholeTree(target))
-        throw sys::EInOutError("Не удалось очистить папку " + ShownPath(target) + "; карточка не скопирована");
+    // that no other patient's files stay beside this card's, but only when
+    // the doctor agrees.
+    if (sys::DirectoryExists(target) && !FolderEmpty(target)) {
+        if (ui::MessageDlg("В папке " + ShownPath(target) +
+                               " уже есть файлы. Удалить их и скопировать туда эту карточку?",
+                           ui::mtConfirmation, ui::mbYesNo) != ui::mrYes)
+            return;
+        if (!DeleteWholeTree(target))
+            throw sys::EInOutError("Не удалось очистить папку " + ShownPath(target) + "; карточка не скопирована");
+    }
     MakeFolder(target);
     common::CopyFolderTree(card, target);
     Panel1.SetCaption(target + "\\index_main.htm");

@@ -108,8 +108,10 @@ std::string InstalledFile(const std::string& relative) {
 }
 
 // main.css beside the pages, the left menu and the frame page; the visits
-// page also the top bar and its two pictures.
-void WriteFrame(const std::string& folder, bool withTop) {
+// page also the top bar and its two pictures. Written once in a close.
+void WriteFrame(TCardStoreReads& card, bool withTop) {
+    if (card.topWritten || (card.frameWritten && !withTop)) return;
+    const std::string& folder = card.Folder();
     const std::string css = InstalledFile("Base\\main.css");
     std::string top, topBackground;
     if (withTop) {
@@ -132,6 +134,8 @@ void WriteFrame(const std::string& folder, bool withTop) {
         common::AddTopPage(bar);
         WriteIfChanged(folder + "\\top.htm", bar.Text());
     }
+    card.frameWritten = true;
+    card.topWritten = card.topWritten || withTop;
 }
 
 void AddContentsItem(sys::TStringList& page, int k, const std::string& caption) {
@@ -146,18 +150,20 @@ void AddSectionHeading(sys::TStringList& page, int k, const std::string& caption
 
 // An entry's date and, where the section shows one, its text; false when the
 // entry lacks a file the section needs.
-bool ReadEntry(const std::string& entry, const Section& s, std::string& date, std::string& text) {
-    std::string bytes, record;
-    if (!ReadFileIfPresent(entry + "\\date.txt", bytes)) return false;
-    if (s.withRecord && !ReadFileIfPresent(entry + "\\d.txt", record)) return false;
+bool ReadEntry(TCardStoreReads& card, size_t y, const Section& s, size_t e, std::string& date, std::string& text) {
+    const std::string *bytes = nullptr, *record = nullptr;
+    if (!card.EntryFile(y, s.type, e, efDate, bytes)) return false;
+    if (s.withRecord && !card.EntryFile(y, s.type, e, efRecord, record)) return false;
     // A date file without a line, or a record shorter than the lines shown,
     // shows empty values.
-    if (!LineOfText(bytes, 0, date)) date.clear();
+    // The texts stand as text on the page, an empty date as none.
+    if (!LineOfText(*bytes, 0, date)) date.clear();
+    date = PageText(date);
     if (!s.withRecord) return true;
-    auto line = [&record](int n) {
+    auto line = [record](int n) {
         std::string value;
-        if (!LineOfText(record, n, value)) value.clear();
-        return value;
+        if (!LineOfText(*record, n, value)) value.clear();
+        return PageText(value);
     };
     text = ". " + line(s.text.first) + " " + line(s.text.second);
     if (s.text.third >= 0) text += ". " + line(s.text.third);
@@ -166,8 +172,7 @@ bool ReadEntry(const std::string& entry, const Section& s, std::string& date, st
     return true;
 }
 
-void AddSection(sys::TStringList& page, int k, const Section& s, const std::vector<TYearFolder>& years,
-                sys::TStringList* skipped) {
+void AddSection(sys::TStringList& page, int k, const Section& s, TCardStoreReads& card, sys::TStringList* skipped) {
     AddSectionHeading(page, k, s.caption);
     page.Add("<table width=\"100%\">");
     AddLines(page, {"<tr bgcolor=\"#567DA8\" class=\"tableh1\">", "<td width=\"10%\">", "<b>Год</b>", "</td>",
@@ -175,30 +180,30 @@ void AddSection(sys::TStringList& page, int k, const Section& s, const std::vect
     page.Add(std::string("<b>") + s.column + "</b>");
     AddLines(page, {"</td>", "</tr>"});
     const std::string type = sys::IntToStr(s.type);
-    for (const TYearFolder& y : years) {
-        const std::string& year = y.name;
+    const std::vector<TYearFolder>& years = card.Years();
+    for (size_t y = 0; y < years.size(); ++y) {
+        const std::string& year = years[y].name;
         page.Add("<tr>");
         page.Add("<td width=\"10%\" valign=\"top\" bgcolor=\"#CCCCCC\">");
         page.Add("<b>" + year + "</b>");
         page.Add("</td>");
         bool anySubfolder = false;
-        std::vector<std::string> entries;
-        if (y.hasType[static_cast<size_t>(s.type)]) entries = EntryFolderNames(y.path + "\\" + type, &anySubfolder);
+        const std::vector<std::string>& entries = card.Entries(y, s.type, &anySubfolder);
         if (!anySubfolder) {
             if (s.closedRows)
                 AddLines(page, {"<td width=\"90%\" valign=\"top\">", "<div align=\"center\"><b>нет</b></div>",
                                 "</td>"});
         } else {
             page.Add("<td width=\"90%\" valign=\"top\">");
-            for (const std::string& e : entries) {
+            for (size_t e = 0; e < entries.size(); ++e) {
                 std::string date, text;
                 try {
-                    if (!ReadEntry(y.path + "\\" + type + "\\" + e, s, date, text)) continue;
+                    if (!ReadEntry(card, y, s, e, date, text)) continue;
                 } catch (const sys::Exception&) {
-                    if (skipped) skipped->Add(year + "\\" + type + "\\" + e);
+                    if (skipped) skipped->Add(year + "\\" + type + "\\" + entries[e]);
                     continue;
                 }
-                page.Add("<a href=\"" + year + "/" + type + "/dnevnic_" + e + "_.htm\" >");
+                page.Add("<a href=\"" + year + "/" + type + "/dnevnic_" + entries[e] + "_.htm\" >");
                 page.Add("<b>" + date + "</b>");
                 page.Add("</a>");
                 if (s.withRecord) page.Add(text);
@@ -211,19 +216,18 @@ void AddSection(sys::TStringList& page, int k, const Section& s, const std::vect
 }
 
 template <size_t N>
-void WriteDocumentPage(const std::string& folder, const char* pageName, const Section (&sections)[N],
-                       bool withTop, sys::TStringList* skipped) {
-    WriteFrame(folder, withTop);
-    const std::vector<TYearFolder> years = ListYearFolders(folder);
+void WriteDocumentPage(TCardStoreReads& card, const char* pageName, const Section (&sections)[N], bool withTop,
+                       sys::TStringList* skipped) {
+    WriteFrame(card, withTop);
     sys::TStringList page;
     AddSummaryPageTop(page, {"Лечащий врач"});
     page.Add("<b>Содержание</b>");
     page.Add("<ul>");
     for (size_t i = 0; i < N; ++i) AddContentsItem(page, static_cast<int>(i) + 1, sections[i].contents);
     page.Add("</ul>");
-    for (size_t i = 0; i < N; ++i) AddSection(page, static_cast<int>(i) + 1, sections[i], years, skipped);
+    for (size_t i = 0; i < N; ++i) AddSection(page, static_cast<int>(i) + 1, sections[i], card, skipped);
     common::AddPageFooter(page);
-    WriteIfChanged(folder + "\\" + pageName, page.Text());
+    WriteIfChanged(card.Folder() + "\\" + pageName, page.Text());
 }
 
 }  // namespace
@@ -240,28 +244,59 @@ void AddSummaryPageTop(sys::TStringList& page, std::initializer_list<std::string
     page.Add("</div></h1>");
 }
 
+void WriteVisitsSummaryPage(TCardStoreReads& card, sys::TStringList* skipped) {
+    WriteDocumentPage(card, "Dnevnic.htm", kVisitSections, true, skipped);
+}
+
+void WriteCardsSummaryPage(TCardStoreReads& card, sys::TStringList* skipped) {
+    WriteDocumentPage(card, "talon.htm", kCardSections, false, skipped);
+}
+
+void WriteDirectionsSummaryPage(TCardStoreReads& card, sys::TStringList* skipped) {
+    WriteDocumentPage(card, "napr_all.htm", kDirectionSections, false, skipped);
+}
+
+void WriteEpicrisesSummaryPage(TCardStoreReads& card, sys::TStringList* skipped) {
+    WriteDocumentPage(card, "epi_all.htm", kEpicrisisSections, false, skipped);
+}
+
+void WriteDischargesSummaryPage(TCardStoreReads& card, sys::TStringList* skipped) {
+    WriteDocumentPage(card, "stacionar.htm", kDischargeSections, false, skipped);
+}
+
 void WriteVisitsSummaryPage(const std::string& cardFolder, sys::TStringList* skipped) {
-    WriteDocumentPage(cardFolder, "Dnevnic.htm", kVisitSections, true, skipped);
+    TCardStoreReads card(cardFolder);
+    WriteVisitsSummaryPage(card, skipped);
 }
 
 void WriteCardsSummaryPage(const std::string& cardFolder, sys::TStringList* skipped) {
-    WriteDocumentPage(cardFolder, "talon.htm", kCardSections, false, skipped);
+    TCardStoreReads card(cardFolder);
+    WriteCardsSummaryPage(card, skipped);
 }
 
 void WriteDirectionsSummaryPage(const std::string& cardFolder, sys::TStringList* skipped) {
-    WriteDocumentPage(cardFolder, "napr_all.htm", kDirectionSections, false, skipped);
+    TCardStoreReads card(cardFolder);
+    WriteDirectionsSummaryPage(card, skipped);
 }
 
 void WriteEpicrisesSummaryPage(const std::string& cardFolder, sys::TStringList* skipped) {
-    WriteDocumentPage(cardFolder, "epi_all.htm", kEpicrisisSections, false, skipped);
+    TCardStoreReads card(cardFolder);
+    WriteEpicrisesSummaryPage(card, skipped);
 }
 
 void WriteDischargesSummaryPage(const std::string& cardFolder, sys::TStringList* skipped) {
-    WriteDocumentPage(cardFolder, "stacionar.htm", kDischargeSections, false, skipped);
+    TCardStoreReads card(cardFolder);
+    WriteDischargesSummaryPage(card, skipped);
 }
 
 void WriteAnalyticsSummaryPage(const std::string& cardFolder) {
-    WriteFrame(cardFolder, false);
+    TCardStoreReads card(cardFolder);
+    WriteAnalyticsSummaryPage(card);
+}
+
+void WriteAnalyticsSummaryPage(TCardStoreReads& card) {
+    WriteFrame(card, false);
+    const std::string& cardFolder = card.Folder();
     sys::TStringList page;
     AddSummaryPageTop(page, {"Аналитические отчеты"});
     page.Add("<b>Содержание</b>");
@@ -291,7 +326,7 @@ void WriteAnalyticsSummaryPage(const std::string& cardFolder) {
                 page.Add("</td>");
                 page.Add("<td width=\"90%\" valign=\"top\">");
                 page.Add("<a href=\"" + fields[0] + "\">");
-                page.Add("<b>Отчет за период: " + fields[1] + " - " + fields[2] + "</b>");
+                page.Add("<b>Отчет за период: " + PageText(fields[1]) + " - " + PageText(fields[2]) + "</b>");
                 page.Add("</a>");
                 page.Add("</td>");
                 page.Add("</tr>");

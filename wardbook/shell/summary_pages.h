@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/files/string_list.h"
+#include "wardbook/shell/index_files.h"
 
 namespace wardbook {
 
@@ -24,6 +25,14 @@ void WriteEpicrisesSummaryPage(const std::string& cardFolder, sys::TStringList* 
 void WriteDischargesSummaryPage(const std::string& cardFolder, sys::TStringList* skipped = nullptr);  // stacionar.htm, 16-17
 // analitic.htm: the five report lists report_<kind>.txt of the card.
 void WriteAnalyticsSummaryPage(const std::string& cardFolder);
+// The same from the reads of one close: the store read once for all the
+// pages and the frame written once.
+void WriteVisitsSummaryPage(TCardStoreReads& card, sys::TStringList* skipped = nullptr);
+void WriteCardsSummaryPage(TCardStoreReads& card, sys::TStringList* skipped = nullptr);
+void WriteDirectionsSummaryPage(TCardStoreReads& card, sys::TStringList* skipped = nullptr);
+void WriteEpicrisesSummaryPage(TCardStoreReads& card, sys::TStringList* skipped = nullptr);
+void WriteDischargesSummaryPage(TCardStoreReads& card, sys::TStringList* skipped = nullptr);
+void WriteAnalyticsSummaryPage(TCardStoreReads& card);
 
 // The top of these pages and of the day list's page: the page head, the
 // institution name line at anchor cont0, the rule and the centred title in

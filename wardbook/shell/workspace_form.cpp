@@ -207,13 +207,13 @@ TForm4::TForm4() : TForm("TForm4", "Врач общей практики. Раз
     ToolButton12.OnClick = [this] { ToolButton12Click(); };
     ToolButton1.OnClick = [this] { ToolButton1Click(); };
     unreadable_.SetSorted(true);
-    Actdn_all_htm.OnExecute = [this] { WriteVisitsSummaryPage(WorkingFolder(), &unreadable_); };
-    Act_talon_htm.OnExecute = [this] { WriteCardsSummaryPage(WorkingFolder(), &unreadable_); };
-    Act_napr_all.OnExecute = [this] { WriteDirectionsSummaryPage(WorkingFolder(), &unreadable_); };
-    Actepi_all.OnExecute = [this] { WriteEpicrisesSummaryPage(WorkingFolder(), &unreadable_); };
-    Actstac_all.OnExecute = [this] { WriteDischargesSummaryPage(WorkingFolder(), &unreadable_); };
-    ActAnalitic_all.OnExecute = [] { WriteAnalyticsSummaryPage(WorkingFolder()); };
-    ActIndex_File.OnExecute = [this] { WriteDocumentIndexFiles(WorkingFolder(), &unreadable_); };
+    Actdn_all_htm.OnExecute = [this] { WriteVisitsSummaryPage(ClosingReads(), &unreadable_); };
+    Act_talon_htm.OnExecute = [this] { WriteCardsSummaryPage(ClosingReads(), &unreadable_); };
+    Act_napr_all.OnExecute = [this] { WriteDirectionsSummaryPage(ClosingReads(), &unreadable_); };
+    Actepi_all.OnExecute = [this] { WriteEpicrisesSummaryPage(ClosingReads(), &unreadable_); };
+    Actstac_all.OnExecute = [this] { WriteDischargesSummaryPage(ClosingReads(), &unreadable_); };
+    ActAnalitic_all.OnExecute = [this] { WriteAnalyticsSummaryPage(ClosingReads()); };
+    ActIndex_File.OnExecute = [this] { WriteDocumentIndexFiles(ClosingReads(), &unreadable_); };
     // The card worked on is the active one, whatever registry row is chosen now.
     Act_aujour.OnExecute = [] { RecordWorkedCard(ActiveCardFolderName()); };
     OnCreate = [this] { FormCreate(); };
@@ -600,9 +600,26 @@ void TForm4::ToolButton1Click() {
     Close();
 }
 
+TCardStoreReads& TForm4::ClosingReads() {
+    // An action run on its own reads the store afresh.
+    if (!closing_ || !inClose_) closing_ = std::make_unique<TCardStoreReads>(WorkingFolder());
+    return *closing_;
+}
+
 void TForm4::WriteClosingFiles() {
-    sys::TSyncGroup once;  // the pages are many files: synced together at the end
+    sys::TSyncGroup once;  // the pages are many files: their folders synced together at the end
     unreadable_.Clear();
+    // One reading of the store for every page and index of this close; the
+    // next close reads it afresh.
+    closing_.reset();
+    inClose_ = true;
+    struct Forget {
+        TForm4& form;
+        ~Forget() {
+            form.inClose_ = false;
+            form.closing_.reset();
+        }
+    } forget{*this};
     Actdn_all_htm.Execute();
     Act_talon_htm.Execute();
     Act_napr_all.Execute();

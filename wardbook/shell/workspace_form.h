@@ -5,11 +5,13 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/files/string_list.h"
 #include "platform/ui/ui.h"
+#include "wardbook/shell/index_files.h"
 
 namespace wardbook {
 
@@ -112,6 +114,11 @@ private:
     TShownDocument shown_;
     sys::TStringList unreadable_;  // entries the close's writers could not read
     std::optional<std::string> undatedToldFor_;  // the card whose undated entries were told
+    // The card's store as the close reads it, once for all its pages and
+    // indexes; none outside the close.
+    std::unique_ptr<TCardStoreReads> closing_;
+    bool inClose_ = false;
+    TCardStoreReads& ClosingReads();
 };
 
 extern TForm4* Form4;
