@@ -19,6 +19,7 @@
 #include <QWebEngineView>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -37,11 +38,13 @@
 #include "platform/qt/qt_host_impl.h"
 #include "platform/text/text.h"
 #include "platform/ui/ui.h"
+#include "platform/web/page_reader.h"
 #include "tallyscope/shell/create_forms.h"
 #include "tallyscope/shell/main_window.h"
 #include "tallyscope/shell/report_kinds.h"
 #include "tallyscope/shell/report_pages.h"
 #include "tallyscope/shell/selection_editor.h"
+#include "tests/system/workspace_paths.h"
 #include "wardbook/forms.h"
 #include "wardbook/shell/main_window.h"
 #include "wardbook/shell/workspace_form.h"
@@ -49,26 +52,42 @@
 namespace {
 
 namespace fs = std::filesystem;
+using systemtest::ChooseLastEntry;
+using systemtest::ChoosePath;
+using systemtest::WorkspacePaths;
 
 std::string Utf8(const std::string& cp1251) { return sys::Cp1251ToUtf8(cp1251); }
 
-// The Qt host with nobody at the keyboard: a message is noted and answered
-// with its last button (no, cancel), a modal run ends at once, a dialog is
-// cancelled and nothing is opened outside.
+// The Qt host with nobody at the keyboard: a message is noted (once) and
+// answered with its last button (no, cancel), a modal run ends at once, a
+// dialog is cancelled and nothing is opened outside.
 class PictureHost : public qthost::QtHost {
 public:
     PictureHost() {
         ExternalOpener = [](const QUrl&) { return true; };
     }
     int MessageBox(const ui::MessageRequest& r) override {
-        std::fprintf(stderr, "manual-pictures: message \"%s\"\n", Utf8(r.text).c_str());
+        if (told_.insert(r.text).second)
+            std::fprintf(stderr, "manual-pictures: message \"%s\"\n", Utf8(r.text).c_str());
         if (r.buttons & ui::mbCancel) return ui::mrCancel;
         if (r.buttons & ui::mbNo) return ui::mrNo;
         return ui::mrOk;
     }
-    void RunModal(ui::TForm& form) override { form.AbandonModalRun(); }
+    // A modal run shows its window (not modal) to OnModalRun, which may
+    // grab it as the doctor meets it, filled by its opener, and then ends.
+    void RunModal(ui::TForm& form) override {
+        if (OnModalRun && form.InModal()) {
+            QtHost::FormShown(form);
+            OnModalRun(form);
+        }
+        form.AbandonModalRun();
+    }
+    std::function<void(ui::TForm&)> OnModalRun;
     bool RunDialog(ui::TCommonDialog&) override { return false; }
     bool StartProgram(const std::string&, const std::vector<std::string>&) override { return true; }
+
+private:
+    std::set<std::string> told_;
 };
 
 void Pump(int ms) {
@@ -125,6 +144,14 @@ public:
         ui::Dispatch([&] {
             if (!form.Visible()) form.Show();
         });
+        GrabShown(form, name);
+        if (&form != ui::Application->MainForm()) ui::Dispatch([&] { form.Hide(); });
+        host_.Flush();
+        QCoreApplication::processEvents();
+    }
+    // Grabs the form's window as it stands on screen.
+    void GrabShown(ui::TForm& form, const std::string& name) {
+        if (!Wanted(name)) return;
         QWidget* window = host_.WindowOf(form, false);
         if (window == nullptr || !window->isVisible()) {
             std::fprintf(stderr, "manual-pictures: %s was not shown\n", name.c_str());
@@ -143,9 +170,6 @@ public:
             std::printf("%s\n", path.c_str());
             ++grabbed_;
         }
-        if (&form != ui::Application->MainForm()) ui::Dispatch([&] { form.Hide(); });
-        host_.Flush();
-        QCoreApplication::processEvents();
     }
     int Grabbed() const { return grabbed_; }
     int Failed() const { return failed_; }
@@ -157,8 +181,124 @@ private:
     int grabbed_ = 0, failed_ = 0;
 };
 
-// The action a form's opener runs to fill it, when the form has one.
+// Buttons never pressed in search of a window: they change the doctor's
+// data, end a window, or only hide part of one.
+bool Pressable(const ui::TControl& c) {
+    static const std::set<std::string> kept = {
+        "Закрыть", "Удалить", "Удалить строки", "Вставить", "Сохранить", "Обновить", "Обновить строки", "Добавить",
+        "Добавить в списки", "В архив", "В корзину", "В пациенты", "Выделить", "Выделить все", "Инвертировать",
+        "Создать документы", "Все отчеты", "Создать Web узел", "Экспортировать", "Копировать", "Очистить", "Вверх",
+        "Вниз", "Скрыть", "Скрыть список", "Импорт", "Переименовать", "Найти"};
+    bool button = false;
+    switch (c.Kind()) {
+        case ui::ControlKind::Button:
+        case ui::ControlKind::SpeedButton:
+            button = true;
+            break;
+        case ui::ControlKind::ToolButton: {
+            const auto style = static_cast<const ui::TToolButton&>(c).Style();
+            button = style != ui::tbsSeparator && style != ui::tbsDivider;
+            break;
+        }
+        default:
+            break;
+    }
+    return button && !c.Caption().empty() && kept.count(c.Caption()) == 0;
+}
+
+// Each window grabbed where the doctor first meets it: the walk presses
+// buttons, chooses tree nodes and clicks the links of pages, and every
+// window a click opens (in its modal run, filled by its opener, or shown
+// beside) is grabbed the first time, then its own buttons are pressed for
+// the windows it opens in turn. What opened each is printed.
+class OpeningWalk {
+public:
+    OpeningWalk(PictureHost& host, Grabber& g, std::string program, std::set<ui::TForm*>& done)
+        : host_(host), g_(g), program_(std::move(program)), done_(done) {
+        host_.OnModalRun = [this](ui::TForm& form) { Opened(form); };
+    }
+    ~OpeningWalk() { host_.OnModalRun = nullptr; }
+
+    void Press(const std::string& what, const std::function<void()>& click) {
+        std::set<ui::TForm*> before;
+        for (ui::TForm* f : ui::Application->Forms())
+            if (f->Visible()) before.insert(f);
+        const std::string outer = what_;
+        what_ = what;
+        ui::Dispatch(click);
+        // The windows shown beside the one in front, not in a run.
+        for (ui::TForm* f : ui::Application->Forms())
+            if (f->Visible() && !before.count(f) && !f->InModal()) {
+                Opened(*f);
+                ui::Dispatch([f] { f->Hide(); });
+            }
+        what_ = outer;
+    }
+    void PressButtons(ui::TForm& form, const std::string& where) {
+        std::vector<ui::TControl*> buttons;
+        Each(form, [&](ui::TControl& c) {
+            if (Pressable(c)) buttons.push_back(&c);
+        });
+        for (ui::TControl* b : buttons)
+            if (b->Reachable()) Press(where + " \"" + b->Caption() + "\"", [b] { b->UserClick(); });
+    }
+    // Every link of the page Show leaves in Browser, each clicked from that page.
+    void ClickLinks(ui::TWebBrowser& browser, const std::string& where, const std::function<void()>& show) {
+        ui::Dispatch(show);
+        std::vector<web::Link> links;
+        try {
+            links = web::PageReader(browser).Links();
+        } catch (const std::exception&) {
+            return;
+        }
+        for (const web::Link& link : links) {
+            if (link.href.find("://") != std::string::npos || link.href.rfind("mailto:", 0) == 0) continue;
+            Press(where + ", ссылка \"" + link.text + "\"", [&] {
+                show();
+                web::PageReader(browser).Click(link);
+            });
+        }
+    }
+
+private:
+    static void Each(const ui::TWinControl& parent, const std::function<void(ui::TControl&)>& f) {
+        for (ui::TControl* c : parent.Controls()) {
+            f(*c);
+            if (auto* w = dynamic_cast<ui::TWinControl*>(c)) Each(*w, f);
+        }
+    }
+    void Opened(ui::TForm& form) {
+        if (done_.count(&form) || &form == ui::Application->MainForm()) return;
+        done_.insert(&form);
+        const std::string name = program_ + "_" + form.ClassName();
+        std::fprintf(stderr, "manual-pictures: %s opens from %s\n", name.c_str(), Utf8(what_).c_str());
+        // A picker shown in use, as the doctor first chooses in it: the
+        // first node of a tree, the first row of a plain list, where
+        // nothing is chosen yet (also what a button acting on a choice needs).
+        Each(form, [](ui::TControl& c) {
+            if (!c.Reachable()) return;
+            if (auto* tree = dynamic_cast<ui::TTreeView*>(&c)) {
+                if (tree->Selected() == nullptr && tree->Items().GetFirstNode())
+                    tree->UserClickNode(tree->Items().GetFirstNode());
+            } else if (c.Kind() == ui::ControlKind::ListBox) {
+                auto& list = static_cast<ui::TListBox&>(c);
+                if (list.ItemIndex() < 0 && list.Count() > 0) list.UserClickItem(0);
+            }
+        });
+        g_.GrabShown(form, name);
+        PressButtons(form, what_ + " > " + form.ClassName());
+    }
+    PictureHost& host_;
+    Grabber& g_;
+    std::string program_;
+    std::set<ui::TForm*>& done_;
+    std::string what_;
+};
+
+// The action a form's opener runs to fill it, when the form has one; a
+// busy window's bar part of the way.
 void RunLoadAction(ui::TForm& form) {
+    if (auto* bar = dynamic_cast<ui::TProgressBar*>(form.FindComponent("ProgressBar1"))) bar->SetPosition(40);
     for (const char* name : {"ActLoad", "ActLoadMedcart"})
         if (auto* action = dynamic_cast<ui::TAction*>(form.FindComponent(name))) {
             action->Execute();
@@ -171,6 +311,8 @@ void RunLoadAction(ui::TForm& form) {
 void GrabTheRest(Grabber& g, const std::string& program, const std::set<ui::TForm*>& done) {
     for (ui::TForm* form : ui::Application->Forms()) {
         if (done.count(form) || form == ui::Application->MainForm()) continue;
+        std::fprintf(stderr, "manual-pictures: %s_%s is opened by no click of the walk\n", program.c_str(),
+                     form->ClassName().c_str());
         g.Grab(*form, program + "_" + form->ClassName(), [form] { RunLoadAction(*form); });
     }
 }
@@ -248,25 +390,6 @@ void CheckOut(int row) {
     wardbook::Form1->ActLoadFile();
 }
 
-// The last entry of the latest year that has one, under the type node at
-// Path; false when there is none.
-bool ChooseLastEntry(const std::vector<std::string>& path) {
-    ui::TTreeView& tree = wardbook::Form4->TreeView1;
-    const ui::TTreeNode* kind = tree.FindPath(path);
-    for (int y = kind ? kind->Count() - 1 : -1; y >= 0; --y) {
-        std::vector<std::string> year = path;
-        year.push_back(kind->Item(y)->Text());
-        // A click on a year lists its entries under it.
-        tree.UserClickNode(tree.FindPath(year));
-        const ui::TTreeNode* node = tree.FindPath(year);
-        if (node && node->Count() > 0) {
-            tree.UserClickNode(node->Item(node->Count() - 1));
-            return true;
-        }
-        kind = tree.FindPath(path);
-    }
-    return false;
-}
 
 // An entry of a document type that Holder keeps and whose page the
 // workspace shows (the commission's certificates have none).
@@ -295,11 +418,26 @@ void ChooseAnOperation() {
     tree.UserClickNode(tree.FindPath({"Операции", first})->Item(1));
 }
 
+// The first card with a document that Holder keeps; -1 when none has one.
+int RowWithDocumentsOf(const char* holder) {
+    return RowHolding([holder](const fs::path& card) {
+        for (int t = 0; t < 16; ++t)
+            if (t != 4 && t != 5 && wardbook::HolderOfType(t) && holder == std::string(wardbook::HolderOfType(t)) &&
+                HasEntryOfType(card, t))
+                return true;
+        return false;
+    });
+}
+
+int RowOperatedOn() {
+    return RowHolding([](const fs::path& card) { return fs::exists(card / "operation.txt"); });
+}
+
 // The document forms the doctor never sees: their pictures show their
 // documents in the workspace.
 const char* const kHiddenHolders[] = {"TForm110", "TForm10", "TForm15", "TForm24", "TForm25"};
 
-void Workstation(Grabber& g, const std::string& data, bool list) {
+void Workstation(PictureHost& host, Grabber& g, const std::string& data, bool list) {
     sys::SetExecutableFolderForTests(data);
     wardbook::CreateForms();
     if (list) return List("wardbook");
@@ -323,13 +461,7 @@ void Workstation(Grabber& g, const std::string& data, bool list) {
             // The first card that has such a document, when the one in work has none.
             Form4->ActLoadTW();
             if (ChooseEntryOf(holder)) return;
-            CheckOut(RowHolding([holder](const fs::path& card) {
-                for (int t = 0; t < 16; ++t)
-                    if (t != 4 && t != 5 && HolderOfType(t) && holder == std::string(HolderOfType(t)) &&
-                        HasEntryOfType(card, t))
-                        return true;
-                return false;
-            }));
+            CheckOut(RowWithDocumentsOf(holder));
             Form4->ActLoadTW();
             ChooseEntryOf(holder);
         });
@@ -337,7 +469,7 @@ void Workstation(Grabber& g, const std::string& data, bool list) {
     if (ui::TForm* operations = ui::Application->FindForm("TForm65")) {
         done.insert(operations);
         g.Grab(*Form4, "wardbook_TForm65", [] {
-            CheckOut(RowHolding([](const fs::path& card) { return fs::exists(card / "operation.txt"); }));
+            CheckOut(RowOperatedOn());
             Form4->ActLoadTW();
             ChooseAnOperation();
         });
@@ -356,6 +488,57 @@ void Workstation(Grabber& g, const std::string& data, bool list) {
         Form1->ToolButton13.UserClick();
         Form1->CheckListBox1.UserClickItem(row);
     });
+    // The rest where the doctor opens them: from the workspace's buttons,
+    // its tree and the links of every kind of document's page, then from
+    // the main window's tabs.
+    {
+        OpeningWalk walk(host, g, "wardbook", done);
+        ui::Dispatch([] {
+            Form4->ActLoadTW();
+            Form4->Show();
+        });
+        walk.PressButtons(*Form4, "рабочее окно");
+        // The card in work, then for the kinds of document it lacks the
+        // cards that hold them.
+        std::vector<int> cards = {row};
+        for (const char* holder : kHiddenHolders) cards.push_back(RowWithDocumentsOf(holder));
+        cards.push_back(RowOperatedOn());
+        std::set<std::vector<std::string>> walked;
+        for (const int card : cards) {
+            if (card < 0) continue;
+            ui::Dispatch([card] {
+                CheckOut(card);
+                Form4->ActLoadTW();
+            });
+            std::set<std::vector<std::string>> here;
+            // Visits first: the field windows are shown as a visit opens them.
+            std::vector<std::vector<std::string>> paths = WorkspacePaths();
+            std::stable_partition(paths.begin(), paths.end(),
+                                  [](const auto& p) { return p[0] == "Дневниковые записи"; });
+            for (const std::vector<std::string>& path : paths) {
+                const std::vector<std::string> kind(path.begin(), path.begin() + std::min<size_t>(path.size(), 2));
+                // Groups and kinds on the card in work; entries of a kind
+                // on the first card that has one.
+                if (path.size() < 3 ? card != row : walked.count(kind) != 0) continue;
+                if (path.size() >= 3) here.insert(kind);
+                std::string where = "рабочее окно, дерево";
+                for (const std::string& t : path) where += " / " + t;
+                walk.Press(where, [&] { ChoosePath(Form4->TreeView1, path); });
+                walk.ClickLinks(Form4->WebBrowser1, where, [&] { ChoosePath(Form4->TreeView1, path); });
+            }
+            walked.insert(here.begin(), here.end());
+        }
+        ui::Dispatch([row] {
+            CheckOut(row);
+            Form4->ActLoadTW();
+            Form4->Hide();
+        });
+        for (int tab = 0; tab < Form1->PageControl1.PageCount(); ++tab) {
+            ui::Dispatch([tab] { Form1->PageControl1.UserSelectPage(tab); });
+            walk.PressButtons(*Form1, "главное окно, вкладка \"" + Form1->PageControl1.Pages(tab)->Caption() + "\"");
+        }
+        ui::Dispatch([] { Form1->PageControl1.UserSelectPage(0); });
+    }
     GrabTheRest(g, "wardbook", done);
 }
 
@@ -383,7 +566,7 @@ void WritePeriods() {
     }
 }
 
-void Analytics(Grabber& g, const std::string& data, bool list) {
+void Analytics(PictureHost& host, Grabber& g, const std::string& data, bool list) {
     sys::SetExecutableFolderForTests(data + "\\stat_all\\tallyscope");
     if (!list) WritePeriods();
     tallyscope::CreateForms();
@@ -412,6 +595,29 @@ void Analytics(Grabber& g, const std::string& data, bool list) {
         Form1->ToolButton1.UserClick();
         Form2->PrepareFor(report);
     });
+    // The tables of the official forms are there once their reports ran;
+    // then the windows the selection editor opens, for every kind, with
+    // its first period chosen.
+    for (const char* code : {"po", "ik"})
+        if (const TReportKind* k = FindKindByCode(code); k && k->generator)
+            ui::Dispatch([&] {
+                choose(k->treeText);
+                RunReport(k->treeText, 2);
+            });
+    {
+        OpeningWalk walk(host, g, "tallyscope", done);
+        walk.PressButtons(*Form1, "главное окно");
+        for (const TReportKind& k : ReportKindTable()) {
+            ui::Dispatch([&] {
+                choose(k.treeText);
+                Form2->PrepareFor(k.treeText);
+                Form2->Show();
+                if (Form2->CheckListBox1.Count() > 0) Form2->CheckListBox1.UserClickItem(0);
+            });
+            walk.PressButtons(*Form2, std::string("редактор выборок \"") + k.treeText + "\"");
+            ui::Dispatch([] { Form2->Hide(); });
+        }
+    }
     GrabTheRest(g, "tallyscope", done);
 }
 
@@ -466,7 +672,7 @@ int main(int argc, char** argv) {
     for (auto program : {Workstation, Analytics}) {
         PictureHost host;
         Grabber g(host, out, only);
-        program(g, data, list);
+        program(host, g, data, list);
         grabbed += g.Grabbed();
         failed += g.Failed();
         host.CloseAll();

@@ -123,6 +123,12 @@ const std::map<std::string, std::set<std::string>> kOpenSections = {
     {"nl", {"pont3", "pont8", "pont9", "pont10", "pont11", "pont12", "pont13"}},
 };
 
+// An entry's view page within its card: <year>/<type>/dnevnic_<entry>_.htm.
+const std::regex& EntryViewPage() {
+    static const std::regex view("^(\\d+)/(\\d+)/dnevnic_(\\d+)_\\.htm$");
+    return view;
+}
+
 // The entries of each document type a card folder holds (those with a date).
 std::map<int, int> EntriesByType(const fs::path& card) {
     std::map<int, int> count;
@@ -231,12 +237,11 @@ TEST_F(WholeSystem, ADistrictsCardsClosedThenEveryReportOverTwoPeriods) {
         // Each entry of the summary pages is linked to its view page, which
         // the entry's save writes (the generated entries were never saved):
         // its entry must be there.
-        static const std::regex view("^(\\d+)/(\\d+)/dnevnic_(\\d+)_\\.htm$");
         for (const char* page : {"Dnevnic.htm", "talon.htm", "napr_all.htm", "epi_all.htm", "stacionar.htm"})
             for (const fs::path& target : Linked(copy / page, false)) {
                 const std::string relative = fs::relative(target, copy).generic_string();
                 std::smatch m;
-                if (std::regex_match(relative, m, view))
+                if (std::regex_match(relative, m, EntryViewPage()))
                     EXPECT_TRUE(fs::exists(copy / m[1].str() / m[2].str() / m[3].str() / "date.txt")) << page << ": " << relative;
                 else
                     EXPECT_TRUE(fs::is_regular_file(target)) << page << " links " << relative << ", which is not there";
@@ -264,6 +269,8 @@ TEST_F(WholeSystem, ADistrictsCardsClosedThenEveryReportOverTwoPeriods) {
     Time(std::to_string(sample) + " cards closed", phase);
     // A card's own pages are written by its first close: a report may link
     // those of a generated card never closed, whose folder must be there.
+    // An entry's view page is written by the entry's save, which the
+    // generated entries never had: a link to one needs its entry there.
     const Excuse notYetClosed = [&](const fs::path& target) {
         const fs::path relative = fs::relative(target, native);
         auto part = relative.begin();
@@ -271,8 +278,12 @@ TEST_F(WholeSystem, ADistrictsCardsClosedThenEveryReportOverTwoPeriods) {
         const fs::path registry = *part;
         if (++part == relative.end()) return false;
         const std::string folder = part->string();
+        const fs::path card = native / "Client" / registry / folder;
+        std::smatch m;
+        const std::string inCard = fs::relative(target, card).generic_string();
+        if (std::regex_match(inCard, m, EntryViewPage())) return fs::exists(card / m[1].str() / m[2].str() / m[3].str() / "date.txt");
         const bool wasClosed = registry == "Patient" && std::find(closed.begin(), closed.end(), folder) != closed.end();
-        return !wasClosed && fs::is_regular_file(native / "Client" / registry / folder / "database.txt");
+        return !wasClosed && fs::is_regular_file(card / "database.txt");
     };
 
     // ---- the analytics program: every kind with a generator, two periods
