@@ -1,8 +1,11 @@
 // The doctor's manual as installed: a chapter with its picture for every
 // window either program creates, every picture and chapter it points to
-// there, and "Руководство" opening it.
+// there, and "Руководство" opening it, also in a folder brought over from
+// Windows with the old document.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <regex>
 #include <set>
 #include <string>
@@ -16,6 +19,7 @@
 #include "platform/web/page_reader.h"
 #include "tallyscope/shell/create_forms.h"
 #include "tests/support/data_root.h"
+#include "tests/system/system_checks.h"
 #include "wardbook/forms.h"
 #include "wardbook/shell/main_window.h"
 
@@ -94,6 +98,33 @@ TEST_F(ManualTest, TheManualButtonOpensTheInstalledManualOrTheOldDocument) {
     EXPECT_EQ(host.OpenedFiles(),
               (std::vector<std::string>{folder + "Руководство ВОП.htm", folder + "Руководство ВОП.doc"}));
     EXPECT_TRUE(host.Messages().empty());
+}
+
+TEST_F(ManualTest, AFolderBroughtFromWindowsGetsTheManualBesideItsOldDocument) {
+    // A doctor's folder as it came from Windows: its folders in their own
+    // letter case, the old document, the doctor's own name.
+    testsupport::DataRoot windows{testsupport::kBare};
+    windows.WriteFile("HELP\\Руководство ВОП.doc", "\xD0\xCF\x11\xE0");
+    windows.WriteFile("BASE\\ld.txt", "Иванова Анна Петровна\r\n");
+    ASSERT_EQ(systemtest::LayOutInstallationInto(sys::NativePath(windows.Path())), "");
+    // Laid out into the folders that are there, keeping what they held.
+    std::vector<std::string> top;
+    for (const auto& entry : std::filesystem::directory_iterator(sys::NativePath(windows.Path())))
+        top.push_back(entry.path().filename().string());
+    EXPECT_EQ(std::count(top.begin(), top.end(), "help"), 0);
+    EXPECT_EQ(std::count(top.begin(), top.end(), "Base"), 0);
+    EXPECT_EQ(windows.ReadFile("BASE\\ld.txt"), "Иванова Анна Петровна\r\n");
+    EXPECT_TRUE(windows.FileExists("HELP\\help_0.htm"));
+    EXPECT_TRUE(windows.FileExists("HELP\\Руководство ВОП.doc"));
+
+    sys::SetExecutableFolderForTests(windows.Path());
+    wardbook::CreateForms();
+    wardbook::Form1->ToolButton11.UserClick();
+    ASSERT_EQ(host.OpenedFiles().size(), 1u);
+    EXPECT_EQ(sys::NativePath(host.OpenedFiles()[0]), sys::NativePath(windows.PathOf("HELP\\Руководство ВОП.htm")));
+    EXPECT_TRUE(windows.FileExists("HELP\\Руководство ВОП.htm"));
+    ui::Application->FreeForms();
+    sys::SetExecutableFolderForTests(root.Path());
 }
 
 }  // namespace

@@ -45,17 +45,32 @@ bool IsForTheDoctor(const std::string& text) {
     return true;
 }
 
-std::string ReadWithDbfread(const std::vector<std::string>& tables) {
-    std::string command = std::string("'") + WB_DBF_PYTHON + "' '" + WB_SOURCE_DIR + "/tests/system/read_tables.py'";
-    for (const std::string& t : tables) command += " '" + t + "'";
-    command += " 2>&1";
-    FILE* p = ::popen(command.c_str(), "r");
-    if (!p) return "python3 did not start";
+namespace {
+
+// Runs the command line; "" when it ended well, else what it printed.
+std::string Run(const std::string& command, const char* what) {
+    FILE* p = ::popen((command + " 2>&1").c_str(), "r");
+    if (!p) return std::string(what) + " did not start";
     std::string out;
     char buffer[4096];
     for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
     const int status = ::pclose(p);
-    return status == 0 ? std::string() : (out.empty() ? std::string("python3 failed") : out);
+    return status == 0 ? std::string() : (out.empty() ? std::string(what) + " failed" : out);
+}
+
+}  // namespace
+
+std::string ReadWithDbfread(const std::vector<std::string>& tables) {
+    std::string command = std::string("'") + WB_DBF_PYTHON + "' '" + WB_SOURCE_DIR + "/tests/system/read_tables.py'";
+    for (const std::string& t : tables) command += " '" + t + "'";
+    return Run(command, "python3");
+}
+
+std::string LayOutInstallationInto(const std::string& folder) {
+    const std::string source = WB_SOURCE_DIR;
+    // No build tree: the data alone, executables left out.
+    return Run("'" + source + "/scripts/make-dist' '" + source + "/install' '" + folder + "' '" + folder + "/no-build'",
+               "make-dist");
 }
 
 }  // namespace systemtest

@@ -17,4 +17,9 @@ bool IsForTheDoctor(const std::string& cp1251);
 // every field; "" when all read, else what could not be read.
 std::string ReadWithDbfread(const std::vector<std::string>& tables);
 
+// Lays out the installation data of the sources into a data folder (native
+// path) that may hold a doctor's files already, as scripts/make-dist does
+// without --fresh; "" when it did, else what it said.
+std::string LayOutInstallationInto(const std::string& folder);
+
 }  // namespace systemtest
