@@ -8,7 +8,7 @@ TESTDATA := build/testdata
 FUZZ := build/fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps rel asan dist run test bench fuzz kill-trials clean
+.PHONY: deps rel asan dist run test bench fuzz kill-trials manual clean
 
 deps:
 	@scripts/install-deps
@@ -59,6 +59,11 @@ fuzz: rel
 kill-trials: rel
 	scripts/make-dist install $(TESTDATA) $(REL) --fresh
 	$(REL)/bench/kill-trials --trials=1000 --installed=$(CURDIR)/$(TESTDATA) $(KILL_ARGS)
+
+# The pictures of the doctor's manual (install/help), grabbed from both
+# programs offscreen; run after a change of a window (scripts/manual-pictures).
+manual: rel
+	scripts/manual-pictures $(REL)
 
 clean:
 	rm -rf build

@@ -546,8 +546,16 @@ void TForm1::StartAnalyticsClick() {
 }
 
 void TForm1::ManualClick() {
-    const std::string path = common::ProgramFolder() + "\\Help\\Руководство ВОП.doc";
-    if (sys::FileExists(path)) shell::ShellOpen(path);
+    // The manual is a page with pictures, which any desktop and the
+    // program's own browser show; a folder brought over from Windows may
+    // still hold the old document alone.
+    for (const char* name : {"\\Help\\Руководство ВОП.htm", "\\Help\\Руководство ВОП.doc"}) {
+        const std::string path = common::ProgramFolder() + name;
+        if (sys::FileExists(path)) {
+            shell::ShellOpen(path);
+            return;
+        }
+    }
 }
 
 void TForm1::HelpClick() { WebBrowser1.Navigate(common::ProgramFolder() + "\\help\\help_0.htm"); }
