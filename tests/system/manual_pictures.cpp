@@ -96,7 +96,8 @@ void Pump(int ms) {
     while (clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
-// Waits until every browser of the window has loaded its page (at most 15 s).
+// Waits until every browser of the window has loaded its page (at most two
+// minutes, so that a slow machine still grabs whole pages).
 void WaitForPages(QWidget* window) {
     Pump(300);
     QElapsedTimer clock;
@@ -106,7 +107,7 @@ void WaitForPages(QWidget* window) {
             if (v->isVisible() && v->page() && v->page()->isLoading()) return true;
         return false;
     };
-    while (loading() && clock.elapsed() < 15000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (loading() && clock.elapsed() < 120000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     Pump(400);
 }
 

@@ -24,7 +24,6 @@
 
 class ReportGrabTest : public qttest::QtHostTest {
 protected:
-
     // Codes' period lists of the two periods, the clock at 5 March 2007, the
     // program's folder in Root, its forms made and its main window shown.
     void StartProgram(const testsupport::DataRoot& root, std::initializer_list<const char*> codes) {
