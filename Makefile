@@ -8,22 +8,29 @@ TESTDATA := build/testdata
 FUZZ := build/fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps rel asan dist run test bench fuzz kill-trials manual clean
+.PHONY: deps rel-config rel programs asan dist run test bench fuzz kill-trials manual clean
 
 deps:
 	@scripts/install-deps
 
-rel: deps
+rel-config: deps
 	cmake -S . -B $(REL) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DWB_DIST_DIR=$(CURDIR)/$(TESTDATA) >/dev/null
+
+rel: rel-config
 	cmake --build $(REL) -j $(JOBS)
+
+# Only what the installed folder holds: the two programs and the maker of
+# the official forms' empty tables, not the tests and the benchmarks.
+programs: rel-config
+	cmake --build $(REL) -j $(JOBS) --target wardbook tallyscope make-form-tables
 
 asan: deps
 	cmake -S . -B $(ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON \
 	  -DWB_DIST_DIR=$(CURDIR)/$(TESTDATA) >/dev/null
 	cmake --build $(ASAN) -j $(JOBS)
 
-dist: rel
+dist: programs
 	scripts/make-dist install $(DIST) $(REL)
 	@echo "Installed data folder: $(DIST)"
 

@@ -1,7 +1,6 @@
 #include "tallyscope/shell/main_window.h"
 
 #include "platform/files/files.h"
-#include "platform/shell/shell.h"
 #include "tallyscope/shell/index_pages.h"
 #include "tallyscope/shell/report_kinds.h"
 #include "tallyscope/shell/report_pages.h"
@@ -12,6 +11,8 @@ namespace tallyscope {
 TForm1* Form1 = nullptr;
 
 std::string HelpPagePath() { return ProgramFolder() + "\\Base\\help_1.htm"; }
+
+std::string NoReportPagePath() { return ProgramFolder() + "\\Base\\no_report.htm"; }
 
 TForm1::TForm1()
     : TForm("TForm1", "Tallyscope Аналитическая и статистическая обработка информации", 834, 606) {
@@ -79,6 +80,10 @@ void TForm1::TreeView1Click() {
     if (const TReportKind* kind = FindKindByTreeText(node->Text())) {
         ReportCode = kind->code;
         WebBrowser1.Navigate(ReportIndexPagePath(ReportCode));
+    } else if (node->Level() > 0) {
+        // A leaf that makes no report says so, not the page of the kind
+        // chosen before it; the code chosen before stays.
+        WebBrowser1.Navigate(NoReportPagePath());
     }
     if (node->Text() == "Справка") ShowHelpPage();
 }
@@ -119,7 +124,7 @@ void TForm1::ToolButton2Click() {
     Form2->ShowModal();
 }
 
-void TForm1::ToolButton3Click() { shell::ShellOpen(DataRoot() + "\\Base\\index.htm"); }
+void TForm1::ToolButton3Click() { OpenDoctorSite(); }
 
 void TForm1::ToolButton46Click() { Close(); }
 

@@ -46,5 +46,7 @@ extern TForm1* Form1;
 
 // ProgramFolder\Base\help_1.htm
 std::string HelpPagePath();
+// ProgramFolder\Base\no_report.htm: what a leaf without a report kind shows.
+std::string NoReportPagePath();
 
 }  // namespace tallyscope

@@ -3,8 +3,10 @@
 #include "common/folders.h"
 #include "common/page_fragments.h"
 #include "platform/files/files.h"
+#include "platform/shell/shell.h"
 #include "platform/text/dates.h"
 #include "platform/text/text.h"
+#include "platform/ui/ui.h"
 #include "tallyscope/shell/run_state.h"
 
 namespace tallyscope {
@@ -22,6 +24,17 @@ std::string DataRootPath(const std::string& path) {
 }
 
 std::string ReportFolder() { return DataRoot() + "\\Base"; }
+
+void OpenDoctorSite() {
+    const std::string start = DataRoot() + "\\Base\\index.htm";
+    if (!sys::FileExists(start)) {
+        ui::ShowMessage("Файл " + DataRootPath(start) +
+                        " не найден: Web узел еще не создан. Создайте его кнопкой \"Создать Web узел\" "
+                        "в рабочем месте врача, затем нажмите \"Web узел\" снова.");
+        return;
+    }
+    shell::ShellOpen(start);
+}
 
 std::string TodayText() { return sys::DateToStrNoZeros(sys::Date()); }
 

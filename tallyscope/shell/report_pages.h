@@ -18,6 +18,11 @@ std::string DataRootPath(const std::string& path);
 // DataRoot\Base, where every report page is written.
 std::string ReportFolder();
 
+// "Web узел": the workstation's site start page, DataRoot\Base\index.htm,
+// opened with the shell; before the workstation has built the site, a
+// message says where the site is made.
+void OpenDoctorSite();
+
 // Today as day.month.four-digit year, without leading zeros (5.3.2007).
 std::string TodayText();
 

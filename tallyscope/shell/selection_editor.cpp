@@ -3,7 +3,6 @@
 #include "common/folders.h"
 #include "common/records.h"
 #include "platform/files/files.h"
-#include "platform/shell/shell.h"
 #include "platform/text/dates.h"
 #include "platform/text/text.h"
 #include "tallyscope/forms/diary_db_window.h"
@@ -311,7 +310,7 @@ void TForm2::ToolButton13Click() { MoveSelected(false); }
 
 // ---------------------------------------------------------------- other buttons
 
-void TForm2::ToolButton4Click() { shell::ShellOpen(DataRoot() + "\\Base\\index.htm"); }
+void TForm2::ToolButton4Click() { OpenDoctorSite(); }
 
 void TForm2::ToolButton2Click() {
     Form4->ActLoad.Execute();

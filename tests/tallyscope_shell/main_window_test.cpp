@@ -97,12 +97,14 @@ TEST_F(TallyscopeTest, StartsWithTenFormsTheTreeAndTheHelpPage) {
 }
 
 // Every node in tree order: groups clear the code and show help, coded
-// leaves show their index page, uncoded leaves change only the status bar.
+// leaves show their index page, uncoded leaves keep the code and say they
+// make no report.
 TEST_F(TallyscopeTest, ClickOnEachNodeFollowsTheCodeTable) {
     const std::string help = root.Path() + "\\stat_all\\tallyscope\\Base\\help_1.htm";
+    const std::string noReport = root.Path() + "\\stat_all\\tallyscope\\Base\\no_report.htm";
+    ASSERT_TRUE(root.FileExists("stat_all\\tallyscope\\Base\\no_report.htm"));
     for (const ExpectedNode& node : kTree) {
         const std::string codeBefore = ReportCode;
-        const std::string pageBefore = Form1->WebBrowser1.LocationURL();
         ClickNode(node.text);
         EXPECT_EQ(Form1->StatusBar1.Panels(0).Text(), node.text);
         if (node.level == 0) {
@@ -114,19 +116,25 @@ TEST_F(TallyscopeTest, ClickOnEachNodeFollowsTheCodeTable) {
                       root.Path() + "\\Base\\anal_report_" + node.code + "_.htm");
         } else {
             EXPECT_EQ(ReportCode, codeBefore) << node.text;
-            EXPECT_EQ(Form1->WebBrowser1.LocationURL(), pageBefore) << node.text;
+            EXPECT_EQ(Form1->WebBrowser1.LocationURL(), noReport) << node.text;
         }
     }
     // An index page that was never written is no fault.
     EXPECT_TRUE(host.Errors().empty());
 }
 
-TEST_F(TallyscopeTest, AnUncodedLeafKeepsTheChildrensPage) {
+TEST_F(TallyscopeTest, AnUncodedLeafKeepsTheChildrensCodeButNotTheirPage) {
     ClickNode("Дети");
     ClickNode("Медикаменты");
     EXPECT_EQ(ReportCode, "de");
-    EXPECT_EQ(Form1->WebBrowser1.LocationURL(), root.Path() + "\\Base\\anal_report_de_.htm");
+    EXPECT_EQ(Form1->WebBrowser1.LocationURL(), root.Path() + "\\stat_all\\tallyscope\\Base\\no_report.htm");
     EXPECT_EQ(Form1->StatusBar1.Panels(0).Text(), "Медикаменты");
+    // The installed page names every leaf that makes no report.
+    const std::string page = root.ReadFile("stat_all\\tallyscope\\Base\\no_report.htm");
+    for (const ExpectedNode& node : kTree) {
+        if (node.level != 1 || *node.code) continue;
+        EXPECT_NE(page.find(std::string("\"") + node.text + "\""), std::string::npos) << node.text;
+    }
 }
 
 TEST_F(TallyscopeTest, RightButtonCollapsesTheTreeAndShowsHelp) {
@@ -164,11 +172,23 @@ TEST_F(TallyscopeTest, HideListTwiceBringsTheTreeBack) {
     EXPECT_EQ(Form1->ToolButton1.Caption(), "Скрыть список");
 }
 
-TEST_F(TallyscopeTest, WebSiteButtonsOpenTheWorkstationsSite) {
+TEST_F(TallyscopeTest, WebSiteButtonsOpenTheWorkstationsSiteOnceItIsBuilt) {
+    // Before the workstation has built the site: where to build it, nothing opened.
+    ASSERT_FALSE(root.FileExists("Base\\index.htm"));
+    Form1->ToolButton3.UserClick();
+    InEditor("Дети", [] { Form2->ToolButton4.UserClick(); });
+    const std::string told =
+        "Файл Base\\index.htm не найден: Web узел еще не создан. Создайте его кнопкой \"Создать Web узел\" "
+        "в рабочем месте врача, затем нажмите \"Web узел\" снова.";
+    EXPECT_EQ(host.MessageTexts(), (std::vector<std::string>{told, told}));
+    EXPECT_TRUE(host.OpenedFiles().empty());
+
+    root.WriteFile("Base\\index.htm", "<html></html>");
     Form1->ToolButton3.UserClick();
     InEditor("Дети", [] { Form2->ToolButton4.UserClick(); });
     const std::string site = root.Path() + "\\Base\\index.htm";
     EXPECT_EQ(host.OpenedFiles(), (std::vector<std::string>{site, site}));
+    EXPECT_EQ(host.Messages().size(), 2u);
 }
 
 TEST_F(TallyscopeTest, CloseEndsTheProgram) {
