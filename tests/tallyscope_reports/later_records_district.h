@@ -175,7 +175,7 @@ inline Pages RunEveryKind(ui::HeadlessHost& host, const testsupport::DataRoot& r
 }
 
 // Every page of Second as First has it, byte for byte; the first differing
-// line of a page is named.
+// line of a page (byte of a table) is named.
 inline void ExpectSamePages(const Pages& first, const Pages& second) {
     for (const auto& [name, bytes] : first) {
         const auto it = second.find(name);
@@ -184,6 +184,11 @@ inline void ExpectSamePages(const Pages& first, const Pages& second) {
             continue;
         }
         if (it->second == bytes) continue;
+        if (name.rfind("db/", 0) == 0) {
+            const auto at = std::mismatch(bytes.begin(), bytes.end(), it->second.begin(), it->second.end());
+            ADD_FAILURE() << name << " differs from byte " << (at.first - bytes.begin());
+            continue;
+        }
         const std::vector<std::string> a = sys::SplitLines(bytes), b = sys::SplitLines(it->second);
         size_t i = 0;
         while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
@@ -193,6 +198,38 @@ inline void ExpectSamePages(const Pages& first, const Pages& second) {
     }
     for (const auto& [name, bytes] : second)
         if (!first.count(name)) ADD_FAILURE() << name << " is new";
+}
+
+// Every page of Later as First has it but for what the pages count at
+// today's date on purpose, made on the day Today then on the day After: the
+// date in the heading and the date lines, and the children and adults of
+// the district's profile (cd, pa, pl), whose ages are at today. The
+// tables, whose headers carry the day they were written, and the doctor's
+// diary (ik), whose adults and children are by their ages at today, are not
+// compared.
+inline void ExpectSameButToday(const Pages& first, const Pages& later, const std::string& today,
+                               const std::string& after) {
+    for (const auto& [name, bytes] : first) {
+        if (name.rfind("db/", 0) == 0 || name.rfind("report_ik_", 0) == 0) continue;
+        const auto it = later.find(name);
+        if (it == later.end()) {
+            ADD_FAILURE() << name << " was not written again";
+            continue;
+        }
+        const std::vector<std::string> a = sys::SplitLines(bytes), b = sys::SplitLines(it->second);
+        if (a.size() != b.size()) {
+            ADD_FAILURE() << name << ": " << a.size() << " lines, now " << b.size();
+            continue;
+        }
+        for (size_t i = 0; i < a.size(); ++i) {
+            if (a[i] == b[i] || sys::ReplaceAll(a[i], today, after) == b[i]) continue;
+            const bool profileAge = i >= 3 && (a[i - 3] == "<b>Детей</b>" || a[i - 3] == "<b>Взрослых</b>");
+            if (profileAge) continue;
+            ADD_FAILURE() << name << " differs at line " << i + 1 << ":\n  was: " << sys::Cp1251ToUtf8(a[i])
+                          << "\n  now: " << sys::Cp1251ToUtf8(b[i]);
+            break;
+        }
+    }
 }
 
 // ---------------------------------------------------------------- the records
@@ -291,6 +328,16 @@ inline void AddVaccination(const testsupport::DataRoot& root, const std::string&
 
 inline void AddStudy(const testsupport::DataRoot& root, const std::string& card, int type, const std::string& date) {
     Append(root, CardPath(card, "ii_" + std::to_string(type) + "_.txt"), {date});
+}
+
+// Tuberculosis, diabetes and a neoplasm taken under dispensary observation
+// on Date, in the card's list of observed diseases.
+inline void AddObservedDiseases(const testsupport::DataRoot& root, const std::string& card, const std::string& date) {
+    static const char* const diseases[][2] = {
+        {"Туберкулез легких", "A15.0"}, {"Сахарный диабет 2 типа", "E11.9"}, {"Рак молочной железы", "C50.9"}};
+    for (const auto& d : diseases)
+        Append(root, CardPath(card, "ambcart1.txt"),
+               {date + "&" + d[0] + "&" + d[1] + "&Врач общей практики&Врачев Врач Врачевич &  .  .  &&   "});
 }
 
 // A dispensary control card taken on at Date, with a visit control and an
@@ -434,7 +481,8 @@ inline std::vector<std::string> InpatientCases(const testsupport::DataRoot& root
 // What the doctor writes after the second period, in every card of the
 // district: a visit of each kind on its first day after and the next visit
 // planned later still, a vaccination on that day and another later, a study
-// of every type, an operation (in the cards that are no inpatient case of
+// of every type, tuberculosis, diabetes and a neoplasm taken under
+// observation, an operation (in the cards that are no inpatient case of
 // the periods), the last control card continued (the first one's patient
 // taken off the register) and copied as a later entry, a control card taken
 // on then; in the first card also a later visit whose next visit was set
@@ -452,6 +500,7 @@ inline void AddLaterRecords(const testsupport::DataRoot& root) {
         AddVaccination(root, card, kDayAfter, "грипп");
         AddVaccination(root, card, kLater, "столбняк");
         for (int t = 0; t < 13; ++t) AddStudy(root, card, t, t % 2 ? kDayAfter : kLater);
+        AddObservedDiseases(root, card, kDayAfter);
         if (std::find(cases.begin(), cases.end(), card) == cases.end()) AddOperation(root, card, "02.04.25");
         if (root.FileExists(CardPath(card, "db_8_.txt"))) {
             // The first such card's patient is taken off the register too.

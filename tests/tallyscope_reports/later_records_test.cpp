@@ -50,9 +50,9 @@ protected:
 
 // Both periods' pages of every kind, made again on a copy of the district
 // to which the doctor has added, after the second period, visits of each
-// kind, vaccinations, studies, operations, control cards and a card born
-// then: byte for byte as they were (the clock is the same, so even what is
-// counted at today's date is).
+// kind, vaccinations, studies, observed diseases, operations, control cards
+// and a card born then: byte for byte as they were on the same day (even
+// what is counted at today's date), and so they stay later but for that.
 TEST_F(LaterRecordsTest, EveryKindsPagesOfTwoPastPeriodsStayAsTheyWere) {
     laterrecords::MakeDistrict(root);
     UseRoot(root);
@@ -66,9 +66,16 @@ TEST_F(LaterRecordsTest, EveryKindsPagesOfTwoPastPeriodsStayAsTheyWere) {
     UseRoot(copy);
     laterrecords::RemovePages(copy);
     int cards = 0;  // those with visits, each given four more
-    for (const std::string& card : laterrecords::Cards(copy)) cards += copy.FileExists(laterrecords::CardPath(card, "db_0_.txt"));
+    for (const std::string& card : laterrecords::Cards(copy))
+        cards += copy.FileExists(laterrecords::CardPath(card, "db_0_.txt"));
     laterrecords::AddLaterRecords(copy);
     laterrecords::ExpectSamePages(first, laterrecords::RunEveryKind(host, copy));
+
+    // Ten months on, for the annual review, the same pages but for what is
+    // counted at today: a child of the district's profile has come of age.
+    sys::SetTestClock(laterrecords::Clock() + 300);
+    laterrecords::RemovePages(copy);
+    laterrecords::ExpectSameButToday(first, laterrecords::RunEveryKind(host, copy), "20.5.2025", "16.3.2026");
 
     // The records added are read: a period that holds them shows them.
     auto kind = [](const char* code) { return *tallyscope::FindKindByCode(code); };
@@ -76,7 +83,8 @@ TEST_F(LaterRecordsTest, EveryKindsPagesOfTwoPastPeriodsStayAsTheyWere) {
     const Lines cd = copy.ReadLines("Base\\report_cd_0_.htm");
     const Table profile = TableAfter(cd, "<h1>Количество обрабатываемых карточек</h1>");
     ASSERT_FALSE(profile.empty());
-    EXPECT_EQ(profile.back()[1], B(std::to_string(4 * cards + 8))) << "each card's four visits, the first's four more and the newborn's";
+    EXPECT_EQ(profile.back()[1], B(std::to_string(4 * cards + 8)))
+        << "each card's four visits, the first's four more and the newborn's";
     const std::string im = copy.ReadFile("Base\\report_im_0_.htm");
     EXPECT_NE(im.find("01.04.25<br>"), std::string::npos);
     const std::string ii = copy.ReadFile("Base\\report_ii_0_.htm");
