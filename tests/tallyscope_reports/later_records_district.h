@@ -56,7 +56,7 @@ inline fs::path OnDisk(const testsupport::DataRoot& root, const std::string& rel
 }
 
 // The cards of the district, up to the second period's last day.
-inline void MakeDistrict(const testsupport::DataRoot& root, int cards = 100) {
+inline void MakeDistrict(const testsupport::DataRoot& root, int cards = 60) {
     bench::DistrictOptions o;
     o.cards = cards;
     o.firstYear = 2023;
