@@ -33,16 +33,13 @@ const char* const kLabels[4] = {"Всего неправильно оформл�
 }  // namespace
 
 void TCompletenessCounter::Count(TPatient& patient, const TWalkPeriod& period) {
-    if (patient.Serial() != current_) {
-        current_ = patient.Serial();
-        profile_.Count(patient, today_);
-    }
+    TCompletenessPeriod& p = periods_.at(static_cast<size_t>(period.index));
+    p.profile.Count(patient, today_, period.end);
     trace_.push_back(patient.Folder());
     const unsigned kinds = VisitKindsInPeriod(patient, period.begin, period.end);
     if (!kinds) return;
     sys::TDateTime birth = 0;
     if (!BornByPeriodEnd(patient, period.end, birth)) return;
-    TCompletenessPeriod& p = periods_.at(static_cast<size_t>(period.index));
     ForEachVisitInPeriod(patient, period, kinds, visitline::kNextVisit + 1,
                          [&](int kind, const TIndexEntry& e, const TRecordLines& record) {
                              if (IsIncompleteVisit(record, e.dateText))
@@ -50,8 +47,7 @@ void TCompletenessCounter::Count(TPatient& patient, const TWalkPeriod& period) {
                          });
 }
 
-void BuildCompletenessPage(sys::TStringList& page, const TCompletenessPeriod& period, const TDistrictProfile& profile,
-                           int n) {
+void BuildCompletenessPage(sys::TStringList& page, const TCompletenessPeriod& period, int n) {
     common::AddHtmlHead(page);
     AddReportPageHead(page, "cd", n, {"Текущий отчет " + TodayText() + " <br>", PhysicianLine()});
     page.Add(kPurpose);
@@ -59,7 +55,7 @@ void BuildCompletenessPage(sys::TStringList& page, const TCompletenessPeriod& pe
     page.Add(kRule);
     page.Add("<h1>Количество обрабатываемых карточек</h1>");
     page.Add("<table width=\"100%\" >");
-    AddProfileRows(page, profile);
+    AddProfileRows(page, period.profile);
     int incomplete = 0;
     for (const std::vector<TVisitRow>& rows : period.incomplete) incomplete += static_cast<int>(rows.size());
     AddProfileRow(page, "<b>Всего не правильно оформленных документов за период</b>", incomplete);
@@ -99,7 +95,7 @@ void Act_vyborka_courrantExecute() {
     report.counter = &counter;
     report.finish = [&](const TWalkPeriod& period) {
         sys::TStringList page;
-        BuildCompletenessPage(page, counter.Period(period.index), counter.Profile(), period.row);
+        BuildCompletenessPage(page, counter.Period(period.index), period.row);
         page.SaveToFile(PeriodReportPagePath("cd", period.row));
     };
     // The trace names the folders visited, the last the one a run stopped

@@ -14,6 +14,7 @@
 namespace tallyscope {
 
 struct TCompletenessPeriod {
+    TDistrictProfile profile;
     std::array<std::vector<TVisitRow>, 4> incomplete;  // by visit kind
 };
 
@@ -24,22 +25,17 @@ public:
     void Prepare(int periods) { periods_.assign(static_cast<size_t>(periods), {}); }
     void Count(TPatient& patient, const TWalkPeriod& period) override;
     const TCompletenessPeriod& Period(int index) const { return periods_.at(static_cast<size_t>(index)); }
-    // Counted once over the registry, the same for every period.
-    const TDistrictProfile& Profile() const { return profile_; }
     // The folders visited, one line per folder and period (the trace).
     const std::vector<std::string>& Trace() const { return trace_; }
 
 private:
     sys::TDateTime today_;
-    unsigned long long current_ = 0;  // the patient's serial; 0 before the first
-    TDistrictProfile profile_;
     std::vector<TCompletenessPeriod> periods_;
     std::vector<std::string> trace_;
 };
 
 // The page report_cd_<n>_.htm.
-void BuildCompletenessPage(sys::TStringList& page, const TCompletenessPeriod& period, const TDistrictProfile& profile,
-                           int n);
+void BuildCompletenessPage(sys::TStringList& page, const TCompletenessPeriod& period, int n);
 
 // ProgramFolder\0.txt, the folders the last run visited.
 std::string CompletenessTracePath();

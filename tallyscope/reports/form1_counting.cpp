@@ -191,9 +191,16 @@ struct TForm1Counter::TFacts {
         int kind;  // 0 to 4, -1 for the kinds the form does not count
     };
     struct TCard {
-        bool open;
-        TRecordDate takenOn;
+        sys::TDateTime entered;  // the entry's date in db_8_.txt; 0 when it has none
+        bool observed;  // taken under observation, not removed by an unreadable date
+        TRecordDate takenOn, takenOff;
         std::vector<TActivity> activities;
+        // Under observation at the period's end: taken on by then, not yet
+        // removed. What is dated after the end is not known to the period.
+        bool OpenAt(sys::TDateTime end) const {
+            return observed && !(takenOn.state == TRecordDate::day && takenOn.value > end) &&
+                   !(takenOff.state == TRecordDate::day && takenOff.value <= end);
+        }
     };
     std::vector<TCard> cards;
     struct TOperation {
@@ -265,9 +272,11 @@ void TForm1Counter::Read(TPatient& patient) {
     }
 
     // Control cards: every path of d_b_8_.txt, whatever db_8_.txt says of
-    // its date (an empty line or "00.00.00" there drops no card).
+    // its date (an empty line or "00.00.00" there drops no card); a card
+    // dated there is not yet in a period that ends before it.
     if (patient.HasFile("db_8_.txt") && patient.HasFile("d_b_8_.txt")) {
         const auto& kinds = ActivityKinds();
+        const TRecordLines* dates = patient.FileLines("db_8_.txt");
         for (int line = 0, n = patient.IndexPathCount(dtControlCard); line < n; ++line) {
             const std::string path(patient.IndexPath(dtControlCard, line));
             if (path.empty()) continue;  // noted
@@ -276,8 +285,14 @@ void TForm1Counter::Read(TPatient& patient) {
             const TRecordLines& r = *record;
             const std::string where = path + "\\d.txt";
             TFacts::TCard c;
-            c.open = !NoDate(r[controlcard::kTakenOn]) && NoDate(r[controlcard::kTakenOff]);
-            if (c.open) c.takenOn = TRecordDate(patient, std::string(r[controlcard::kTakenOn]), where);
+            // An entry date that is none, or no date, holds the card in every period.
+            c.entered = 0;
+            if (dates && line < dates->Count() && !NoDate((*dates)[line]) &&
+                !ParseRecordDate(std::string((*dates)[line]), c.entered))
+                c.entered = 0;
+            c.takenOn = TRecordDate(patient, std::string(r[controlcard::kTakenOn]), where);
+            c.takenOff = TRecordDate(patient, std::string(r[controlcard::kTakenOff]), where);
+            c.observed = c.takenOn.state != TRecordDate::none && c.takenOff.state != TRecordDate::bad;
             const std::string_view activities = r[controlcard::kActivities];
             if (!activities.empty()) {
                 ForEachItem(activities, '@', [&](std::string_view item) {
@@ -365,13 +380,14 @@ void TForm1Counter::Count(TPatient& patient, const TWalkPeriod& period) {
     }
 
     for (const TFacts::TCard& card : f.cards) {
+        if (card.entered > period.end) continue;
         for (const TFacts::TActivity& a : card.activities) {
             if (!a.start.In(patient, period) || a.kind < 0) continue;
             CountByAgeGroup(c.Dispensary, dispensarybase::kStarted[a.kind], age, sex);
             if (a.end.In(patient, period))
                 CountByAgeGroup(c.Dispensary, dispensarybase::kStartedAndEnded[a.kind], age, sex);
         }
-        if (card.open) {
+        if (card.OpenAt(period.end)) {
             CountByAgeGroup(c.Dispensary, dispensarybase::kOpen, age, sex);
             if (card.takenOn.In(patient, period)) CountByAgeGroup(c.Dispensary, dispensarybase::kTakenInPeriod, age, sex);
         }

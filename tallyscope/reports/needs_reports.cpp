@@ -130,11 +130,14 @@ void TStudyNeedsCounter::Count(TPatient& patient, const TWalkPeriod&) {
             // A man is neither due for a women's study nor lacking it.
             const bool listed = !(p.sex == kMan && study.name == kWomenOnlyStudy);
             const auto file = files.find(static_cast<int>(s));
-            if (file == files.end()) {
+            const TStudyCheck check =
+                file == files.end() ? TStudyCheck{false}
+                                    : CheckStudy(patient, static_cast<int>(s), file->second, study.days,
+                                                 periods_[i].begin, periods_[i].end);
+            if (!check.recorded) {
                 if (listed) t.noData[s].push_back(&who);
                 continue;
             }
-            const TStudyCheck check = CheckStudy(patient, static_cast<int>(s), file->second, study.days, periods_[i].begin);
             if (check.done)
                 t.done[s].push_back({check.shown, &who});
             else if (listed)
@@ -214,27 +217,42 @@ void TImmunizationCounter::Count(TPatient& patient, const TWalkPeriod&) {
     }
     const std::optional<std::vector<TVaccinationRow>> rows = ReadVaccinations(patient, vaccines_);
     if (!rows) return;  // told by the reader
-    // Vaccinated at any time: under the vaccine of his first dated row of a
-    // watched vaccine, with every date of that vaccine, its name matched as
-    // it was for that row (letter case ignored), so the row's own date is
-    // never left out.
+    const int lines = patient.FileLines("im_3.txt")->Count();
+    // Vaccinated by a period's end: under the vaccine of his first row of a
+    // watched vaccine dated by then, with every date of that vaccine up to
+    // then, its name matched as it was for that row (letter case ignored),
+    // so the row's own date is never left out. Periods that see the same
+    // rows share one entry.
     const TVaccinatedPatient* ever = nullptr;
     int everVaccine = -1;
-    for (const TVaccinationRow& r : *rows) {
-        if (r.vaccine < 0 || !vaccines_[static_cast<size_t>(r.vaccine)].ticked) continue;
-        everVaccine = r.vaccine;
-        TVaccinatedPatient vaccinated{&who, {}};
-        for (const TVaccinationRow& same : *rows)
-            if (same.vaccine == everVaccine) vaccinated.dates.push_back(same.dateText);
-        ever = &vaccinated_.emplace_back(std::move(vaccinated));
-        break;
-    }
+    size_t everRows = 0;  // the rows dated by the end the entry was made for
     for (size_t i = 0; i < periods_.size(); ++i) {
         if (!p.counted[i]) continue;
         TImmunizationTables& t = tables_[i];
+        const sys::TDateTime end = periods_[i].end;
+        if (!VaccinationsRecordedBy(*rows, lines, end)) {
+            for (size_t v = 0; v < vaccines_.size(); ++v)
+                if (vaccines_[v].ticked) t.noData[v].push_back(&who);
+            continue;
+        }
         const int age = p.ages[i];
-        if (const std::optional<TVaccinationDue> due = FirstDueVaccination(*rows, vaccines_, age, periods_[i].begin))
+        if (const std::optional<TVaccinationDue> due = FirstDueVaccination(*rows, vaccines_, age, periods_[i].begin, end))
             t.needs[static_cast<size_t>(due->vaccine)].push_back({due->dateText, &who, age});
+        size_t byEnd = 0;
+        for (const TVaccinationRow& r : *rows) byEnd += r.date <= end;
+        if (!ever || everRows != byEnd) {
+            ever = nullptr;
+            everRows = byEnd;
+            for (const TVaccinationRow& r : *rows) {
+                if (r.vaccine < 0 || r.date > end || !vaccines_[static_cast<size_t>(r.vaccine)].ticked) continue;
+                everVaccine = r.vaccine;
+                TVaccinatedPatient vaccinated{&who, {}};
+                for (const TVaccinationRow& same : *rows)
+                    if (same.vaccine == everVaccine && same.date <= end) vaccinated.dates.push_back(same.dateText);
+                ever = &vaccinated_.emplace_back(std::move(vaccinated));
+                break;
+            }
+        }
         if (ever) t.ever[static_cast<size_t>(everVaccine)].push_back({ever, age});
     }
 }

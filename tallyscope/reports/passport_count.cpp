@@ -141,9 +141,15 @@ void TPassportCounter::ReadCards(TPatient& patient, TCardValues& v) {
     for (const sys::TStringList& disease : patient.DispensaryDiseases()) {
         const std::string& block = icd_.BlockOf(disease[common::dispensary::kCode]);
         if (block.empty()) continue;
-        if (block == kTuberculosisBlock) person.tuberculosis = true;
-        if (block == kDiabetesBlock) person.diabetes = true;
-        if (oncology_.count(sys::AnsiUpperCase(block))) person.oncology = true;
+        // A disease taken on after a period's end is not yet on its list.
+        sys::TDateTime since = 0;
+        if (!ParseRecordDate(disease[common::dispensary::kTakenOn], since)) since = 0;
+        auto from = [&](std::optional<sys::TDateTime>& first) {
+            if (!first || since < *first) first = since;
+        };
+        if (block == kTuberculosisBlock) from(v.tuberculosis);
+        if (block == kDiabetesBlock) from(v.diabetes);
+        if (oncology_.count(sys::AnsiUpperCase(block))) from(v.oncology);
     }
     v.columns = PassportColumns((*stat)[se::kBenefitFlag], (*stat)[se::kBenefitLevel], (*card)[mc::kDisabled],
                                 (*card)[mc::kDisabilityGroup]);
@@ -161,6 +167,10 @@ void TPassportCounter::Count(TPatient& patient, const TWalkPeriod& period) {
     if (!BornBy(v.birth, period.end)) return;
     TPassportPerson person = v.person;
     person.age = CountingAge(v.birth, period.end);
+    auto listed = [&](const std::optional<sys::TDateTime>& since) { return since && *since <= period.end; };
+    person.tuberculosis = listed(v.tuberculosis);
+    person.diabetes = listed(v.diabetes);
+    person.oncology = listed(v.oncology);
     TCountCellList& cells = cells_.at(static_cast<size_t>(period.index));
     const std::vector<int> rows = PassportRows(person);
     for (int k : v.columns)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -57,7 +58,11 @@ private:
     struct TCardValues {
         bool counted = false;  // both card files read, attached, born
         sys::TDateTime attached = 0, birth = 0;
-        TPassportPerson person;  // all but the age
+        TPassportPerson person;  // all but the age and the three diseases
+        // The first day each of tuberculosis, diabetes and oncology is on the
+        // dispensary list (0 for a line without a date taken on); none when
+        // no line has it.
+        std::optional<sys::TDateTime> tuberculosis, diabetes, oncology;
         std::vector<int> columns;
     };
     void ReadCards(TPatient& patient, TCardValues& values);

@@ -38,14 +38,17 @@ void TPlanningCounter::Gather(TPatient& patient, const TWalkPeriod& period,
             if (!record) continue;
             // The day of the visit that made the appointment, from the date
             // index; an entry it does not list was saved without a date.
+            // A visit after the period's end made no appointment of it.
             std::string visitDate = "  .  .  ";
+            bool later = false;
             if (const std::vector<TIndexEntry>* visits = patient.Index(k))
                 for (const TIndexEntry& v : *visits)
                     if (v.path == plan.path) {
                         visitDate = v.dateText;
+                        later = v.date > period.end;
                         break;
                     }
-            rows.emplace_back(k, ReadVisitRow(patient, *record, visitDate));
+            if (!later) rows.emplace_back(k, ReadVisitRow(patient, *record, visitDate));
         }
     }
 }

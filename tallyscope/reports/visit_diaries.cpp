@@ -185,14 +185,16 @@ void VisitTable(sys::TStringList& page, const std::vector<const std::string*>& r
     }
 }
 
-void TDistrictProfile::Count(TPatient& patient, sys::TDateTime today) {
+void TDistrictProfile::Count(TPatient& patient, sys::TDateTime today, sys::TDateTime end) {
     namespace mc = common::medcart;
     namespace se = common::statextra;
     if (const sys::TStringList* card = patient.Medcart()) {
+        sys::TDateTime birth = 0;
+        const bool dated = patient.BirthDate(birth);
+        if (dated && !BornBy(birth, end)) return;  // not yet born in the period
         ++patients;
         if ((*card)[mc::kDisabled] == "1") ++disabled;
-        sys::TDateTime birth = 0;
-        if (patient.BirthDate(birth) && BornBy(birth, today)) {
+        if (dated && BornBy(birth, today)) {
             if (CountingAge(birth, today) >= 18)
                 ++adults;
             else
@@ -304,10 +306,7 @@ void BuildVisitDiaryPage(sys::TStringList& page, const TVisitDiaryTexts& texts, 
 }
 
 void TVisitDiaryCounter::Count(TPatient& patient, const TWalkPeriod& period) {
-    if (patient.Serial() != current_) {
-        current_ = patient.Serial();
-        profile_.Count(patient, today_);
-    }
+    profiles_.at(static_cast<size_t>(period.index)).Count(patient, today_, period.end);
     found_.clear();
     Gather(patient, period, found_);
     if (found_.empty()) return;
@@ -329,7 +328,7 @@ void RunVisitDiary(const TVisitDiaryTexts& texts, TVisitDiaryCounter& counter) {
     report.counter = &counter;
     report.finish = [&](const TWalkPeriod& period) {
         sys::TStringList page;
-        BuildVisitDiaryPage(page, texts, period.row, counter.Period(period.index), counter.Profile());
+        BuildVisitDiaryPage(page, texts, period.row, counter.Period(period.index), counter.Profile(period.index));
         page.SaveToFile(PeriodReportPagePath(texts.code, period.row));
     };
     RunWalkedReport(report);

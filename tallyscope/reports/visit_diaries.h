@@ -56,15 +56,17 @@ void VisitTable(sys::TStringList& page, const std::vector<const std::string*>& r
 inline constexpr const char* kVisitTableLine =
     "<br><table width=\"100%\" border=\"1\" cellspacing=\"1\" cellpadding=\"1\" bordercolor=\"#3399CC\">";
 
-// The registry at today: the cards, those holding benefits and their three
-// levels, the disabled, the children and the adults.
+// The registry of a period: the cards, those holding benefits and their
+// three levels, the disabled, the children and the adults, their ages at
+// today.
 struct TDistrictProfile {
     int patients = 0, privileged = 0, federal = 0, regional = 0, municipal = 0;
     int disabled = 0, children = 0, adults = 0;
-    // Patient into the counts; Today is the reference date of the ages. A
-    // folder without a card is no patient; a card whose birth date cannot be
-    // read counts neither among the children nor the adults (noted).
-    void Count(TPatient& patient, sys::TDateTime today);
+    // Patient into the counts of the period that ends at End; Today is the
+    // reference date of the ages. A folder without a card is no patient, nor
+    // is one born after End; a card whose birth date cannot be read counts
+    // neither among the children nor the adults (noted).
+    void Count(TPatient& patient, sys::TDateTime today, sys::TDateTime end);
 };
 
 // The profile's rows: the label and number rows of the counts, from
@@ -115,17 +117,20 @@ struct TVisitDiaryTexts {
 void BuildVisitDiaryPage(sys::TStringList& page, const TVisitDiaryTexts& texts, int n, const TVisitBandRows& rows,
                          const TDistrictProfile& profile);
 
-// The count of a diary that bands its rows: the profile once per patient,
-// and per period the rows Gather finds, banded by the age at the period's
-// end (a patient not yet born then gives none). Today is the reference date
-// of the profile's ages.
+// The count of a diary that bands its rows: per period the profile and the
+// rows Gather finds, banded by the age at the period's end (a patient not
+// yet born then gives none). Today is the reference date of the profile's
+// ages.
 class TVisitDiaryCounter : public TPatientCounter {
 public:
     explicit TVisitDiaryCounter(sys::TDateTime today) : today_(today) {}
-    void Prepare(int periods) { periods_.assign(static_cast<size_t>(periods), {}); }
+    void Prepare(int periods) {
+        periods_.assign(static_cast<size_t>(periods), {});
+        profiles_.assign(static_cast<size_t>(periods), {});
+    }
     void Count(TPatient& patient, const TWalkPeriod& period) final;
     const TVisitBandRows& Period(int index) const { return periods_.at(static_cast<size_t>(index)); }
-    const TDistrictProfile& Profile() const { return profile_; }
+    const TDistrictProfile& Profile(int index) const { return profiles_.at(static_cast<size_t>(index)); }
 
 protected:
     // The rows of Patient in Period with their visit kinds, in order.
@@ -133,8 +138,7 @@ protected:
 
 private:
     sys::TDateTime today_;
-    unsigned long long current_ = 0;  // the patient's serial; 0 before the first
-    TDistrictProfile profile_;
+    std::vector<TDistrictProfile> profiles_;
     std::vector<TVisitBandRows> periods_;
     std::vector<std::pair<int, TVisitRow>> found_;
 };

@@ -242,14 +242,14 @@ void TVisitKindGatherer::SelectVisits(TPatient& patient, const TVisitPatient& p,
 }
 
 void TVisitKindGatherer::StudyNeeds(TPatient& patient, const TVisitPatient& p, int period) {
-    const sys::TDateTime begin = periods_[static_cast<size_t>(period)].begin;
+    const TWalkPeriod& when = periods_[static_cast<size_t>(period)];
     TVisitKindTables& t = tables_[static_cast<size_t>(period)];
     for (const auto& [type, dates] : patient.StudyDates()) {
         if (!KnownStudyType(patient, type, refs_.studies)) continue;
         const TStudySetting& s = refs_.studies[static_cast<size_t>(type)];
         if (!s.ticked) continue;
-        const TStudyCheck check = CheckStudy(patient, type, dates, s.days, begin);
-        if (!check.done) t.studyNeeds[static_cast<size_t>(type)].push_back({check.shown, p.name, p.link});
+        const TStudyCheck check = CheckStudy(patient, type, dates, s.days, when.begin, when.end);
+        if (check.recorded && !check.done) t.studyNeeds[static_cast<size_t>(type)].push_back({check.shown, p.name, p.link});
     }
 }
 
@@ -257,11 +257,45 @@ void TVisitKindGatherer::VaccinationNeeds(TPatient& patient, const TVisitPatient
     const std::optional<std::vector<TVaccinationRow>> rows = ReadVaccinations(patient, refs_.vaccines);
     if (!rows) return;
     const int age = p.ages[static_cast<size_t>(period)];
-    const std::optional<TVaccinationDue> due =
-        FirstDueVaccination(*rows, refs_.vaccines, age, periods_[static_cast<size_t>(period)].begin);
+    const TWalkPeriod& when = periods_[static_cast<size_t>(period)];
+    const std::optional<TVaccinationDue> due = FirstDueVaccination(*rows, refs_.vaccines, age, when.begin, when.end);
     if (due)
         tables_[static_cast<size_t>(period)].vaccinationNeeds[static_cast<size_t>(due->vaccine)].push_back(
             {due->dateText, p.name, p.link, age});
+}
+
+namespace {
+
+// A date of a control card's lists, when it is one.
+bool ListDate(std::string_view text, sys::TDateTime& day) {
+    return !BlankText(text) && text != common::kNoShortDate && ParseRecordDate(std::string(text), day);
+}
+
+}  // namespace
+
+TControlCardRow CardByEnd(const TControlCardRow& card, sys::TDateTime end) {
+    TControlCardRow row = card;
+    row.cells.clear();
+    sys::TDateTime day = 0;
+    bool later = false;
+    ForEachListItem<2>(card.visits, [&](const auto& v) {
+        later = later || (ListDate(v[0], day) && day > end) || (ListDate(v[1], day) && day > end);
+    });
+    ForEachListItem<3>(card.activities, [&](const auto& a) { later = later || (ListDate(a[0], day) && day > end); });
+    if (!later) return row;
+    // Only the items the lists show, each as the workstation writes it.
+    row.visits.clear();
+    ForEachListItem<2>(card.visits, [&](const auto& v) {
+        if (ListDate(v[0], day) && day > end) return;
+        const bool attended = !(ListDate(v[1], day) && day > end);
+        row.visits.append(v[0]).append("&").append(attended ? v[1] : std::string_view()).append("&@");
+    });
+    row.activities.clear();
+    ForEachListItem<3>(card.activities, [&](const auto& a) {
+        if (ListDate(a[0], day) && day > end) return;
+        row.activities.append(a[0]).append("&").append(a[1]).append("&").append(a[2]).append("&@");
+    });
+    return row;
 }
 
 const TClassItem* TVisitKindGatherer::Keep(TClassItem item) { return &classItems_.emplace_back(std::move(item)); }
@@ -285,10 +319,17 @@ void TVisitKindGatherer::ControlCards(TPatient& patient, const TVisitPatient& p)
                                    ": неполных пунктов " + sys::IntToStr(shortItems));
         const int classIndex = refs_.ClassOf(card.code);
         const TClassItem* classItem = classIndex >= 0 ? Keep({p.name, p.link, card.code + " " + card.diagnosis}) : nullptr;
+        const TControlCardRow* shown = &card;  // the card as the last period saw it
         for (size_t i = 0; i < periods_.size(); ++i) {
-            if (!p.counted[i]) continue;
+            // A card entered after a period's end is not on that period's register.
+            if (!p.counted[i] || e.date > periods_[i].end) continue;
+            TControlCardRow byEnd = CardByEnd(card, periods_[i].end);
+            if (byEnd.visits != shown->visits || byEnd.activities != shown->activities)
+                shown = byEnd.visits == card.visits && byEnd.activities == card.activities
+                            ? &card
+                            : &cards_.emplace_back(std::move(byEnd));
             TVisitKindTables& t = tables_[i];
-            t.controlCards.push_back(&card);
+            t.controlCards.push_back(shown);
             if (classItem) t.classes[static_cast<size_t>(classIndex)].push_back(classItem);
         }
     }
@@ -300,6 +341,11 @@ void TVisitKindGatherer::PlannedVisits(TPatient& patient, const TVisitPatient& p
     if (!any) return;
     const std::vector<TNextVisitEntry>* next = patient.NextVisitLines(kind);
     if (!next) return;
+    // The days of the visits that made the appointments: one after a
+    // period's end made none of it.
+    std::unordered_map<std::string_view, sys::TDateTime> madeOn;
+    if (const std::vector<TIndexEntry>* visits = patient.Index(kind))
+        for (const TIndexEntry& v : *visits) madeOn.emplace(v.path, v.date);
     for (const TNextVisitEntry& e : *next) {
         const TRecordLines* record = patient.EntryLines(e.path, kVisitRecordLines);
         if (!record) continue;  // told by the reader
@@ -312,8 +358,10 @@ void TVisitKindGatherer::PlannedVisits(TPatient& patient, const TVisitPatient& p
                                ": \"" + planned + "\" не дата");
             continue;
         }
+        const auto made = madeOn.find(e.path);
         for (size_t i = 0; i < periods_.size(); ++i) {
             if (!p.counted[i] || day < periods_[i].begin || day > periods_[i].end) continue;
+            if (made != madeOn.end() && made->second > periods_[i].end) continue;
             tables_[i].planned.push_back({std::string(r[visitline::kDiagnosisCode]) + " " +
                                               std::string(r[kDiagnosisTextLine]),
                                           p.birthText, planned, e.dateText, p.name, p.folder, e.path, kind});

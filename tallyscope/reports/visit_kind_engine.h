@@ -131,6 +131,12 @@ struct TControlCardRow {
     mutable std::string cells = {};  // as TClassItem's
 };
 
+// Card as a period ending at End saw it: without the visit controls
+// appointed after End and the activities begun after it, and a visit
+// attended after End not yet attended. The card's lists as they are when
+// nothing of them is dated after End.
+TControlCardRow CardByEnd(const TControlCardRow& card, sys::TDateTime end);
+
 struct TStudyNeedRow {
     std::string shown;  // the last study date read, or kNoStudies
     std::string name, link;
@@ -242,8 +248,9 @@ public:
     // Period (index of the run's periods).
     void StudyNeeds(TPatient& patient, const TVisitPatient& p, int period);
     void VaccinationNeeds(TPatient& patient, const TVisitPatient& p, int period);
-    // Every control card of the patient, whatever its dates, in each period
-    // he is counted in; each under the class of its diagnosis code.
+    // Every control card of the patient entered by a period's end, in each
+    // period he is counted in, as it stood then (CardByEnd); each under the
+    // class of its diagnosis code.
     void ControlCards(TPatient& patient, const TVisitPatient& p);
     // An item for the class cells of the periods, kept as long as the
     // gatherer (one copy whatever the number of periods that list it).

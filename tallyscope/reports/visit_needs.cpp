@@ -64,14 +64,21 @@ bool KnownStudyType(TPatient& patient, int type, const std::vector<TStudySetting
     return false;
 }
 
-TStudyCheck CheckStudy(TPatient& patient, int type, const sys::TStringList& dates, int days, sys::TDateTime begin) {
+TStudyCheck CheckStudy(TPatient& patient, int type, const sys::TStringList& dates, int days, sys::TDateTime begin,
+                       sys::TDateTime end) {
     TStudyCheck check;
+    int later = 0;
     for (int i = 0; i < dates.Count(); ++i) {
         const std::string& line = dates[i];
+        sys::TDateTime day = 0;
+        const bool dated = !NoDateText(line) && ParseRecordDate(line, day);
+        if (dated && day > end) {
+            ++later;
+            continue;
+        }
         check.shown = line;
         if (NoDateText(line)) continue;
-        sys::TDateTime day = 0;
-        if (!ParseRecordDate(line, day)) {
+        if (!dated) {
             patient.SkipRecord(patient.Shown("ii_" + sys::IntToStr(type) + "_.txt") + ", строка " +
                                sys::IntToStr(i + 1) + ": \"" + line + "\" не дата");
             continue;
@@ -81,6 +88,7 @@ TStudyCheck CheckStudy(TPatient& patient, int type, const sys::TStringList& date
             break;
         }
     }
+    check.recorded = later == 0 || later < dates.Count();
     return check;
 }
 
@@ -114,18 +122,25 @@ std::optional<std::vector<TVaccinationRow>> ReadVaccinations(TPatient& patient,
     return rows;
 }
 
+bool VaccinationsRecordedBy(const std::vector<TVaccinationRow>& rows, int lines, sys::TDateTime end) {
+    if (lines == 0 || static_cast<int>(rows.size()) < lines) return true;
+    for (const TVaccinationRow& r : rows)
+        if (r.date <= end) return true;
+    return false;
+}
+
 std::optional<TVaccinationDue> FirstDueVaccination(const std::vector<TVaccinationRow>& rows,
                                                    const std::vector<TVaccineSetting>& vaccines, int age,
-                                                   sys::TDateTime begin) {
-    // The last vaccination of each vaccine, whatever its row.
+                                                   sys::TDateTime begin, sys::TDateTime end) {
+    // The last vaccination of each vaccine by the period's end, whatever its row.
     std::map<int, const TVaccinationRow*> last;
     for (const TVaccinationRow& r : rows) {
-        if (r.vaccine < 0) continue;
+        if (r.vaccine < 0 || r.date > end) continue;
         const TVaccinationRow*& l = last[r.vaccine];
         if (!l || r.date > l->date) l = &r;
     }
     for (const TVaccinationRow& r : rows) {
-        if (r.vaccine < 0 || !vaccines[static_cast<size_t>(r.vaccine)].ticked) continue;
+        if (r.vaccine < 0 || r.date > end || !vaccines[static_cast<size_t>(r.vaccine)].ticked) continue;
         const TVaccineSetting& v = vaccines[static_cast<size_t>(r.vaccine)];
         const int days = age > 17 ? v.adultDays : v.childDays;
         const TVaccinationRow& latest = *last[r.vaccine];

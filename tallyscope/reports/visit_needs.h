@@ -40,15 +40,20 @@ bool KnownStudyType(TPatient& patient, int type, const std::vector<TStudySetting
 // The text a study check shows for a patient without any date of the type.
 inline constexpr const char* kNoStudies = "нет исследований";
 
-// One study type of one patient: done when a dated line plus Days is not
-// before Begin. Shown is the last line read (the line that made it done, or
-// the file's last line, or kNoStudies for an empty file). A line that is no
-// date counts as no study and is noted.
+// One study type of one patient in the period Begin to End: done when a
+// dated line plus Days is not before Begin. A line dated after End is a
+// study the period did not have yet: it is passed over, and a file of such
+// lines only is no record of the period (Recorded false), as if it were not
+// there. Shown is the last line read (the line that made it done, or the
+// file's last line by End, or kNoStudies for an empty file). A line that is
+// no date counts as no study and is noted.
 struct TStudyCheck {
+    bool recorded = true;
     bool done = false;
     std::string shown = kNoStudies;
 };
-TStudyCheck CheckStudy(TPatient& patient, int type, const sys::TStringList& dates, int days, sys::TDateTime begin);
+TStudyCheck CheckStudy(TPatient& patient, int type, const sys::TStringList& dates, int days, sys::TDateTime begin,
+                       sys::TDateTime end);
 
 // A usable vaccination row of a patient (im_1.txt date, im_3.txt disease).
 struct TVaccinationRow {
@@ -64,18 +69,26 @@ struct TVaccinationRow {
 std::optional<std::vector<TVaccinationRow>> ReadVaccinations(TPatient& patient,
                                                              const std::vector<TVaccineSetting>& vaccines);
 
-// The vaccination a patient of Age is due for at Begin, rows taken in file
-// order: a row of a ticked vaccine is due when the last vaccination of that
-// vaccine plus its interval (adults' above 17, else children's; a negative
+// False when each of the Lines lines of im_3.txt is a row of Rows dated
+// after End: the files hold nothing of the period yet, as if they were not
+// there. Files without a line, or with a line that is no dated row, hold
+// something whatever the period.
+bool VaccinationsRecordedBy(const std::vector<TVaccinationRow>& rows, int lines, sys::TDateTime end);
+
+// The vaccination a patient of Age is due for at Begin, in the period that
+// ends at End: only the rows dated by End count, taken in file order. A row
+// of a ticked vaccine is due when the last vaccination of that vaccine by
+// End plus its interval (adults' above 17, else children's; a negative
 // interval never) is not after Begin. A later vaccination of the same
-// vaccine thus answers an earlier row. Date is that last vaccination's.
+// vaccine thus answers an earlier row, one after the period's end never.
+// Date is that last vaccination's.
 struct TVaccinationDue {
     int vaccine = -1;
     std::string dateText;
 };
 std::optional<TVaccinationDue> FirstDueVaccination(const std::vector<TVaccinationRow>& rows,
                                                    const std::vector<TVaccineSetting>& vaccines, int age,
-                                                   sys::TDateTime begin);
+                                                   sys::TDateTime begin, sys::TDateTime end);
 
 // Begin less Days as the short date text of the pages' cut-off lines.
 std::string CutOffDate(sys::TDateTime begin, int days);

@@ -343,19 +343,26 @@ TEST_F(Form1ReportTest, ThePageFollowsTheFormsMarkup) {
 }
 
 TEST_F(Form1ReportTest, APeriodWithNothingInItStillCountsTheContingentTheOpenCardsAndTheDisabled) {
-    WritePeriods("vp", {"01.01.90"}, {"31.12.90"});
-    Run({0});
-    const std::vector<Grid> tables = PageTables(root.ReadLines("Base\\report_vp_0_.htm"));
-    ASSERT_EQ(tables.size(), 6u);
-    // Those born by its end: 1, 4, 5 and 8; nobody born later (2, 3 and
-    // the disabled girl 7), not even in a total.
-    EXPECT_EQ(tables[0][1].back(), "4");
-    EXPECT_EQ(tables[1][2][2], "3");   // open cards of 1 and 8 (two)
-    // Of the care events only the disabled, 1 and 4 (column 22), not 7.
-    for (size_t c = 2; c < tables[2][2].size(); ++c) EXPECT_EQ(tables[2][2][c], c == 9 ? "2" : "0") << c;
-    for (size_t k = 3; k < 6; ++k)
-        for (size_t r = 1; r < tables[k].size(); ++r)
-            for (size_t c = 2; c < tables[k][r].size(); ++c) EXPECT_EQ(tables[k][r][c], "0");
+    WritePeriods("vp", {"01.01.90", "01.01.08"}, {"31.12.90", "31.12.08"});
+    Run({0, 1});
+    for (int n = 0; n < 2; ++n) {
+        SCOPED_TRACE(n);
+        const std::vector<Grid> tables = PageTables(root.ReadLines("Base\\report_vp_" + std::to_string(n) + "_.htm"));
+        ASSERT_EQ(tables.size(), 6u);
+        // Those born by its end: in 1990 1, 4, 5 and 8, nobody born later
+        // (2, 3 and the disabled girl 7), not even in a total; in 2008 all
+        // but 2, then of one (in no column).
+        EXPECT_EQ(tables[0][1].back(), n == 0 ? "4" : "6");
+        // The open cards of 1 and 8 (two) once taken on: none yet in 1990.
+        EXPECT_EQ(tables[1][2][2], n == 0 ? "0" : "3");
+        // Of the care events only the disabled (column 22): 1 and 4, and 7
+        // once born.
+        for (size_t c = 2; c < tables[2][2].size(); ++c)
+            EXPECT_EQ(tables[2][2][c], c == 9 ? (n == 0 ? "2" : "3") : "0") << c;
+        for (size_t k = 3; k < 6; ++k)
+            for (size_t r = 1; r < tables[k].size(); ++r)
+                for (size_t c = 2; c < tables[k][r].size(); ++c) EXPECT_EQ(tables[k][r][c], "0");
+    }
     EXPECT_EQ(TableValues(Live("1_5"))[0], std::vector<int>(8, 0));
 }
 

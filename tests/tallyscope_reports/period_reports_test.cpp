@@ -133,14 +133,15 @@ TEST_F(PeriodReportsTest, DiagnosticsCountsThePatientsOfEachKindInBothPeriods) {
 
 TEST_F(PeriodReportsTest, CompletenessListsTheIncompleteVisitsOfThePeriodByKind) {
     Run("Дневники заполнения документации", {0, 1});
-    const Lines profile = {"7", "3", "1", "1", "1", "1", "2", "4"};
     struct Want {
         int n;
+        Lines profile;  // card 4, born 10.02.07, is not in the first period's
         std::string total;
         std::vector<Lines> kinds;  // folder and visit date of each row
     };
-    const Want wants[] = {{0, "2", {{"Пациент1 Имя1 Отчество1|25.01.07"}, {"Пациент3 Имя3 Отчество3|15.01.07"}, {}, {}}},
+    const Want wants[] = {{0, {"6", "3", "1", "1", "1", "1", "1", "4"}, "2", {{"Пациент1 Имя1 Отчество1|25.01.07"}, {"Пациент3 Имя3 Отчество3|15.01.07"}, {}, {}}},
                           {1,
+                           {"7", "3", "1", "1", "1", "1", "2", "4"},
                            "4",
                            {{"Пациент1 Имя1 Отчество1|15.02.07", "Пациент4 Имя4 Отчество4|20.02.07"},
                             {},
@@ -152,7 +153,7 @@ TEST_F(PeriodReportsTest, CompletenessListsTheIncompleteVisitsOfThePeriodByKind)
         const std::vector<Table> tables = Tables(page);
         ASSERT_EQ(tables.size(), 5u);
         Lines counts = Column(tables[0], 1, 0);
-        EXPECT_EQ(Lines(counts.begin(), counts.end() - 1), profile);
+        EXPECT_EQ(Lines(counts.begin(), counts.end() - 1), want.profile);
         EXPECT_EQ(counts.back(), want.total);
         const Lines headings = Starting(page, "<a name=\"pont");
         ASSERT_EQ(headings.size(), 4u);
@@ -214,8 +215,10 @@ TEST_F(PeriodReportsTest, WorkWithPatientsCountsTheVisitsOfThePeriodByKindAndBan
                                        {"6", "3", "0", "0", "0", "2", "0", "0", "1", "3"}};
     EXPECT_EQ(DiaryCounts(Page("pa", 0)), first);
     EXPECT_EQ(DiaryCounts(Page("pa", 1)), second);
-    // The profile block is the registry's, the same in both.
-    for (int n : {0, 1}) EXPECT_EQ(Column(Tables(Page("pa", n))[0], 1, 0), (Lines{"7", "3", "1", "1", "1", "1", "2", "4"}));
+    // The profile block is the registry's by each period's end: card 4, born
+    // on 10.02.07, is not yet among the first one's children.
+    EXPECT_EQ(Column(Tables(Page("pa", 0))[0], 1, 0), (Lines{"6", "3", "1", "1", "1", "1", "1", "4"}));
+    EXPECT_EQ(Column(Tables(Page("pa", 1))[0], 1, 0), (Lines{"7", "3", "1", "1", "1", "1", "2", "4"}));
 }
 
 TEST_F(PeriodReportsTest, WorkPlanningCountsTheAppointmentsDueInThePeriod) {
@@ -388,8 +391,8 @@ TEST_F(PeriodReportsTest, CompletenessAndWorkWithPatientsTakeTheVisitsOfThePerio
 // Nine folders, seven of them cards: seven patients, not nine less one.
 TEST_F(PeriodReportsTest, ThePatientsOfTheProfileAreTheCards) {
     root.WriteFile(fixture::PatientPath("копии", "1.jpg"), "JPEG");
-    Run("Дневники заполнения документации", {0});
-    EXPECT_EQ(Tables(Page("cd", 0))[0][0], (Lines{"Пациентов", "7"}));
+    Run("Дневники заполнения документации", {1});
+    EXPECT_EQ(Tables(Page("cd", 1))[0][0], (Lines{"Пациентов", "7"}));
 }
 
 // Card 4 is born on 10.02.07: not in the first period anywhere, in the

@@ -481,7 +481,7 @@ TEST(VisitKindRules, AStudyIsDoneWhenItsLastDatePlusTheDaysReachesTheBegin) {
         {{"01.01.05", "20.12.05", "01.01.00"}, 30, true, "20.12.05"},  // the first recent line stops
     };
     for (const auto& c : cases) {
-        const TStudyCheck check = CheckStudy(patient, 0, c.dates, c.days, begin);
+        const TStudyCheck check = CheckStudy(patient, 0, c.dates, c.days, begin, begin + 90);
         EXPECT_EQ(check.done, c.done) << c.dates.Count() << " " << c.days;
         EXPECT_EQ(check.shown, c.shown);
     }
@@ -503,16 +503,18 @@ TEST(VisitKindRules, ALaterVaccinationOfTheSameKindAnswersAnEarlierOne) {
     const std::vector<TVaccinationRow> rows = {row(0, "01.02.00", 1), row(1, "01.02.04", 0), row(2, "01.02.05", 0),
                                                row(3, "01.01.90", 2)};
     const sys::TDateTime begin = sys::StrToDate("01.02.06");
+    const sys::TDateTime end = begin + 90;
     // The 2005 flu answers the 2004 one: 01.02.05 + 365 is the begin itself.
-    std::optional<TVaccinationDue> due = FirstDueVaccination(rows, vaccines, 30, begin);
+    std::optional<TVaccinationDue> due = FirstDueVaccination(rows, vaccines, 30, begin, end);
     ASSERT_TRUE(due);
     EXPECT_EQ(due->vaccine, 0);
     EXPECT_EQ(due->dateText, "01.02.05");
-    EXPECT_FALSE(FirstDueVaccination(rows, vaccines, 30, begin - 1));
+    EXPECT_FALSE(FirstDueVaccination(rows, vaccines, 30, begin - 1, end));
     // At 17 the children's 100 days; the unwatched measles and a negative interval never.
-    EXPECT_TRUE(FirstDueVaccination(rows, vaccines, 17, sys::StrToDate("12.05.05")));
-    EXPECT_FALSE(FirstDueVaccination(rows, vaccines, 18, sys::StrToDate("12.05.05")));
-    EXPECT_FALSE(FirstDueVaccination({row(0, "01.02.00", 1), row(1, "01.01.90", 2)}, vaccines, 30, begin));
+    const sys::TDateTime may = sys::StrToDate("12.05.05");
+    EXPECT_TRUE(FirstDueVaccination(rows, vaccines, 17, may, may + 90));
+    EXPECT_FALSE(FirstDueVaccination(rows, vaccines, 18, may, may + 90));
+    EXPECT_FALSE(FirstDueVaccination({row(0, "01.02.00", 1), row(1, "01.01.90", 2)}, vaccines, 30, begin, end));
 }
 
 }  // namespace
