@@ -198,7 +198,12 @@ std::string TrimRight(const std::string& s) {
     return s.substr(0, n);
 }
 
-bool TryStrToInt(const std::string& s, int& out) {
+namespace {
+
+// The class library's integer text: leading blanks, a sign, then decimal
+// digits or "$"/"0x" hex, in an integer of Bits bits (a hex literal is a bit
+// pattern of that width: $FFFFFFFF is -1 in 32 bits).
+bool ParseInteger(const std::string& s, int bits, long long& out) {
     size_t i = 0;
     const size_t n = s.size();
     while (i < n && s[i] == ' ') ++i;
@@ -216,30 +221,49 @@ bool TryStrToInt(const std::string& s, int& out) {
         i += 2;
     }
     if (i >= n) return false;
+    const unsigned long long limit = bits == 32 ? 0xFFFFFFFFull : ~0ull;
+    const unsigned base = hex ? 16 : 10;
     unsigned long long v = 0;
     for (; i < n; ++i) {
         char c = s[i];
-        int d;
-        if (c >= '0' && c <= '9') d = c - '0';
-        else if (hex && c >= 'a' && c <= 'f') d = c - 'a' + 10;
-        else if (hex && c >= 'A' && c <= 'F') d = c - 'A' + 10;
+        unsigned d;
+        if (c >= '0' && c <= '9') d = static_cast<unsigned>(c - '0');
+        else if (hex && c >= 'a' && c <= 'f') d = static_cast<unsigned>(c - 'a' + 10);
+        else if (hex && c >= 'A' && c <= 'F') d = static_cast<unsigned>(c - 'A' + 10);
         else return false;
-        v = v * (hex ? 16 : 10) + static_cast<unsigned>(d);
-        if (v > 0xFFFFFFFFull) return false;
+        if (v > (limit - d) / base) return false;
+        v = v * base + d;
     }
-    long long r;
+    const unsigned long long top = 1ull << (bits - 1);  // the magnitude of the lowest value
     if (hex) {
-        // A hex literal is a 32-bit pattern: $FFFFFFFF is -1, as the class library read it.
-        r = static_cast<long long>(static_cast<int32_t>(static_cast<uint32_t>(v)));
-        if (negative) r = -r;
-        if (r > 2147483647LL) return false;  // -$80000000
-    } else {
-        r = negative ? -static_cast<long long>(v) : static_cast<long long>(v);
-        if (r > 2147483647LL || r < -2147483648LL) return false;
+        // The pattern's value, then the sign; -$80000000 has no 32-bit value.
+        const bool set = (v & top) != 0;
+        const unsigned long long magnitude = set ? (~v & limit) + 1 : v;
+        if (set == negative) {
+            if (magnitude > top - 1) return false;
+            out = static_cast<long long>(magnitude);
+        } else {
+            out = magnitude == top ? static_cast<long long>(-static_cast<long long>(top - 1) - 1)
+                                   : -static_cast<long long>(magnitude);
+        }
+        return true;
     }
-    out = static_cast<int>(r);
+    if (v > (negative ? top : top - 1)) return false;
+    out = negative ? (v == top ? -static_cast<long long>(top - 1) - 1 : -static_cast<long long>(v))
+                   : static_cast<long long>(v);
     return true;
 }
+
+}  // namespace
+
+bool TryStrToInt(const std::string& s, int& out) {
+    long long v = 0;
+    if (!ParseInteger(s, 32, v)) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+bool TryStrToInt64(const std::string& s, long long& out) { return ParseInteger(s, 64, out); }
 
 int StrToInt(const std::string& s) {
     int v;

@@ -58,6 +58,8 @@ std::string TrimRight(const std::string& s);
 int StrToInt(const std::string& s);
 int StrToIntDef(const std::string& s, int def);
 bool TryStrToInt(const std::string& s, int& out);
+// The same in 64 bits, for sums and counts that may pass 2^31.
+bool TryStrToInt64(const std::string& s, long long& out);
 std::string IntToStr(long long v);
 
 // 1-based helpers as the class library had them, for code that follows

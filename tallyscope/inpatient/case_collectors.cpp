@@ -313,21 +313,31 @@ void SumCaseMedicines(const TInpatientCase& c, sys::TStringList& names, sys::TSt
         for (const std::string& item : Split("^", e.medicines)) {
             if (item.empty()) continue;
             const sys::TStringList fields = Split("@", item);
-            int dose = 0, doses = 0;
-            if (fields.Count() < 3 || !sys::TryStrToInt(common::DigitsOnly(fields[1]), dose) ||
-                !sys::TryStrToInt(common::DigitsOnly(fields[2]), doses)) {
+            if (fields.Count() < 3) {
                 if (notes) notes->Record(shown + ": назначение \"" + item + "\" без дозы или числа приемов");
                 continue;
             }
+            long long dose = 0, doses = 0, amount = 0;
+            if (!sys::TryStrToInt64(common::DigitsOnly(fields[1]), dose) ||
+                !sys::TryStrToInt64(common::DigitsOnly(fields[2]), doses) ||
+                __builtin_mul_overflow(dose, doses, &amount)) {
+                if (notes) notes->Record(shown + ": назначение \"" + item + "\": доза больше, чем можно учесть");
+                continue;
+            }
             const std::string name = RecordValue(fields[0]);
-            items.emplace_back(name, static_cast<long long>(dose) * doses);
+            items.emplace_back(name, amount);
             set.Add(name);
         }
     }
     for (const std::string& s : set) {
         long long sum = 0;
+        bool past = false;
         for (const auto& [name, amount] : items)
-            if (name == s) sum += amount;
+            if (name == s) past = past || __builtin_add_overflow(sum, amount, &sum);
+        if (past) {
+            if (notes) notes->Record(shown + ": сумма препарата \"" + s + "\" больше, чем можно учесть");
+            continue;
+        }
         names.Add(s);
         amounts.Add(sys::IntToStr(sum));
     }

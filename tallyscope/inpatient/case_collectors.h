@@ -72,8 +72,9 @@ void CollectMedicineNames(const TInpatientCase& c, sys::TStringList& accumulated
 void CountCaseAnalyses(const TInpatientCase& c, sys::TStringList& names, sys::TStringList& counts);
 void CountCaseStudies(const TInpatientCase& c, sys::TStringList& names, sys::TStringList& counts);
 void CountCaseConsultations(const TInpatientCase& c, sys::TStringList& names, sys::TStringList& counts);
-// An item without its dose and number fields, or with more digits than a
-// number holds, is noted (when Notes is given) and left out.
+// Amounts and sums in 64 bits. An item without its dose and number fields,
+// or whose amount passes what 64 bits hold, is noted (when Notes is given)
+// and left out; so is a medicine whose sum passes it.
 void SumCaseMedicines(const TInpatientCase& c, sys::TStringList& names, sys::TStringList& amounts,
                       TSkipNotes* notes = nullptr, const std::string& shown = {});
 

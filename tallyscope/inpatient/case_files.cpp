@@ -20,11 +20,9 @@ namespace tallyscope {
 namespace {
 
 constexpr int kDiaryLines = 20;       // line 19 the last one read
+constexpr int kDiagnosisLines = 8;     // kekd.txt / kekv.txt, line 7 the code
 constexpr int kAdmissionFields = 108;  // field 107 the last one read
-constexpr int kConsiliumFields = 23;   // field 22
 constexpr int kOldOutcomeFields = 20;
-constexpr int kComplicationFields = 21;  // field 20, read when field 0 is "1"
-constexpr int kExpectedFields = 15;      // field 14, read when field 0 is "1"
 
 std::string Count(int n) { return sys::IntToStr(n); }
 
@@ -109,7 +107,7 @@ const std::vector<std::pair<unsigned, const char*>>& CaseFileNames() {
     static const std::vector<std::pair<unsigned, const char*>> names = {
         {cfCard, "medcart.txt"},           {cfSupplement, "medcart1.txt"},     {cfClinical, "kekd.txt"},
         {cfFinal, "kekv.txt"},             {cfAdmission, "specialist.txt"},   {cfConsilium, "consillium.txt"},
-        {cfOutcome, "ik_hy.txt"},          {cfOutcome, "epi_hy.txt"},         {cfOperations, "operation.txt"},
+        {cfOutcome, "ik_hy.txt"},          {cfEpicrisis, "epi_hy.txt"},       {cfOperations, "operation.txt"},
         {cfComplications, "oslog_all.txt"}, {cfExpected, "oslog_epi_all_hy.txt"}};
     return names;
 }
@@ -127,6 +125,38 @@ bool Performed(const sys::TStringList& operation) {
 
 std::string ShownCaseFile(const TInpatientCase& c, const std::string& file) {
     return DataRootPath(c.folder + "\\" + file);
+}
+
+const std::string* FieldAt(const sys::TStringList& fields, int i) {
+    return i >= 0 && i < fields.Count() ? &fields[i] : nullptr;
+}
+
+namespace {
+
+const std::string* LineOfFile(const TInpatientCase& c, const std::optional<sys::TStringList>& file, const char* name,
+                              int lines, int line, TSkipNotes& notes) {
+    if (!file) return nullptr;
+    if (line < file->Count()) return &(*file)[line];
+    notes.Record(ShownCaseFile(c, name) + ": строк " + Count(file->Count()) + " вместо " + Count(lines));
+    return nullptr;
+}
+
+}  // namespace
+
+const std::string* CardLine(const TInpatientCase& c, int line, TSkipNotes& notes) {
+    return LineOfFile(c, c.card, "medcart.txt", inpatient_card::kLines, line, notes);
+}
+
+const std::string* SupplementLine(const TInpatientCase& c, int line, TSkipNotes& notes) {
+    return LineOfFile(c, c.supplement, "medcart1.txt", kSupplementLines, line, notes);
+}
+
+const std::string* ConsiliumField(const TInpatientCase& c, int field, TSkipNotes& notes) {
+    if (!c.consilium) return nullptr;
+    if (const std::string* value = FieldAt(*c.consilium, field)) return value;
+    notes.Record(ShownCaseFile(c, "consillium.txt") + ": полей " + Count(c.consilium->Count()) + " вместо " +
+                 Count(kConsiliumFields));
+    return nullptr;
 }
 
 void TSkipNotes::Record(const std::string& what) {
@@ -150,8 +180,9 @@ std::string InpatientArchiveFolder() { return DataRoot() + "\\Client\\Archives";
 
 TCaseLibrary::TCaseLibrary(const std::string& registry, unsigned files, TSkipNotes& notes)
     : registry_(registry), registryNative_(sys::NativePath(registry)), files_(files), notes_(notes) {
-    for (const auto& [bit, name] : CaseFileNames())
-        if (files_ & bit) wanted_.push_back(name);
+    // Every case file is looked for, to know which ones the folder holds;
+    // only those asked for are read.
+    for (const auto& [bit, name] : CaseFileNames()) wanted_.push_back(name);
 }
 
 const TInpatientCase& TCaseLibrary::Case(const std::string& name) {
@@ -190,6 +221,8 @@ void TCaseLibrary::Load(TInpatientCase& c) {
     c.exists = true;
     const TOpenFolder& listing = *open;
     c.subfolders = listing.AnyFolder();
+    for (const auto& [bit, name] : CaseFileNames())
+        if (listing.File(name)) c.present |= bit;
 
     // The whole text of a case file, when the folder holds it.
     auto read = [&](const char* file, std::string& text) -> bool {
@@ -202,7 +235,8 @@ void TCaseLibrary::Load(TInpatientCase& c) {
         return false;
     };
     auto shown = [&](const char* file) { return DataRootPath(folder + "\\" + file); };
-    // A line file of at least Lines lines.
+    // A line file as far as it goes; with MinLines, one that holds fewer is
+    // noted and left unset (its lines are read together).
     auto lines = [&](unsigned bit, const char* file, int minLines, std::optional<sys::TStringList>& out) {
         std::string text;
         if (!(files_ & bit) || !read(file, text)) return;
@@ -214,10 +248,10 @@ void TCaseLibrary::Load(TInpatientCase& c) {
         }
         out = std::move(list);
     };
-    lines(cfCard, "medcart.txt", inpatient_card::kLines, c.card);
-    lines(cfSupplement, "medcart1.txt", 7, c.supplement);
-    lines(cfClinical, "kekd.txt", 8, c.clinical);
-    lines(cfFinal, "kekv.txt", 8, c.final);
+    lines(cfCard, "medcart.txt", 0, c.card);
+    lines(cfSupplement, "medcart1.txt", 0, c.supplement);
+    lines(cfClinical, "kekd.txt", kDiagnosisLines, c.clinical);
+    lines(cfFinal, "kekv.txt", kDiagnosisLines, c.final);
 
     std::string text;
     if ((files_ & cfAdmission) && read("specialist.txt", text)) {
@@ -230,15 +264,13 @@ void TCaseLibrary::Load(TInpatientCase& c) {
         else
             c.admission.emplace(fields[106], fields[107]);
     }
+    // The consilium's fields are read one by one: the report that reads a
+    // missing one notes it.
     if ((files_ & cfConsilium) && read("consillium.txt", text)) {
         const std::vector<std::string> all = sys::SplitLines(text);
         sys::TStringList fields;
         if (!all.empty()) SplitLine(all[0], fields);
-        if (fields.Count() < kConsiliumFields)
-            notes_.Record(shown("consillium.txt") + ": полей " + Count(fields.Count()) + " вместо " +
-                          Count(kConsiliumFields));
-        else
-            c.consilium = std::move(fields);
+        c.consilium = std::move(fields);
     }
     if ((files_ & cfOutcome) && read("ik_hy.txt", text)) {
         const std::vector<std::string> all = sys::SplitLines(text);
@@ -257,10 +289,9 @@ void TCaseLibrary::Load(TInpatientCase& c) {
             c.outcome = std::move(fields);
         }
     }
-    if (files_ & cfOutcome) c.epicrisis = listing.File("epi_hy.txt") != nullptr;
 
-    // Split lines of a parallel operation file; Usable tells whether a line
-    // holds the fields read of it.
+    // Split lines of a parallel operation file, each as many fields as it
+    // holds; Usable tells whether a line holds every field read of it.
     auto table = [&](unsigned bit, const char* file, std::optional<std::vector<sys::TStringList>>& out,
                      const auto& usable) {
         if (!(files_ & bit) || !read(file, text)) return;
@@ -270,23 +301,22 @@ void TCaseLibrary::Load(TInpatientCase& c) {
         for (size_t i = 0; i < all.size(); ++i) {
             sys::TStringList fields;
             if (!all[i].empty()) SplitLine(all[i], fields);
-            if (!all[i].empty() && !usable(fields)) {
+            if (!all[i].empty() && !usable(fields))
                 notes_.Record(shown(file) + ", строка " + Count(static_cast<int>(i) + 1) + ": полей " +
                               Count(fields.Count()));
-                fields.Clear();
-            }
             rows.push_back(std::move(fields));
         }
         out = std::move(rows);
     };
+    // Every report reads the surgeons (field 15) and, of a performed
+    // operation, its kind (field 22).
     table(cfOperations, "operation.txt", c.operations, [](const sys::TStringList& f) {
         return f.Count() > operationline::kSurgeons &&
-               (f[operationline::kSurgeons].empty() || f.Count() >= operationline::kKind + 1);
+               (f[operationline::kSurgeons].empty() || f.Count() > operationline::kKind);
     });
-    table(cfComplications, "oslog_all.txt", c.complications,
-          [](const sys::TStringList& f) { return f[0] != "1" || f.Count() >= kComplicationFields; });
-    table(cfExpected, "oslog_epi_all_hy.txt", c.expected,
-          [](const sys::TStringList& f) { return f[0] != "1" || f.Count() >= kExpectedFields; });
+    const auto any = [](const sys::TStringList&) { return true; };
+    table(cfComplications, "oslog_all.txt", c.complications, any);
+    table(cfExpected, "oslog_epi_all_hy.txt", c.expected, any);
 
     if (!(files_ & cfDiary)) return;
     // The diary's entries, each d.txt read once.
@@ -305,12 +335,11 @@ void TCaseLibrary::Load(TInpatientCase& c) {
             continue;
         }
         const TRecordLines l(std::move(record));
-        if (l.Count() < kDiaryLines) {
+        // A short record gives what it holds; the lines it lacks add nothing.
+        if (l.Count() < kDiaryLines)
             notes_.Record(DataRootPath(path) + ": строк " + Count(l.Count()) + " вместо " + Count(kDiaryLines));
-            continue;
-        }
-        c.diary.push_back({std::string(l[11]), std::string(l[16]), std::string(l[17]), std::string(l[18]),
-                           std::string(l[19])});
+        auto line = [&](int i) { return i < l.Count() ? std::string(l[i]) : std::string(); };
+        c.diary.push_back({line(11), line(16), line(17), line(18), line(19)});
     }
 }
 

@@ -1,8 +1,8 @@
 // The inpatient case files of a patient folder (either registry) as the
-// inpatient reports read them: each file read once per run, checked for the
-// lines and fields the reports take from it, and held for every period of
-// the run. A file too short for what is read of it counts as missing and is
-// noted; the run goes on.
+// inpatient reports read them: each file read once per run and held for
+// every period of the run, each as far as it goes. A file or line shorter
+// than a report reads leaves out only the figures that need what is
+// missing, and is noted once; the run goes on.
 #pragma once
 
 #include <map>
@@ -31,6 +31,7 @@ enum TCaseFile : unsigned {
     cfComplications = 1u << 8,  // oslog_all.txt
     cfExpected = 1u << 9,       // oslog_epi_all_hy.txt
     cfDiary = 1u << 10,         // the diary entries, the sub-folders of the folder "0"
+    cfEpicrisis = 1u << 11,     // epi_hy.txt, never read: only whether it is there
 };
 
 // Lines of medcart.txt (TInpatientCard).
@@ -46,6 +47,8 @@ inline constexpr int kOnsetHours = 34;
 inline constexpr int kArrival = 36;
 inline constexpr int kLines = 37;
 }  // namespace inpatient_card
+inline constexpr int kSupplementLines = 7;  // medcart1.txt, line 6 the result of treatment
+inline constexpr int kConsiliumFields = 23;  // consillium.txt line 0, field 22 the expected outcome
 
 inline const char* const kEmergencyArrival = "Доставлен в стационар по экстренным показаниям";
 inline const char* const kPlannedOperation = "Плановая";
@@ -60,39 +63,61 @@ struct TDiaryEntry {
 };
 
 // A case folder of one registry, as far as a report asked for it. A file
-// that is missing or cannot be used is nullopt.
+// that is missing or cannot be used at all is nullopt.
 struct TInpatientCase {
     std::string name;    // the patient folder's name
     std::string folder;  // Registry\Name
     std::string link;    // PatientFolderLink: ../Client/<registry>/<name>
     bool exists = false;
-    std::optional<sys::TStringList> card;        // medcart.txt, at least 37 lines
-    std::optional<sys::TStringList> supplement;  // medcart1.txt, at least 7 lines
-    std::optional<sys::TStringList> clinical;    // kekd.txt, at least 8 lines
-    std::optional<sys::TStringList> final;       // kekv.txt, at least 8 lines
+    // The TCaseFile bits of the case files the folder holds, read or not
+    // (the reports that only test a file's presence never read it).
+    unsigned present = 0;
+    bool Has(unsigned files) const { return (present & files) == files; }
+    // medcart.txt and medcart1.txt as far as they go: CardLine and
+    // SupplementLine read them.
+    std::optional<sys::TStringList> card, supplement;
+    std::optional<sys::TStringList> clinical;    // kekd.txt, when it holds lines 6 and 7
+    std::optional<sys::TStringList> final;       // kekv.txt, the same
     // specialist.txt line 0, fields 106 (text) and 107 (code).
     std::optional<std::pair<std::string, std::string>> admission;
-    std::optional<sys::TStringList> consilium;   // consillium.txt line 0, at least 23 fields
+    // consillium.txt line 0 split, as many fields as it holds.
+    std::optional<sys::TStringList> consilium;
     // ik_hy.txt line 0 split, a record of 20 fields brought to 24 here (the
     // file itself is never written).
     std::optional<sys::TStringList> outcome;
-    bool epicrisis = false;  // epi_hy.txt is there
     // operation.txt, oslog_all.txt, oslog_epi_all_hy.txt: one split line per
-    // operation, line i of each for operation i. A line that lacks a field
-    // the reports read is held empty (no field at all), noted.
+    // operation, line i of each for operation i, as many fields as it holds
+    // (FieldAt reads them). A performed operation's line without its kind
+    // (field 22) is noted here; what the complication lines lack, the
+    // report that reads those fields notes.
     std::optional<std::vector<sys::TStringList>> operations, complications, expected;
     // Whether the folder has sub-folders, and the diary folder "0" among
     // them. The diary folder, when there is one, comes first in the fixed
     // order: the other sub-folders of a patient folder are the outpatient
     // card's years, whose sub-folders hold documents, never diary entries.
     bool subfolders = false;
-    std::vector<TDiaryEntry> diary;  // the entries of the folder "0"
+    // The entries of the folder "0"; a line a short d.txt lacks stands empty
+    // here, as it adds nothing to any figure (the file is noted).
+    std::vector<TDiaryEntry> diary;
 };
 
 // True for an operation line with a surgeon (a performed operation).
 bool Performed(const sys::TStringList& operation);
+// Field I of a split line; nullptr when the line ends before it.
+const std::string* FieldAt(const sys::TStringList& fields, int i);
 // A file of the case as the doctor is shown it: Client\Archives\12\medcart.txt.
 std::string ShownCaseFile(const TInpatientCase& c, const std::string& file);
+
+class TSkipNotes;
+// Line I of the case's medcart.txt / medcart1.txt; nullptr when the file is
+// missing or ends before that line, and a file that ends early is then
+// noted once ("строк N вместо 37" / "вместо 7").
+const std::string* CardLine(const TInpatientCase& c, int line, TSkipNotes& notes);
+const std::string* SupplementLine(const TInpatientCase& c, int line, TSkipNotes& notes);
+// Field I of the case's consilium record; nullptr when there is none or it
+// ends before that field, and a short record is then noted once ("полей N
+// вместо 23").
+const std::string* ConsiliumField(const TInpatientCase& c, int field, TSkipNotes& notes);
 
 // What a run could not read, each text noted once.
 class TSkipNotes {

@@ -48,6 +48,9 @@ const TTypeFields kReal[6] = {{{4, 6, 8}, -1, 9},   {{-1, -1, -1}, 10, -1}, {{-1
 const TTypeFields kExpected[6] = {{{2, 4, 6}, -1, 7},   {{-1, -1, -1}, 8, -1}, {{-1, -1, -1}, 9, -1},
                                   {{10, 11, -1}, -1, -1}, {{-1, -1, -1}, 13, -1}, {{14, -1, -1}, -1, -1}};
 
+constexpr int kComplicationFields = 21;  // field 20, read when field 0 is "1"
+constexpr int kExpectedFields = 15;      // field 14, read when field 0 is "1"
+
 const std::string& Field(const sys::TStringList& line, int i) {
     static const std::string none;
     return i >= 0 && i < line.Count() ? line[i] : none;
@@ -82,7 +85,7 @@ std::string Description(const sys::TStringList& line, const TTypeFields (&types)
     return text;
 }
 
-void Raise(sys::TStringList& rows, int row) { rows.SetString(row, sys::IntToStr(sys::StrToInt(rows[row]) + 1)); }
+void Raise(sys::TStringList& rows, int row) { rows.SetString(row, sys::IntToStr(std::stoll(rows[row]) + 1)); }
 
 // Line 0 of DataRoot\Client\ld.txt: the attending doctor of the records;
 // without it the column stays empty and the index page says so.
@@ -380,8 +383,8 @@ void BuildComplicationsTable(const TCaseList& cases, const std::string& doctor, 
     };
     std::string types[6];
     for (const TInpatientCase* c : cases) {
-        if (!c->outcome || !c->card || !c->operations || !c->final || !c->clinical || !c->epicrisis ||
-            !c->complications)
+        // Of ik_hy.txt, kekv.txt, kekd.txt and epi_hy.txt only the presence counts.
+        if (!c->Has(cfOutcome | cfFinal | cfClinical | cfEpicrisis) || !c->card || !c->operations || !c->complications)
             continue;
         if (!c->expected) {
             notes.Record(ShownCaseFile(*c, "oslog_epi_all_hy.txt") +
@@ -389,7 +392,12 @@ void BuildComplicationsTable(const TCaseList& cases, const std::string& doctor, 
             continue;
         }
         const std::string link = RecordValue(c->link);
-        const std::string birth = RecordValue((*c->card)[inpatient_card::kBirthDate]);
+        // The birth date only where a record shows it: a card that ends
+        // before it leaves that cell empty.
+        auto birth = [&] {
+            const std::string* date = CardLine(*c, inpatient_card::kBirthDate, notes);
+            return date ? RecordValue(*date) : std::string();
+        };
         const std::vector<sys::TStringList>& ops = *c->operations;
         for (size_t i = 0; i < ops.size(); ++i) {
             const sys::TStringList& z = ops[i];
@@ -406,11 +414,22 @@ void BuildComplicationsTable(const TCaseList& cases, const std::string& doctor, 
             const sys::TStringList& x = hasX ? (*c->complications)[i] : kNone;
             const sys::TStringList& y = hasY ? (*c->expected)[i] : kNone;
             const std::string xFlag = Field(x, 0), yFlag = Field(y, 0);
+            // A line that ends before the fields its flag calls for gives the
+            // complications it holds; the kinds it lacks are noted.
+            if (xFlag == "1" && x.Count() < kComplicationFields)
+                notes.Record(ShownCaseFile(*c, "oslog_all.txt") + ", строка " + sys::IntToStr(static_cast<long long>(i) + 1) +
+                             ": полей " + sys::IntToStr(x.Count()) + " вместо " + sys::IntToStr(kComplicationFields));
+            if (yFlag == "1" && y.Count() < kExpectedFields)
+                notes.Record(ShownCaseFile(*c, "oslog_epi_all_hy.txt") + ", строка " +
+                             sys::IntToStr(static_cast<long long>(i) + 1) + ": полей " + sys::IntToStr(y.Count()) +
+                             " вместо " + sys::IntToStr(kExpectedFields));
             sys::TStringList surgeons;
             common::SplitString("%", z[operationline::kSurgeons], surgeons);
+            // Without its kind (noted as it was read) an operation is neither planned nor emergency.
+            const std::string* kind = FieldAt(z, operationline::kKind);
             const std::string operation =
                 RecordValue(z[operationline::kDate]) + "@" + RecordValue(z[operationline::kName]) + "@" +
-                (z[operationline::kKind] == kPlannedOperation ? "Плановая" : "Экстренная") + "@" +
+                (!kind ? "" : *kind == kPlannedOperation ? "Плановая" : "Экстренная") + "@" +
                 RecordValue(z[operationline::kDiagnosisText] + " " + z[operationline::kDiagnosisCode]) + "@" +
                 (hasY ? RecordValue(yFlag) : std::string("0")) + "@" + RecordValue(surgeons[0]) + "@" +
                 RecordValue(doctor) + "@";
@@ -421,7 +440,7 @@ void BuildComplicationsTable(const TCaseList& cases, const std::string& doctor, 
             Raise(rows, at(kAll));
             if (xFlag == "1") {
                 Raise(rows, at(kWith));
-                Raise(rows, at(z[operationline::kKind] == kPlannedOperation ? kWithPlanned : kWithEmergency));
+                if (kind) Raise(rows, at(*kind == kPlannedOperation ? kWithPlanned : kWithEmergency));
                 std::string expected = yFlag == "1" ? Description(y, kExpected) : std::string();
                 if (expected.empty()) expected = "Осложнений не ожидалось&";
                 const std::string real = Description(x, kReal);
@@ -430,11 +449,11 @@ void BuildComplicationsTable(const TCaseList& cases, const std::string& doctor, 
                     if (!Present(x, kReal[type])) continue;
                     kinds += kTypeHeadings[type];
                     types[type] += RecordValue(z[operationline::kDate]) + "@" + RecordValue(Field(x, 1)) + "@" +
-                                   birth + "@" + RecordValue(z[operationline::kName]) + "@" + link + "@^";
+                                   birth() + "@" + RecordValue(z[operationline::kName]) + "@" + link + "@^";
                 }
                 if (kinds.empty()) kinds = "Осложнения есть, но конкретно не указаны&";
                 append(kRealFirst, expected + "@" + RecordValue(z[operationline::kName]) + "@" + real + "@", link);
-                append(kComplicated, operation + RecordValue(Field(x, 1)) + "@" + birth + "@" + kinds + "@", link);
+                append(kComplicated, operation + RecordValue(Field(x, 1)) + "@" + birth() + "@" + kinds + "@", link);
             }
             if (yFlag == "1") {
                 const std::string expected = Description(y, kExpected);
@@ -448,7 +467,7 @@ void BuildComplicationsTable(const TCaseList& cases, const std::string& doctor, 
 }
 
 TWalkTally RunComplications(std::vector<std::string>* readLog) {
-    constexpr unsigned kFiles = cfCard | cfClinical | cfFinal | cfOutcome | cfOperations | cfComplications | cfExpected;
+    constexpr unsigned kFiles = cfCard | cfOperations | cfComplications | cfExpected;
     std::optional<std::string> doctor;
     TInpatientRun run;
     run.frame.code = kComplicationsCode;

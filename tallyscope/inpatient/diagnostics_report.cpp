@@ -167,7 +167,7 @@ void AddPatientsSection(sys::TStringList& page, const sys::TStringList& rowsA, l
 
 struct TGroupRow {
     std::string key, name, links, notes;
-    int count = 0;
+    long long count = 0;
 };
 
 std::vector<TGroupRow> GroupRows(const std::string& text) {
@@ -178,7 +178,7 @@ std::vector<TGroupRow> GroupRows(const std::string& text) {
         TGroupRow g;
         g.key = f[0];
         g.name = f.Count() > 1 ? f[1] : "";
-        g.count = f.Count() > 2 ? sys::StrToIntDef(f[2], 0) : 0;
+        if (f.Count() > 2) sys::TryStrToInt64(f[2], g.count);
         g.links = f.Count() > 3 ? f[3] : "";
         g.notes = f.Count() > 4 ? f[4] : "";
         groups.push_back(std::move(g));
@@ -590,13 +590,14 @@ void AddPatientTable(sys::TStringList& page, const TPatientRows& rows) {
     page.Add("</table>");
 }
 
-bool DatedConsilium(const TInpatientCase& c) {
-    if (!c.consilium) return false;
-    const std::string& date = (*c.consilium)[1];
-    return !date.empty() && date != "00.00.00" && date != "01.01.00";
+// The consilium's date (field 1) is all the tables read of it.
+bool DatedConsilium(const TInpatientCase& c, TSkipNotes& notes) {
+    const std::string* date = ConsiliumField(c, 1, notes);
+    return date && !date->empty() && *date != "00.00.00" && *date != "01.01.00";
 }
 
 void Collect(const TCaseList& cases, TPatientRows& rows, TSkipNotes& notes, bool severe) {
+    using namespace inpatient_card;
     for (const TInpatientCase* c : cases) {
         if (!c->consilium) continue;
         if (severe) {
@@ -609,18 +610,20 @@ void Collect(const TCaseList& cases, TPatientRows& rows, TSkipNotes& notes, bool
             }
             if (!remark) continue;
         }
-        if (!DatedConsilium(*c)) continue;
+        if (!DatedConsilium(*c, notes)) continue;
         if (!c->card) {
             notes.Record(ShownCaseFile(*c, "medcart.txt") + ": нет медицинской карты; консилиум не показан");
             continue;
         }
-        const sys::TStringList& card = *c->card;
-        if (card[inpatient_card::kSurname] == "XXX") continue;
-        rows.names.Add(card[inpatient_card::kSurname] + " " + card[inpatient_card::kFirstName] + " " +
-                       card[inpatient_card::kPatronymic]);
-        rows.cardNumbers.Add(card[inpatient_card::kCardNumber]);
+        const std::string* surname = CardLine(*c, kSurname, notes);
+        if (!surname || *surname == "XXX") continue;
+        const std::string *first = CardLine(*c, kFirstName, notes), *patronymic = CardLine(*c, kPatronymic, notes),
+                          *number = CardLine(*c, kCardNumber, notes), *admission = CardLine(*c, kAdmission, notes);
+        if (!first || !patronymic || !number || !admission) continue;
+        rows.names.Add(*surname + " " + *first + " " + *patronymic);
+        rows.cardNumbers.Add(*number);
         rows.links.Add(c->link);
-        rows.dates.Add(card[inpatient_card::kAdmission]);
+        rows.dates.Add(*admission);
     }
 }
 
@@ -676,10 +679,10 @@ void WritePages(const TInpatientPeriod& p, const TWardReference& reference) {
         page.Add(c.before);
         BusyStep();
         WriteThreeColumnTable(page, c.caption1, c.caption2, "Среднее кол-во на пациента", rowsP, totalsP, c.row,
-                              static_cast<int>(registryCount));
+                              registryCount);
         page.Add("<br>" + std::string(c.after));
         WriteThreeColumnTable(page, c.caption1, c.caption2, "Среднее кол-во на пациента", rowsA, totalsA, c.row,
-                              static_cast<int>(archiveCount));
+                              archiveCount);
         if (c.k == 4) AddMedicineDiagnoses(page, rowsA);
     }
 
@@ -721,7 +724,7 @@ void CollectSevereCases(const TCaseList& cases, TPatientRows& rows, TSkipNotes& 
 
 void WriteThreeColumnTable(sys::TStringList& lines, const std::string& caption1, const std::string& caption2,
                            const std::string& caption3, const sys::TStringList& nameRows,
-                           const sys::TStringList& valueRows, int rowIndex, int divisor) {
+                           const sys::TStringList& valueRows, int rowIndex, long long divisor) {
     lines.Add(FramedTable(true));
     AddHeaderRow(lines, {{"33%", caption1}, {"33%", caption2}, {"33%", caption3}});
     if (!nameRows[rowIndex].empty()) {
@@ -729,12 +732,14 @@ void WriteThreeColumnTable(sys::TStringList& lines, const std::string& caption1,
         const sys::TStringList values = Split("^", valueRows[rowIndex]);
         for (int i = 0; i < names.Count(); ++i) {
             const std::string value = i < values.Count() ? values[i] : "0";
-            const long long total = sys::StrToIntDef(value, 0);
+            long long total = 0;
+            sys::TryStrToInt64(value, total);
             lines.Add("<tr>");
             AddCell(lines, "33%", Bold(HtmlText(names[i])), kDark);
             AddCell(lines, "33%", Centred(HtmlText(value)));
             AddCell(lines, "33%",
-                    Centred(divisor > 0 ? GeneralNumber(static_cast<double>(total) / divisor) : HtmlText(value)),
+                    Centred(divisor > 0 ? GeneralNumber(static_cast<double>(total) / static_cast<double>(divisor))
+                                        : HtmlText(value)),
                     kShaded);
             lines.Add("</tr>");
         }

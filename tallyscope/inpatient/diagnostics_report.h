@@ -29,16 +29,17 @@ struct TPatientRows {
 };
 // Cases with a dated consilium (consillium.txt field 1 neither empty nor
 // "00.00.00" nor "01.01.00") whose card is no placeholder; a case without
-// its card is noted and left out.
+// its card, or whose card or consilium ends before what the table shows, is
+// noted and left out.
 void CollectConsiliumPatients(const TCaseList& cases, TPatientRows& rows, TSkipNotes& notes);
 // Of those, the cases whose diary holds a remark (line 11 not blank).
 void CollectSevereCases(const TCaseList& cases, TPatientRows& rows, TSkipNotes& notes);
 
 // A framed table of three columns: the names of row RowIndex of NameRows,
 // their totals in ValueRows, and each total over Divisor patients (the total
-// itself when Divisor is 0).
+// itself when Divisor is 0), the totals read in 64 bits.
 void WriteThreeColumnTable(sys::TStringList& lines, const std::string& caption1, const std::string& caption2,
                            const std::string& caption3, const sys::TStringList& nameRows,
-                           const sys::TStringList& valueRows, int rowIndex, int divisor);
+                           const sys::TStringList& valueRows, int rowIndex, long long divisor);
 
 }  // namespace tallyscope

@@ -373,55 +373,64 @@ void BuildSurgeryParamsTable(const TCaseList& cases, const TSurgeryGroups& group
 
     for (const TInpatientCase* c : cases) {
         BusyStep();
-        if (!c->outcome || !c->card || !c->final || !c->clinical || !c->operations || !c->complications) continue;
-        const sys::TStringList& card = *c->card;
-        const sys::TStringList& outcome = *c->outcome;
+        // Of kekd.txt only the presence counts.
+        if (!c->Has(cfOutcome | cfCard | cfFinal | cfClinical | cfOperations | cfComplications) || !c->card ||
+            !c->operations || !c->complications)
+            continue;
+        // Each figure takes the lines and fields it needs: one the case's
+        // files lack, or cannot read, leaves out only the figures that need
+        // it, and the case counts everywhere else.
         const std::string medcart = ShownCaseFile(*c, "medcart.txt");
-        if (outcome.Count() < 21) {
-            notes.Record(ShownCaseFile(*c, "ik_hy.txt") + ": полей " + sys::IntToStr(outcome.Count()) +
-                         " вместо 24; история болезни не учтена");
-            continue;
-        }
-        // Every value read as a number or a date is checked first: a case
-        // that cannot be read whole is left out whole.
-        const std::string& admissionText = card[inpatient_card::kAdmission];
-        const std::string& birthText = card[inpatient_card::kBirthDate];
+        auto line = [&](int i) {
+            const std::string* text = CardLine(*c, i, notes);
+            return text ? *text : std::string();
+        };
+        // Fields 20 (alive or not) and 3 (a postoperative death) of the outcome record.
+        const std::string* alive = c->outcome ? FieldAt(*c->outcome, 20) : nullptr;
+        if (c->outcome && !alive)
+            notes.Record(ShownCaseFile(*c, "ik_hy.txt") + ": полей " + sys::IntToStr(c->outcome->Count()) + " вместо 24");
+        const std::string* death = c->outcome ? FieldAt(*c->outcome, 3) : nullptr;
+        const std::string admissionText = line(inpatient_card::kAdmission);
+        const std::string birthText = line(inpatient_card::kBirthDate);
         sys::TDateTime admission = 0, birth = 0;
-        const bool admitted = !admissionText.empty();
-        const bool born = !birthText.empty();
-        if (admitted && !NoDate(admissionText) && !ParseRecordDate(admissionText, admission)) {
-            notes.Record(medcart + ", строка 14: дата поступления \"" + admissionText + "\" не читается; история болезни не учтена");
-            continue;
+        bool admitted = !NoDate(admissionText), born = !birthText.empty();
+        if (admitted && !ParseRecordDate(admissionText, admission)) {
+            notes.Record(medcart + ", строка 14: дата поступления \"" + admissionText + "\" не читается");
+            admitted = false;
         }
         if (born && !sys::TryStrToBirthDate(birthText, birth)) {
-            notes.Record(medcart + ", строка 30: дата рождения \"" + birthText + "\" не читается; история болезни не учтена");
-            continue;
+            notes.Record(medcart + ", строка 30: дата рождения \"" + birthText + "\" не читается");
+            born = false;
         }
         if (born && !BornBy(birth, periodEnd)) continue;
+        // A child only when both dates are read; else the case counts as an adult.
         bool child = false;
-        if (born && admitted && !NoDate(admissionText)) {
-            if (!BornBy(birth, admission)) {
-                notes.Record(medcart + ": дата рождения позже даты поступления; история болезни не учтена");
-                continue;
-            }
-            child = CountingAge(birth, admission) < 18;
+        if (born && admitted) {
+            if (BornBy(birth, admission))
+                child = CountingAge(birth, admission) < 18;
+            else
+                notes.Record(medcart + ": дата рождения позже даты поступления");
         }
-        const std::string& bedText = card[inpatient_card::kBedDays];
-        int bedDays = 0;
-        if (!bedText.empty() && !sys::TryStrToInt(bedText, bedDays)) {
-            notes.Record(medcart + ", строка 13: койко-дни \"" + bedText + "\" не число; история болезни не учтена");
-            continue;
+        // A bed-day line that is no number counts as none.
+        const std::string bedText = line(inpatient_card::kBedDays);
+        long long bedDays = 0;
+        bool bedDaysKnown = !bedText.empty();
+        if (bedDaysKnown && !sys::TryStrToInt64(bedText, bedDays)) {
+            notes.Record(medcart + ", строка 13: койко-дни \"" + bedText + "\" не число");
+            bedDaysKnown = false;
         }
-        const bool emergency = card[inpatient_card::kArrival] == kEmergencyArrival;
-        const std::string& hoursText = card[inpatient_card::kOnsetHours];
-        const std::string& code = (*c->final)[7];
-        int hours = 0;
-        if (emergency && !code.empty() && !hoursText.empty() && !sys::TryStrToInt(hoursText, hours)) {
-            notes.Record(medcart + ", строка 35: часы от начала заболевания \"" + hoursText +
-                         "\" не число; история болезни не учтена");
-            continue;
+        // The way of admission, unknown when the card ends before it.
+        const std::string* arrival = CardLine(*c, inpatient_card::kArrival, notes);
+        const bool emergency = arrival && *arrival == kEmergencyArrival;
+        const std::string hoursText = line(inpatient_card::kOnsetHours);
+        const std::string code = c->final ? (*c->final)[7] : std::string();
+        long long hours = 0;
+        bool hoursKnown = true;
+        if (emergency && !code.empty() && !hoursText.empty() && !sys::TryStrToInt64(hoursText, hours)) {
+            notes.Record(medcart + ", строка 35: часы от начала заболевания \"" + hoursText + "\" не число");
+            hoursKnown = false;
         }
-        const bool died = outcome[20] != "Живой";
+        const bool died = alive && *alive != "Живой";
         bool operated = false;
         std::string firstOperation;
         for (const sys::TStringList& op : *c->operations) {
@@ -433,24 +442,31 @@ void BuildSurgeryParamsTable(const TCaseList& cases, const TSurgeryGroups& group
         for (int shift : {0, kChildren}) {
             if (shift && !child) continue;
             raise(kAdmitted + shift);
-            raise((emergency ? kEmergencyAdmissions : kPlannedAdmissions) + shift);
-            const int status = died ? kDied : kAlive;
-            raise(status + shift);
-            raise(status + (emergency ? 2 : 1) + shift);
+            if (arrival) raise((emergency ? kEmergencyAdmissions : kPlannedAdmissions) + shift);
+            if (alive) {
+                const int status = died ? kDied : kAlive;
+                raise(status + shift);
+                if (arrival) raise(status + (emergency ? 2 : 1) + shift);
+            }
             if (operated) {
                 raise(kOperated + shift);
-                raise(kOperated + (emergency ? 2 : 1) + shift);
+                if (arrival) raise(kOperated + (emergency ? 2 : 1) + shift);
             }
         }
-        if (!bedText.empty()) raise(kBedDays, bedDays);
-        if (outcome[3] != "нет") raise(kPostoperativeDeaths);
+        if (long long sum = 0; bedDaysKnown && __builtin_add_overflow(counts.rows[kBedDays][0], bedDays, &sum)) {
+            notes.Record(medcart + ", строка 13: койко-дни \"" + bedText + "\" больше, чем можно учесть");
+            bedDaysKnown = false;
+        } else if (bedDaysKnown) {
+            counts.rows[kBedDays][0] = sum;
+        }
+        if (death && *death != "нет") raise(kPostoperativeDeaths);
         for (const sys::TStringList& x : *c->complications) {
             if (x.Count() > 0 && x[0] == "1") {
                 raise(kComplicated);
                 break;
             }
         }
-        if (!firstOperation.empty() && admitted && !NoDate(admissionText)) {
+        if (!firstOperation.empty() && admitted) {
             sys::TDateTime day = 0;
             if (ParseRecordDate(firstOperation, day))
                 counts.days += sys::IntToStr(static_cast<long long>(day - admission)) + "^";
@@ -464,7 +480,8 @@ void BuildSurgeryParamsTable(const TCaseList& cases, const TSurgeryGroups& group
         const TSurgeryGroups::TGroup& planned = groups.planned;
         for (size_t m = 0; m < planned.items.size(); ++m) {
             for (const sys::TStringList& op : *c->operations) {
-                if (!Performed(op) || op[operationline::kKind] != kPlannedOperation) continue;
+                const std::string* kind = FieldAt(op, operationline::kKind);
+                if (!Performed(op) || !kind || *kind != kPlannedOperation) continue;
                 bool listed = false;
                 for (const std::string& line : planned.lines[m]) listed = listed || sys::AnsiSameText(line, op[operationline::kRefinement]);
                 if (!listed) continue;
@@ -475,12 +492,13 @@ void BuildSurgeryParamsTable(const TCaseList& cases, const TSurgeryGroups& group
             }
         }
         if (!code.empty() && emergency && !hoursText.empty()) {
+            // Hours that are no number leave out the later-than-24-hours figures alone.
             for (const auto& [group, l] : {std::pair{&groups.emergency, kEmergencyRows}, std::pair{&groups.urgent, kUrgentRows}}) {
                 for (size_t m = 0; m < group->items.size(); ++m) {
                     if (!Matches(group->lines[m], code)) continue;
                     const int b = l.firstCounter;  // 10: delivered
                     for (int late : {0, 1}) {
-                        if (late && hours <= 24) continue;
+                        if (late && (!hoursKnown || hours <= 24)) continue;
                         AddItem(counts, b + late, m);
                         if (operated) {
                             AddItem(counts, b + 2 + late, m);
@@ -493,7 +511,7 @@ void BuildSurgeryParamsTable(const TCaseList& cases, const TSurgeryGroups& group
                 }
             }
         }
-        if (!code.empty() && !bedText.empty()) {
+        if (!code.empty() && bedDaysKnown) {
             for (const auto& [group, l] : {std::pair{&groups.purulent, kPurulentRows}, std::pair{&groups.vascular, kVascularRows}}) {
                 for (size_t m = 0; m < group->items.size(); ++m) {
                     if (!Matches(group->lines[m], code)) continue;
@@ -517,7 +535,7 @@ void BuildSurgeryParamsTable(const TCaseList& cases, const TSurgeryGroups& group
 }
 
 TWalkTally RunSurgeryParams(std::vector<std::string>* readLog) {
-    constexpr unsigned kFiles = cfCard | cfClinical | cfFinal | cfOutcome | cfOperations | cfComplications;
+    constexpr unsigned kFiles = cfCard | cfFinal | cfOutcome | cfOperations | cfComplications;
     std::optional<TSurgeryGroups> groups;
     TInpatientRun run;
     run.frame.code = kSurgeryCode;

@@ -14,17 +14,29 @@ using namespace ward_row;
 struct TNameTotals {
     sys::TStringList names;
     std::vector<long long> totals;
-    void Merge(const std::string& name, long long value) {
+    // False, and nothing added, when the total would pass what 64 bits hold.
+    bool Merge(const std::string& name, long long value) {
         const int at = names.IndexOf(name);
         if (at >= 0) {
-            totals[static_cast<size_t>(at)] += value;
-        } else {
-            names.Add(name);
-            totals.push_back(value);
+            long long& total = totals[static_cast<size_t>(at)];
+            long long sum = 0;
+            if (__builtin_add_overflow(total, value, &sum)) return false;
+            total = sum;
+            return true;
         }
+        names.Add(name);
+        totals.push_back(value);
+        return true;
     }
-    void MergeAll(const sys::TStringList& more, const sys::TStringList& values) {
-        for (int i = 0; i < more.Count(); ++i) Merge(more[i], sys::StrToInt(values[i]));
+    // Each name with its number (a decimal text); a total that would pass
+    // 64 bits is noted for the case (Shown) and left as it was.
+    void MergeAll(const sys::TStringList& more, const sys::TStringList& values, TSkipNotes& notes,
+                  const std::string& shown) {
+        for (int i = 0; i < more.Count(); ++i) {
+            long long value = 0;
+            if (!sys::TryStrToInt64(values[i], value) || !Merge(more[i], value))
+                notes.Record(shown + ": итог по \"" + more[i] + "\" больше, чем можно учесть");
+        }
     }
 };
 
@@ -54,9 +66,7 @@ std::string ItemRecords(const TDiagnosisItems& d) {
     return text;
 }
 
-void Raise(sys::TStringList& rows, int row, int by = 1) {
-    rows.SetString(row, sys::IntToStr(sys::StrToInt(rows[row]) + by));
-}
+void Raise(sys::TStringList& rows, int row) { rows.SetString(row, sys::IntToStr(std::stoll(rows[row]) + 1)); }
 
 }  // namespace
 
@@ -153,51 +163,62 @@ void BuildWardAnalysis(const TCaseList& cases, const TWardReference& reference, 
     for (const TInpatientCase* c : cases) {
         if (step) step();
         if (c->card && c->supplement) {
-            const sys::TStringList& card = *c->card;
-            const bool emergency = card[inpatient_card::kArrival] == kEmergencyArrival;
-            int hours = 0, bedDays = 0;
-            const std::string& bedLine = card[inpatient_card::kBedDays];
-            if (emergency && !sys::TryStrToInt(card[inpatient_card::kOnsetHours], hours)) {
-                notes.Record(ShownCaseFile(*c, "medcart.txt") + ", строка 35: часы от начала заболевания \"" +
-                             card[inpatient_card::kOnsetHours] + "\" не число; госпитализация не учтена");
-            } else if (!bedLine.empty() && !sys::TryStrToInt(bedLine, bedDays)) {
-                notes.Record(ShownCaseFile(*c, "medcart.txt") + ", строка 13: койко-дни \"" + bedLine +
-                             "\" не число; госпитализация не учтена");
-            } else {
-                if (emergency) {
+            // Each figure takes the lines it needs: a line the card lacks, or
+            // a number that cannot be read, leaves out only the figures that
+            // need it.
+            const std::string medcart = ShownCaseFile(*c, "medcart.txt");
+            if (const std::string* arrival = CardLine(*c, inpatient_card::kArrival, notes)) {
+                if (*arrival == kEmergencyArrival) {
                     Raise(rows, row(kEmergency));
-                    Raise(rows, row(hours > 24 ? kEmergencyLate : kEmergencyEarly));
+                    long long hours = 0;
+                    if (const std::string* onset = CardLine(*c, inpatient_card::kOnsetHours, notes)) {
+                        if (sys::TryStrToInt64(*onset, hours))
+                            Raise(rows, row(hours > 24 ? kEmergencyLate : kEmergencyEarly));
+                        else
+                            notes.Record(medcart + ", строка 35: часы от начала заболевания \"" + *onset +
+                                         "\" не число");
+                    }
                 } else {
                     Raise(rows, row(kPlanned));
                 }
-                if (!bedLine.empty()) Raise(rows, row(kBedDaysFilled));
-                const std::string& result = (*c->supplement)[6];
-                const int outcome = result.empty() ? -1 : outcomes.IndexOf(result);
-                if (outcome >= 0) Raise(rows, row(kOutcome0 + outcome));
-                if (c->consilium && (*c->consilium)[0] == "1" && outcome >= kFirstLethalOutcome &&
-                    (*c->consilium)[22] != "нет")
-                    Raise(rows, row(kExpectedDeaths));
-                if (c->outcome && c->outcome->Count() > 3 && (*c->outcome)[3] == "после выписки")
-                    Raise(rows, row(kDeathsAfterDischarge));
-                if (c->operations) {
-                    for (const sys::TStringList& op : *c->operations) {
-                        if (!Performed(op)) continue;
-                        sys::TStringList surgeons;
-                        common::SplitString("%", op[operationline::kSurgeons], surgeons);
-                        Raise(rows, row(kOperations));
-                        const int category = reference.Category(op[operationline::kName]);
-                        const std::string record = RecordValue(op[operationline::kDate]) + "@" +
-                                                   RecordValue(op[operationline::kName]) + "@" +
-                                                   sys::IntToStr(category) + "@" + RecordValue(surgeons[0]) + "@" +
-                                                   RecordValue(c->link) + "/operation.htm@^";
-                        const bool doctor = surgeons[0] == reference.doctor + " ";
-                        (doctor ? doctorRecords : otherRecords) += record;
-                        Raise(rows, row(doctor ? kByDoctor : kByOthers));
-                        if (category >= 1 && category <= 4)
-                            Raise(rows, row((doctor ? kDoctorCategory1 : kOthersCategory1) + category - 1));
-                        Raise(rows, row(op[operationline::kKind] == kPlannedOperation ? kPlannedOperations
-                                                                                       : kEmergencyOperations));
-                    }
+            }
+            if (const std::string* bedLine = CardLine(*c, inpatient_card::kBedDays, notes); bedLine && !bedLine->empty()) {
+                long long bedDays = 0;
+                if (sys::TryStrToInt64(*bedLine, bedDays))
+                    Raise(rows, row(kBedDaysFilled));
+                else
+                    notes.Record(medcart + ", строка 13: койко-дни \"" + *bedLine + "\" не число");
+            }
+            const std::string* result = SupplementLine(*c, 6, notes);
+            const int outcome = !result || result->empty() ? -1 : outcomes.IndexOf(*result);
+            if (outcome >= 0) Raise(rows, row(kOutcome0 + outcome));
+            if (const std::string* flag = ConsiliumField(*c, 0, notes);
+                flag && *flag == "1" && outcome >= kFirstLethalOutcome) {
+                const std::string* expected = ConsiliumField(*c, 22, notes);
+                if (expected && *expected != "нет") Raise(rows, row(kExpectedDeaths));
+            }
+            if (c->outcome && c->outcome->Count() > 3 && (*c->outcome)[3] == "после выписки")
+                Raise(rows, row(kDeathsAfterDischarge));
+            if (c->operations) {
+                for (const sys::TStringList& op : *c->operations) {
+                    if (!Performed(op)) continue;
+                    sys::TStringList surgeons;
+                    common::SplitString("%", op[operationline::kSurgeons], surgeons);
+                    Raise(rows, row(kOperations));
+                    const int category = reference.Category(op[operationline::kName]);
+                    const std::string record = RecordValue(op[operationline::kDate]) + "@" +
+                                               RecordValue(op[operationline::kName]) + "@" +
+                                               sys::IntToStr(category) + "@" + RecordValue(surgeons[0]) + "@" +
+                                               RecordValue(c->link) + "/operation.htm@^";
+                    const bool doctor = surgeons[0] == reference.doctor + " ";
+                    (doctor ? doctorRecords : otherRecords) += record;
+                    Raise(rows, row(doctor ? kByDoctor : kByOthers));
+                    if (category >= 1 && category <= 4)
+                        Raise(rows, row((doctor ? kDoctorCategory1 : kOthersCategory1) + category - 1));
+                    // A line without its kind (noted as it was read) is
+                    // neither planned nor emergency.
+                    if (const std::string* kind = FieldAt(op, operationline::kKind))
+                        Raise(rows, row(*kind == kPlannedOperation ? kPlannedOperations : kEmergencyOperations));
                 }
             }
         }
@@ -207,16 +228,17 @@ void BuildWardAnalysis(const TCaseList& cases, const TWardReference& reference, 
             continue;
         }
         sys::TStringList names, values;
-        SumCaseMedicines(*c, names, values, &notes, DataRootPath(c->folder));
-        medicines.MergeAll(names, values);
+        const std::string shown = DataRootPath(c->folder);
+        SumCaseMedicines(*c, names, values, &notes, shown);
+        medicines.MergeAll(names, values, notes, shown);
         names.Clear();
         values.Clear();
         CountCaseAnalyses(*c, names, values);
-        analyses.MergeAll(names, values);
+        analyses.MergeAll(names, values, notes, shown);
         names.Clear();
         values.Clear();
         CountCaseStudies(*c, names, values);
-        studies.MergeAll(names, values);
+        studies.MergeAll(names, values, notes, shown);
         names.Clear();
         values.Clear();
         CountCaseConsultations(*c, names, values);
@@ -227,7 +249,9 @@ void BuildWardAnalysis(const TCaseList& cases, const TWardReference& reference, 
                              "\" не найдена в списке специальностей Base\\spec_1.txt");
                 continue;
             }
-            specialties.Merge(reference.specialties[n], sys::StrToInt(values[i]));
+            long long value = 0;
+            if (!sys::TryStrToInt64(values[i], value) || !specialties.Merge(reference.specialties[n], value))
+                notes.Record(shown + ": итог по \"" + reference.specialties[n] + "\" больше, чем можно учесть");
         }
     }
     rows.SetString(row(kDoctorRecords), doctorRecords);

@@ -105,6 +105,25 @@ TEST(StrToInt, AcceptsWhatTheClassLibraryAccepts) {
     }
 }
 
+TEST(StrToInt64, ReadsWhatPassesThirtyTwoBitsAndRejectsWhatPassesSixtyFour) {
+    struct Case { const char* text; long long value; };
+    const Case cases[] = {{"3000000000", 3000000000LL}, {"  -3000000000", -3000000000LL}, {"42", 42},
+                          {"9223372036854775807", 9223372036854775807LL},
+                          {"-9223372036854775808", -9223372036854775807LL - 1},
+                          {"$FFFFFFFF", 4294967295LL}, {"$FFFFFFFFFFFFFFFF", -1}};
+    for (const auto& c : cases) {
+        long long v = 0;
+        EXPECT_TRUE(sys::TryStrToInt64(c.text, v)) << c.text;
+        EXPECT_EQ(v, c.value) << c.text;
+    }
+    for (const char* text : {"", "12 ", "1.5", "abc", "9223372036854775808", "-9223372036854775809",
+                             "99999999999999999999", "$10000000000000000"}) {
+        long long v = 77;
+        EXPECT_FALSE(sys::TryStrToInt64(text, v)) << text;
+        EXPECT_EQ(v, 77) << text;
+    }
+}
+
 TEST(StrToInt, RejectsTheRestWithAMessageNamingTheText) {
     const char* bad[] = {"", " ", "12 ", "1 2", "\t5", "1.5", "1,5", "abc", "12a", "$", "0x", "$G",
                          "--1", "+-1", "- 1", "2147483648", "-2147483649", "99999999999",

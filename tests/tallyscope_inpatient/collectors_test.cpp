@@ -126,14 +126,40 @@ TEST_F(CollectorsTest, MedicineDiagnosesKeepTheFirstCaseOfEachPair) {
     EXPECT_EQ(links[0], "../Client/Archives/10&");
 }
 
-TEST_F(CollectorsTest, ACaseFileTooShortCountsAsMissingAndIsNoted) {
+TEST_F(CollectorsTest, AShortCaseFileGivesWhatItHoldsAndIsNoted) {
+    // A kekv.txt without its code line gives no final diagnosis; a d.txt of
+    // 18 lines still gives its medicines (line 17), one of a single line nothing.
     root.WriteLines(ward::Folder("Archives", "21", "kekv.txt"), {"", "", "", "", ""});
     root.WriteLines(ward::Folder("Archives", "21", "0\\1\\d.txt"), {"короткий"});
+    root.WriteLines(ward::Folder("Archives", "21", "0\\2\\d.txt"), ward::Make({{17, "Кеторол@10 мг@2@^"}}, 18));
+    const TCaseList cases = Cases("Archives", {"21"});
     TDiagnosisItems items;
-    CollectDiagnosisMedicines(Cases("Archives", {"21"}), items);
+    CollectDiagnosisMedicines(cases, items);
     EXPECT_EQ(items.texts.Count(), 0);
+    sys::TStringList names, amounts;
+    SumCaseMedicines(*cases[0], names, amounts);
+    EXPECT_EQ(names.Items(), std::vector<std::string>{"Кеторол"});
+    EXPECT_EQ(amounts.Items(), std::vector<std::string>{"20"});
     EXPECT_EQ(tally.notes, (std::vector<std::string>{"Client\\Archives\\21\\kekv.txt: строк 5 вместо 8",
-                                                     "Client\\Archives\\21\\0\\1\\d.txt: строк 1 вместо 20"}));
+                                                     "Client\\Archives\\21\\0\\1\\d.txt: строк 1 вместо 20",
+                                                     "Client\\Archives\\21\\0\\2\\d.txt: строк 18 вместо 20"}));
+}
+
+TEST_F(CollectorsTest, SumsRunInSixtyFourBitsAndWhatPassesThemIsNamed) {
+    // 1,500,000,000 twice passes 2^31; a dose of twenty digits passes 2^63,
+    // and so does the sum of two doses of 5 * 10^18.
+    root.WriteLines(ward::Folder("Archives", "22", "0\\1\\d.txt"),
+                    ward::Make({{17, "Морфин@1500000000 мг@1@^Морфин@1500000000 мг@1@^Йод@99999999999999999999@1@^"
+                                     "Бром@5000000000000000000@1@^Бром@5000000000000000000@1@^"}},
+                               22));
+    TCaseLibrary library(InpatientArchiveFolder(), cfDiary, notes);
+    sys::TStringList names, amounts;
+    SumCaseMedicines(library.Case("22"), names, amounts, &notes, "Client\\Archives\\22");
+    EXPECT_EQ(names.Items(), std::vector<std::string>{"Морфин"});
+    EXPECT_EQ(amounts.Items(), std::vector<std::string>{"3000000000"});
+    EXPECT_EQ(tally.notes, (std::vector<std::string>{
+                               "Client\\Archives\\22: назначение \"Йод@99999999999999999999@1@\": доза больше, чем можно учесть",
+                               "Client\\Archives\\22: сумма препарата \"Бром\" больше, чем можно учесть"}));
 }
 
 }  // namespace

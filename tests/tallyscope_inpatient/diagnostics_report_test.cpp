@@ -118,12 +118,26 @@ TEST_F(DiagnosticsReportTest, TwoPeriodsCountedByHand) {
               std::string("При последнем расчете не прочитаны и не учтены: карточек пациентов - 1, записей - 5. Исправьте их "
                 "в рабочем месте врача и создайте документы заново. Client\\Archives\\99: папки истории болезни нет "
                 "Client\\Patient\\4: в папке истории болезни нет папки дневника; назначения не учтены "
-                "Client\\Archives\\13\\medcart.txt, строка 35: часы от начала заболевания &quot;abc&quot; не число; "
-                "госпитализация не учтена Client\\Archives\\13: назначение &quot;Кеторол@@&quot; без дозы или числа "
+                "Client\\Archives\\13\\medcart.txt, строка 35: часы от начала заболевания &quot;abc&quot; не число "
+                "Client\\Archives\\13: назначение &quot;Кеторол@@&quot; без дозы или числа "
                 "приемов Client\\Archives\\14: в папке истории болезни нет папки дневника; назначения не учтены "
                 "Client\\Archives\\15: в папке истории болезни нет папки дневника; назначения не учтены"));
     // The last period's lists stay.
     EXPECT_EQ(RegistryPatientIds.Items(), std::vector<std::string>{"4"});
+}
+
+TEST_F(DiagnosticsReportTest, ATotalPastThirtyTwoBitsIsPrintedWithItsMean) {
+    // Two doses of 1,500,000,000 in 10's diary: 3,000,000,000 over the three discharged.
+    for (const char* entry : {"0\\2\\d.txt", "0\\3\\d.txt"})
+        root.WriteLines(ward::Folder("Archives", "10", entry), ward::Make({{17, "Морфин@1500000000 мг@1@^"}}, 22));
+    RunBoth();
+    EXPECT_TRUE(host.Errors().empty());
+    const std::string first = Page("report_st_0_.htm");
+    EXPECT_EQ(Text(first, std::string("Общий расход медикаментов на пациентов выписанных"), "</table>"),
+              std::string("Общий расход медикаментов на пациентов выписанных с отделения. Данные взяты из дневниковых записей "
+                "Название препарата Суммарная доза Среднее кол-во на пациента Амоксициллин 1000 333,333333333333 "
+                "Морфин 3000000000 1000000000 Гепарин 20000 6666,66666666667"));
+    EXPECT_EQ(Text(Page("anal_report_st_.htm"), std::string("<b>При последнем"), "</ul>").find("Морфин"), std::string::npos);
 }
 
 TEST_F(DiagnosticsReportTest, ThePageOfTheFirstPeriodIsItsGoldenCopy) {

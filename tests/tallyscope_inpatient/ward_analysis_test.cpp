@@ -125,9 +125,10 @@ TEST_F(WardAnalysisTest, SecondPeriodSkipsWhatCannotBeReadAndGoesOn) {
     EXPECT_EQ(totals[kMedicines], "");
 
     Build("Archives", {"13", "99", "14", "15"});
-    // 13's hours are no number: its admission is left out, its diary still
-    // counts; 99 has no folder; 14 and 15 were discharged improved.
-    EXPECT_EQ(Counters(), With({{kPlanned, 2}, {kBedDaysFilled, 2}, {kOutcome0 + 1, 2}}));
+    // 13's hours are no number: it is an emergency admission neither within
+    // nor after 24 hours, and counts everywhere else; 99 has no folder; 14
+    // and 15 were discharged improved.
+    EXPECT_EQ(Counters(), With({{kEmergency, 1}, {kPlanned, 2}, {kBedDaysFilled, 3}, {kOutcome0 + 1, 2}}));
     EXPECT_EQ(rows[kMedicines], "Анальгин^");
     EXPECT_EQ(totals[kMedicines], "1000^");
     EXPECT_EQ(tally.skippedPatients, 1);
@@ -135,7 +136,7 @@ TEST_F(WardAnalysisTest, SecondPeriodSkipsWhatCannotBeReadAndGoesOn) {
                                "Client\\Patient\\4: в папке истории болезни нет папки дневника; назначения не учтены",
                                "Client\\Archives\\99: папки истории болезни нет",
                                "Client\\Archives\\13\\medcart.txt, строка 35: часы от начала заболевания \"abc\" не "
-                               "число; госпитализация не учтена",
+                               "число",
                                "Client\\Archives\\13: назначение \"Кеторол@@\" без дозы или числа приемов",
                                "Client\\Archives\\14: в папке истории болезни нет папки дневника; назначения не учтены",
                                "Client\\Archives\\15: в папке истории болезни нет папки дневника; назначения не учтены"}));
