@@ -905,6 +905,10 @@ class PagesBinding : public Binding {
 public:
     PagesBinding(QtHost& h, ui::TPageControl& p, QWidget* parent)
         : Binding(h, p, new QTabWidget(parent)), pages_(p), q_(static_cast<QTabWidget*>(widget)) {
+        // Every tab stays in sight: captions wider than the bar are shortened
+        // rather than scrolled out of it.
+        q_->setUsesScrollButtons(false);
+        q_->setElideMode(Qt::ElideRight);
         QObject::connect(q_, &QTabWidget::currentChanged, [this](int i) {
             if (i < 0) return;
             host.User(this, [this, i] { pages_.UserSelectPage(i); });
@@ -922,6 +926,7 @@ protected:
     void RefreshContent() override {
         for (int i = 0; i < static_cast<int>(sheets_.size()); ++i) {
             q_->setTabText(i, ToQt(sheets_[i]->Caption()));
+            q_->setTabToolTip(i, ToQt(sheets_[i]->Caption()));  // the whole caption of a shortened tab
             q_->setTabVisible(i, sheets_[i]->TabVisible());
             q_->setTabEnabled(i, sheets_[i]->Enabled());
         }
