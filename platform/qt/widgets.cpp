@@ -27,6 +27,7 @@
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextBlock>
@@ -901,14 +902,36 @@ private:
 
 // ---------------------------------------------------------------- pages and bars
 
+// Every tab stays in sight: when the bar lacks room, long captions are
+// shortened rather than the tabs scrolled out of it, and short ones (the
+// width of some sixteen letters more than the least) stay whole.
+class WholeTabsBar : public QTabBar {
+public:
+    explicit WholeTabsBar(QWidget* parent) : QTabBar(parent) {
+        setUsesScrollButtons(false);
+        setElideMode(Qt::ElideRight);
+    }
+
+protected:
+    QSize minimumTabSizeHint(int index) const override {
+        const QSize whole = tabSizeHint(index), least = QTabBar::minimumTabSizeHint(index);
+        return QSize(std::min(whole.width(), least.width() + 16 * fontMetrics().averageCharWidth()), least.height());
+    }
+};
+
+class PagesWidget : public QTabWidget {
+public:
+    explicit PagesWidget(QWidget* parent) : QTabWidget(parent) {
+        setTabBar(new WholeTabsBar(this));
+        setUsesScrollButtons(false);
+        setElideMode(Qt::ElideRight);
+    }
+};
+
 class PagesBinding : public Binding {
 public:
     PagesBinding(QtHost& h, ui::TPageControl& p, QWidget* parent)
-        : Binding(h, p, new QTabWidget(parent)), pages_(p), q_(static_cast<QTabWidget*>(widget)) {
-        // Every tab stays in sight: captions wider than the bar are shortened
-        // rather than scrolled out of it.
-        q_->setUsesScrollButtons(false);
-        q_->setElideMode(Qt::ElideRight);
+        : Binding(h, p, new PagesWidget(parent)), pages_(p), q_(static_cast<QTabWidget*>(widget)) {
         QObject::connect(q_, &QTabWidget::currentChanged, [this](int i) {
             if (i < 0) return;
             host.User(this, [this, i] { pages_.UserSelectPage(i); });
