@@ -1143,14 +1143,12 @@ void BM_OfficialForm(benchmark::State& state, const District* d, const std::stri
 
 // What Code's run writes over the periods, each with its bytes after a run:
 // the index page, the period pages, the live table, the period archives and
-// (the passport) the trace file. Table: where the live table is in Writes.
+// (the passport) the trace file.
 std::vector<std::pair<std::string, std::string>> FormWrites(const std::string& code,
-                                                            const std::vector<tallyscope::TWalkPeriod>& periods,
-                                                            size_t& table) {
+                                                            const std::vector<tallyscope::TWalkPeriod>& periods) {
     const std::string live = tallyscope::LiveTablePath(code == "po" ? "30" : "39");
     std::vector<std::string> paths{tallyscope::ReportIndexPagePath(code)};
     for (size_t n = 0; n < periods.size(); ++n) paths.push_back(tallyscope::PeriodReportPagePath(code, static_cast<int>(n)));
-    table = paths.size();
     paths.push_back(live);
     for (const tallyscope::TWalkPeriod& p : periods)
         paths.push_back(tallyscope::PeriodArchivePath(code == "po" ? "30" : "39", p.beginText, p.endText));
@@ -1162,10 +1160,9 @@ std::vector<std::pair<std::string, std::string>> FormWrites(const std::string& c
 
 // The floor of a report's run: the registry listed, each patient folder
 // listed and the files the run reads of it read once, the other files it
-// reads read once, and every file it writes written once (whole and synced;
-// the one at Table, a live dBase table, whole and unsynced).
+// reads read once, and every file it writes written once, whole and synced.
 void TimeRunFloor(benchmark::State& state, const District& d, const std::vector<std::string>& reads,
-                  const std::vector<std::pair<std::string, std::string>>& writes, size_t table) {
+                  const std::vector<std::pair<std::string, std::string>>& writes) {
     // The reads by patient folder, in the order the run reads them: each
     // folder is listed and then its files read, as any one walk must.
     const std::string registry = d.root + "/Client/Patient";
@@ -1196,16 +1193,8 @@ void TimeRunFloor(benchmark::State& state, const District& d, const std::vector<
         }
         for (size_t i = 0; i < writes.size(); ++i) {
             const std::string target = scratchPath + "\\" + std::to_string(i) + ".out";
-            if (i == table) {
-                const int fd = ::open(sys::NativePath(target).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-                if (fd >= 0) {
-                    n += ::write(fd, writes[i].second.data(), writes[i].second.size());
-                    ::close(fd);
-                }
-            } else {
-                sys::WriteFileBytes(target, writes[i].second);
-                n += static_cast<long long>(writes[i].second.size());
-            }
+            sys::WriteFileBytes(target, writes[i].second);
+            n += static_cast<long long>(writes[i].second.size());
         }
         return n;
     };
@@ -1215,9 +1204,8 @@ void TimeRunFloor(benchmark::State& state, const District& d, const std::vector<
 
 // The form's floor: the registry listed, each patient folder listed and the
 // files the run reads of it read once, the other files it reads read once,
-// and every file it writes written once as the run writes it (pages and
-// archives whole and synced, the live table whole and unsynced, as the table
-// layer leaves it).
+// and every file it writes written once as the run writes it: pages,
+// archives and the live table whole and synced.
 // Counters: the files read, and those a run reads more than once (none:
 // four periods read each patient's files once).
 void BM_OfficialFormFloor(benchmark::State& state, const District* d, const std::string& code, int periods) {
@@ -1225,20 +1213,19 @@ void BM_OfficialFormFloor(benchmark::State& state, const District* d, const std:
     int reread = 0;
     std::vector<std::string> reads;
     std::vector<std::pair<std::string, std::string>> writes;
-    size_t table = 0;
     const std::vector<tallyscope::TWalkPeriod> ps = Quarters(*d, periods);
     if (!Guard(state, [&] {
             reads = FormReads(*d, code, periods, reread);
             AnalyticsForms forms;
             RunForm(code, ps);
-            writes = FormWrites(code, ps, table);
+            writes = FormWrites(code, ps);
         }))
         return;
     if (reread > 0) {
         state.SkipWithError("a patient's file was read twice in one run");
         return;
     }
-    TimeRunFloor(state, *d, reads, writes, table);
+    TimeRunFloor(state, *d, reads, writes);
     state.counters["files"] = static_cast<double>(reads.size());
     state.counters["reread"] = reread;
     state.counters["written"] = static_cast<double>(writes.size());
@@ -1347,7 +1334,7 @@ void BM_VisitKindFloor(benchmark::State& state, const District* d, const std::st
         state.SkipWithError("a patient's file was read twice in one run");
         return;
     }
-    TimeRunFloor(state, *d, reads, writes, writes.size());
+    TimeRunFloor(state, *d, reads, writes);
     state.counters["files"] = static_cast<double>(reads.size());
     state.counters["reread"] = reread;
     state.counters["written"] = static_cast<double>(writes.size());
@@ -1414,7 +1401,7 @@ void BM_PeriodReportFloor(benchmark::State& state, const District* d, const std:
 
     const size_t patientReads = reads.size();
     reads.insert(reads.end(), others.begin(), others.end());
-    TimeRunFloor(state, *d, reads, writes, writes.size());
+    TimeRunFloor(state, *d, reads, writes);
     state.counters["files"] = static_cast<double>(patientReads + others.size());
     state.counters["reread"] = reread;
     state.counters["written"] = static_cast<double>(writes.size());
@@ -1523,10 +1510,9 @@ void BM_Form1Files(benchmark::State& state, const District* d, int periods) {
     }
 }
 
-// Its floor: what the run writes, written once: the pages, archives and
-// period records beside their targets, synced and renamed into place, the
-// live tables whole in place and synced (as the run writes their rows),
-// then the folders of the renamed files synced once each.
+// Its floor: what the run writes, written once: the pages, live tables,
+// archives and period records beside their targets, synced and renamed
+// into place, then their folders synced once each.
 void BM_Form1FilesFloor(benchmark::State& state, const District* d, int periods) {
     UseAnalytics(*d);
     Form1Counting run;
@@ -1537,35 +1523,22 @@ void BM_Form1FilesFloor(benchmark::State& state, const District* d, int periods)
         }))
         return;
     std::vector<WrittenFile> renamed;
-    std::vector<WrittenFile> live;
     std::set<std::string> liveTables;
     for (const char* table : tallyscope::kForm1Tables)
         liveTables.insert(sys::NativePath(tallyscope::ProgramFolder() + tallyscope::FindFormTable(table)->liveFile));
     // Each period writes the live tables again, as the run does.
     for (const std::string& f : files) {
         const std::string native = sys::NativePath(f);
-        const bool table = liveTables.count(native) > 0;
-        (table ? live : renamed).push_back({native, sys::ReadFileBytes(f), true});
-        if (table) {
+        renamed.push_back({native, sys::ReadFileBytes(f), true});
+        if (liveTables.count(native) > 0) {
             const std::string record = native.substr(0, native.size() - 4) + "_period.txt";
             renamed.push_back({record, sys::ReadFileBytes(record), true});
         }
     }
-    auto floor = [&] {
-        long long n = 0;
-        for (const WrittenFile& f : live) {
-            const int fd = ::open(f.native.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-            if (fd < 0) continue;
-            if (::write(fd, f.bytes.data(), f.bytes.size()) < 0) state.SkipWithError("cannot write the floor's files");
-            ::fdatasync(fd);
-            ::close(fd);
-            n += static_cast<long long>(f.bytes.size());
-        }
-        return n + WriteOnce(renamed, true);
-    };
+    auto floor = [&] { return WriteOnce(renamed, true); };
     floor();
     for (auto _ : state) benchmark::DoNotOptimize(floor());
-    state.counters["files"] = static_cast<double>(live.size() + renamed.size());
+    state.counters["files"] = static_cast<double>(renamed.size());
 }
 
 // ---- the inpatient reports -------------------------------------------------------

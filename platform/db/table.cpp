@@ -241,7 +241,7 @@ std::string CodePageOf(DBFHandle h) {
 // Writes an empty table through a temporary file in the same folder that is
 // then renamed over the target, so a failure leaves the old file as it was.
 void WriteEmptyFile(const std::string& native, const std::string& shown,
-                    const std::vector<TFieldDef>& defs, const std::string& codePage) {
+                    const std::vector<TFieldDef>& defs, const std::string& codePage, bool durable) {
     ValidateDefs(defs);
     std::string dir, base = native;
     size_t slash = native.rfind('/');
@@ -280,9 +280,10 @@ void WriteEmptyFile(const std::string& native, const std::string& shown,
     in.close();
     std::remove(tmp.c_str());
     if (!ok || io.Failed() || !read || bytes.empty()) throw EDatabaseError("Не удалось записать таблицу " + Shown(shown));
-    // In place the way every whole file is: synced, then renamed over it.
+    // In place the way every whole file is: synced, then renamed over it
+    // (unsynced for a writer that makes the file durable itself).
     try {
-        sys::WriteFileBytes(shown, bytes);
+        sys::WriteFileBytes(shown, bytes, durable ? sys::wkDurable : sys::wkScratch);
     } catch (const std::exception&) {
         throw EDatabaseError("Не удалось записать таблицу " + Shown(shown));
     }
@@ -546,8 +547,8 @@ void TTable::OpenHandle(bool forWrite, bool mustLock) {
     if (!LockFile() && mustLock) {
         DBFClose(h);
         handle_ = nullptr;
-        throw EDatabaseError("Таблица " + Shown(FileName()) +
-                             " открыта в другом окне или в другой программе: закройте ее там и повторите");
+        throw ETableLocked("Таблица " + Shown(FileName()) +
+                           " открыта в другом окне или в другой программе: закройте ее там и повторите");
     }
     if (!readOnly) StampToday(h);
 }
@@ -944,6 +945,7 @@ void TTable::Post() {
     bof_ = eof_ = false;
     SetState(dsBrowse);
     NotifyDataSet();
+    if (AfterPost) AfterPost();
 }
 
 void TTable::Cancel() {
@@ -1040,9 +1042,9 @@ void TTable::EmptyTable() {
     try {
         // Another table object writing the file would lose its records.
         if (!NoOtherWriter(NativeFile()))
-            throw EDatabaseError("Таблица " + Shown(path) + " открыта в другом окне или в другой программе: закройте ее там и "
-                                 "повторите");
-        WriteEmptyFile(NativeFile(), path, defs, codePage);
+            throw ETableLocked("Таблица " + Shown(path) + " открыта в другом окне или в другой программе: закройте ее там и "
+                               "повторите");
+        WriteEmptyFile(NativeFile(), path, defs, codePage, Durable);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -1064,7 +1066,7 @@ void TTable::EmptyTable() {
 void TTable::CreateTable() {
     if (Active()) throw EDatabaseError("Таблица " + Ident() + " открыта: создать её заново нельзя");
     if (TableName.empty()) throw EDatabaseError("Не указано имя таблицы");
-    WriteEmptyFile(NativeFile(), FileName(), FieldDefs.Items(), "LDID/201");
+    WriteEmptyFile(NativeFile(), FileName(), FieldDefs.Items(), "LDID/201", Durable);
 }
 
 // ---- notifications -------------------------------------------------------

@@ -3,6 +3,7 @@
 // delete. Text is Windows-1251 bytes as stored; nothing is converted.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,11 @@ namespace db {
 // does not fit its field, a failed write).
 class EDatabaseError : public sys::Exception {
     using sys::Exception::Exception;
+};
+// The table is open for writing in another table object or program, so it
+// cannot be had as asked; nothing is wrong with the file itself.
+class ETableLocked : public EDatabaseError {
+    using EDatabaseError::EDatabaseError;
 };
 
 // The dBase field types the tables use, by their type letter.
@@ -125,9 +131,9 @@ public:
     // Each Post and Delete replaces the file whole through a synced
     // temporary file, so that a posted record survives a killed program or
     // a power cut and no record is ever half written. A writer of many
-    // records in one go turns it off: its records are written in place and
-    // it has them synced itself, with the other files of its step (a sync
-    // group, see platform/files/files.h).
+    // records in one go turns it off: its records are written in place (and
+    // CreateTable and EmptyTable write the file unsynced) and it makes the
+    // file durable itself.
     bool Durable = true;
     // No other table object, in this program or another, may have the file
     // open for writing while this one has it open, and opening it while
@@ -135,6 +141,8 @@ public:
     // opens are never kept out.
     bool Exclusive = false;
     TFieldDefs FieldDefs;  // filled on Open; the definitions CreateTable writes
+    // Runs after each record is posted, with the record in the file.
+    std::function<void()> AfterPost;
 
     // The table's file as a program path.
     std::string FileName() const;

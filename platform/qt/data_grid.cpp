@@ -182,15 +182,25 @@ public:
 protected:
     void RefreshContent() override {
         syncing_ = true;
-        if (model_->Sync()) widths_.clear();
+        if (model_->Sync()) {
+            widths_.clear();
+            fitted_.clear();
+        }
         QHeaderView* header = view_->horizontalHeader();
         widths_.resize(static_cast<size_t>(grid_.ColCount()), -1);
+        fitted_.resize(static_cast<size_t>(grid_.ColCount()), 0);
         for (int c = 0; c < grid_.ColCount(); ++c) {
             const db::TColumn& column = grid_.Columns()[static_cast<size_t>(c)];
             header->setSectionHidden(c, !column.Visible);
-            if (widths_[static_cast<size_t>(c)] != column.Width) {
-                widths_[static_cast<size_t>(c)] = column.Width;
-                header->resizeSection(c, std::max(8, column.Width));
+            // The designed width, wider where the title or a figure needs it
+            // at the font in use; a column only grows while it shows the
+            // same table, so that it never jumps under the user's typing.
+            int& fitted = fitted_[static_cast<size_t>(c)];
+            if (column.Visible) fitted = std::max(fitted, FittingWidth(c));
+            const int width = std::max({8, column.Width, fitted});
+            if (widths_[static_cast<size_t>(c)] != width) {
+                widths_[static_cast<size_t>(c)] = width;
+                header->resizeSection(c, width);
             }
         }
         view_->setEditTriggers(grid_.ReadOnly ? QAbstractItemView::NoEditTriggers
@@ -215,10 +225,19 @@ protected:
     }
 
 private:
+    // What column Col needs to show its title and every cell's text whole,
+    // as the view measures them (its rows up to the header's precision, far
+    // more than the forms' tables hold).
+    int FittingWidth(int col) const {
+        return std::max(static_cast<QAbstractItemView*>(view_)->sizeHintForColumn(col),
+                        view_->horizontalHeader()->sectionSizeHint(col));
+    }
+
     db::TDBGridControl& grid_;
     QTableView* view_;
     DbTableModel* model_;
     std::vector<int> widths_;
+    std::vector<int> fitted_;  // the widest each column's texts needed so far
     bool syncing_ = false;
 };
 

@@ -27,6 +27,7 @@
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextBlock>
@@ -901,10 +902,36 @@ private:
 
 // ---------------------------------------------------------------- pages and bars
 
+// Every tab stays in sight: when the bar lacks room, long captions are
+// shortened rather than the tabs scrolled out of it, and short ones (the
+// width of some sixteen letters more than the least) stay whole.
+class WholeTabsBar : public QTabBar {
+public:
+    explicit WholeTabsBar(QWidget* parent) : QTabBar(parent) {
+        setUsesScrollButtons(false);
+        setElideMode(Qt::ElideRight);
+    }
+
+protected:
+    QSize minimumTabSizeHint(int index) const override {
+        const QSize whole = tabSizeHint(index), least = QTabBar::minimumTabSizeHint(index);
+        return QSize(std::min(whole.width(), least.width() + 16 * fontMetrics().averageCharWidth()), least.height());
+    }
+};
+
+class PagesWidget : public QTabWidget {
+public:
+    explicit PagesWidget(QWidget* parent) : QTabWidget(parent) {
+        setTabBar(new WholeTabsBar(this));
+        setUsesScrollButtons(false);
+        setElideMode(Qt::ElideRight);
+    }
+};
+
 class PagesBinding : public Binding {
 public:
     PagesBinding(QtHost& h, ui::TPageControl& p, QWidget* parent)
-        : Binding(h, p, new QTabWidget(parent)), pages_(p), q_(static_cast<QTabWidget*>(widget)) {
+        : Binding(h, p, new PagesWidget(parent)), pages_(p), q_(static_cast<QTabWidget*>(widget)) {
         QObject::connect(q_, &QTabWidget::currentChanged, [this](int i) {
             if (i < 0) return;
             host.User(this, [this, i] { pages_.UserSelectPage(i); });
@@ -922,6 +949,7 @@ protected:
     void RefreshContent() override {
         for (int i = 0; i < static_cast<int>(sheets_.size()); ++i) {
             q_->setTabText(i, ToQt(sheets_[i]->Caption()));
+            q_->setTabToolTip(i, ToQt(sheets_[i]->Caption()));  // the whole caption of a shortened tab
             q_->setTabVisible(i, sheets_[i]->TabVisible());
             q_->setTabEnabled(i, sheets_[i]->Enabled());
         }

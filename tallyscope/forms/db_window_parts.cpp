@@ -23,11 +23,17 @@ void TPeriodLists::Select(int i) const {
     if (choice) choice->SetItemIndex(i);
 }
 
-void OpenFormTable(db::TTable& table, const std::string& name) {
-    if (table.Active()) return;
-    BindFormTable(table, name);
+bool OpenFormTable(db::TTable& table, const std::string& name) {
+    if (table.Active()) return true;
     table.Exclusive = true;
-    table.Open();
+    table.AfterPost = [name] { ArchiveCorrection(name); };
+    try {
+        OpenFormTableFile(table, name);
+    } catch (const EFormTableDamaged& e) {
+        ui::Application->ShowException(e);
+        return false;
+    }
+    return true;
 }
 
 void CloseFormTables(std::initializer_list<db::TTable*> tables) {
@@ -78,7 +84,7 @@ int RestorePeriodRow(const std::vector<std::string>& tables, const TPeriodLists&
     }
     close();
     // Copied over a table another copy of the program has open, the archive
-    // would mix with what that one writes.
+    // would mix with what that one writes. A damaged one it repairs.
     RequireFormTablesFree(tables, "архив периода не восстановлен. Закройте ее там и выберите период снова");
     for (const std::string& t : tables) RestoreFormTable(t, chosen.begin, chosen.end);
     return row;

@@ -29,8 +29,11 @@ struct TPeriodLists {
 };
 
 // Opens Table, the form table Name through its alias, unless it is open:
-// exclusively, so that no run rewrites it while a window shows it.
-void OpenFormTable(db::TTable& table, const std::string& name);
+// exclusively, so that no run rewrites it while a window shows it. A
+// correction posted into it is kept in the archive of its period too. A
+// damaged table is told (named, with what to do) and stays closed, so that
+// its window still opens and a period can be restored over it: false.
+bool OpenFormTable(db::TTable& table, const std::string& name);
 // Closes a window's tables as it closes; a typed value that a field refuses
 // is told, and they close all the same.
 void CloseFormTables(std::initializer_list<db::TTable*> tables);

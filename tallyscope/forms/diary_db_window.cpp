@@ -158,6 +158,7 @@ void TForm9::Act_printExecute() {
     if (!period) return;
     const TDiaryDays days(PeriodDate(period->begin), PeriodDate(period->end));
     if (!Table1.Active()) Action1.Execute();
+    if (!Table1.Active()) return;  // damaged, and told so: no page
     // Record i is day i, as the run lays the table out; a day without its
     // record (rows deleted by hand) prints nothing rather than another day's.
     std::vector<std::vector<std::string>> rows;

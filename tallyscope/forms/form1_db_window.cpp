@@ -181,6 +181,8 @@ void TForm10::Act_printExecute() {
         if (!sys::FileExists(LiveTablePath(table)))
             throw sys::EFOpenError("Не найдена таблица " + DataRootPath(LiveTablePath(table)) + ": печать не выполнена.");
     Action1.Execute();
+    for (db::TTable* t : Tables())
+        if (!t->Active()) return;  // damaged, and told so: no page
     // The figures as the tables hold them now, corrections included, put
     // back into the cells the report page prints.
     TForm1Counts counts;

@@ -95,6 +95,7 @@ void TForm8::Act_printExecute() {
     const std::optional<TPrintPeriod> period = PrintPeriod(kTables, Lists());
     if (!period) return;
     if (!Table1.Active()) Action1.Execute();
+    if (!Table1.Active()) return;  // damaged, and told so: no page
     // The figures as the table holds them now, corrections included.
     TCountCellList cells;
     cells.AddCells(kForm30CountCells);

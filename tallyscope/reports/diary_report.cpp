@@ -295,31 +295,26 @@ void BuildDiaryPage(sys::TStringList& page, const TDiaryColumns& columns, int n)
 }
 
 bool WriteDiaryTable(const TDiaryColumns& columns) {
-    const std::string path = LiveTablePath(kTable);
-    if (!sys::FileExists(path)) return false;
-    db::TTable table;
-    BindFormTable(table, kTable);
-    table.Durable = false;   // a row per day in place, synced with the step's other files
-    table.Exclusive = true;  // no window shows it while it is rewritten
-    table.Open();
-    ForgetLivePeriod(kTable);
-    // Emptied whole, so that the rows of earlier periods leave nothing behind.
-    table.EmptyTable();
-    for (const std::vector<std::string>& c : columns.days) {
-        table.Append();
-        table.FieldByName("DATE").SetAsString(c[kDate1]);
-        // N2 .. N13 are columns 2 to 13, N14 .. N23 columns 15 to 24.
-        for (int f = 2; f <= 23; ++f) {
-            const int column = (f <= 13 ? f : f + 1) - 1;
-            db::TField& field = table.FieldByName("N" + sys::IntToStr(f));
-            if (IsHoursColumn(column))
-                field.SetAsString(TableHours(c[static_cast<size_t>(column)]));
-            else
-                field.SetAsInteger(sys::StrToInt(c[static_cast<size_t>(column)]));
+    if (!sys::FileExists(LiveTablePath(kTable))) return false;
+    RewriteFormTable(kTable, [&](db::TTable& table) {
+        // Emptied whole, so that the rows of earlier periods leave nothing behind.
+        table.EmptyTable();
+        for (const std::vector<std::string>& c : columns.days) {
+            table.Append();
+            table.FieldByName("DATE").SetAsString(c[kDate1]);
+            // N2 .. N13 are columns 2 to 13, N14 .. N23 columns 15 to 24.
+            for (int f = 2; f <= 23; ++f) {
+                const int column = (f <= 13 ? f : f + 1) - 1;
+                db::TField& field = table.FieldByName("N" + sys::IntToStr(f));
+                if (IsHoursColumn(column))
+                    field.SetAsString(TableHours(c[static_cast<size_t>(column)]));
+                else
+                    field.SetAsInteger(sys::StrToInt(c[static_cast<size_t>(column)]));
+            }
+            table.Post();
         }
-        table.Post();
-    }
-    table.Close();
+        ForgetLivePeriod(kTable);  // unknown from here until it is archived
+    });
     return true;
 }
 

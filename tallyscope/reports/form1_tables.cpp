@@ -24,17 +24,17 @@ int RowsOf(const char* table) {
     return name == "1_1" ? kForm1Table1Rows : name == "1_2" ? kForm1Table2Rows : kCareRows;
 }
 
-void OpenLive(db::TTable& t, const char* table) {
-    BindFormTable(t, table);
-    t.Open();
-}
-
 // The form's rows are reached by position: a table installed short would
-// have its last row written again and again, so it is refused.
+// have its last row written again and again, so it is refused. A damaged
+// one is written afresh from the installed rows.
 void CheckRows(const char* table) {
     db::TTable t;
     t.ReadOnly = true;
-    OpenLive(t, table);
+    try {
+        OpenFormTableFile(t, table);
+    } catch (const EFormTableDamaged&) {
+        return;
+    }
     const int have = t.RecordCount();
     t.Close();
     if (have < RowsOf(table))
@@ -104,20 +104,17 @@ bool WriteForm1Tables(const TForm1Counts& counts, const std::string& begin, cons
         if (!sys::FileExists(LiveFile(table))) return false;
     for (const char* table : kForm1Tables) CheckRows(table);
     const TClassColumns* care[] = {&counts.Diseases, &counts.Prevention, &counts.Operations};
-    sys::TSyncGroup once;  // the tables, their archives and periods reach the disk together
+    sys::TSyncGroup once;  // the tables', archives' and periods' folders synced together
     for (int k = 0; k < 5; ++k) {
-        db::TTable t;
-        t.Durable = false;   // the rows in place, synced with the step's other files
-        t.Exclusive = true;  // no window shows it while it is rewritten
-        OpenLive(t, kForm1Tables[k]);
-        ForgetLivePeriod(kForm1Tables[k]);
-        if (k == 0)
-            WriteContingent(t, counts);
-        else if (k == 1)
-            WriteHealth(t, counts);
-        else
-            WriteCare(t, *care[k - 2]);
-        t.Close();
+        RewriteFormTable(kForm1Tables[k], [&](db::TTable& t) {
+            if (k == 0)
+                WriteContingent(t, counts);
+            else if (k == 1)
+                WriteHealth(t, counts);
+            else
+                WriteCare(t, *care[k - 2]);
+            ForgetLivePeriod(kForm1Tables[k]);  // unknown from here until it is archived
+        });
         ArchiveFormTable(kForm1Tables[k], begin, end);
     }
     once.Sync();

@@ -113,45 +113,132 @@ void BindFormTable(db::TTable& table, const std::string& name) {
     table.TableName = t->name;
 }
 
+namespace {
+
+std::string DamagedText(const std::string& name) {
+    return "Таблица " + DataRootPath(LiveTablePath(name)) +
+           " повреждена: восстановите архив периода или создайте документы снова.";
+}
+
+// Form's table as installed, written at Path: its fields and its rows, in
+// place and unsynced (the caller makes the file durable).
+void WriteInstalledTable(const std::string& path, const TFormTable& form) {
+    db::TTable table;
+    table.DatabaseName = sys::ExtractFileDir(path);
+    table.TableName = sys::ExtractFileName(path);
+    table.Durable = false;
+    table.FieldDefs.Assign(form.fields);
+    table.CreateTable();
+    if (form.rows.empty()) return;
+    table.Open();
+    for (const TFormTableRow& row : form.rows) {
+        table.Append();
+        table.Fields(0).SetAsInteger(row.number);
+        table.Fields(1).SetAsString(row.name);
+        table.Post();
+    }
+    table.Close();
+}
+
+// Beside the live file, hidden: \db\30.dbf is written as \db\.30.new.dbf
+// first. One name per table, so that a copy left by a stopped program is
+// simply written over by the next.
+std::string ScratchPathOf(const std::string& live) {
+    const std::string name = sys::ExtractFileName(live);
+    return sys::ExtractFilePath(live) + "." + sys::ChangeFileExt(name, "") + ".new.dbf";
+}
+
+// Path whole from the scratch copy beside it, synced and renamed into place;
+// the scratch copy removed.
+void ReplaceFromScratch(const std::string& path, const std::string& scratch) {
+    sys::WriteFileBytes(path, sys::ReadFileBytes(scratch));
+    sys::DeleteFile(scratch);
+}
+
+struct TScratchRemoved {
+    std::string path;
+    ~TScratchRemoved() {
+        if (sys::FileExists(path)) sys::DeleteFile(path);
+    }
+};
+
+}  // namespace
+
+void OpenFormTableFile(db::TTable& table, const std::string& name) {
+    BindFormTable(table, name);
+    try {
+        table.Open();
+    } catch (const db::ETableLocked&) {
+        throw;
+    } catch (const db::EDatabaseError&) {
+        throw EFormTableDamaged(DamagedText(name));
+    }
+    // A file of another table (or garbage that reads as one) has not the
+    // fields the form's windows and runs name.
+    for (const db::TFieldDef& f : FindFormTable(name)->fields) {
+        if (table.FindField(f.Name)) continue;
+        table.Close();
+        throw EFormTableDamaged(DamagedText(name));
+    }
+}
+
 void RequireFormTablesFree(const std::vector<std::string>& names, const std::string& what) {
     for (const std::string& name : names) {
         if (!sys::FileExists(LiveTablePath(name))) continue;
         db::TTable probe;
-        BindFormTable(probe, name);
         probe.Exclusive = true;
         try {
-            probe.Open();
-        } catch (const db::EDatabaseError&) {
+            OpenFormTableFile(probe, name);
+        } catch (const db::ETableLocked&) {
             throw db::EDatabaseError("Таблица " + DataRootPath(LiveTablePath(name)) +
                                      " открыта в окне базы данных или в другой копии программы: " + what + ".");
+        } catch (const EFormTableDamaged&) {
+            continue;
         }
         probe.Close();
     }
 }
 
+void RewriteFormTable(const std::string& name, const std::function<void(db::TTable&)>& fill) {
+    const TFormTable* form = FindFormTable(name);
+    if (!form) throw sys::Exception("Неизвестная таблица " + name);
+    const std::string live = ProgramFolder() + form->liveFile;
+    // Held as a writer holds it: no window and no other copy of the program
+    // takes the table while it is rewritten.
+    db::TTable held;
+    held.Exclusive = true;
+    bool damaged = false;
+    try {
+        OpenFormTableFile(held, name);
+    } catch (const EFormTableDamaged&) {
+        damaged = true;  // nothing in it can be read: the installed rows take its place
+    }
+    const TScratchRemoved scratch{ScratchPathOf(live)};
+    if (damaged)
+        WriteInstalledTable(scratch.path, *form);
+    else
+        sys::WriteFileBytes(scratch.path, sys::ReadFileBytes(live), sys::wkScratch);
+    db::TTable table;
+    table.DatabaseName = sys::ExtractFileDir(scratch.path);
+    table.TableName = sys::ExtractFileName(scratch.path);
+    table.Durable = false;  // the rows in place; the whole file made durable below
+    table.Open();
+    fill(table);
+    table.Close();
+    ReplaceFromScratch(live, scratch.path);
+    held.Close();
+}
+
 std::vector<std::string> CreateInstalledFormTables(const std::string& programFolder, bool replace) {
     std::vector<std::string> written;
-    sys::TSyncGroup once;  // the rows written in place reach the disk with the files
+    sys::TSyncGroup once;  // their folders synced together at the end
     for (const TFormTable& t : FormTables()) {
         const std::string path = programFolder + t.liveFile;
         if (!replace && sys::FileExists(path)) continue;
         sys::ForceDirectories(sys::ExtractFileDir(path));
-        db::TTable table;
-        table.DatabaseName = sys::ExtractFileDir(path);
-        table.TableName = sys::ExtractFileName(path);
-        table.Durable = false;  // the rows in place, synced once at the end
-        table.FieldDefs.Assign(t.fields);
-        table.CreateTable();
-        if (!t.rows.empty()) {
-            table.Open();
-            for (const TFormTableRow& row : t.rows) {
-                table.Append();
-                table.Fields(0).SetAsInteger(row.number);
-                table.Fields(1).SetAsString(row.name);
-                table.Post();
-            }
-            table.Close();
-        }
+        const std::string scratch = ScratchPathOf(path);
+        WriteInstalledTable(scratch, t);
+        ReplaceFromScratch(path, scratch);
         written.push_back(path);
     }
     once.Sync();

@@ -213,30 +213,26 @@ void BuildPassportPage(sys::TStringList& page, const TCountCellList& cells, cons
 }
 
 bool WritePassportTable(const TCountCellList& cells) {
-    const std::string path = LiveTablePath(kTable);
-    if (!sys::FileExists(path)) return false;
+    if (!sys::FileExists(LiveTablePath(kTable))) return false;
     const TFormTable& form = *FindFormTable(kTable);
-    db::TTable table;
-    BindFormTable(table, kTable);
-    table.Durable = false;   // 76 rows in place, synced with the step's other files
-    table.Exclusive = true;  // no window shows it while it is rewritten
-    table.Open();
-    ForgetLivePeriod(kTable);
-    table.First();
-    for (int r = 0; r < kForm30Rows; ++r) {
-        if (table.Eof()) {
-            // The installed table has every row; a damaged one gets them back.
-            table.Append();
-            table.FieldByName("NUM").SetAsInteger(form.rows[static_cast<size_t>(r)].number);
-            table.FieldByName("NAME").SetAsString(form.rows[static_cast<size_t>(r)].name);
-        } else {
-            table.Edit();
+    RewriteFormTable(kTable, [&](db::TTable& table) {
+        table.First();
+        for (int r = 0; r < kForm30Rows; ++r) {
+            if (table.Eof()) {
+                // The installed table has every row; a damaged one gets them back.
+                table.Append();
+                table.FieldByName("NUM").SetAsInteger(form.rows[static_cast<size_t>(r)].number);
+                table.FieldByName("NAME").SetAsString(form.rows[static_cast<size_t>(r)].name);
+            } else {
+                table.Edit();
+            }
+            for (int k = 0; k < kForm30Columns; ++k)
+                table.FieldByName(kValueFields[k]).SetAsInteger(CellValue(cells, r, k));
+            table.Post();
+            table.Next();
         }
-        for (int k = 0; k < kForm30Columns; ++k) table.FieldByName(kValueFields[k]).SetAsInteger(CellValue(cells, r, k));
-        table.Post();
-        table.Next();
-    }
-    table.Close();
+        ForgetLivePeriod(kTable);  // unknown from here until it is archived
+    });
     return true;
 }
 

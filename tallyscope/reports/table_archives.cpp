@@ -91,6 +91,15 @@ void ArchiveFormTable(const std::string& table, const std::string& begin, const 
     RecordLivePeriod(table, begin, end);
 }
 
+void ArchiveCorrection(const std::string& table) {
+    const std::optional<TLivePeriod> held = LivePeriod(table);
+    if (!held) return;
+    const TArchiveFolder& a = ArchiveOf(table);
+    const std::string path = PeriodArchivePath(table, held->begin, held->end);
+    MakeArchiveFolders(a);
+    sys::CopyFileWhole(ProgramFolder() + LiveOf(a).liveFile, path);
+}
+
 bool PeriodArchiveExists(const std::string& table, const std::string& begin, const std::string& end) {
     return sys::FileExists(PeriodArchivePath(table, begin, end));
 }

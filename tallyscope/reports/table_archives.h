@@ -20,6 +20,12 @@ std::string PeriodArchivePath(const std::string& table, const std::string& begin
 // live file is then known to hold that period (LivePeriod).
 void ArchiveFormTable(const std::string& table, const std::string& begin, const std::string& end);
 
+// A correction posted into the live file of Table: copied whole into the
+// archive of the period the live file holds as well, so that restoring
+// that period (as every opening of its window does) brings it back.
+// Nothing when that period is unknown.
+void ArchiveCorrection(const std::string& table);
+
 bool PeriodArchiveExists(const std::string& table, const std::string& begin, const std::string& end);
 // Copies the period's archive whole over the live file of Table (its
 // archive folders made first), which then holds that period. False, with

@@ -16,6 +16,7 @@
 #include "platform/web/page_reader.h"
 #include "tallyscope/reports/form1_counting.h"
 #include "tallyscope/reports/form1_tables.h"
+#include "tallyscope/reports/form_tables.h"
 #include "tallyscope/reports/table_archives.h"
 #include "tallyscope/shell/busy_window.h"
 #include "tallyscope/shell/report_pages.h"
@@ -397,6 +398,52 @@ TEST_F(Form1ReportTest, ALiveTableShorterThanTheFormIsRefusedBeforeAnyTableIsWri
     EXPECT_EQ(sys::ReadFileBytes(Live("1_1")), before);
     EXPECT_TRUE(root.FileExists("Base\\report_vp_0_.htm"));
     EXPECT_FALSE(Form3->Visible());
+}
+
+namespace {
+
+std::vector<std::pair<std::string, std::string>>* g_steps = nullptr;
+void NoteStep(const char* step, const std::string& native) { g_steps->emplace_back(step, native); }
+
+}  // namespace
+
+// Each live table is written whole beside itself, synced, renamed into
+// place and its folder synced after, as every durable file is: never in
+// place, so a stop or a power cut leaves it as it was or as written. One
+// damaged beforehand (emptied, here) is written afresh from the installed
+// rows with the period's figures.
+TEST_F(Form1ReportTest, TheLiveTablesAreReplacedWholeAndSyncedAndADamagedOneWrittenAfresh) {
+    WritePeriods("vp", {"01.01.07"}, {"31.03.07"});
+    Run({0});
+    ASSERT_TRUE(host.Errors().empty()) << host.LastMessage();
+    std::map<std::string, std::vector<std::vector<int>>> made;
+    for (const char* t : kForm1Tables) made[t] = DbfreadValues(LiveTablePath(t));
+    sys::WriteFileBytes(Live("1_2"), "");
+
+    std::vector<std::pair<std::string, std::string>> steps;
+    g_steps = &steps;
+    sys::testing::SetFileStepTrace(NoteStep);
+    Run({0});
+    sys::testing::SetFileStepTrace(nullptr);
+    ASSERT_TRUE(host.Errors().empty()) << host.LastMessage();
+    for (const char* t : kForm1Tables) {
+        SCOPED_TRACE(t);
+        const std::string live = sys::NativePath(LiveTablePath(t));
+        const std::string folder = live.substr(0, live.rfind('/'));
+        const std::string temporary = folder + "/." + live.substr(folder.size() + 1) + ".";
+        auto step = [&](const std::string& what, auto is, size_t from) {
+            for (size_t i = from; i < steps.size(); ++i)
+                if (steps[i].first == what && is(steps[i].second)) return i;
+            return steps.size();
+        };
+        auto ofLive = [&](const std::string& path) { return path.rfind(temporary, 0) == 0; };
+        const size_t synced = step("sync", ofLive, 0);
+        const size_t renamed = step("rename", ofLive, synced);
+        ASSERT_LT(renamed, steps.size());
+        EXPECT_LT(step("sync", [&](const std::string& path) { return path == folder; }, renamed), steps.size());
+        EXPECT_EQ(DbfreadValues(LiveTablePath(t)), made[t]);
+        EXPECT_EQ(sys::ReadFileBytes(LiveTablePath(t)), sys::ReadFileBytes(PeriodArchivePath(t, "01.01.07", "31.03.07")));
+    }
 }
 
 TEST_F(Form1ReportTest, APeriodWithoutItsEndDateIsNamedByItsListLineAndNoTableIsWritten) {

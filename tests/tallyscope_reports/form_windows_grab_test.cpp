@@ -1,10 +1,15 @@
 // The three database windows on a real screen (offscreen platform), over
 // periods made by the runs: each window with its navigator, bound edits and
-// grid, every tab shown and grabbed as a picture for a person to look at.
+// grid, every column wide enough for its title and figures, every tab shown
+// and kept in sight, and grabbed as a picture for a person to look at; and a
+// correction typed into a grid kept for the next opening.
 #include <QAbstractItemModel>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +20,8 @@
 #include "tallyscope/forms/diary_db_window.h"
 #include "tallyscope/forms/form1_db_window.h"
 #include "tallyscope/forms/passport_db_window.h"
+#include "tallyscope/reports/form_tables.h"
+#include "tallyscope/reports/table_archives.h"
 #include "tallyscope/shell/create_forms.h"
 #include "tallyscope/shell/run_state.h"
 #include "tallyscope/shell/selection_editor.h"
@@ -67,6 +74,38 @@ protected:
         EXPECT_TRUE(view->isVisible());
     }
 
+    // Every shown column of Grid is as wide as its title and each of its
+    // texts need at the font in use, as the view itself measures them, and
+    // no narrower than the window sets it.
+    void ExpectColumnsFit(const db::TDBGridControl& grid) {
+        auto* view = WidgetOf<QTableView>(grid);
+        ASSERT_NE(view, nullptr);
+        QHeaderView* header = view->horizontalHeader();
+        ASSERT_TRUE(WaitFor([&] { return view->model()->columnCount() == grid.ColCount(); }));
+        for (int c = 0; c < grid.ColCount(); ++c) {
+            if (header->isSectionHidden(c)) continue;
+            SCOPED_TRACE(grid.ColumnTitle(c));
+            const int width = header->sectionSize(c);
+            EXPECT_GE(width, grid.Columns()[static_cast<size_t>(c)].Width);
+            EXPECT_GE(width, header->sectionSizeHint(c));
+            EXPECT_GE(width, static_cast<QAbstractItemView*>(view)->sizeHintForColumn(c));
+        }
+    }
+    // Every tab of Pages that is shown stands whole in its bar, in the window.
+    void ExpectTabsInSight(const ui::TPageControl& pages) {
+        auto* tabs = WidgetOf<QTabWidget>(pages);
+        ASSERT_NE(tabs, nullptr);
+        QTabBar* bar = tabs->tabBar();
+        ASSERT_TRUE(bar->isVisible());
+        const QRect window = bar->window()->rect();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (!tabs->isTabVisible(i)) continue;
+            const QRect tab(bar->mapTo(bar->window(), bar->tabRect(i).topLeft()), bar->tabRect(i).size());
+            EXPECT_TRUE(bar->rect().contains(bar->tabRect(i))) << i;
+            EXPECT_TRUE(window.contains(tab)) << i;
+        }
+    }
+
     testsupport::DataRoot root;
 };
 
@@ -95,6 +134,8 @@ TEST_F(FormWindowsGrab, PassportAndDiaryWindowsWithTheirGridsAndTabs) {
     Grab(passport, "tallyscope_db_passport_help.png");
     passport.ToolButton2.UserClick();
     ExpectGrid(passport.DBGrid1, 76, 1, "Всего");
+    ExpectColumnsFit(passport.DBGrid1);
+    ExpectTabsInSight(passport.PageControl1);
     Grab(passport, "tallyscope_db_passport_grid.png");
     passport.DBNavigator1.UserClickButton(db::nbNext);
     EXPECT_TRUE(WaitFor([&] { return WidgetOf<QLineEdit>(passport.DBEdit1)->text() == QStringLiteral("2"); }));
@@ -112,6 +153,8 @@ TEST_F(FormWindowsGrab, PassportAndDiaryWindowsWithTheirGridsAndTabs) {
     Grab(diary, "tallyscope_db_diary_help.png");
     diary.ToolButton2.UserClick();
     ExpectGrid(diary.DBGrid1, 3, 1, "0:50");
+    ExpectColumnsFit(diary.DBGrid1);
+    ExpectTabsInSight(diary.PageControl1);
     Grab(diary, "tallyscope_db_diary_grid.png");
     diary.PageControl1.UserSelectPage(1);
     Grab(diary, "tallyscope_db_diary_periods.png");
@@ -153,7 +196,58 @@ TEST_F(FormWindowsGrab, FormOneWindowWithEveryTab) {
         SCOPED_TRACE(t + 1);
         form.PageControl1.UserSelectPage(t);
         ExpectGrid(*tabs[t].grid, tabs[t].rows, tabs[t].col, tabs[t].cell);
+        ExpectColumnsFit(*tabs[t].grid);
+        ExpectTabsInSight(form.PageControl1);
         Grab(form, "tallyscope_db_form1_tab" + std::to_string(t + 1) + ".png");
     }
     form.Close();
+}
+
+// A figure typed into the passport's grid with the keys and the row left:
+// the window closed and opened again on the period (which restores its
+// archive) shows it, and another dBase reader finds it in the live table
+// and in the archive.
+TEST_F(FormWindowsGrab, AFigureTypedIntoThePassportGridIsThereAtTheNextOpening) {
+    fixture::WritePassportDistrict(root);
+    root.WriteLines("stat_all\\tallyscope\\Base\\po\\0.txt", {"01.01.06", "01.04.06"});
+    root.WriteLines("stat_all\\tallyscope\\Base\\po\\1.txt", {"31.03.06", "30.06.06"});
+    CreateForms();
+    Generate("po", "Паспорт участка 0/30у - ВОП");
+    TForm8& passport = *Form8;
+    auto open = [&] {
+        TakeLists(passport, 0);
+        passport.CheckListBox1Click();
+        passport.Action1.Execute();
+        passport.Show();
+        ASSERT_TRUE(WaitFor([&] { return host->WindowOf(passport)->isVisible(); }));
+        passport.ToolButton2.UserClick();
+    };
+    open();
+    auto* view = WidgetOf<QTableView>(passport.DBGrid1);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return view->isVisible() && view->model()->rowCount() == 76; }));
+    QAbstractItemModel* model = view->model();
+    EXPECT_EQ(model->data(model->index(0, 2)).toString(), QStringLiteral("6"));
+    view->setFocus();
+    view->setCurrentIndex(model->index(0, 2));
+    QTest::keyClick(view, Qt::Key_5);  // typing opens the cell's editor
+    QPointer<QLineEdit> editor;
+    ASSERT_TRUE(WaitFor([&] { return (editor = view->viewport()->findChild<QLineEdit*>()) != nullptr; }));
+    QTest::keyClicks(editor, QStringLiteral("55"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    ASSERT_TRUE(WaitFor([&] { return editor.isNull(); }));
+    QTest::keyClick(view, Qt::Key_Down);  // the row left: posted
+    ASSERT_TRUE(WaitFor([&] { return passport.Table1.State() == db::dsBrowse && passport.Table1.RecNo() == 2; }));
+    passport.Close();
+    ASSERT_TRUE(WaitFor([&] { return !host->WindowOf(passport)->isVisible(); }));
+
+    open();
+    EXPECT_TRUE(WaitFor([&] { return model->data(model->index(0, 2)).toString() == QStringLiteral("555"); }))
+        << model->data(model->index(0, 2)).toString().toStdString();
+    passport.DBNavigator1.UserClickButton(db::nbFirst);
+    EXPECT_TRUE(WaitFor([&] { return WidgetOf<QLineEdit>(passport.DBEdit3)->text() == QStringLiteral("555"); }));
+    Grab(passport, "tallyscope_db_passport_corrected.png");
+    passport.Close();
+    for (const std::string& table : {LiveTablePath("30"), PeriodArchivePath("30", "01.01.06", "31.03.06")})
+        EXPECT_EQ(fixture::DbfreadLines(table).at(2).substr(0, 16), "1.0|Всего|555.0|") << table;
 }

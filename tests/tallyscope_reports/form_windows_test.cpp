@@ -1,10 +1,10 @@
 // The three database windows of the official forms, opened from the
 // selection editor as the doctor opens them over periods made by the runs:
 // each period's archive restored and its figures shown, a correction typed
-// into the grid or an edit and posted (read back through the table layer
-// and by an independent dBase reader), the prints written and shown, and a
-// period that was never made, or a table a window holds, told and left as
-// it was.
+// into the grid or an edit and posted and kept for its period (read back
+// through the table layer and by an independent dBase reader), the prints
+// written and shown, a period that was never made, or a table a window
+// holds, told and left as it was, and a damaged table named and repaired.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -112,12 +112,13 @@ TEST_F(FormWindowsTest, PassportWindowRestoresEachPeriodTakesACorrectionAndPrint
         EXPECT_EQ(Form8->DBGrid1.Cells(2, 0), "8");
         EXPECT_EQ(Form8->DBGrid1.RowCount(), 76);
 
-        // A correction in the grid, posted when the row is left; the archive keeps its figure.
+        // A correction in the grid, posted when the row is left, into the
+        // live table and the period's archive alike.
         ASSERT_TRUE(Form8->DBGrid1.UserSetCellText(2, 0, "123"));
         ASSERT_TRUE(Form8->DBGrid1.UserSelectRow(1));
         EXPECT_EQ(fixture::TableRecords(live)[0].substr(0, 12), "1|Всего|123|");
         EXPECT_EQ(fixture::DbfreadLines(live).at(2).substr(0, 16), "1.0|Всего|123.0|");
-        EXPECT_EQ(fixture::TableRecords(second)[0].substr(0, 10), "1|Всего|8|");
+        EXPECT_EQ(Bytes(second), Bytes(live));
         // And one typed into a bound edit, posted by the navigator.
         ASSERT_TRUE(Form8->DBEdit4.UserSetText("4"));  // line 2, federal
         ASSERT_TRUE(Form8->DBNavigator1.UserClickButton(db::nbNext));
@@ -160,9 +161,11 @@ TEST_F(FormWindowsTest, PassportWindowRestoresEachPeriodTakesACorrectionAndPrint
         EXPECT_EQ(sys::SplitLines(Bytes(Print("tmp_1.htm")))[12],
                   "Отчет по \"Паспорт участка (форма 0/30у - ВОП)\" 01.04.06 - 30.06.06 <br>");
 
-        // The period picked again: the archived figures are back.
+        // The other period and this one again: the corrected figures are back.
+        ASSERT_TRUE(Form8->ListBox1.UserClickItem(0));
+        EXPECT_EQ(Form8->DBGrid1.Cells(2, 0), "6");
         ASSERT_TRUE(Form8->ListBox1.UserClickItem(1));
-        EXPECT_EQ(Form8->DBGrid1.Cells(2, 0), "8");
+        EXPECT_EQ(Form8->DBGrid1.Cells(2, 0), "123");
         EXPECT_EQ(Bytes(live), Bytes(second));
     });
     EXPECT_FALSE(Form8->Table1.Active());  // closed with the window
@@ -309,9 +312,10 @@ TEST_F(FormWindowsTest, FormOneWindowRestoresAllFiveTablesAndPrintsTheReportPage
             EXPECT_EQ(Bytes(LiveTablePath("1_2")), held);
             EXPECT_EQ(Form10->ComboBox1.ItemIndex(), 0);
         }
-        // Picked again: the archived figure is back.
+        // Picked again: the corrected figure is back, kept in the period's archive.
         ASSERT_TRUE(Form10->ComboBox1.UserSelect(0));
         EXPECT_EQ(Bytes(LiveTablePath("1_2")), Bytes(PeriodArchivePath("1_2", "01.01.07", "31.03.07")));
+        EXPECT_EQ(Form10->DBGrid2.Cells(23, 0), "9");
     });
     for (db::TTable* t : {&Form10->Table1, &Form10->Table5}) EXPECT_FALSE(t->Active());
 }
@@ -452,4 +456,201 @@ TEST_F(FormWindowsTest, ATableAnotherProgramHoldsIsNeitherShownRestoredNorRewrit
         EXPECT_EQ(Bytes(live), Bytes(PeriodArchivePath("30", "01.01.06", "31.03.06")));
     });
     EXPECT_TRUE(host.Errors().empty()) << host.LastMessage();
+}
+
+// A figure corrected in a window and posted is the period's figure from
+// then on: in the live table and in the period's archive, as the
+// independent reader reads them, and shown again when the window is closed
+// and opened anew on that period, which restores the archive.
+TEST_F(FormWindowsTest, ACorrectionPostedInAWindowIsShownAgainAtTheNextOpening) {
+    fixture::WritePassportDistrict(root);
+    fixture::WriteDiaryDistrict(root);
+    WritePeriods("po", {"01.01.06", "01.04.06"}, {"31.03.06", "30.06.06"});
+    WritePeriods("ik", {"01.02.07"}, {"03.02.07"});
+    Generate(kPassport, {0, 1});
+    Generate(kDiary, {0});
+    const std::string live = LiveTablePath("30");
+    const std::string archive = PeriodArchivePath("30", "01.01.06", "31.03.06");
+    InWindow(kPassport, "TForm8", 0, [&] {
+        EXPECT_EQ(Form8->DBGrid1.Cells(2, 0), "6");
+        ASSERT_TRUE(Form8->ToolButton2.UserClick());  // the grid in place of the help page
+        ASSERT_TRUE(Form8->DBGrid1.UserSetCellText(2, 0, "555"));
+        ASSERT_TRUE(Form8->DBGrid1.UserSelectRow(1));
+    });
+    for (const std::string& path : {live, archive})
+        EXPECT_EQ(fixture::DbfreadLines(path).at(2).substr(0, 16), "1.0|Всего|555.0|") << path;
+    // The other period in between, then this one: 555 again.
+    InWindow(kPassport, "TForm8", 1, [&] { EXPECT_EQ(Form8->DBGrid1.Cells(2, 0), "8"); });
+    InWindow(kPassport, "TForm8", 0, [&] {
+        EXPECT_EQ(Form8->DBGrid1.Cells(2, 0), "555");
+        EXPECT_EQ(Form8->DBEdit3.Text(), "555");
+    });
+    EXPECT_EQ(fixture::DbfreadLines(archive).at(2).substr(0, 16), "1.0|Всего|555.0|");
+
+    // The diary's, typed into a bound edit and posted when the window closes.
+    InWindow(kDiary, "TForm9", 0, [&] { ASSERT_TRUE(Form9->DBEdit3.UserSetText("17")); });
+    EXPECT_EQ(fixture::DbfreadLines(PeriodArchivePath("39", "01.02.07", "03.02.07")).at(2).substr(0, 19),
+              "01.02.07|0:50|17.0|");
+    InWindow(kDiary, "TForm9", 0, [&] { EXPECT_EQ(Form9->DBEdit3.Text(), "17"); });
+    EXPECT_TRUE(host.Errors().empty()) << host.LastMessage();
+}
+
+namespace {
+
+// A live table damaged as a disk or a copy damages one.
+enum class Damage { Emptied, WrittenOver, HeaderCut };
+
+void DamageFile(const std::string& path, Damage how) {
+    std::string bytes;
+    if (how == Damage::WrittenOver) {
+        unsigned seed = 20070305;
+        for (int i = 0; i < 1500; ++i) bytes += static_cast<char>((seed = seed * 1103515245u + 12345u) >> 16);
+    } else if (how == Damage::HeaderCut) {
+        bytes = sys::ReadFileBytes(path).substr(0, 45);  // the header and part of the first field's
+    }
+    sys::WriteFileBytes(path, bytes);
+}
+
+const char* const kDamages[] = {"emptied", "written over", "header cut"};
+
+std::string DamagedText(const std::string& table) {
+    return "Таблица " + DataRootPath(LiveTablePath(table)) +
+           " повреждена: восстановите архив периода или создайте документы снова.";
+}
+
+}  // namespace
+
+// A damaged live table of each form, damaged each way: the window opens
+// and names it as damaged with what to do, shows and prints nothing of it
+// and writes nothing over the good archives and pages; the period's archive
+// restored over it repairs it. Opened on a period that has its archive, the
+// opening's own restore repairs it at once.
+TEST_F(FormWindowsTest, ADamagedTableIsNamedAsDamagedAndARestoreRepairsIt) {
+    fixture::WritePassportDistrict(root);
+    fixture::WriteDiaryDistrict(root);
+    WritePeriods("po", {"01.01.06", "01.04.06"}, {"31.03.06", "30.06.06"});
+    WritePeriods("ik", {"01.02.07", "01.03.07"}, {"03.02.07", "02.03.07"});
+    Generate(kPassport, {0});
+    Generate(kDiary, {0});
+    const struct {
+        const char* node;
+        const char* window;
+        const char* table;
+        const char* begin;
+        const char* end;
+        const char* page;
+        std::function<db::TTable&()> object;
+        std::function<bool()> print, pickFirst;
+        std::function<std::string()> shown;
+        const char* figure;
+    } cases[] = {
+        {kPassport, "TForm8", "30", "01.01.06", "31.03.06", "Base\\report_po_0_.htm", []() -> db::TTable& { return Form8->Table1; },
+         [] { return Form8->ToolButton1.UserClick(); }, [] { return Form8->ListBox1.UserClickItem(0); },
+         [] { return Form8->DBEdit3.Text(); }, "6"},
+        {kDiary, "TForm9", "39", "01.02.07", "03.02.07", "Base\\report_ik_0_.htm", []() -> db::TTable& { return Form9->Table1; },
+         [] { return Form9->ToolButton1.UserClick(); }, [] { return Form9->CheckListBox1.UserClickItem(0); },
+         [] { return Form9->DBEdit2.Text(); }, "0:50"},
+    };
+    for (const auto& c : cases) {
+        const std::string live = LiveTablePath(c.table);
+        const std::string archive = PeriodArchivePath(c.table, c.begin, c.end);
+        const std::string good = Bytes(archive), page = root.ReadFile(c.page);
+        for (Damage how : {Damage::Emptied, Damage::WrittenOver, Damage::HeaderCut}) {
+            SCOPED_TRACE(std::string(c.table) + ", " + kDamages[static_cast<int>(how)]);
+            DamageFile(live, how);
+            sys::RemoveTree(root.PathOf(Own("tmp_htm")));
+            host.ClearMessages();
+            // Opened on the period never made: nothing to restore, so the table is shown damaged.
+            InWindow(c.node, c.window, 1, [&] {
+                EXPECT_EQ(host.Errors(), Lines{DamagedText(c.table)});
+                EXPECT_FALSE(c.object().Active());
+                ASSERT_TRUE(c.print());
+                EXPECT_FALSE(sys::FileExists(Print("tmp_1.htm")));
+                EXPECT_EQ(host.Errors(), (Lines{DamagedText(c.table), DamagedText(c.table)}));
+                EXPECT_EQ(Bytes(archive), good);
+                EXPECT_EQ(root.ReadFile(c.page), page);
+                // The period that was made, picked: its archive takes the damaged file's place.
+                host.ClearMessages();
+                ASSERT_TRUE(c.pickFirst());
+                EXPECT_TRUE(host.Errors().empty()) << host.LastMessage();
+                EXPECT_EQ(Bytes(live), good);
+                EXPECT_TRUE(c.object().Active());
+                EXPECT_EQ(c.shown(), c.figure);
+            });
+            // Damaged again and opened on the period that was made: repaired on opening.
+            DamageFile(live, how);
+            host.ClearMessages();
+            InWindow(c.node, c.window, 0, [&] {
+                EXPECT_TRUE(c.object().Active());
+                EXPECT_EQ(c.shown(), c.figure);
+            });
+            EXPECT_TRUE(host.Errors().empty()) << host.LastMessage();
+            EXPECT_EQ(Bytes(live), good);
+        }
+    }
+}
+
+// Form No. 1's window restores nothing on opening: a damaged table of the
+// five is named, the other four are shown, and picking the period repairs it.
+TEST_F(FormWindowsTest, ADamagedFormOneTableIsNamedAndItsPeriodRestoredOverIt) {
+    std::filesystem::remove_all(sys::NativePath(root.PathOf(fixture::PatientPath("0"))));
+    fixture::WriteForm1District(root);
+    WritePeriods("vp", {"01.01.07"}, {"31.03.07"});
+    Generate(kForm1, {0});
+    const std::string live = LiveTablePath("1_2");
+    const std::string good = Bytes(PeriodArchivePath("1_2", "01.01.07", "31.03.07"));
+    const std::string page = root.ReadFile("Base\\report_vp_0_.htm");
+    for (Damage how : {Damage::Emptied, Damage::WrittenOver, Damage::HeaderCut}) {
+        SCOPED_TRACE(kDamages[static_cast<int>(how)]);
+        DamageFile(live, how);
+        sys::RemoveTree(root.PathOf(Own("tmp_htm")));
+        host.ClearMessages();
+        InWindow(kForm1, "TForm10", 0, [&] {
+            EXPECT_EQ(host.Errors(), Lines{DamagedText("1_2")});
+            EXPECT_FALSE(Form10->Table2.Active());
+            for (db::TTable* t : {&Form10->Table1, &Form10->Table3, &Form10->Table4, &Form10->Table5})
+                EXPECT_TRUE(t->Active());
+            ASSERT_TRUE(Form10->ToolButton1.UserClick());
+            EXPECT_FALSE(sys::FileExists(Print("tmp_2.htm")));
+            EXPECT_EQ(host.Errors().size(), 2u);
+            EXPECT_EQ(Bytes(PeriodArchivePath("1_2", "01.01.07", "31.03.07")), good);
+            EXPECT_EQ(root.ReadFile("Base\\report_vp_0_.htm"), page);
+            host.ClearMessages();
+            ASSERT_TRUE(Form10->ComboBox1.UserSelect(0));
+            EXPECT_TRUE(host.Errors().empty()) << host.LastMessage();
+            EXPECT_EQ(Bytes(live), good);
+            EXPECT_TRUE(Form10->Table2.Active());
+            EXPECT_EQ(Form10->DBGrid2.RowCount(), 9);
+        });
+    }
+}
+
+// "Создать документы" over a damaged live table, the message's other
+// remedy: the run writes the table afresh from its installed rows, as
+// another dBase tool reads it, with the period's figures and its archive.
+TEST_F(FormWindowsTest, ARunOverADamagedTableWritesItAfresh) {
+    fixture::WritePassportDistrict(root);
+    fixture::WriteDiaryDistrict(root);
+    WritePeriods("po", {"01.01.06"}, {"31.03.06"});
+    WritePeriods("ik", {"01.02.07"}, {"03.02.07"});
+    Generate(kPassport, {0});
+    Generate(kDiary, {0});
+    const struct {
+        const char* node;
+        const char* table;
+        const char* begin;
+        const char* end;
+    } cases[] = {{kPassport, "30", "01.01.06", "31.03.06"}, {kDiary, "39", "01.02.07", "03.02.07"}};
+    for (const auto& c : cases) {
+        const std::string live = LiveTablePath(c.table);
+        const std::vector<std::string> made = fixture::DbfreadLines(live);
+        for (Damage how : {Damage::Emptied, Damage::WrittenOver, Damage::HeaderCut}) {
+            SCOPED_TRACE(std::string(c.table) + ", " + kDamages[static_cast<int>(how)]);
+            DamageFile(live, how);
+            Generate(c.node, {0});
+            EXPECT_EQ(fixture::DbfreadLines(live), made);
+            EXPECT_EQ(Bytes(PeriodArchivePath(c.table, c.begin, c.end)), Bytes(live));
+            EXPECT_FALSE(sys::FileExists(sys::ExtractFilePath(live) + "." + c.table + ".new.dbf"));
+        }
+    }
 }
