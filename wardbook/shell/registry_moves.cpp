@@ -441,7 +441,7 @@ void TForm1::EnterNewCard(const std::string& name, const std::function<void()>& 
     try {
         step.emplace("Работа программы была прервана, когда вносилась новая карточка " + name + ".",
                      "Карточка не внесена: список пациентов и папка новой карты остались как были.",
-                     "Новая карточка внесена в список пациентов.", kRegistryStepKind);
+                     "Внесение закончено: карточка в списке пациентов.", kRegistryStepKind);
         // The box as it was is kept aside, and the card written into a copy of it.
         stage = "нельзя записать новую карточку в папку " + ShownPath(NewCardFolder());
         const std::string kept = step->SetAside(NewCardFolder());
