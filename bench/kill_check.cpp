@@ -38,6 +38,7 @@ const char* const kRegistries[] = {"Client/Patient/", "Client/Archives/", "recic
 // The box's card is a card of its own (the box keeps the last new card).
 struct Cards {
     std::map<std::string, std::string> where;
+    std::map<std::string, std::string> stored;  // every card's registry folder, the active card's too
     std::set<std::string> locations;  // every card's folder and the working copy
     int active = 0;           // lines of Client\Patient\bpa.txt flagged "1"
     std::string registryFault;  // "" when every bpa.txt lists its cards and no card is listed twice
@@ -63,6 +64,7 @@ Cards CardsOf(const Tree& tree) {
                 cards.active += active ? 1 : 0;
                 if (!cards.where.emplace(card, active ? "Basehtm/" : folder).second)
                     cards.registryFault += "card " + card + " is listed twice; ";
+                cards.stored.emplace(card, folder);
                 cards.locations.insert(active ? "Basehtm/" : folder);
             }
         }
@@ -130,8 +132,9 @@ bool IsNumber(const std::string& text) {
 // The journalled step a record of a card is changed by, as a key: a type
 // folder's (its entries and discharge papers: an add, a delete with
 // renumbering, a paper filed or deleted), the card's index files (the
-// close), its operation files (an operation saved); "" for a file written
-// alone (the visit record a save writes, the last doctor's name).
+// close), its operation files (an operation saved), the card's record and
+// its diseases (the card editor's save); "" for a file written alone (the
+// visit record a save writes, the last doctor's name).
 std::string StepOf(const std::string& path) {
     const size_t a = path.find('/'), b = a == std::string::npos ? a : path.find('/', a + 1);
     if (b != std::string::npos && IsNumber(path.substr(0, a)) && IsNumber(path.substr(a + 1, b - a - 1)))
@@ -141,15 +144,21 @@ std::string StepOf(const std::string& path) {
         if (path.rfind(index, 0) == 0) return "index files";
     for (const char* operations : {"operation.txt", "epi_operation.txt", "oslog_all.txt", "oslog_epi_all_hy.txt"})
         if (path == operations) return "operation files";
+    if (path == "ambcart.txt" || path == "ambcart1.txt") return "card files";
     return {};
 }
+
+// A card's registry folder is replaced whole (by a check-out, "Обновить", a
+// move or the new card's entry): every record of it as before or as after.
+std::string WholeFolder(const std::string&) { return "stored folder"; }
 
 // The records of a card that one journalled step changes (a discharge
 // paper's page among them) all as before or all as after, as the step
 // leaves them: one as before beside another as after is a record of one
 // state lost or scrambled, though each file alone is whole. Files neither as
 // before nor as after are CheckFiles' to count.
-void CheckAllOrNone(const std::string& where, const Tree& now, const Tree& before, const Tree& after, Findings& f) {
+void CheckAllOrNone(const std::string& where, const Tree& now, const Tree& before, const Tree& after, Findings& f,
+                    std::string (*stepOf)(const std::string&) = StepOf) {
     const auto at = [](const Tree& tree, const std::string& path) -> const std::string* {
         const auto it = tree.find(path);
         return it == tree.end() ? nullptr : &it->second;
@@ -165,7 +174,7 @@ void CheckAllOrNone(const std::string& where, const Tree& now, const Tree& befor
         for (const auto& entry : *tree) paths.insert(entry.first);
     for (const std::string& path : paths) {
         const std::string *b = at(before, path), *a = at(after, path), *n = at(now, path);
-        const std::string step = StepOf(path);
+        const std::string step = stepOf(path);
         if (step.empty() || !IsRecord(path) || same(b, a)) continue;
         Mix& m = steps[step];
         if (same(n, b)) {
@@ -246,6 +255,13 @@ Findings Check(const Tree& now, const Tree& before, const Tree& after) {
         CheckFiles(card + " ", nw, b, af, f);
         CheckAllOrNone(card + " ", nw, b, af, f);
         CheckIndexPairs(card + " ", nw, f);
+        // The stored copy of the card in work lags behind its working copy
+        // and is replaced whole when the card is switched away from.
+        const std::string storedBefore = cardsBefore.stored.at(card);
+        const std::string storedAfter =
+            a == cardsAfter.where.end() ? storedBefore : cardsAfter.stored.at(card);
+        CheckAllOrNone(card + " (" + cardsNow.stored.at(card) + ") ", Subtree(now, cardsNow.stored.at(card)),
+                       Subtree(before, storedBefore), Subtree(afterTree, storedAfter), f, WholeFolder);
     }
     // The stored copy of the active card, Tmp and the rest of the root
     // (each tree without its own cards): whole files.

@@ -2,8 +2,10 @@
 // after a killed step and the next start, against the state before the
 // step and after it. Every file whole and as before or as after; the
 // records of a card that one journalled step changes (a type folder's
-// entries and discharge papers, the index files, the operation files) all as
-// before or all as after; the index pairs parallel; every registry's
+// entries and discharge papers, the index files, the operation files, the
+// card's record and its diseases, the whole registry folder of a card, the
+// active card's stored copy too) all as before or all as after; the index
+// pairs parallel; every registry's
 // bpa.txt listing its cards, no card in two registries or in none, one
 // active card; nothing left in Tmp_keep and no temporary.
 #pragma once

@@ -1,8 +1,9 @@
 // kill-trials: the steps of the workstation that change cards (a visit saved
-// through its editor, an add and a delete with renumbering, a check-out, the
-// registry rebuild, the workspace's close, an operation saved, a discharge
-// paper filed and one deleted with renumbering, moves between the registries
-// and the bin's delete), each run in a child process on a
+// through its editor, an add and a delete with renumbering, a check-out and
+// "Обновить", the card editor's save, a new card entered, the registry
+// rebuild, the workspace's close, an operation saved, a discharge paper filed
+// and one deleted with renumbering, moves between the registries and the
+// bin's delete), each run in a child process on a
 // small generated district and killed (SIGKILL) at a random change on disk
 // (the file layer's step hook: a write, half a write, a rename, a folder
 // made or removed) or at a random moment. The workstation then starts again
@@ -42,6 +43,7 @@
 
 #include "bench/district.h"
 #include "bench/kill_check.h"
+#include "common/card_files.h"
 #include "common/records.h"
 #include "common/settings.h"
 #include "platform/files/files.h"
@@ -52,8 +54,10 @@
 #include "platform/ui/ui.h"
 #include "wardbook/documents/navigators.h"
 #include "wardbook/documents/operation_form.h"
+#include "wardbook/documents/dispensary_diseases_form.h"
 #include "wardbook/editors/text_editor_form.h"
 #include "wardbook/forms.h"
+#include "wardbook/shell/card_editor.h"
 #include "wardbook/shell/discharge_import.h"
 #include "wardbook/shell/main_window.h"
 #include "wardbook/shell/workspace_form.h"
@@ -184,6 +188,37 @@ void ChooseInTheBin() {
     wardbook::Form1->CheckListBox8.UserToggle(0);
 }
 
+// The card editor on the card in work with a field and a disease changed,
+// so that both of its files have something to write.
+void EditTheCardInWork() {
+    wardbook::TForm2& editor = *wardbook::Form2;
+    editor.Tag = 0;
+    editor.ActLoadMedcart.Execute();
+    editor.Edit27.SetText("55-12-34");
+    sys::TStringList diseases;
+    const std::string file = g_context.root + "\\Basehtm\\ambcart1.txt";
+    if (sys::FileExists(file)) diseases.LoadFromFile(file);
+    sys::TStringList fields;
+    for (int i = 0; i < common::dispensary::kFieldCount; ++i) fields.Add("");
+    fields[common::dispensary::kTakenOn] = "14.06.24";
+    fields[common::dispensary::kDisease] = "Гипертоническая болезнь";
+    fields[common::dispensary::kCode] = "I10";
+    diseases.Add(common::JoinDispensaryLine(fields));
+    wardbook::Form5->FillDiseases(diseases);
+}
+
+// A new card begun as "Новая АК" begins it, its editor filled in.
+void BeginANewCard() {
+    wardbook::TForm2& editor = *wardbook::Form2;
+    editor.Tag = 1;
+    wardbook::Form1->ActNew_IB.Execute();
+    editor.ActLoadMedcart_New.Execute();
+    editor.Edit7.SetText("Новикова");
+    editor.Edit8.SetText("Ольга");
+    editor.Edit9.SetText("Петровна");
+    editor.Edit19.SetText("901");
+}
+
 std::vector<Step> Steps() {
     return {
         {"visit save through its editor", [](ui::HeadlessHost&) { ShowLastVisit(); },
@@ -210,6 +245,17 @@ std::vector<Step> Steps() {
          }},
         {"check-out", [](ui::HeadlessHost&) { wardbook::Form1->ToolButton12.UserClick(); },
          [](ui::HeadlessHost&) { wardbook::Form1->ListBox1.UserDblClickItem(g_context.otherRow); }},
+        {"refresh",
+         [](ui::HeadlessHost&) {
+             // The working copy ahead of the card's stored folder, as after a day's work.
+             sys::WriteFileBytes(g_context.root + "\\Basehtm\\ld.txt", "Обновлённый Врач\r\n");
+             wardbook::Form1->ToolButton12.UserClick();
+         },
+         [](ui::HeadlessHost&) { wardbook::Form1->ToolButton13.UserClick(); }},
+        {"card editor save", [](ui::HeadlessHost&) { EditTheCardInWork(); },
+         [](ui::HeadlessHost&) { ui::Dispatch([] { wardbook::Form2->ToolButton4.Click(); }); }},
+        {"new card entered", [](ui::HeadlessHost&) { BeginANewCard(); },
+         [](ui::HeadlessHost&) { ui::Dispatch([] { wardbook::Form2->ToolButton4.Click(); }); }},
         {"registry rebuild",
          [](ui::HeadlessHost&) {
              // A name changed in a card's summary (as the card editor does),

@@ -82,6 +82,7 @@ std::string FaultText(const std::exception& e) {
         if (!what.empty()) what[0] = sys::AnsiLowerChar(what[0]);
         return what;
     }
+    if (const auto* field = dynamic_cast<const sys::ELongField*>(&e)) return field->reason;
     const std::string path = FaultPath(e);
     const std::string what = e.what();
     if (path.empty()) return "ошибка записи файлов";

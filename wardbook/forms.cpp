@@ -1,6 +1,10 @@
 // Creates every form of the workstation in its fixed order.
 #include "wardbook/forms.h"
 
+#include <cerrno>
+#include <string>
+#include <vector>
+
 #include "common/folders.h"
 #include "platform/files/folder_lock.h"
 #include "platform/ui/ui.h"
@@ -8,17 +12,95 @@
 
 namespace wardbook {
 
+namespace {
+
+void CreateEveryForm();
+
+// Why the folder could not be taken, for the doctor.
+std::string LockFault(int error) {
+    switch (error) {
+        case EACCES:
+        case EPERM: return "нет прав на чтение папки";
+        case ENOENT:
+        case ENOTDIR: return "папки нет";
+        case ENOLCK:
+        case EOPNOTSUPP: return "диск, на котором лежит папка, не позволяет её занять";
+        default: return "ошибка системы " + std::to_string(error);
+    }
+}
+
+}  // namespace
+
 bool LockDataFolder() {
     // Two copies on one folder would write into one working copy and one
     // Tmp_keep: the second would undo the first one's steps as unfinished.
-    if (sys::LockForRun(common::ProgramFolder() + "\\wardbook.lock") != sys::TFolderLock::busy) return true;
-    ui::MessageDlg("Рабочее место врача уже запущено на папке данных " + common::ShownPath(common::ProgramFolder()) +
-                       ". Вторая копия программы на той же папке не запускается.",
-                   ui::mtError, ui::mbOK);
-    return false;
+    // The folder itself is locked: every user of it can open it, and it
+    // cannot be deleted from under the program as a lock file could.
+    const std::string folder = common::ProgramFolder();
+    const std::string shown = common::ShownPath(folder);
+    int error = 0;
+    const sys::TFolderLock lock = sys::LockFolderForRun(folder, &error);
+    if (lock == sys::TFolderLock::busy) {
+        ui::MessageDlg("Рабочее место врача уже запущено на папке данных " + shown +
+                           ". Вторая копия программы на той же папке не запускается.",
+                       ui::mtError, ui::mbOK);
+        return false;
+    }
+    // Where nothing can be written, a second copy can spoil nothing either.
+    const bool readOnly = sys::IsReadOnlyFolder(folder);
+    if (lock != sys::TFolderLock::taken && !readOnly) {
+        ui::MessageDlg("Рабочее место врача не запускается: папку данных " + shown + " не удалось занять для работы (" +
+                           LockFault(error) +
+                           "). Без этого вторая копия программы на той же папке могла бы испортить записи первой.",
+                       ui::mtError, ui::mbOK);
+        return false;
+    }
+    if (readOnly)
+        ui::MessageDlg("Папка данных " + shown +
+                           " доступна только для чтения: сохранить в ней ничего нельзя. Карточки можно смотреть, "
+                           "но всё, что будет изменено, не запишется.",
+                       ui::mtWarning, ui::mbOK);
+    return true;
+}
+
+namespace {
+
+bool g_starting = false;
+std::vector<std::string> g_unwritten;  // what the start could not write
+
+void TellUnwritten(const std::vector<std::string>& files) {
+    std::string names;
+    for (const std::string& file : files) names += (names.empty() ? "" : ", ") + common::RootPath(file);
+    ui::MessageDlg(std::string(files.size() == 1 ? "Не удалось записать файл " : "Не удалось записать файлы ") + names +
+                       ": на диске нет места или в папку данных нельзя писать. Освободите место на диске; пока его "
+                       "нет, сделанное в программе может не сохраниться.",
+                   ui::mtWarning, ui::mbOK);
+}
+
+}  // namespace
+
+void TellStartWriteFault(const std::string& path) {
+    if (!g_starting) {
+        TellUnwritten({path});
+        return;
+    }
+    g_unwritten.push_back(path);
 }
 
 void CreateForms() {
+    g_starting = true;
+    g_unwritten.clear();
+    struct End {
+        ~End() { g_starting = false; }
+    } end;
+    CreateEveryForm();
+    if (!g_unwritten.empty()) TellUnwritten(g_unwritten);
+    g_unwritten.clear();
+}
+
+namespace {
+
+void CreateEveryForm() {
     // The order matters: creation handlers use the forms made before them.
     ui::Application->CreateForm(Form1);
     ui::Application->CreateForm(Form2);
@@ -104,5 +186,7 @@ void CreateForms() {
     ui::Application->CreateForm(Form77);
     ui::Application->CreateForm(Form78);
 }
+
+}  // namespace
 
 }  // namespace wardbook

@@ -18,6 +18,7 @@
 
 #include "platform/files/file_steps.h"
 #include "platform/files/files.h"
+#include "platform/files/string_list.h"
 #include "platform/text/text.h"
 
 namespace sys {
@@ -78,52 +79,137 @@ bool ParseLine(const std::string& line, std::vector<std::string>& fields) {
     return field.empty() && !fields.empty();
 }
 
+// No line of a journal comes near this; a longer one is none of the
+// program's, and is not read further.
+constexpr size_t kLongestLine = kLongestStoredLine;
+// No path the program journals comes near these (the system's own limits).
+constexpr size_t kLongestPath = 4095, kLongestName = 255;
+
 // Folder names as they stand on disk, "/"-separated, none empty, "." or
 // "..", no leading "/": a path that cannot leave the folder it starts in.
 bool IsPlainRelative(const std::string& path) {
-    if (path.empty() || path.find('\0') != std::string::npos) return false;
+    if (path.empty() || path.size() > kLongestPath || path.find('\0') != std::string::npos) return false;
     for (size_t start = 0;;) {
         const size_t end = path.find('/', start);
-        const std::string part = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (part.empty() || part == "." || part == "..") return false;
+        const size_t size = (end == std::string::npos ? path.size() : end) - start;
+        if (size == 0 || size > kLongestName || (size == 1 && path[start] == '.') ||
+            (size == 2 && path[start] == '.' && path[start + 1] == '.'))
+            return false;
         if (end == std::string::npos) return true;
         start = end + 1;
     }
 }
 
-// Native inside Root (a native folder): a plain relative path below it whose
-// folders on the way are no links (which could lead out of it).
-bool IsInside(const std::string& root, const std::string& native) {
+// Whether Relative (a plain relative path) leads from the native folder Root
+// through no link, its last part included. Each part is looked at without
+// following it, from the folder before it, so the walk is linear in the
+// path's length; below a part that is missing nothing can be a link.
+bool ThroughNoLink(const std::string& root, const std::string& relative) {
+    int folder = ::open(root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return false;
+    bool ok = true;
+    for (size_t start = 0;;) {
+        const size_t end = relative.find('/', start);
+        const std::string part = relative.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        struct stat st;
+        if (::fstatat(folder, part.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            ok = errno == ENOENT || errno == ENOTDIR;
+            break;
+        }
+        if (S_ISLNK(st.st_mode)) {
+            ok = false;
+            break;
+        }
+        if (end == std::string::npos || !S_ISDIR(st.st_mode)) break;
+        const int next = ::openat(folder, part.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        ::close(folder);
+        folder = next;
+        if (folder < 0) {
+            ok = false;
+            break;
+        }
+        start = end + 1;
+    }
+    if (folder >= 0) ::close(folder);
+    return ok;
+}
+
+// ---- where the steps may change anything
+
+std::mutex g_areasMutex;
+TStepAreas g_areas;
+bool g_areasSet = false;
+
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Whether Relative is Folder itself (when Itself) or lies below it; letter
+// case aside, as a folder brought over from Windows may spell it.
+bool InFolder(const std::string& relative, const std::string& folder, bool itself) {
+    if (relative.size() < folder.size()) return false;
+    for (size_t i = 0; i < folder.size(); ++i)
+        if (LowerAscii(relative[i]) != LowerAscii(folder[i])) return false;
+    if (relative.size() == folder.size()) return itself;
+    return relative[folder.size()] == '/';
+}
+
+// Whether a step whose folder is Step (relative to the data root) may record
+// Relative: below the step's own folder, nowhere else in Tmp_keep, and
+// elsewhere only in the areas the program named.
+bool MayChange(const std::string& relative, const std::string& step) {
+    if (InFolder(relative, step, false)) return true;
+    if (InFolder(relative, "Tmp_keep", true)) return false;
+    std::lock_guard<std::mutex> lock(g_areasMutex);
+    if (!g_areasSet) return true;
+    for (const std::string& folder : g_areas.workingFolders)
+        if (InFolder(relative, folder, true)) return true;
+    for (const std::string& registry : g_areas.registries)
+        if (InFolder(relative, registry, false)) return true;
+    return false;
+}
+
+// Native, a path a step of the folder Step (native) may change: a plain
+// relative path below the data root Root that the step may record, through
+// no link (which could lead out of the root, or into another of its folders).
+bool IsChangeable(const std::string& root, const std::string& step, const std::string& native) {
     if (native.size() <= root.size() + 1 || native.compare(0, root.size(), root) != 0 || native[root.size()] != '/')
         return false;
-    if (!IsPlainRelative(native.substr(root.size() + 1))) return false;
-    for (size_t slash = native.find('/', root.size() + 1); slash != std::string::npos;
-         slash = native.find('/', slash + 1)) {
-        struct stat st;
-        if (::lstat(native.substr(0, slash).c_str(), &st) == 0 && S_ISLNK(st.st_mode)) return false;
-    }
-    return true;
+    const std::string relative = native.substr(root.size() + 1);
+    return IsPlainRelative(relative) && MayChange(relative, step.substr(root.size() + 1)) &&
+           ThroughNoLink(root, relative);
 }
 
 // A path of a record relative to the data root; a step never records one
-// outside it (it could not be put back in a moved folder).
-std::string RelativeInRoot(const std::string& root, const std::string& native) {
+// outside it (it could not be put back in a moved folder), nor one outside
+// what it may change.
+std::string RelativeInRoot(const std::string& root, const std::string& step, const std::string& native) {
     if (native.size() <= root.size() + 1 || native.compare(0, root.size(), root) != 0 || native[root.size()] != '/' ||
-        !IsPlainRelative(native.substr(root.size() + 1)))
+        !IsPlainRelative(native.substr(root.size() + 1)) ||
+        !MayChange(native.substr(root.size() + 1), step.substr(root.size() + 1)))
         throw EInOutError("Cannot move \"" + ProgramPathOf(native) + "\"");
     return native.substr(root.size() + 1);
 }
 
-std::string RecordLine(const std::string& root, const Record& r) {
+std::string RecordLine(const std::string& root, const std::string& step, const Record& r) {
     std::string line = Escape(std::string(1, r.kind));
-    if (r.kind != 'D') line += Escape(RelativeInRoot(root, r.path));
-    if (r.kind != 'D' && r.kind != 'M' && r.kind != 'X') line += Escape(RelativeInRoot(root, r.other));
+    if (r.kind != 'D') line += Escape(RelativeInRoot(root, step, r.path));
+    if (r.kind != 'D' && r.kind != 'M' && r.kind != 'X') line += Escape(RelativeInRoot(root, step, r.other));
     return line + "\n";
 }
 
+// Whether Native is what SetAside and KeepCopy make: an entry of the step's
+// folder Step named by its number.
+bool IsKeptInStep(const std::string& step, const std::string& native) {
+    if (native.size() <= step.size() + 1 || native.compare(0, step.size(), step) != 0 || native[step.size()] != '/')
+        return false;
+    const std::string name = native.substr(step.size() + 1);
+    return name.size() < 10 && std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // One record line of a journal read back into Records (or Done); false when
-// it is not a line the journal writes or a path of it is not inside Root.
-bool ReadRecord(const std::string& line, const std::string& root, std::vector<Record>& records, bool& done) {
+// it is not a line the journal writes or a path of it is not one the step
+// of the folder Step (native) may change.
+bool ReadRecord(const std::string& line, const std::string& root, const std::string& step,
+                std::vector<Record>& records, bool& done) {
     std::vector<std::string> fields;
     if (!ParseLine(line, fields) || fields[0].size() != 1) return false;
     const char kind = fields[0][0];
@@ -134,10 +220,12 @@ bool ReadRecord(const std::string& line, const std::string& root, std::vector<Re
     const bool one = kind == 'M' || kind == 'X', two = std::string("AVCRX").find(kind) != std::string::npos;
     if (!((one && fields.size() == 2) || (two && fields.size() == 3))) return false;
     Record r{kind, root + "/" + fields[1], {}};
-    if (!IsInside(root, r.path)) return false;
+    if (!IsChangeable(root, step, r.path)) return false;
     if (kind != 'X' && fields.size() == 3) {
         r.other = root + "/" + fields[2];
-        if (!IsInside(root, r.other)) return false;
+        if (!IsChangeable(root, step, r.other)) return false;
+        // What is set aside or copied lies in the step's own folder.
+        if ((kind == 'A' || kind == 'C') && !IsKeptInStep(step, r.other)) return false;
     }
     records.push_back(r);
     return true;
@@ -174,15 +262,16 @@ std::vector<std::string> FoldersOf(const std::vector<Record>& records, std::vect
     return folders;
 }
 
-// Puts back what the records changed, the newest first; false when
-// something could not be put back.
-bool UndoRecords(const std::vector<Record>& records) {
+// Puts back what the records of the step in Folder changed, the newest
+// first; false when something could not be put back.
+bool UndoRecords(const std::vector<Record>& records, const std::string& folder) {
     const std::string root = DataRoot();
     bool ok = true;
     for (auto it = records.rbegin(); it != records.rend(); ++it) {
         const Record& r = *it;
         // What an earlier change put in place could lead out of the root now.
-        if (!IsInside(root, r.path) || (r.kind != 'M' && r.kind != 'X' && !IsInside(root, r.other))) {
+        if (!IsChangeable(root, folder, r.path) ||
+            (r.kind != 'M' && r.kind != 'X' && !IsChangeable(root, folder, r.other))) {
             ok = false;
             continue;
         }
@@ -226,7 +315,8 @@ bool FinishRecords(const std::vector<Record>& records, const std::string& folder
     std::set<std::string> folders;
     for (size_t i = 0; i < records.size(); ++i) {
         const Record& r = records[i];
-        if ((r.kind == 'X' || r.kind == 'R') && (!IsInside(root, r.path) || (r.kind == 'R' && !IsInside(root, r.other)))) {
+        if ((r.kind == 'X' || r.kind == 'R') &&
+            (!IsChangeable(root, folder, r.path) || (r.kind == 'R' && !IsChangeable(root, folder, r.other)))) {
             ok = false;
             continue;
         }
@@ -248,7 +338,7 @@ bool FinishRecords(const std::vector<Record>& records, const std::string& folder
 // Tmp_keep when empty.
 void RemoveStepFolder(const std::string& folder) {
     const std::string journal = folder + "/" + kJournalName;
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd >= 0) {
         std::vector<std::string> names;
         if (DIR* d = ::fdopendir(fd)) {
@@ -323,13 +413,86 @@ bool IsNumber(const std::string& name) {
            std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// The numbers of the step folders in Tmp_keep (native), ascending.
-std::vector<int> StepNumbers(const std::string& steps) {
+// The entries of the native folder Folder, "." and ".." left out, each with
+// whether it is a plain folder or a link (looked at without following it);
+// false when Folder cannot be opened as a plain folder.
+struct TEntry {
+    std::string name;
+    bool folder = false, link = false;
+};
+bool ListPlainFolder(const std::string& folder, std::vector<TEntry>& entries) {
+    entries.clear();
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    DIR* d = ::fdopendir(fd);
+    if (!d) {
+        ::close(fd);
+        return false;
+    }
+    while (dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        if (name == "." || name == "..") continue;
+        struct stat st;
+        if (::fstatat(::dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        entries.push_back({name, S_ISDIR(st.st_mode), S_ISLNK(st.st_mode)});
+    }
+    ::closedir(d);
+    return true;
+}
+
+// The numbers of the step folders in Tmp_keep (native), ascending; Links,
+// when given, gets the numbered entries that are links (no step of the
+// program's: a step folder is always a folder of its own).
+std::vector<int> StepNumbers(const std::string& steps, std::vector<int>* links = nullptr) {
     std::vector<int> numbers;
-    for (const DirEntry& e : ListDir(ProgramPathOf(steps)))
-        if (e.isDir && IsNumber(e.name)) numbers.push_back(std::stoi(e.name));
+    std::vector<TEntry> entries;
+    ListPlainFolder(steps, entries);
+    for (const TEntry& e : entries) {
+        if (!IsNumber(e.name)) continue;
+        if (e.folder) numbers.push_back(std::stoi(e.name));
+        else if (e.link && links) links->push_back(std::stoi(e.name));
+    }
     std::sort(numbers.begin(), numbers.end());
+    if (links) std::sort(links->begin(), links->end());
     return numbers;
+}
+
+bool IsLink(const std::string& native) {
+    struct stat st;
+    return ::lstat(native.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+// A text for the doctor's eyes, cut short: the journal's heading must stay
+// well within a line's length whatever a card's name holds.
+std::string Shortened(const std::string& text) {
+    constexpr size_t kLongest = 4096;
+    return text.size() <= kLongest ? text : text.substr(0, kLongest) + "...";
+}
+
+// The journal of the step folder Folder (native) read whole, never through
+// a link.
+enum class TJournalRead { read, none, unreadable };
+TJournalRead ReadJournal(const std::string& folder, std::string& bytes) {
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dir < 0) return TJournalRead::unreadable;
+    const int fd = ::openat(dir, kJournalName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const int error = errno;
+    ::close(dir);
+    if (fd < 0) return error == ENOENT ? TJournalRead::none : TJournalRead::unreadable;
+    bytes.clear();
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return TJournalRead::unreadable;
+        }
+        if (n == 0) break;
+        bytes.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return TJournalRead::read;
 }
 
 }  // namespace
@@ -340,6 +503,8 @@ TJournalledStep::TJournalledStep(const std::string& what, const std::string& und
                                  const std::string& kind) {
     const std::string stepsShown = StepsFolder();
     const std::string steps = NativePath(stepsShown);
+    // Steps are kept in a folder of the data root's own, never through a link.
+    if (IsLink(steps)) throw EFCreateError("Cannot create folder \"" + stepsShown + "\"");
     if (!Exists(steps)) {
         detail::Step("mkdir");
         if (::mkdir(steps.c_str(), 0777) != 0 && errno != EEXIST)
@@ -366,7 +531,9 @@ TJournalledStep::TJournalledStep(const std::string& what, const std::string& und
     journal_ = ::open((folder_ + "/" + kJournalName).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0666);
     try {
         if (journal_ < 0) throw EFCreateError("Cannot create file \"" + journalShown + "\"");
-        AppendSynced(journal_, Escape("T") + Escape(what) + Escape(undone) + Escape(finished) + Escape(kind) + "\n",
+        AppendSynced(journal_,
+                     Escape("T") + Escape(Shortened(what)) + Escape(Shortened(undone)) + Escape(Shortened(finished)) +
+                         Escape(Shortened(kind)) + "\n",
                      journalShown);
     } catch (...) {
         if (journal_ >= 0) ::close(journal_);
@@ -390,7 +557,7 @@ void TJournalledStep::Append(const std::vector<Record>& records) {
     if (cutOff_) throw EFCreateError("Cannot create file \"" + journalShown + "\"");
     std::string text;
     const std::string root = DataRoot();
-    for (const Record& r : records) text += RecordLine(root, r);
+    for (const Record& r : records) text += RecordLine(root, folder_, r);
     try {
         AppendSynced(journal_, text, journalShown);
     } catch (...) {
@@ -426,7 +593,7 @@ void TJournalledStep::Move(const std::string& from, const std::string& to) {
 
 void TJournalledStep::KeepCopy(const std::string& file) {
     const std::string native = NativePath(file);
-    RelativeInRoot(DataRoot(), native);  // refused before its copy is made
+    RelativeInRoot(DataRoot(), folder_, native);  // refused before its copy is made
     std::string bytes;
     if (!TryReadFileBytes(file, bytes)) {
         Append({{'M', native, {}}});
@@ -479,7 +646,7 @@ bool TJournalledStep::Undo() {
     closed_ = true;
     if (journal_ >= 0) ::close(journal_);
     journal_ = -1;
-    if (!UndoRecords(records_)) return false;
+    if (!UndoRecords(records_, folder_)) return false;
     // Put back as far as the disk allows; the journal goes all the same, as
     // nothing more could be done with it.
     detail::SyncFolders(FoldersOf(records_));
@@ -489,6 +656,12 @@ bool TJournalledStep::Undo() {
 
 // ---- the next start
 
+void SetStepAreas(const TStepAreas& areas) {
+    std::lock_guard<std::mutex> lock(g_areasMutex);
+    g_areas = areas;
+    g_areasSet = true;
+}
+
 void WaitForRemovals() { TRemover::Instance().Wait(); }
 
 std::vector<std::string> RecoverUnfinishedSteps() {
@@ -497,18 +670,61 @@ std::vector<std::string> RecoverUnfinishedSteps() {
     return texts;
 }
 
+namespace {
+
+// What the doctor is told of a link where the program keeps its steps.
+std::string LinkText(const std::string& shown) {
+    return "Вместо папки " + shown +
+           " в папке данных лежит ссылка на другое место диска. По ней ничего не изменено: ссылка оставлена как "
+           "есть, покажите её специалисту.";
+}
+
+}  // namespace
+
 std::vector<TRecoveredStep> RecoverSteps() {
     WaitForRemovals();
     std::vector<TRecoveredStep> told;
     const std::string stepsShown = StepsFolder();
     const std::string steps = NativePath(stepsShown);
     const std::string root = DataRoot();
-    if (!Exists(steps)) return told;
-    for (int n : StepNumbers(steps)) {
+    struct stat st;
+    if (::lstat(steps.c_str(), &st) != 0) return told;
+    // Nothing is followed through a link: what lies at its end is no step
+    // of this data folder's, and removing it would reach outside.
+    if (S_ISLNK(st.st_mode)) {
+        told.push_back({LinkText(Shown(stepsShown)), {}, false});
+        return told;
+    }
+    std::vector<int> links;
+    const std::vector<int> numbers = StepNumbers(steps, &links);
+    for (int n : links) told.push_back({LinkText(Shown(stepsShown + "\\" + std::to_string(n))), {}, false});
+    for (int n : numbers) {
         const std::string folder = steps + "/" + std::to_string(n);
         const std::string shown = Shown(stepsShown + "\\" + std::to_string(n));
+        const auto keep = [&](const std::string& text) { told.push_back({text, {}, false}); };
+        const std::string unreadable = "В папке " + shown +
+                                       " остался журнал незаконченного изменения файлов, который не удалось "
+                                       "прочитать. Папка оставлена как есть.";
+        // A link among what the step set aside would be followed by its undo.
+        std::vector<TEntry> entries;
+        if (!ListPlainFolder(folder, entries)) {
+            keep(unreadable);
+            continue;
+        }
+        const auto link = std::find_if(entries.begin(), entries.end(), [](const TEntry& e) { return e.link; });
+        if (link != entries.end()) {
+            keep("В папке " + shown + " лежит ссылка " + shown + "\\" + ProgramPathOf(link->name) +
+                 " на другое место диска. По журналу этой папки ничего не изменено: папка оставлена как есть, "
+                 "покажите её специалисту.");
+            continue;
+        }
         std::string bytes;
-        if (!TryReadFileBytes(ProgramPathOf(folder + "/" + kJournalName), bytes)) {
+        const TJournalRead read = ReadJournal(folder, bytes);
+        if (read == TJournalRead::unreadable) {
+            keep(unreadable);
+            continue;
+        }
+        if (read == TJournalRead::none) {
             // No journal: the step never recorded a change.
             RemoveStepFolder(folder);
             continue;
@@ -518,20 +734,22 @@ std::vector<TRecoveredStep> RecoverSteps() {
         bool readable = true, inside = true, done = false;
         size_t start = 0;
         // Only whole lines count: the last one may have been cut off by a
-        // full disk or a power failure before its change was made.
+        // full disk or a power failure before its change was made. No line
+        // the journal writes is longer than kLongestLine.
         for (size_t end; (end = bytes.find('\n', start)) != std::string::npos; start = end + 1) {
-            const std::string line = bytes.substr(start, end - start);
+            const bool overlong = end - start > kLongestLine;
             if (header.empty()) {
                 // A journal of an older program has no kind.
-                if (!ParseLine(line, header) || header.size() < 4 || header.size() > 5 || header[0] != "T")
+                if (overlong || !ParseLine(bytes.substr(start, end - start), header) || header.size() < 4 ||
+                    header.size() > 5 || header[0] != "T")
                     readable = false;
                 if (!readable) break;
                 continue;
             }
-            // A line the journal does not write, or a path leading out of the
-            // data root: the step is not one of the program's, and nothing
-            // of it is acted on.
-            if (!ReadRecord(line, root, records, done)) {
+            // A line the journal does not write, or a path leading out of
+            // what the step may change: the step is not one of the
+            // program's, and nothing of it is acted on.
+            if (overlong || !ReadRecord(bytes.substr(start, end - start), root, folder, records, done)) {
                 inside = false;
                 break;
             }
@@ -542,22 +760,18 @@ std::vector<TRecoveredStep> RecoverSteps() {
             continue;
         }
         if (!readable) {
-            told.push_back({"В папке " + shown +
-                                " остался журнал незаконченного изменения файлов, который не удалось прочитать. "
-                                "Папка оставлена как есть.",
-                            {}, false});
+            keep(unreadable);
             continue;
         }
         if (!inside) {
-            told.push_back({"В папке " + shown +
-                                " остался журнал незаконченного изменения файлов с записями, которые не удалось "
-                                "прочитать или которые указывают не на файлы папки данных. По нему ничего не "
-                                "изменено: папка оставлена как есть, покажите её специалисту.",
-                            {}, false});
+            keep("В папке " + shown +
+                 " остался журнал незаконченного изменения файлов с записями, которые не удалось "
+                 "прочитать или которые указывают не на файлы папки данных. По нему ничего не "
+                 "изменено: папка оставлена как есть, покажите её специалисту.");
             continue;
         }
         const std::string kind = header.size() > 4 ? header[4] : std::string();
-        const bool ok = done ? FinishRecords(records, folder) : UndoRecords(records);
+        const bool ok = done ? FinishRecords(records, folder) : UndoRecords(records, folder);
         if (ok) {
             if (!done) detail::SyncFolders(FoldersOf(records));
             RemoveStepFolder(folder);
@@ -599,6 +813,8 @@ void ReplaceFilesTogether(const std::vector<std::pair<std::string, std::string>>
     std::vector<Record> renames;
     std::string names;
     const std::string root = DataRoot();
+    // A file that would hold a line no reader takes keeps every file as it is.
+    for (const auto& [path, bytes] : files) RefuseOverlongLine(path, bytes);
     for (const auto& [path, bytes] : files) {
         const std::string native = NativePath(path);
         // Only a file of the data root can be journalled (by its path in it).

@@ -98,14 +98,28 @@ private:
     bool cutOff_ = false;      // a record could not be written whole
 };
 
+// The parts of the data root a program's steps change, relative to it and
+// "/"-separated: a working folder itself and everything in it, a registry
+// only what it holds (its entries and the files in them, never the folder
+// itself). A step records, and the next start acts on, nothing else besides
+// its own folder in Tmp_keep (EInOutError at the record), so that a forged
+// journal cannot reach the program's other folders. Until the program names
+// them, any path inside the data root will do (outside Tmp_keep).
+struct TStepAreas {
+    std::vector<std::string> workingFolders, registries;
+};
+void SetStepAreas(const TStepAreas& areas);
+
 // Finishes or undoes every step a killed program left in Tmp_keep, oldest
 // first, in the data root where it now lies (moved or copied since). A
-// journal with a whole line it does not write, or a path that is not a plain
-// relative path inside the data root (through no link), is not acted on:
-// its folder stays for a person to look at. One text for the doctor per
-// step (its What and what became of it, or why it was left), with the
-// step's Kind and whether it was finished (false: undone, or left as it was
-// when it could not be).
+// journal with a whole line it does not write (or one longer than 1 MB), or
+// a path that is not a plain relative path inside what the step may change
+// (through no link, its last part included), is not acted on: its folder
+// stays for a person to look at. Nothing is followed through a link: a link
+// at Tmp_keep, at a step folder or among what a step set aside is left
+// alone. One text for the doctor per step or link (its What and what became
+// of it, or why it was left), with the step's Kind and whether it was
+// finished (false: undone, or left as it was when it could not be).
 struct TRecoveredStep {
     std::string text, kind;
     bool finished = false;

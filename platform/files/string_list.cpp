@@ -244,7 +244,71 @@ size_t FirstOverlongLine(const std::string& bytes) {
 
 EDamagedFile::EDamagedFile(const std::string& path, size_t line)
     : EFOpenError("Файл " + ReplaceAll(path, "/", "\\") + " повреждён: строка " + std::to_string(line) +
-                  " длиннее 1 МБ (программа таких строк не пишет)") {}
+                  " длиннее 1 МБ (программа таких строк не пишет)"),
+      reason("строка " + std::to_string(line) + " длиннее 1 МБ (программа таких строк не пишет)") {}
+
+namespace {
+
+// Where a line is longest between the records' separators: the field that
+// made it too long.
+std::string LongestField(const std::string& line, size_t& size) {
+    size_t best = 0, bestSize = 0;
+    for (size_t start = 0; start <= line.size();) {
+        size_t end = line.find_first_of("^&@|", start);
+        if (end == std::string::npos) end = line.size();
+        if (end - start > bestSize) {
+            best = start;
+            bestSize = end - start;
+        }
+        start = end + 1;
+    }
+    size = bestSize;
+    return line.substr(best, bestSize);
+}
+
+// The first words of a field, as the doctor would know it again.
+std::string FirstWords(const std::string& field) {
+    constexpr size_t kShown = 40;
+    std::string words;
+    for (char c : field) {
+        if (words.size() >= kShown) break;
+        const unsigned char u = static_cast<unsigned char>(c);
+        const bool blank = u <= 0x20 || c == '\xAB' || c == '\xBB' || c == '"';
+        if (blank && (words.empty() || words.back() == ' ')) continue;
+        words += blank ? ' ' : c;
+    }
+    while (!words.empty() && words.back() == ' ') words.pop_back();
+    return words;
+}
+
+// The message of ELongField (Whole) or its reason.
+std::string LongFieldText(const std::string& path, const std::string& line, bool whole) {
+    size_t size = 0;
+    const std::string words = FirstWords(LongestField(line, size));
+    const std::string field = (words.empty() ? std::string("из пробелов") : "«" + words + "...»") + " длиннее 1 МБ (" +
+                              std::to_string(size) + " знаков)";
+    if (!whole) return "текст поля " + field + ", такое поле не записывается";
+    return "Текст поля " + field + ": такое поле не записывается. Сократите его; файл " +
+           ReplaceAll(path, "/", "\\") + " остался как был.";
+}
+
+}  // namespace
+
+ELongField::ELongField(const std::string& path, const std::string& line)
+    : EFCreateError(LongFieldText(path, line, true)), reason(LongFieldText(path, line, false)) {}
+
+void RefuseOverlongLine(const std::string& path, const std::string& bytes) {
+    const size_t line = FirstOverlongLine(bytes);
+    if (line == 0) return;
+    // Only that line is taken out of the bytes: it is found again by its number.
+    size_t start = 0;
+    for (size_t n = 1; n < line; ++n) {
+        const size_t end = bytes.find_first_of("\r\n", start);
+        start = end + (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? 2 : 1);
+    }
+    const size_t end = bytes.find_first_of("\r\n", start);
+    throw ELongField(path, bytes.substr(start, end == std::string::npos ? std::string::npos : end - start));
+}
 
 void TStringList::LoadFromFile(const std::string& path) {
     const std::string bytes = ReadFileBytes(path);
@@ -253,7 +317,9 @@ void TStringList::LoadFromFile(const std::string& path) {
 }
 
 void TStringList::SaveToFile(const std::string& path) const {
-    WriteFileBytes(path, JoinLines(items_));
+    const std::string bytes = JoinLines(items_);
+    RefuseOverlongLine(path, bytes);
+    WriteFileBytes(path, bytes);
 }
 
 TStringList* TStringList::Object(int index) const {

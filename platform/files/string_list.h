@@ -22,7 +22,22 @@ size_t FirstOverlongLine(const std::string& bytes);
 class EDamagedFile : public EFOpenError {
 public:
     EDamagedFile(const std::string& path, size_t line);
+    std::string reason;  // what is wrong with it, without the file: "строка N длиннее 1 МБ (...)"
 };
+
+// A file that would get a line longer than kLongestStoredLine is not
+// written (nor its temporary): no writer makes a file its readers call
+// damaged. The longest field of that line (between the records' separators
+// "^", "&", "@" and "|") is what made it so: the message, in Russian, names
+// that field by its first words and its length and says that the file Path
+// stayed as it was. Reason is the same without the file, as a phrase.
+class ELongField : public EFCreateError {
+public:
+    ELongField(const std::string& path, const std::string& line);
+    std::string reason;
+};
+// Raises ELongField when Bytes, to be written as Path, has such a line.
+void RefuseOverlongLine(const std::string& path, const std::string& bytes);
 
 enum TDuplicates { dupIgnore, dupAccept, dupError };
 
@@ -76,7 +91,8 @@ public:
 
     // Replaces the items by the file's lines (raises EFOpenError when the
     // file cannot be read, EDamagedFile when a line of it is longer than
-    // kLongestStoredLine). Saving writes whole through a temporary file.
+    // kLongestStoredLine). Saving writes whole through a temporary file;
+    // it raises ELongField, writing nothing, for an item longer than that.
     void LoadFromFile(const std::string& path);
     void SaveToFile(const std::string& path) const;
 

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -297,6 +299,120 @@ TEST_F(Journal, AStepRefusesAPathOutsideTheDataFolderBeforeChangingIt) {
     EXPECT_EQ(ReadNative("../" + std::filesystem::path(outside).filename().string() + "/file.txt"), "outside");
     EXPECT_FALSE(std::filesystem::exists(root_ + "/Tmp_keep"));
     std::filesystem::remove_all(outside);
+}
+
+// Nothing in Tmp_keep is followed through a link, whether Tmp_keep itself,
+// a step folder, something a step set aside or the journal is one, or a
+// path a record names ends in one: the folder outside the data root that the
+// link leads to keeps every file, the link stays, and the doctor is told.
+TEST_F(Journal, ALinkInTmpKeepIsLeftAloneAndTheDoctorTold) {
+    namespace fs = std::filesystem;
+    const std::string outside = root_ + "-outside";
+    const std::string steps = Shown() + "\\Tmp_keep";
+    const std::string linkText = " в папке данных лежит ссылка на другое место диска. По ней ничего не изменено: "
+                                 "ссылка оставлена как есть, покажите её специалисту.";
+    const std::string kept = "В папке " + steps + "\\1 остался журнал незаконченного изменения файлов с записями, "
+                             "которые не удалось прочитать или которые указывают не на файлы папки данных. По нему "
+                             "ничего не изменено: папка оставлена как есть, покажите её специалисту.";
+    const std::string heading = "T|Прервано.|Всё как было.|Закончено.||\n";
+    const struct {
+        const char* what;
+        std::function<void()> layOut;
+        std::string told;
+    } cases[] = {
+        {"Tmp_keep a link",
+         [&] { fs::create_directory_symlink(outside, root_ + "/Tmp_keep"); },
+         "Вместо папки " + steps + linkText},
+        {"a step folder a link",
+         [&] {
+             MakeDir("Tmp_keep");
+             fs::create_directory_symlink(outside, root_ + "/Tmp_keep/1");
+         },
+         "Вместо папки " + steps + "\\1" + linkText},
+        {"a link among what a step set aside",
+         [&] {
+             MakeDir("Tmp_keep/1");
+             MakeFile("Tmp_keep/1/journal.txt", heading + "A|made|Tmp_keep/1/1|\n");
+             fs::create_directory_symlink(outside, root_ + "/Tmp_keep/1/1");
+         },
+         "В папке " + steps + "\\1 лежит ссылка " + steps + "\\1\\1 на другое место диска. По журналу этой папки "
+                              "ничего не изменено: папка оставлена как есть, покажите её специалисту."},
+        {"the journal a link",
+         [&] {
+             MakeDir("Tmp_keep/1");
+             fs::create_symlink(outside + "/journal.txt", root_ + "/Tmp_keep/1/journal.txt");
+         },
+         "В папке " + steps + "\\1 лежит ссылка " + steps + "\\1\\journal.txt на другое место диска. По журналу "
+                              "этой папки ничего не изменено: папка оставлена как есть, покажите её специалисту."},
+        {"a record's path a link",
+         [&] {
+             fs::create_directory_symlink(outside, root_ + "/made/link");
+             MakeDir("Tmp_keep/1/1");
+             MakeFile("Tmp_keep/1/journal.txt", heading + "A|made/link|Tmp_keep/1/1|\n");
+         },
+         kept},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(root_);
+        fs::remove_all(outside);
+        MakeDir("made");
+        MakeFile("made/file.txt", "inside");
+        fs::create_directories(outside + "/2");
+        std::ofstream(outside + "/file.txt") << "outside";
+        std::ofstream(outside + "/2/file.txt") << "outside too";
+        // What a step folder holds, so that a start that took the link for one would act.
+        std::ofstream(outside + "/journal.txt") << heading << "M|made|\nD|\n";
+        c.layOut();
+        const Tree outsideBefore = testsupport::ReadTree(outside);
+        const Tree before = Snapshot();
+        const std::vector<std::string> texts = sys::RecoverUnfinishedSteps();
+        EXPECT_EQ(texts, std::vector<std::string>{c.told});
+        EXPECT_EQ(testsupport::ReadTree(outside), outsideBefore) << "the folder outside changed";
+        EXPECT_EQ(Snapshot(), before);
+        // A step begun now keeps away from the link too.
+        if (fs::is_symlink(root_ + "/Tmp_keep")) {
+            EXPECT_THROW(sys::TJournalledStep("Прервано.", "Всё как было.", "Закончено."), sys::EFCreateError);
+            EXPECT_EQ(testsupport::ReadTree(outside), outsideBefore);
+        }
+    }
+    fs::remove_all(outside);
+}
+
+// A line longer than any the journal writes is not read further, and the
+// reading of a long one (a path of a great many parts) is linear in it: a 4
+// MB line, a 1 MB one of half a million parts and a heading of 4 MB take
+// well under a second, and nothing is acted on.
+TEST_F(Journal, AnOverlongJournalLineIsRefusedAtOnce) {
+    std::string parts;
+    while (parts.size() < 1000 * 1000) parts += "made/";
+    const struct {
+        const char* what;
+        std::string journal;
+        bool heading;  // the heading itself cannot be read
+    } cases[] = {
+        {"a 4 MB path", "T|Прервано.|Всё как было.|Закончено.||\nM|" + std::string(4 << 20, 'a') + "|\n", false},
+        {"half a million parts", "T|Прервано.|Всё как было.|Закончено.||\nM|" + parts + "file.txt|\n", false},
+        {"a 4 MB heading", "T|" + std::string(4 << 20, 'x') + "|Всё как было.|Закончено.||\nM|made|\n", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(root_ + "/Tmp_keep");
+        MakeDir("made");
+        MakeFile("made/file.txt", "inside");
+        MakeDir("Tmp_keep/1");
+        MakeFile("Tmp_keep/1/journal.txt", c.journal);
+        const auto began = std::chrono::steady_clock::now();
+        const std::vector<std::string> texts = sys::RecoverUnfinishedSteps();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+        EXPECT_LT(seconds, 0.5);
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_NE(texts[0].find(c.heading ? "который не удалось прочитать" : "которые не удалось прочитать"),
+                  std::string::npos)
+            << sys::Cp1251ToUtf8(texts[0]);
+        EXPECT_EQ(ReadNative("made/file.txt"), "inside");
+        EXPECT_TRUE(std::filesystem::exists(root_ + "/Tmp_keep/1/journal.txt"));
+    }
 }
 
 TEST_F(Journal, AJournalThatCannotBeReadIsReportedAndItsFolderKept) {

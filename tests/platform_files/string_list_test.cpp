@@ -171,4 +171,36 @@ TEST_F(StringListFiles, LoadAndSaveWholeFiles) {
     EXPECT_EQ(l.Count(), 4);
 }
 
+// No file is written with a line longer than any the readers take: the
+// writes of a list and of files replaced together are refused, nothing of
+// them on disk, and the message names the longest field of that line (the
+// one between the records' separators) by its first words.
+TEST_F(StringListFiles, ALineOverTheLimitIsNeverWritten) {
+    const std::string field = "Жалобы \xAB на \xBB\t" + std::string(sys::kLongestStoredLine, 'x');
+    const std::string record = "01.03.24^" + field + "^конец";
+    const std::string told = "Текст поля «Жалобы на " + std::string(30, 'x') + "...» длиннее 1 МБ (" +
+                             std::to_string(field.size()) + " знаков): такое поле не записывается. Сократите его; файл " +
+                             sys::ReplaceAll(root_, "/", "\\") + "\\d.txt остался как был.";
+    MakeFile("d.txt", "old\r\n");
+    sys::TStringList lines{"first", record};
+    try {
+        lines.SaveToFile(root_ + "/d.txt");
+        ADD_FAILURE() << "the list was written";
+    } catch (const sys::ELongField& e) {
+        EXPECT_EQ(e.Message(), told);
+        EXPECT_EQ(e.reason, "текст поля «Жалобы на " + std::string(30, 'x') + "...» длиннее 1 МБ (" +
+                                std::to_string(field.size()) + " знаков), такое поле не записывается");
+    }
+    sys::SetExecutableFolderForTests(root_);
+    EXPECT_THROW(sys::ReplaceFilesTogether({{root_ + "/a.txt", "a\r\n"}, {root_ + "/d.txt", "first\n" + record}}),
+                 sys::ELongField);
+    sys::SetExecutableFolderForTests("");
+    EXPECT_EQ(NativeNames(), std::vector<std::string>{"d.txt"}) << "a temporary or a journal was left";
+    EXPECT_EQ(ReadNative("d.txt"), "old\r\n");
+    // Right at the limit the line is written.
+    sys::TStringList longest{std::string(sys::kLongestStoredLine, 'y')};
+    longest.SaveToFile(root_ + "/d.txt");
+    EXPECT_EQ(ReadNative("d.txt").size(), sys::kLongestStoredLine + 2);
+}
+
 }  // namespace

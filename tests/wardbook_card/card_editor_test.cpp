@@ -1,7 +1,10 @@
 // The card editor TForm2: the open card loaded into its controls and the
 // section windows' lists and saved back whole, short and missing files, the
 // stored text of its dates, a new card in Box\0 and the bulk import.
+#include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <set>
 
 #include "common/card_files.h"
 #include "common/folders.h"
@@ -132,17 +135,32 @@ TEST_F(CardEditorTest, TheInstitutionButtonTakesTheSettings) {
 
 // ---------------------------------------------------------------- new cards
 
-// The main window's move of Box\0 into the patients registry, stood in for:
-// each run records the card it would move.
+// The cards a new card's entry put into the patients registry, each in a
+// folder of its own that the registry did not have before.
 class NewCardTest : public CardEditorTest {
 protected:
     void SetUp() override {
         CardEditorTest::SetUp();
-        Form1->ActBoxPatient.OnExecute = [this] {
-            moved.push_back(root.ReadLines("Box\\0\\ambcart.txt").at(0));
-            movedPages.push_back(root.ReadFile("Box\\0\\main.htm"));
-        };
+        for (const auto& e : std::filesystem::directory_iterator(sys::NativePath(root.PathOf("Client\\Patient"))))
+            before.insert(e.path().filename().string());
     }
+    // Moved and MovedPages: each new card's record line and page, in the
+    // order they came (each takes the next free folder number).
+    void ReadMoved() {
+        moved.clear();
+        movedPages.clear();
+        std::vector<int> numbers;
+        for (const auto& e : std::filesystem::directory_iterator(sys::NativePath(root.PathOf("Client\\Patient"))))
+            if (e.is_directory() && before.count(e.path().filename().string()) == 0)
+                numbers.push_back(std::stoi(e.path().filename().string()));
+        std::sort(numbers.begin(), numbers.end());
+        for (int n : numbers) {
+            const std::string folder = "Client\\Patient\\" + std::to_string(n);
+            moved.push_back(root.ReadLines(folder + "\\ambcart.txt").at(0));
+            movedPages.push_back(root.ReadFile(folder + "\\main.htm"));
+        }
+    }
+    std::set<std::string> before;
     // What "Новая АК" does before the editor opens.
     void PrepareBox() {
         common::DeleteFolderTree(root.PathOf("Box\\0"));
@@ -182,6 +200,7 @@ TEST_F(NewCardTest, ANewCardIsWrittenIntoTheBoxWithItsPagesAndMoved) {
     for (const char* page : {"Box\\0\\main.htm", "Box\\0\\menu.htm", "Box\\0\\index_main.htm"})
         EXPECT_TRUE(root.FileExists(page)) << page;
     EXPECT_NE(web::PlainText(root.ReadFile("Box\\0\\main.htm")).find("Новиков"), std::string::npos);
+    ReadMoved();
     EXPECT_EQ(moved.size(), 1u);
     EXPECT_EQ(root.ReadLines("Basehtm\\ambcart.txt"), Lines{cardtest::CardLine()}) << "the open card stays";
     EXPECT_FALSE(E().Visible());
@@ -215,6 +234,7 @@ TEST_F(BulkImportTest, EachLineBecomesACardFromTheTemplateWithTheSettingsDistric
     E().ActLoadMedcart.Execute();  // the open card, with its lists, was loaded last
     E().ToolButton5.Click();
 
+    ReadMoved();
     ASSERT_EQ(moved.size(), 2u) << host.LastMessage();
     const Lines first = Field(moved[0]), second = Field(moved[1]);
     EXPECT_EQ(first[mc::kCardNumber], "1");
@@ -257,6 +277,7 @@ TEST_F(BulkImportTest, AFileThatCannotBeReadIsNamedAndTheCardsBeforeItStay) {
     PutTwoPatients();
     PutColumn("pol.txt", {"М"});
     E().ToolButton5.Click();
+    ReadMoved();
     EXPECT_EQ(moved.size(), 1u);
     ASSERT_EQ(host.MessageTexts().size(), 1u);
     const std::string message = host.MessageTexts()[0];
@@ -266,6 +287,7 @@ TEST_F(BulkImportTest, AFileThatCannotBeReadIsNamedAndTheCardsBeforeItStay) {
     host.ClearMessages();
     sys::DeleteFile(root.PathOf("dbf\\tel.txt"));
     E().ToolButton5.Click();
+    ReadMoved();
     EXPECT_EQ(moved.size(), 1u);
     ASSERT_EQ(host.MessageTexts().size(), 1u);
     EXPECT_NE(host.MessageTexts()[0].find("Нет файла "), std::string::npos);
@@ -277,6 +299,7 @@ TEST_F(BulkImportTest, AFileThatCannotBeReadIsNamedAndTheCardsBeforeItStay) {
     host.ClearMessages();
     sys::DeleteFile(root.PathOf("new_ak\\0\\ambcart.txt"));
     E().ToolButton5.Click();
+    ReadMoved();
     EXPECT_EQ(moved.size(), 1u);
     ASSERT_EQ(host.MessageTexts().size(), 1u);
     EXPECT_NE(host.MessageTexts()[0].find("new_ak\\0\\ambcart.txt"), std::string::npos);

@@ -215,36 +215,58 @@ TEST_F(CheckoutTest, RefreshSwitchesToTheNeighbourAndBack) {
     EXPECT_TRUE(host.Messages().empty()) << host.LastMessage();
 }
 
-// "Обновить" whose way back fails after its way out went through: the
-// neighbour is the card in work now, and the message says so rather than
-// that everything is as it was.
-TEST_F(CheckoutTest, RefreshWhoseWayBackFailsNamesTheCardInWork) {
-    bool seen = false;
-    for (int n = 0; n < 200 && !seen; ++n) {
-        LayOutPatients(kThreeCards, 0);
-        root.WriteFile("Basehtm\\2008\\0\\3\\d.txt", "edited today");
-        const Tree working = Snapshot("Basehtm");
-        const Tree stored1 = Snapshot("Client\\Patient\\1");
+// "Обновить" is one step, its way out and its way back: failing at any
+// write, on the way out or on the way back, it leaves the card in work, its
+// working copy and every card folder as they were, and says so.
+TEST_F(CheckoutTest, RefreshThatFailsAnywhereLeavesEverythingAsItWas) {
+    LayOutPatients(kThreeCards, 0);
+    root.WriteFile("Basehtm\\2008\\0\\3\\d.txt", "edited today");
+    RemoveTree("Tmp");
+    const Tree before = State();
+    int failures = 0;
+    for (int n = 0; n < 300; ++n) {
+        SCOPED_TRACE(n);
         OpenPatients();
         host.ClearMessages();
         sys::testing::FailWritesAfter(n);
         Form1->ToolButton13.UserClick();
         sys::testing::ClearWriteFaults();
         if (host.Messages().empty()) break;
-        if (Flags() != std::vector<std::string>{"0", "1", "0"}) continue;  // the way out failed
-        seen = true;
-        SCOPED_TRACE(n);
+        ++failures;
         ASSERT_EQ(host.Messages().size(), 1u);
         const std::string& text = host.Messages()[0].text;
         EXPECT_EQ(text.rfind("Не удалось открыть карточку: ", 0), 0u) << text;
-        EXPECT_EQ(text.find("остались как были"), std::string::npos) << text;
-        EXPECT_NE(text.find("\nВ работе теперь карточка Петров Петр Петрович (карта № 102)."), std::string::npos)
-            << text;
-        EXPECT_EQ(Snapshot("Client\\Patient\\0"), working) << "the way out brought the edits home";
-        EXPECT_EQ(Snapshot("Basehtm"), stored1);
-        EXPECT_EQ(ActivePanel(), PanelFor(kThreeCards[1]));
+        EXPECT_NE(text.find("\nКарточки и рабочая копия остались как были."), std::string::npos) << text;
+        ASSERT_EQ(State(), before);
+        EXPECT_EQ(ActivePanel(), PanelFor(kThreeCards[0]));
+        EXPECT_FALSE(StepsLeft());
     }
-    EXPECT_TRUE(seen) << "no write of the way back was made to fail";
+    EXPECT_GT(failures, 10) << "the writes of both ways failed in turn";
+}
+
+// Killed at any change on disk of "Обновить", the next start puts it all
+// back or finishes it: never the neighbour left in work.
+TEST_F(CheckoutTest, RefreshKilledAtAnyStageIsUndoneOrFinished) {
+    const auto ready = [this] {
+        LayOut();
+        RemoveTree("Tmp");
+        Start();
+        OpenPatients();
+    };
+    ui::Application->FreeForms();
+    ready();
+    const Tree before = State();
+    Form1->ToolButton13.UserClick();
+    ASSERT_TRUE(host.Messages().empty()) << host.LastMessage();
+    const Tree after = State();
+    const std::string what =
+        "Работа программы была прервана, когда обновлялась карточка в работе Иванов Иван Иванович (карта № 101). ";
+    const int n = KillAtEveryStage(ready, [this] { Form1->ToolButton13.UserClick(); }, [this] { return State(); },
+                                   before, after,
+                                   what + "Всё возвращено как было: в работе карточка Иванов Иван Иванович "
+                                          "(карта № 101), её рабочая копия цела.",
+                                   what + "Обновление закончено: в работе карточка Иванов Иван Иванович (карта № 101).");
+    EXPECT_GT(n, 100) << "every stage of both ways had its turn";
 }
 
 TEST_F(CheckoutTest, RefreshOnAOneRowListDoesNothing) {

@@ -1,12 +1,14 @@
 // The journalled steps of the main window and of the discharge papers: the
 // moves between the registries, the bin's delete, the new card entered into
-// the patients, a discharge paper filed and one deleted with renumbering. Killed at
-// each change on disk, the next start puts every card back or finishes the
-// step, and tells the doctor in Russian which card it was; failing at any
-// write, a step changes nothing and says so in Russian.
+// the patients (from the box, and from its editor with its files written into
+// the box in the same step), a discharge paper filed and one deleted with
+// renumbering. Killed at each change on disk, the next start puts every
+// card back or finishes the step, and tells the doctor in Russian which card
+// it was; failing at any write, a step changes nothing and says so in Russian.
 
 #include "common/folders.h"
 #include "shell_fixture.h"
+#include "wardbook/shell/card_editor.h"
 #include "wardbook/shell/discharge_import.h"
 
 namespace shelltest {
@@ -163,6 +165,21 @@ const StepCase kSteps[] = {
      "карточка Новиков Олег Петрович (карта № 401) переносилась из папки новой карты в список пациентов.",
      "Карточка оставлена в папке новой карты, её копия в списке пациентов удалена.",
      "Перенос закончен: карточка теперь в списке пациентов.", "Карточки не перемещены: "},
+    {"TheNewCardEnteredFromItsEditor",
+     [] {
+         // "Новая АК" as the doctor starts it, the editor filled in.
+         wardbook::Form2->Tag = 1;
+         Form1->ActNew_IB.Execute();
+         wardbook::Form2->ActLoadMedcart_New.Execute();
+         wardbook::Form2->Edit7.SetText("Новикова");
+         wardbook::Form2->Edit8.SetText("Ольга");
+         wardbook::Form2->Edit9.SetText("Петровна");
+         wardbook::Form2->Edit19.SetText("901");
+     },
+     [] { wardbook::Form2->ToolButton4.Click(); },  // "Вставить"
+     "вносилась новая карточка Новикова Ольга Петровна (карта № 901).",
+     "Карточка не внесена: список пациентов и папка новой карты остались как были.",
+     "Внесение закончено: карточка в списке пациентов.", "Новая карточка не внесена: "},
     {"ADischargePaperFiled", [] {},
      [] { wardbook::FileDischargePaper(common::ProgramFolder() + "\\outside.htm", "2024", 16, "04.03.24"); },
      "добавлялась запись от 04.03.24 в папку <root>\\Basehtm\\2024\\16 карточки Петров Петр Петрович (карта № 102).",

@@ -189,6 +189,45 @@ TEST_F(RegistryTest, DamagedIndexLinesAreNamedAndTheGoodLinesListed) {
               0);
 }
 
+// A list that cannot be read (a line over 1 MB, which the program never
+// writes) is made again from the card folders: every card is listed, the
+// card in work keeps its flag, and the doctor is told once.
+TEST_F(RegistryTest, AnUnreadableListIsMadeAgainFromTheCardFolders) {
+    LayOutPatients(kThreeCards, 1);
+    std::vector<std::string> lines = IndexLines();
+    lines[2] = std::string(1100 * 1000, 'x');
+    root.WriteLines("Client\\Patient\\bpa.txt", lines);
+    Start();
+    OpenPatients();
+    EXPECT_EQ(host.MessageTexts(),
+              std::vector<std::string>{"Список Client\\Patient\\bpa.txt повреждён: строка 3 длиннее 1 МБ (программа "
+                                       "таких строк не пишет). Он составлен заново по папкам карточек."});
+    EXPECT_EQ(Form1->ListBox2.Items().List().Items(),
+              (std::vector<std::string>{kThreeCards[0].name, kThreeCards[1].name, kThreeCards[2].name}));
+    EXPECT_EQ(IndexLines(), (std::vector<std::string>{IndexLine(0, kThreeCards[0], false),
+                                                      IndexLine(1, kThreeCards[1], true),
+                                                      IndexLine(2, kThreeCards[2], false)}));
+    EXPECT_EQ(ActivePanel(), "В работе следующая карточка:  6.3.07 Петров Петр Петрович  6.3.07 102");
+    host.ClearMessages();
+    OpenPatients();
+    EXPECT_TRUE(host.MessageTexts().empty());
+}
+
+// A card whose registry line would come out longer than 1 MB (its summary's
+// lines together) is left out of the rebuilt list as damaged; the others
+// are listed.
+TEST_F(RegistryTest, ACardWhoseLineWouldBeOverlongIsLeftOutOfTheRebuild) {
+    LayOutPatients(kThreeCards, 0);
+    Card huge = kThreeCards[2];
+    huge.name = std::string(600 * 1000, 'a') + " ";
+    huge.number = std::string(600 * 1000, '9');
+    WriteSummary("Client\\Patient\\2", huge);
+    const std::vector<std::string> skipped = wardbook::RebuildRegistry(wardbook::PatientRegistry(), false);
+    EXPECT_EQ(skipped, std::vector<std::string>{"Client\\Patient\\2\\database.txt: строки карточки вместе длиннее 1 МБ"});
+    EXPECT_EQ(IndexLines(), (std::vector<std::string>{IndexLine(0, kThreeCards[0], true),
+                                                      IndexLine(1, kThreeCards[1], false)}));
+}
+
 TEST_F(RegistryTest, RowClickKeepsListsInStepAndShowsTheCardPage) {
     LayOutPatients(kThreeCards, 0);
     Start();

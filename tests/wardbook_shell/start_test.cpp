@@ -141,6 +141,78 @@ TEST_F(ShellTest, StartsTheInstalledAnalyticsProgram) {
     EXPECT_TRUE(host.Messages().empty());
 }
 
+// A forged journal can reach only what a step of the workstation changes:
+// a registry folder itself, the data folder's own folders or the folder
+// itself are refused whole, with the doctor told, while a card folder is
+// put back as any step's.
+TEST_F(ShellTest, AForgedJournalCannotReachTheProgramsOwnFolders) {
+    const std::string kept = "В папке " + sys::ReplaceAll(root.Path(), "/", "\\") +
+                             "\\Tmp_keep\\1 остался журнал незаконченного изменения файлов с записями, которые не "
+                             "удалось прочитать или которые указывают не на файлы папки данных. По нему ничего не "
+                             "изменено: папка оставлена как есть, покажите её специалисту.";
+    const struct {
+        const char* records;
+        bool acted;
+    } cases[] = {
+        {"M|Client|\n", false},
+        {"M|.|\n", false},
+        {"M|Client/Patient|\n", false},
+        {"M|recicl|\n", false},
+        {"X|Base|\nD|\n", false},
+        {"A|Box|Tmp_keep/1/1|\n", false},
+        {"C|Client/Patient/bpa.txt|Client/Patient/0/database.txt|\n", false},
+        {"M|Tmp_keep|\n", false},
+        {"M|Client/Patient/9|\n", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.records);
+        ui::Application->FreeForms();
+        host.ClearMessages();
+        LayOutPatients(kThreeCards, 0);
+        root.WriteFile("Client\\Patient\\9\\made.txt", "made by the step");
+        root.WriteFile("Box\\0\\database.txt", "new card");
+        std::filesystem::create_directories(Native("Tmp_keep\\1\\1"));
+        root.WriteFile("Tmp_keep\\1\\journal.txt", std::string("T|Прервано.|Всё как было.|Закончено.||\n") + c.records);
+        Tree before;
+        for (const char* part : {"Client", "Base", "Box", "recicl", "Basehtm"})
+            for (const auto& [path, bytes] : Snapshot(part)) before[std::string(part) + "/" + path] = bytes;
+        Start();
+        Tree now;
+        for (const char* part : {"Client", "Base", "Box", "recicl", "Basehtm"})
+            for (const auto& [path, bytes] : Snapshot(part)) now[std::string(part) + "/" + path] = bytes;
+        // The start's own day files aside.
+        for (Tree* tree : {&before, &now})
+            for (const char* file : {"Base/date.txt", "Base/aujour.txt", "Base/i_i_.txt"}) tree->erase(file);
+        if (c.acted) {
+            EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{"Прервано. Всё как было."});
+            EXPECT_FALSE(root.DirectoryExists("Client\\Patient\\9"));
+            EXPECT_FALSE(StepsLeft());
+        } else {
+            EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{kept});
+            EXPECT_EQ(now, before);
+            EXPECT_TRUE(root.FileExists("Tmp_keep\\1\\journal.txt"));
+        }
+        RemoveTree("Tmp_keep");
+    }
+}
+
+// On a full disk the start writes neither the day's stamp, the day list nor
+// the study types: the doctor is told, in Russian, which files, and the
+// start goes on.
+TEST_F(ShellTest, AFullDiskAtStartIsTold) {
+    root.WriteLines("Base\\aujour.txt", {"05.03.24", "1"});
+    sys::testing::FailWritesAfter(0);
+    Start();
+    sys::testing::ClearWriteFaults();
+    EXPECT_EQ(host.MessageTexts(),
+              std::vector<std::string>{"Не удалось записать файлы Base\\date.txt, Base\\aujour.txt, Base\\i_i_.txt: на "
+                                       "диске нет места или в папку данных нельзя писать. Освободите место на диске; "
+                                       "пока его нет, сделанное в программе может не сохраниться."});
+    EXPECT_EQ(root.ReadLines("Base\\aujour.txt"), (std::vector<std::string>{"05.03.24", "1"}));
+    EXPECT_NE(Form1, nullptr);
+    OpenPatients();  // the start went on
+}
+
 TEST_F(ShellTest, CommandsOnAnEmptyPatientListAskToOpenIt) {
     Start();
     Form1->ToolButton2.UserClick();   // "Редактировать"

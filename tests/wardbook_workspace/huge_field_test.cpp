@@ -64,5 +64,33 @@ TEST_F(HugeFieldTest, AFieldJustShortOfTheLimitOpens) {
     }
 }
 
+// Three characters typed into a field just short of the limit would make a
+// line the program never writes: the save is refused with the field named by
+// its first words and its length, the record on disk stays as it was and
+// still opens.
+TEST_F(HugeFieldTest, AFieldGrownPastTheLimitIsRefusedAndTheRecordKept) {
+    Start();
+    PutVisits(8, std::string(sys::kLongestStoredLine - 1, 'a'));
+    const std::string stored = root.ReadFile(EntryDir(0, 1) + "\\d.txt");
+    ShowVisit(1);
+    host.ClearMessages();
+    host.OnModal("TForm21", [](ui::TForm&) {
+        wardbook::Form21->Memo1.SetText(wardbook::Form21->Memo1.Text() + "abc");
+        wardbook::Form21->ToolButton1.UserClick();  // "Закрыть" inserts
+    });
+    Follow("я^6^");
+    EXPECT_EQ(root.ReadFile(EntryDir(0, 1) + "\\d.txt"), stored) << "the record was changed";
+    ASSERT_EQ(host.MessageTexts().size(), 1u);
+    // The field as the record would keep it: "a...a abc", a blank after each
+    // of the editor's lines and one after the memo's.
+    EXPECT_EQ(host.MessageTexts()[0], "Текст поля «" + std::string(40, 'a') + "...» длиннее 1 МБ (" +
+                                          std::to_string(sys::kLongestStoredLine - 1 + 6) +
+                                          " знаков): такое поле не записывается. Сократите его; файл " +
+                                          sys::ReplaceAll(root.PathOf(EntryDir(0, 1) + "\\d.txt"), "/", "\\") +
+                                          " остался как был.");
+    ShowVisit(1);
+    EXPECT_EQ(EditPageText().find("Запись не открыта"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace wstest

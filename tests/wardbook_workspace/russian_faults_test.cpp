@@ -89,8 +89,8 @@ namespace wstest {
 namespace {
 
 // A full disk at every write of a visit's save and of the start: each
-// message is Russian and names its file; one that comes after the record
-// was written says the record is saved.
+// message is Russian and names its file (the start's files in one message);
+// one that comes after the record was written says the record is saved.
 class FullDisk : public WorkspaceTest {};
 
 TEST_F(FullDisk, AVisitSaveAndTheStartNameTheFileAndTellWhatWasSaved) {
@@ -127,9 +127,11 @@ TEST_F(FullDisk, AVisitSaveAndTheStartNameTheFileAndTellWhatWasSaved) {
         Start();
         sys::testing::ClearWriteFaults();
         if (host.Messages().empty()) break;
-        for (const std::string& text : host.MessageTexts()) {
-            EXPECT_EQ(text.rfind("Не удаётся создать файл \"" + folder + "Base\\", 0), 0u) << text;
-        }
+        // The start's files that could not be written, told together.
+        ASSERT_EQ(host.MessageTexts().size(), 1u);
+        const std::string text = host.MessageTexts()[0];
+        EXPECT_EQ(text.rfind("Не удалось записать файл", 0), 0u) << text;
+        EXPECT_NE(text.find(" Base\\"), std::string::npos) << text;
     }
     EXPECT_GT(n, 1);
     EXPECT_LT(n, 100);

@@ -47,6 +47,8 @@ void WriteOperationFiles(const TOperationLines& lines) {
     try {
         sys::ReplaceFilesTogether(files, "Работа программы была прервана, когда записывались файлы операций в папке " +
                                              common::ShownPath(WorkingFolder()) + OfWorkingCard() + ".");
+    } catch (const sys::ELongField&) {
+        throw;  // it names the field to shorten
     } catch (const sys::Exception&) {
         throw sys::EFCreateError("Операции не записаны: файлы операций в папке " +
                                  common::ShownPath(WorkingFolder()) +

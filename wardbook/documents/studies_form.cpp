@@ -10,6 +10,7 @@
 #include "platform/text/text.h"
 #include "wardbook/documents/document_store.h"
 #include "wardbook/editors/calendar_form.h"
+#include "wardbook/forms.h"
 #include "wardbook/pages/page_frame.h"
 #include "wardbook/shell/busy_window.h"
 
@@ -153,7 +154,12 @@ void TForm77::FormCreate() {
     ListBox1.Items().Assign(StudyTypes());
     // The analytics program reads the types from here; a list edited by hand
     // is put right at every start.
-    StudyTypes().SaveToFile(common::ProgramFolder() + "\\Base\\i_i_.txt");
+    const std::string types = common::ProgramFolder() + "\\Base\\i_i_.txt";
+    try {
+        StudyTypes().SaveToFile(types);
+    } catch (const sys::EFCreateError&) {
+        TellStartWriteFault(types);
+    }
 }
 
 void TForm77::ListBox1Click() { ActLoad.Execute(); }

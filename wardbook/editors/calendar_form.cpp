@@ -6,6 +6,7 @@
 #include "common/folders.h"
 #include "platform/files/files.h"
 #include "platform/text/dates.h"
+#include "wardbook/forms.h"
 
 namespace wardbook {
 
@@ -102,9 +103,15 @@ void TForm29::FormCreate() {
 void TForm29::StampStartOfDay() {
     const std::string text = DateText();
     const std::string base = common::ProgramFolder() + "\\Base";
+    // Each file on its own: one that cannot be written (a full disk) does
+    // not keep the other from being tried, and is told with the start's others.
     sys::TStringList stamp;
     stamp.Add(text);
-    stamp.SaveToFile(base + "\\date.txt");
+    try {
+        stamp.SaveToFile(base + "\\date.txt");
+    } catch (const sys::EFCreateError&) {
+        TellStartWriteFault(base + "\\date.txt");
+    }
     const std::string dayList = base + "\\aujour.txt";
     sys::TStringList lines;
     if (sys::FileExists(dayList)) lines.LoadFromFile(dayList);
@@ -112,7 +119,11 @@ void TForm29::StampStartOfDay() {
         lines.Add(text);
     else
         lines.SetString(0, text);
-    lines.SaveToFile(dayList);
+    try {
+        lines.SaveToFile(dayList);
+    } catch (const sys::EFCreateError&) {
+        TellStartWriteFault(dayList);
+    }
 }
 
 std::string TForm29::DateText() const { return sys::DateToStr(MonthCalendar1.Date()); }

@@ -12,6 +12,7 @@
 #include "platform/files/files.h"
 #include "platform/text/text.h"
 #include "wardbook/documents/dispensary_diseases_form.h"
+#include "wardbook/documents/document_store.h"
 #include "wardbook/editors/calendar_form.h"
 #include "wardbook/editors/card_section.h"
 #include "wardbook/editors/card_section_editors.h"
@@ -91,6 +92,14 @@ sys::TStringList ReadRequired(const std::string& file) {
 void MoveNewCardToPatients() {
     if (Form1 == nullptr) return;
     if (auto* action = dynamic_cast<ui::TAction*>(Form1->FindComponent("ActBoxPatient"))) action->Execute();
+}
+
+// "<name>(карта № <number>)" of the card the editor holds, as the messages name it.
+std::string CardNameOf(const sys::TStringList& record) {
+    sys::TStringList summary;
+    common::BuildPatientSummary(record, common::CardCreationDate(sys::Date()), summary);
+    namespace sm = common::summary;
+    return summary[sm::kName] + "(карта № " + summary[sm::kCardNumber] + ")";
 }
 
 // Box\0 made afresh from the template, as a new card starts.
@@ -193,9 +202,11 @@ void TForm2::ActLoadMedcartNewExecute() {
 void TForm2::ActSaveMedcartExecute() {
     sys::TStringList diseases;
     Form5->DiseaseLines(diseases);
-    diseases.SaveToFile(WorkingDiseasesFile());
     sys::TStringList card{common::JoinMedcart(BuildRecord())};
-    card.SaveToFile(WorkingCardFile());
+    // The card's line and its diseases are one record: both are written or neither.
+    sys::ReplaceFilesTogether({{WorkingDiseasesFile(), diseases.Text()}, {WorkingCardFile(), card.Text()}},
+                              "Работа программы была прервана, когда записывалась карточка пациента в папке " +
+                                  ShownPath(WorkingFolder()) + OfWorkingCard() + ".");
 }
 
 void TForm2::ActSaveMedcartNewExecute() {
@@ -245,9 +256,7 @@ void TForm2::ToolButton4Click() {
         ActSaveMedcart.Execute();
         RefreshCardPages(-1);
     } else if (Tag == 1) {
-        Act_Save_Medcart_new.Execute();
-        WriteNewCardView();
-        MoveNewCardToPatients();
+        EnterNewCard();
     }
     Close();
 }
@@ -304,10 +313,22 @@ void TForm2::ToolButton5Click() {
         Edit21.SetText(InstitutionNameLine());
         Edit1.SetText(InstitutionAddressLine());
         Edit19.SetText(sys::IntToStr(i + 1));
+        EnterNewCard();
+    }
+}
+
+void TForm2::EnterNewCard() {
+    const auto write = [this] {
         Act_Save_Medcart_new.Execute();
         WriteNewCardView();
+    };
+    // The card's files in the box and its place in the patients: one step.
+    if (Form1 == nullptr || Form1->FindComponent("ActBoxPatient") == nullptr) {
+        write();
         MoveNewCardToPatients();
+        return;
     }
+    Form1->EnterNewCard(CardNameOf(BuildRecord()), write);
 }
 
 }  // namespace wardbook

@@ -156,6 +156,8 @@ private:
     void ActLoadMedcartNewExecute();
     void ActSaveMedcartExecute();
     void ActSaveMedcartNewExecute();
+    // "Вставить" of a new card: written into the box and entered into the patients.
+    void EnterNewCard();
     TStoredMaskText birth_, benefitDate_;
 };
 

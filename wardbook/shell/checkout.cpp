@@ -1,5 +1,6 @@
 #include "wardbook/shell/checkout.h"
 
+#include <functional>
 #include <optional>
 
 #include "common/folders.h"
@@ -88,61 +89,81 @@ std::string CheckOutRefusal(const std::string& root, const std::string& workingC
 
 bool DeleteWholeTree(const std::string& folder) { return sys::RemoveTree(folder); }
 
-void SwitchWorkingCopy(const std::string& root, const std::string& workingCopy, int active, int chosen) {
+namespace {
+
+// One switch from line Active to line Chosen of Lines (the patients
+// registry file as it is now, which the switch rewrites) inside the open
+// step Journal. Stage names what is being done, for the message of a failure.
+void SwitchInStep(sys::TJournalledStep& journal, const std::string& root, const std::string& workingCopy,
+                  sys::TStringList& lines, int active, int chosen, std::string& stage) {
     const std::string registry = root + "\\Client\\Patient\\";
+    const std::string indexFile = RegistryFile(root + "\\Client\\Patient");
+    const std::string activeFolder = active >= 0 ? CardFolderOfLine(lines, active) : std::string();
+    const std::string chosenFolder = CardFolderOfLine(lines, chosen);
+    if ((active >= 0 && activeFolder.empty()) || chosenFolder.empty()) {
+        stage = "в списке пациентов неверная строка карточки";
+        throw sys::EInOutError(stage);
+    }
+
+    stage = "нельзя обновить список пациентов";
+    journal.KeepCopy(indexFile);
+    if (active >= 0) {
+        SetActiveFlag(lines, active, "0");
+        lines.SaveToFile(indexFile);
+        lines.LoadFromFile(indexFile);
+    }
+    SetActiveFlag(lines, chosen, "1");
+    lines.SaveToFile(indexFile);
+
+    // A missing or empty working copy holds nothing of the active card:
+    // refilling the card's folder from it would wipe the stored card.
+    // Without an active card (a first start) nothing goes back at all.
+    const bool workingCopyHolds = active >= 0 && HoldsAnything(workingCopy);
+    stage = "нельзя скопировать рабочую копию в папку Tmp";
+    journal.SetAside(root + "\\Tmp");
+    // Tmp is a by-product: the card's folder gets the working copy itself
+    // below, and nothing reads Tmp back, so it waits for no sync.
+    sys::CopyTreeToNewFolder(workingCopy, root + "\\Tmp", sys::wkScratch);
+    stage = "нельзя скопировать карточку " + chosenFolder + " в рабочую копию";
+    const std::string edited = journal.SetAside(workingCopy);
+    sys::CopyTreeToNewFolder(registry + chosenFolder, workingCopy);
+    if (workingCopyHolds) {
+        // The card's folder takes the edited copy itself, which Tmp now
+        // holds a copy of: one tree less to copy.
+        stage = "нельзя вернуть рабочую копию в карточку " + activeFolder;
+        journal.SetAside(registry + activeFolder);
+        journal.Move(edited, registry + activeFolder);
+    }
+}
+
+// Switches (one, or "Обновить"'s two: Active to Chosen and back) as one
+// journalled step with the Texts of its journal; a fault undoes them all.
+void SwitchesAsOneStep(const std::string& root, const std::string& workingCopy, int active, int chosen, bool back,
+                       const std::function<TSwitchTexts(const sys::TStringList&)>& texts) {
     const std::string indexFile = RegistryFile(root + "\\Client\\Patient");
     // Each change is journalled before it is made: a fault undoes the switch
     // here, a killed program at its next start.
     std::optional<sys::TJournalledStep> journal;
     sys::TSyncGroup once;  // the flags and the copies reach the disk together, before the switch is recorded done
-    std::string step = "нельзя прочитать список пациентов";
+    std::string stage = "нельзя прочитать список пациентов";
     try {
         sys::TStringList lines;
         lines.LoadFromFile(indexFile);
-        const std::string activeFolder = active >= 0 ? CardFolderOfLine(lines, active) : std::string();
-        const std::string chosenFolder = CardFolderOfLine(lines, chosen);
-        if ((active >= 0 && activeFolder.empty()) || chosenFolder.empty()) {
-            step = "в списке пациентов неверная строка карточки";
-            throw sys::EInOutError(step);
+        if (chosen >= lines.Count() || (active >= 0 && CardFolderOfLine(lines, active).empty()) ||
+            CardFolderOfLine(lines, chosen).empty()) {
+            stage = "в списке пациентов неверная строка карточки";
+            throw sys::EInOutError(stage);
         }
-        step = "нельзя начать журнал переключения";
-        const TSwitchTexts texts = SwitchTexts(lines, active, chosen);
-        journal.emplace(texts.what, texts.undone, texts.finished);
-
-        step = "нельзя обновить список пациентов";
-        journal->KeepCopy(indexFile);
-        if (active >= 0) {
-            SetActiveFlag(lines, active, "0");
-            lines.SaveToFile(indexFile);
-            lines.LoadFromFile(indexFile);
-        }
-        SetActiveFlag(lines, chosen, "1");
-        lines.SaveToFile(indexFile);
-
-        // A missing or empty working copy holds nothing of the active card:
-        // refilling the card's folder from it would wipe the stored card.
-        // Without an active card (a first start) nothing goes back at all.
-        const bool workingCopyHolds = active >= 0 && HoldsAnything(workingCopy);
-        step = "нельзя скопировать рабочую копию в папку Tmp";
-        journal->SetAside(root + "\\Tmp");
-        // Tmp is a by-product: the card's folder gets the working copy itself
-        // below, and nothing reads Tmp back, so it waits for no sync.
-        sys::CopyTreeToNewFolder(workingCopy, root + "\\Tmp", sys::wkScratch);
-        step = "нельзя скопировать карточку " + chosenFolder + " в рабочую копию";
-        const std::string edited = journal->SetAside(workingCopy);
-        sys::CopyTreeToNewFolder(registry + chosenFolder, workingCopy);
-        if (workingCopyHolds) {
-            // The card's folder takes the edited copy itself, which Tmp now
-            // holds a copy of: one tree less to copy.
-            step = "нельзя вернуть рабочую копию в карточку " + activeFolder;
-            journal->SetAside(registry + activeFolder);
-            journal->Move(edited, registry + activeFolder);
-        }
-        step = "нельзя закончить переключение";
+        stage = "нельзя начать журнал переключения";
+        const TSwitchTexts t = texts(lines);
+        journal.emplace(t.what, t.undone, t.finished);
+        SwitchInStep(*journal, root, workingCopy, lines, active, chosen, stage);
+        if (back) SwitchInStep(*journal, root, workingCopy, lines, chosen, active, stage);
+        stage = "нельзя закончить переключение";
         journal->Done();
     } catch (const std::exception& e) {
         const bool ok = !journal || journal->Undo();
-        ECheckoutError error(kFailed + FailureText(step, e),
+        ECheckoutError error(kFailed + FailureText(stage, e),
                              ok ? std::string(kAsItWas)
                                 : "Вернуть всё на место не удалось; прежние копии сохранены в папке " +
                                       common::ShownPath(journal->Folder()) +
@@ -150,6 +171,22 @@ void SwitchWorkingCopy(const std::string& root, const std::string& workingCopy, 
         error.restored = ok;
         throw error;
     }
+}
+
+}  // namespace
+
+void SwitchWorkingCopy(const std::string& root, const std::string& workingCopy, int active, int chosen) {
+    SwitchesAsOneStep(root, workingCopy, active, chosen, false,
+                      [&](const sys::TStringList& lines) { return SwitchTexts(lines, active, chosen); });
+}
+
+void RefreshWorkingCopy(const std::string& root, const std::string& workingCopy, int active, int neighbour) {
+    SwitchesAsOneStep(root, workingCopy, active, neighbour, true, [&](const sys::TStringList& lines) {
+        const std::string name = CardNameOfLine(lines, active);
+        return TSwitchTexts{"Работа программы была прервана, когда обновлялась карточка в работе " + name + ".",
+                            "Всё возвращено как было: в работе карточка " + name + ", её рабочая копия цела.",
+                            "Обновление закончено: в работе карточка " + name + "."};
+    });
 }
 
 }  // namespace wardbook

@@ -38,6 +38,12 @@ std::string CheckOutRefusal(const std::string& root, const std::string& workingC
 // back at once, a killed program at its next start.
 void SwitchWorkingCopy(const std::string& root, const std::string& workingCopy, int active, int chosen);
 
+// "Обновить": the switch from line Active to line Neighbour and back as one
+// journalled step, so that the active card's folder gets the working copy
+// and the working copy is filled again from it; a fault, or a kill, leaves
+// everything as it was before the first switch.
+void RefreshWorkingCopy(const std::string& root, const std::string& workingCopy, int active, int neighbour);
+
 // Deletes Folder with everything in it at every depth (a link is removed,
 // never followed). True when nothing is left.
 bool DeleteWholeTree(const std::string& folder);

@@ -46,11 +46,22 @@ void ClearLists(ListGroup lists) {
 // stays line i, which every command reloads by the row's index: a damaged
 // line (short or blank) gets a row with the fields it has, and the doctor is
 // told which lines of the file were damaged.
-void LoadRegistryLists(const std::string& indexFile,
+// A registry file that cannot be read (damaged, a line over 1 MB) is made
+// again from the card folders, and the doctor told: the list is never left
+// empty while the cards are there.
+void LoadRegistryLists(const std::string& registry,
                        std::initializer_list<std::pair<ui::TCustomListControl*, int>> columns) {
+    const std::string indexFile = RegistryFile(registry);
     if (!sys::FileExists(indexFile)) return;
     sys::TStringList lines;
-    lines.LoadFromFile(indexFile);
+    try {
+        lines.LoadFromFile(indexFile);
+    } catch (const sys::Exception& e) {
+        std::string text;
+        const std::string told = RebuildUnreadableRegistry(registry, e, text);
+        lines.SetText(text);
+        ui::MessageDlg(told, ui::mtWarning, ui::mbOK);
+    }
     std::vector<std::string> damaged;
     for (int i = 0; i < lines.Count(); ++i) {
         const sys::TStringList fields = IndexFields(lines[i]);
@@ -198,6 +209,7 @@ void TForm1::FillImageList() {
 void TForm1::FormCreate() {
     ClientRoot = common::ProgramFolder() + "\\Client";
     WorkingCopyRoot = common::ProgramFolder() + "\\Basehtm";
+    DeclareStepAreas();
     RecoverUnfinishedChanges();
     try {
         ActIniForm();
@@ -281,36 +293,36 @@ void TForm1::ActSaveFileBox() { TellSkippedCards(BoxRegistry(), RebuildRegistry(
 
 void TForm1::ActLoadPatient() {
     ClearLists({&CheckListBox1, &ListBox1, &ListBox2, &ListBox3, &ListBox10});
-    LoadRegistryLists(RegistryFile(PatientRegistry()), {{&CheckListBox1, pifStartDate},
-                                                        {&ListBox1, pifCardNumber},
-                                                        {&ListBox2, pifName},
-                                                        {&ListBox3, pifStartDate2},
-                                                        {&ListBox10, pifFolder}});
+    LoadRegistryLists(PatientRegistry(), {{&CheckListBox1, pifStartDate},
+                                          {&ListBox1, pifCardNumber},
+                                          {&ListBox2, pifName},
+                                          {&ListBox3, pifStartDate2},
+                                          {&ListBox10, pifFolder}});
     ActActiveIB();
 }
 
 void TForm1::ActLoadArchives() {
     ClearLists({&CheckListBox2, &ListBox5, &ListBox4, &ListBox6});
-    LoadRegistryLists(RegistryFile(ArchiveRegistry()), {{&CheckListBox2, pifStartDate},
-                                                        {&ListBox5, pifCardNumber},
-                                                        {&ListBox4, pifName},
-                                                        {&ListBox6, pifStartDate2}});
+    LoadRegistryLists(ArchiveRegistry(), {{&CheckListBox2, pifStartDate},
+                                          {&ListBox5, pifCardNumber},
+                                          {&ListBox4, pifName},
+                                          {&ListBox6, pifStartDate2}});
 }
 
 void TForm1::ActLoadrecicled() {
     ClearLists({&CheckListBox8, &ListBox21, &ListBox23, &ListBox22});
-    LoadRegistryLists(RegistryFile(RecycleRegistry()), {{&CheckListBox8, pifStartDate},
-                                                        {&ListBox21, pifCardNumber},
-                                                        {&ListBox23, pifName},
-                                                        {&ListBox22, pifStartDate2}});
+    LoadRegistryLists(RecycleRegistry(), {{&CheckListBox8, pifStartDate},
+                                          {&ListBox21, pifCardNumber},
+                                          {&ListBox23, pifName},
+                                          {&ListBox22, pifStartDate2}});
     if (CheckListBox8.Count() == 0) ui::ShowMessage("В корзине историй болезни нет");
 }
 
 // ------------------------------------------------------------------ the active card
 
-bool TForm1::ActLoadFile() { return CheckOutChosenRow(false); }
+bool TForm1::ActLoadFile() { return CheckOutChosenRow(); }
 
-bool TForm1::CheckOutChosenRow(bool wayBack) {
+bool TForm1::CheckOutChosenRow() {
     bool done = true;
     const std::string indexFile = RegistryFile(PatientRegistry());
     const int chosen = CheckListBox1.ItemIndex();
@@ -330,27 +342,13 @@ bool TForm1::CheckOutChosenRow(bool wayBack) {
             try {
                 SwitchWorkingCopy(common::ProgramFolder(), WorkingCopyRoot, active, chosen);
             } catch (const ECheckoutError& e) {
-                std::string text = e.Message();
-                // The way back of "Обновить" failed after the way out went
-                // through: the neighbour stays the card in work.
-                if (wayBack && e.restored) text = e.reason + "\nВ работе теперь карточка " + ActiveCardName() + ".";
-                ui::MessageDlg(text, ui::mtError, ui::mbOK);
+                ui::MessageDlg(e.Message(), ui::mtError, ui::mbOK);
                 done = false;
             }
         }
     }
     ActActiveIB();
     return done;
-}
-
-std::string TForm1::ActiveCardName() const {
-    const std::string indexFile = RegistryFile(PatientRegistry());
-    if (!sys::FileExists(indexFile)) return {};
-    sys::TStringList lines;
-    lines.LoadFromFile(indexFile);
-    const int a = FindActiveLine(lines);
-    if (a < 0 || a >= ListBox2.Count() || a >= ListBox1.Count()) return {};
-    return ListBox2.Items()[a] + "(карта № " + ListBox1.Items()[a] + ")";
 }
 
 void TForm1::ActActiveIB() {
@@ -601,11 +599,23 @@ void TForm1::ToolButton13Click() {
     if (b < 0) return;
     CheckListBox1.SetItemIndex(b);
     CheckListBox1Click();
-    const bool wentOut = ActLoadFile();
     CheckListBox1.SetItemIndex(a);
     CheckListBox1Click();
-    // After a failed way out A is still the card in work: nothing to come back to.
-    if (wentOut) CheckOutChosenRow(true);
+    // The way out and the way back are one step: cut off or failing between
+    // them, A is still the card in work, its working copy whole.
+    if (PageControl1.ActivePageIndex() == 0 || PageControl1.ActivePageIndex() == 1) {
+        const std::string refusal = CheckOutRefusal(common::ProgramFolder(), WorkingCopyRoot, lines, a, b);
+        if (!refusal.empty()) {
+            ui::MessageDlg(refusal, ui::mtError, ui::mbOK);
+        } else {
+            try {
+                RefreshWorkingCopy(common::ProgramFolder(), WorkingCopyRoot, a, b);
+            } catch (const ECheckoutError& e) {
+                ui::MessageDlg(e.Message(), ui::mtError, ui::mbOK);
+            }
+        }
+    }
+    ActActiveIB();
 }
 
 }  // namespace wardbook

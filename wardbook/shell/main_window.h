@@ -201,14 +201,19 @@ public:
     void ToolButton18Click();  // "Выборки по ..."
     void ToolButton19Click();  // "Планирование"
     void NewCardClick();       // "Новая АК"
+    // The new card the card editor enters (Name, "<name>(карта № <number>)",
+    // for the messages): Write puts its files into the box, then the card
+    // goes into the patients registry, both as one journalled step, and the
+    // patients list is loaded again. Raises sys::Exception with a Russian
+    // message, the box and the registries as they were, when it fails.
+    void EnterNewCard(const std::string& name, const std::function<void()>& write);
     void ToolButton4Click();   // "Создать Web узел"
     void ToolButton8Click();   // "Экспорт узла"
 
 private:
     void FormCreate();
     void RecoverUnfinishedChanges();
-    bool CheckOutChosenRow(bool wayBack);
-    std::string ActiveCardName() const;
+    bool CheckOutChosenRow();
     void Edit40KeyUp();
     bool SelectionRowIsChosenPatient() const;
     void FillImageList();

@@ -8,6 +8,7 @@
 #include "common/folders.h"
 #include "common/records.h"
 #include "platform/files/files.h"
+#include "platform/files/journal.h"
 #include "platform/text/text.h"
 #include "platform/ui/ui.h"
 #include "wardbook/shell/index_files.h"
@@ -85,11 +86,19 @@ std::string CardNameOfLine(const sys::TStringList& lines, int index) {
     return name + "(карта № " + number + ")";
 }
 
-std::vector<std::string> RebuildRegistry(const std::string& registry, bool firstOnly,
-                                         const std::vector<std::string>& leaving) {
+void DeclareStepAreas() {
+    sys::SetStepAreas({{"Basehtm", "Tmp", "Tmp_1"}, {"Client/Patient", "Client/Archives", "recicl", "Box"}});
+}
+
+namespace {
+
+// The registry file's text as a rebuild makes it; Old gets the file as it
+// was (HadFile whether there was one), Skipped the damaged cards left out.
+std::string RebuiltText(const std::string& registry, bool firstOnly, const std::vector<std::string>& leaving,
+                        std::vector<std::string>& skipped, std::string& oldText, bool& hadFile) {
     const std::string indexFile = RegistryFile(registry);
-    std::string activeName, oldText;
-    const bool hadFile = sys::TryReadFileBytes(indexFile, oldText);
+    std::string activeName;
+    hadFile = sys::TryReadFileBytes(indexFile, oldText);
     if (hadFile) {
         // The flag is looked for line by line, without splitting the file.
         size_t pos = 0;
@@ -112,7 +121,6 @@ std::vector<std::string> RebuildRegistry(const std::string& registry, bool first
     }
 
     namespace sm = common::summary;
-    std::vector<std::string> skipped;
     std::string text;  // the new file, line by line
     std::string bytes;  // one buffer for every card's summary
     std::array<std::string_view, sm::kLineCount> summary;
@@ -141,16 +149,57 @@ std::vector<std::string> RebuildRegistry(const std::string& registry, bool first
             skipped.push_back(common::RootPath(summaryFile()) + ", строка " + sys::IntToStr(lines + 1) + ": " + why);
             continue;
         }
-        // The seven fields, each followed by "|".
+        // The seven fields, each followed by "|": a line no longer than any
+        // the program writes, or the card is left out as damaged.
+        size_t size = sys::IntToStr(i).size() + name.size() + 9;
+        for (const size_t k : {sm::kCreatedAgain, sm::kCardNumber, sm::kName, sm::kCreated}) size += summary[k].size();
+        if (size > sys::kLongestStoredLine) {
+            skipped.push_back(common::RootPath(summaryFile()) + ": строки карточки вместе длиннее 1 МБ");
+            continue;
+        }
         text += sys::IntToStr(i);
         for (const std::string_view field : {std::string_view(name), summary[sm::kCreatedAgain],
                                              summary[sm::kCardNumber], summary[sm::kName], summary[sm::kCreated]})
             (text += '|') += field;
         text += name == activeName ? "|1|\r\n" : "|0|\r\n";
     }
+    return text;
+}
+
+}  // namespace
+
+std::vector<std::string> RebuildRegistry(const std::string& registry, bool firstOnly,
+                                         const std::vector<std::string>& leaving) {
+    std::vector<std::string> skipped;
+    std::string oldText;
+    bool hadFile = false;
+    const std::string text = RebuiltText(registry, firstOnly, leaving, skipped, oldText, hadFile);
     // A registry that has not changed is not written again (nor synced).
-    if (!hadFile || text != oldText) sys::WriteFileBytes(indexFile, text);
+    if (!hadFile || text != oldText) sys::WriteFileBytes(RegistryFile(registry), text);
     return skipped;
+}
+
+std::string RebuildUnreadableRegistry(const std::string& registry, const std::exception& fault, std::string& text) {
+    std::vector<std::string> skipped;
+    std::string oldText;
+    bool hadFile = false;
+    const auto* damaged = dynamic_cast<const sys::EDamagedFile*>(&fault);
+    std::string told = "Список " + common::RootPath(RegistryFile(registry)) +
+                       (damaged ? " повреждён: " + damaged->reason : " не прочитан: " + common::FaultText(fault)) + ".";
+    text.clear();
+    try {
+        text = RebuiltText(registry, false, {}, skipped, oldText, hadFile);
+    } catch (const std::exception& e) {
+        return told + " Составить его заново по папкам карточек не удалось: " + common::FaultText(e) + ".";
+    }
+    try {
+        sys::WriteFileBytes(RegistryFile(registry), text);
+        told += " Он составлен заново по папкам карточек.";
+    } catch (const std::exception& e) {
+        told += " Карточки показаны по их папкам, но новый список не записан: " + common::FaultText(e) + ".";
+    }
+    if (!skipped.empty()) told += "\nВ список не вошли карточки с повреждёнными файлами:" + NoteLines(skipped);
+    return told;
 }
 
 // The notes of a message, one per line; a file damaged throughout gives a

@@ -2,6 +2,7 @@
 // "|"-terminated line per card) and its rebuild from the folder listing.
 #pragma once
 
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,19 @@ std::string CardNameOfLine(const sys::TStringList& lines, int index);
 // are listed.
 std::vector<std::string> RebuildRegistry(const std::string& registry, bool firstOnly,
                                          const std::vector<std::string>& leaving = {});
+
+// A registry file that could not be read (Fault) made again from the card
+// folders as a rebuild makes it, the active flag kept where a line of the
+// old file still shows it: the cards are there whatever became of their
+// list. Text gets the new file's text (also when it could not be written,
+// so that the lists still show the cards; "" when it could not be made);
+// the result is what the doctor is told.
+std::string RebuildUnreadableRegistry(const std::string& registry, const std::exception& fault, std::string& text);
+
+// What the steps of the workstation may change in the data folder (see
+// sys::SetStepAreas): the working copy, Tmp and the delete's Tmp_1, and what
+// the four registries hold.
+void DeclareStepAreas();
 
 // The notes of a message, one per line, the first 20 of them.
 std::string NoteLines(const std::vector<std::string>& notes);

@@ -98,6 +98,7 @@ std::vector<std::string> NamesOf(const TRegistryMove& move) {
 
 // What failed, for the doctor: the stage and the file it stopped at.
 std::string FailureOf(const std::string& stage, const std::exception& e) {
+    if (const auto* field = dynamic_cast<const sys::ELongField*>(&e)) return field->reason;
     const std::string path = common::FaultPath(e);
     return path.empty() || stage.find(path) != std::string::npos ? stage : stage + " (" + path + ")";
 }
@@ -429,6 +430,42 @@ void TForm1::ActBoxPatientExecute() {
     MoveCards(move, {PatientRegistry(), ArchiveRegistry()}, true);
     if (!move.problems.empty()) throw sys::EInOutError("Новая карта не внесена в список пациентов:" + Joined(move.problems));
     ActLoadPatient();
+}
+
+void TForm1::EnterNewCard(const std::string& name, const std::function<void()>& write) {
+    const std::string box = BoxRegistry();
+    sys::TSyncGroup once;  // the box, the copy and the registry files reach the disk together
+    std::optional<sys::TJournalledStep> step;
+    TRegistryMove move;
+    std::string stage = "нельзя начать журнал новой карточки";
+    try {
+        step.emplace("Работа программы была прервана, когда вносилась новая карточка " + name + ".",
+                     "Карточка не внесена: список пациентов и папка новой карты остались как были.",
+                     "Внесение закончено: карточка в списке пациентов.", kRegistryStepKind);
+        // The box as it was is kept aside, and the card written into a copy of it.
+        stage = "нельзя записать новую карточку в папку " + ShownPath(NewCardFolder());
+        const std::string kept = step->SetAside(NewCardFolder());
+        sys::CopyTreeToNewFolder(kept, NewCardFolder());
+        step->KeepCopy(RegistryFile(box));
+        write();
+        sys::TStringList lines;
+        lines.LoadFromFile(RegistryFile(box));
+        move = PlanRegistryMove(box, PatientRegistry(), lines, {0});
+        stage = "нельзя скопировать карточку в список пациентов";
+        CopyMovedCards(move, &*step);
+        if (move.cards.empty()) throw sys::EInOutError(stage);
+        move.damaged = WriteRegistries(*step, {PatientRegistry(), ArchiveRegistry()}, box, {}, stage);
+        stage = "нельзя закончить внесение новой карточки";
+        step->Done();
+    } catch (const std::exception& e) {
+        const bool ok = !step || step->Undo();
+        throw sys::Exception("Новая карточка не внесена: " + FailureOf(stage, e) + ". " +
+                             PutBackText(step ? &*step : nullptr, ok,
+                                         "Список пациентов и папка новой карты остались как были.") +
+                             Joined(move.problems));
+    }
+    ActLoadPatient();
+    for (const auto& [registry, skipped] : move.damaged) TellSkippedCards(registry, skipped);
 }
 
 namespace {
