@@ -39,7 +39,7 @@ int GroupRowHeight(const QListWidget* list) {
     return std::max(text, check) + 2 * style->pixelMetric(QStyle::PM_FocusFrameVMargin, nullptr, list) + 2;
 }
 
-// The widgets of the other lists of the list's group on its form.
+// The widgets on screen of the other lists of the list's group on its form.
 std::vector<QListWidget*> Partners(QtHost& host, const ui::TListBox& list) {
     std::vector<QListWidget*> partners;
     const ui::TForm* form = list.ParentForm();
@@ -47,7 +47,8 @@ std::vector<QListWidget*> Partners(QtHost& host, const ui::TListBox& list) {
     for (ui::TComponent* c : form->Components()) {
         auto* other = dynamic_cast<ui::TListBox*>(c);
         if (other == nullptr || other == &list || other->RowGroup != list.RowGroup) continue;
-        if (auto* widget = qobject_cast<QListWidget*>(host.WidgetOf(*other))) partners.push_back(widget);
+        auto* widget = qobject_cast<QListWidget*>(host.WidgetOf(*other));
+        if (widget != nullptr && widget->isVisible()) partners.push_back(widget);
     }
     return partners;
 }
@@ -64,7 +65,9 @@ void JoinRowGroup(Binding& binding, QListWidget* widget) {
     widget->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     QObject::connect(widget->verticalScrollBar(), &QScrollBar::valueChanged, widget, [&binding, list](int value) {
         static bool following = false;  // the partners' own changes come back here
-        if (following || binding.detached) return;
+        // A column never shown (the registry's folder names) has a viewport
+        // of its own size: where it scrolls says nothing of the rows on screen.
+        if (following || binding.detached || !binding.widget->isVisible()) return;
         following = true;
         for (QListWidget* other : Partners(binding.host, *list))
             if (other->verticalScrollBar()->value() != value) other->verticalScrollBar()->setValue(value);

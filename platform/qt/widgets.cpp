@@ -617,6 +617,11 @@ public:
             if (pressHandled_ || afterDouble_ || row < 0) return;
             host.User(this, [this, row] { list_.UserClickItem(row); });
         });
+        // A release or a drag over a list that scrolled under the mouse may
+        // highlight another row than the chosen one: the view is put back.
+        QObject::connect(q_, &QListWidget::itemSelectionChanged, [this] {
+            if (!list_.MultiSelect && !detached) host.MarkDirty(this);
+        });
         QObject::connect(q_, &QListWidget::itemDoubleClicked, [this](QListWidgetItem* item) {
             const int row = q_->row(item);
             if (row < 0) return;
@@ -686,8 +691,13 @@ protected:
         if (list_.MultiSelect) {
             for (int i = 0; i < q_->count() && i < list_.Count(); ++i)
                 q_->item(i)->setSelected(list_.Selected(i));
+        } else if (index >= 0 && q_->item(index) &&
+                   (q_->selectedItems().size() != 1 || q_->selectedItems().front() != q_->item(index))) {
+            // The highlight is the chosen row, whatever the mouse did over the list.
+            QSignalBlocker block(q_);
+            q_->setCurrentItem(q_->item(index), QItemSelectionModel::ClearAndSelect);
         }
-        if (index >= 0 && q_->item(index)) q_->scrollToItem(q_->item(index));
+        if (index >= 0 && q_->item(index) && q_->isVisible()) q_->scrollToItem(q_->item(index));
     }
 
 private:

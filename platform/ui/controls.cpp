@@ -61,6 +61,7 @@ TMemo::TMemo(ParentRef parent, const char* name, TAlign align, int size)
     : TWinControl(ControlKind::Memo, parent, name, align, size), lines_(this) {}
 
 void TMemo::StringsChanged(const TStringsChange&) {
+    if (!quiet_) endsWithBreak_ = false;
     if (selStart_ + selLength_ > 0) {  // (joining the lines only when it matters)
         int len = static_cast<int>(Text().size());
         if (selStart_ > len) selStart_ = len;
@@ -76,13 +77,24 @@ std::string TMemo::Text() const {
         if (i) out += "\r\n";
         out += lines_[i];
     }
+    if (endsWithBreak_) out += "\r\n";
     return out;
 }
 
 void TMemo::SetText(const std::string& text) {
     sys::TStringList parsed;
     for (const std::string& line : sys::SplitLines(text)) parsed.Add(line);
-    if (parsed.Items() == lines_.List().Items()) return;
+    // A Return typed at the end of the text: the lines are the same, the
+    // text is not (a window that is given back these lines alone would take
+    // the new line away again).
+    const bool endsWithBreak = !text.empty() && (text.back() == '\n' || text.back() == '\r');
+    if (parsed.Items() == lines_.List().Items()) {
+        if (endsWithBreak == endsWithBreak_) return;
+        endsWithBreak_ = endsWithBreak;
+        Changed();
+        if (OnChange) OnChange();
+        return;
+    }
     quiet_ = true;
     try {
         lines_.Assign(parsed);
@@ -91,6 +103,7 @@ void TMemo::SetText(const std::string& text) {
         throw;
     }
     quiet_ = false;
+    endsWithBreak_ = endsWithBreak;
     selStart_ = selLength_ = 0;
     if (OnChange) OnChange();
 }

@@ -77,9 +77,11 @@ public:
     // Every change of the lines fires OnChange, as the windowed memo did.
     TStrings& Lines() { return lines_; }
     const TStrings& Lines() const { return lines_; }
-    // The lines joined with CR LF (no line end after the last one).
+    // The lines joined with CR LF; a text set with a line break at its end
+    // keeps it (the caret stands on a new, empty line), as the window's text
+    // did, while the lines end with the last one that has text.
     std::string Text() const;
-    // Splits at CR LF, LF or CR; fires OnChange once, when the lines differ.
+    // Splits at CR LF, LF or CR; fires OnChange once, when the text differs.
     void SetText(const std::string& text);
     void Clear() { SetText(std::string()); }
     bool ReadOnly = false;
@@ -105,6 +107,7 @@ private:
     TStrings lines_;
     int selStart_ = 0, selLength_ = 0;
     bool quiet_ = false;
+    bool endsWithBreak_ = false;  // the text ends with a line break after the lines
 };
 
 // ---------------------------------------------------------------- labels and buttons

@@ -258,7 +258,10 @@ std::vector<Link> ParseLinks(const std::string& html) {
         size_t close = pos;
         while (close < html.size() && !MatchAt(html, close, "</a")) ++close;
         if (hasHref) {
-            link.text = Squeeze(DecodeEntities(StripTags(html.substr(pos, close - pos))));
+            const std::string inner = html.substr(pos, close - pos);
+            link.text = Squeeze(DecodeEntities(StripTags(inner)));
+            for (size_t img = inner.find('<'); img != std::string::npos && !link.image; img = inner.find('<', img + 1))
+                link.image = MatchAt(inner, img + 1, "img");
             links.push_back(link);
         }
         // A named anchor may hold the linked heading: look inside it too.

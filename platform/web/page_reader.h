@@ -13,6 +13,7 @@ struct Link {
     std::string href;    // as written in the page (entities decoded)
     std::string text;    // the link's text without tags, blanks squeezed
     std::string target;  // "_parent", "_blank" or ""
+    bool image = false;  // the link holds a picture (an icon link without text)
 };
 
 // The file of a local URL: "file:" prefix, percent escapes and "#anchor"

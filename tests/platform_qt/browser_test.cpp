@@ -269,7 +269,7 @@ TEST_F(QtBrowser, APageFromOutsideRunsNoScriptReachesNoFileAndLeadsNowhere) {
     Settle(1500);
     EXPECT_EQ(demo::FormDemo->WebBrowser1.LocationURL(), Path("paper_frames.htm"));
     EXPECT_TRUE(opened.empty());
-    qthost::Grab(*demo::FormDemo, "/tmp/wardbook_outside_paper_in_frame.png");
+    qthost::Grab(*demo::FormDemo, "wardbook_outside_paper_in_frame.png");
     web::SetForeignPageRule(nullptr);
 }
 

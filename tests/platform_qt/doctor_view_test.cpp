@@ -3,6 +3,7 @@
 // window prints and closes, also while a modal run is open; a page from
 // outside, or one that leads to it, never goes to the desktop's handler.
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPrintDialog>
@@ -113,7 +114,7 @@ TEST_F(DoctorView, ThePageWindowPrintsAndClosesWhileAModalRunIsOpen) {
           "<html><head><meta charset=\"windows-1251\"><title>Запись</title></head><body>"
           "<h2>Осмотр врача общей практики</h2><p>Жалобы на головную боль.</p></body></html>");
     host->ExternalOpener = [](const QUrl&) { return false; };
-    const QString pdf = QStringLiteral("/tmp/wb-page-window-%1.pdf").arg(QCoreApplication::applicationPid());
+    const QString pdf = QDir::current().absoluteFilePath(QStringLiteral("wb-page-window-%1.pdf").arg(QCoreApplication::applicationPid()));
     QFile::remove(pdf);
     // The opener in the screen's middle: the page window, larger than the
     // modal run's, has room to stand centred over it.
@@ -145,7 +146,7 @@ TEST_F(DoctorView, ThePageWindowPrintsAndClosesWhileAModalRunIsOpen) {
             WhenModalOf<QPrintDialog>([&](QPrintDialog* dialog) {
                 dialogCame = true;
                 EXPECT_EQ(dialog->printer()->pageLayout().pageSize().id(), QPageSize::A4);
-                if (QScreen* s = QGuiApplication::primaryScreen()) s->grabWindow(0).save("/tmp/wb-page-window-printing.png");
+                if (QScreen* s = QGuiApplication::primaryScreen()) s->grabWindow(0).save("wb-page-window-printing.png");
                 dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
                 dialog->printer()->setOutputFileName(pdf);
                 dialog->done(QDialog::Accepted);
@@ -153,7 +154,7 @@ TEST_F(DoctorView, ThePageWindowPrintsAndClosesWhileAModalRunIsOpen) {
             QTest::keyClick(window->windowHandle(), Qt::Key_P, Qt::ControlModifier);
         });
         ASSERT_TRUE(WaitFor([&] { return printed; }, kNoLimit)) << "nothing was printed";
-        window->grab().save("/tmp/wb-page-window.png");
+        window->grab().save("wb-page-window.png");  // in the build tree
         // "Закрыть".
         window->findChild<QToolBar*>()->actions().back()->trigger();
         EXPECT_TRUE(WaitFor([&] { return host->PageWindows().empty(); }));
@@ -167,7 +168,8 @@ TEST_F(DoctorView, ThePageWindowPrintsAndClosesWhileAModalRunIsOpen) {
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_TRUE(bytes.contains("/MediaBox [0 0 595")) << "not an A4 sheet";
     file.close();
-    QFile::copy(pdf, QStringLiteral("/tmp/wb-page-window.pdf"));
+    QFile::remove(QStringLiteral("wb-page-window.pdf"));
+    QFile::copy(pdf, QStringLiteral("wb-page-window.pdf"));
     QFile::remove(pdf);
 }
 

@@ -185,7 +185,7 @@ TEST_F(QtWindows, EveryControlKindHasItsWidgetAndTheWindowIsLaidOutByAlign) {
         WidgetOf<QTabWidget>(f.PageControl1)->setCurrentIndex(tab);
         EXPECT_EQ(f.PageControl1.ActivePageIndex(), tab);
         Settle(200);
-        const std::string path = "/tmp/h6_demo_form_" + std::to_string(tab) + ".png";
+        const std::string path = "h6_demo_form_" + std::to_string(tab) + ".png";
         ASSERT_TRUE(qthost::Grab(f, path));
         QImage img(QString::fromStdString(path));
         ASSERT_FALSE(img.isNull());

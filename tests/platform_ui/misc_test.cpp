@@ -75,11 +75,17 @@ TEST(UiMemo, LinesAndTextAreOneContent) {
     memo.OnChange = [&] { ++changes; };
     memo.SetText("a\r\nb\nc\r\n");
     EXPECT_EQ(memo.Lines().Count(), 3);
+    // The break at the end stays in the text (the caret's new line), not in the lines.
+    EXPECT_EQ(memo.Text(), "a\r\nb\r\nc\r\n");
+    memo.SetText("a\r\nb\r\nc");  // the same lines, the break taken away again
     EXPECT_EQ(memo.Text(), "a\r\nb\r\nc");
+    memo.SetText("a\r\nb\r\nc\n");
+    memo.Lines().Add("d");
+    EXPECT_EQ(memo.Text(), "a\r\nb\r\nc\r\nd");
     memo.Lines().Clear();
     memo.Lines().Add("");  // one empty line is a line
     EXPECT_EQ(memo.Lines().Count(), 1);
-    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(changes, 6);
 
     memo.SetText("Жалобы на боль");
     memo.SetSelStart(7);

@@ -90,7 +90,7 @@ TEST(VisitEditPageOnScreen, ShowsTheFilledRecord) {
         }
 
         WaitFor([] { return false; }, 500);  // let the engine paint
-        const std::string png = "/tmp/wb-visit-edit-page.png";
+        const std::string png = "wb-visit-edit-page.png";  // in the build tree
         ASSERT_TRUE(qthost::Grab(form, png));
         QImage image(QString::fromStdString(png));
         ASSERT_FALSE(image.isNull());

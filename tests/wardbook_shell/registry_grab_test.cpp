@@ -1,6 +1,8 @@
 // The registry's columns on screen with more cards than the window shows:
 // scrolled by the mouse wheel over one column and clicked in another, every
-// column shows the same card on each row; grabbed for a person to look at.
+// column shows the same card on each row; a click on a name, held as a hand
+// holds it, highlights that card in every column, at the top of the list and
+// after a scroll; grabbed for a person to look at.
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
@@ -113,8 +115,97 @@ TEST_F(RegistryWindow, TheColumnsOfARegistryScrollAndSelectTogether) {
     Settle(200);
     ExpectInStep(columns, columns[3]->indexAt(QPoint(4, 4)).row() + 1, "after the dates' bar");
 
-    ASSERT_TRUE(qthost::Grab(*Form1, "/tmp/wb-registry-scrolled.png"));
-    ExpectDrawn("/tmp/wb-registry-scrolled.png");
+    ASSERT_TRUE(qthost::Grab(*Form1, "wb-registry-scrolled.png"));  // in the build tree
+    ExpectDrawn("wb-registry-scrolled.png");
+    Form1->Hide();
+}
+
+namespace {
+
+// The rows of the column the picture shows in its highlight colour (most of
+// the row's pixels in it, the text's aside).
+std::vector<int> HighlightedRows(const QImage& picture, QWidget* form, QListWidget* column) {
+    std::vector<int> rows;
+    const QColor highlights[] = {column->palette().color(QPalette::Active, QPalette::Highlight),
+                                 column->palette().color(QPalette::Inactive, QPalette::Highlight)};
+    for (int row = 0; row < column->count(); ++row) {
+        const QRect r = column->visualItemRect(column->item(row));
+        if (!column->viewport()->rect().contains(r.center())) continue;
+        const QPoint at = column->viewport()->mapTo(form, r.topLeft());
+        int lit = 0, all = 0;
+        for (int y = at.y() + 1; y < at.y() + r.height() - 1; ++y)
+            for (int x = at.x() + 1; x < at.x() + r.width() - 1; x += 2) {
+                ++all;
+                const QColor c = picture.pixelColor(x, y);
+                // The styles draw a focused row a shade apart.
+                const auto near = [&c](const QColor& h) {
+                    return std::abs(c.red() - h.red()) + std::abs(c.green() - h.green()) + std::abs(c.blue() - h.blue()) < 24;
+                };
+                lit += near(highlights[0]) || near(highlights[1]);
+            }
+        if (all > 0 && lit * 2 > all) rows.push_back(row);
+    }
+    return rows;
+}
+
+}  // namespace
+
+TEST_F(RegistryWindow, AClickOnANameHighlightsThatCardInEveryColumn) {
+    Form1->Show();
+    QWidget* window = host->WindowOf(*Form1);
+    ASSERT_TRUE(WaitFor([&] { return window->isVisible(); }));
+    ASSERT_TRUE(Form1->ToolButton12.UserClick());
+    const std::vector<QListWidget*> columns = Columns();
+    for (QListWidget* c : columns) ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return columns[2]->count() == kCards; }));
+    Settle(300);
+    QListWidget* names = columns[2];
+
+    // A press, the program's answer while the button is down, the release.
+    const auto click = [&](int row, const std::string& picture) {
+        const QPoint at = names->visualItemRect(names->item(row)).center();
+        QTest::mousePress(names->viewport(), Qt::LeftButton, {}, at);
+        EXPECT_TRUE(WaitFor([&] { return Form1->ListBox2.ItemIndex() == row; })) << picture;
+        Settle(300);
+        QTest::mouseRelease(names->viewport(), Qt::LeftButton, {}, at);
+        Settle(300);
+        for (ui::TListBox* l : {static_cast<ui::TListBox*>(&Form1->CheckListBox1), &Form1->ListBox1, &Form1->ListBox3})
+            EXPECT_EQ(l->ItemIndex(), row) << picture;
+        for (size_t i = 0; i < columns.size(); ++i) {
+            QListWidget* c = columns[i];
+            EXPECT_EQ(c->currentRow(), row) << picture << ", column " << i;
+            const QList<QListWidgetItem*> selected = c->selectedItems();
+            EXPECT_TRUE(selected.size() == 1 && c->row(selected.front()) == row) << picture << ", column " << i;
+        }
+        ASSERT_TRUE(qthost::Grab(*Form1, picture));  // in the build tree
+        ExpectDrawn(picture);
+        const QImage image(QString::fromStdString(picture));
+        int shown = 0;
+        for (size_t i = 0; i < columns.size(); ++i) {
+            QListWidget* c = columns[i];
+            if (!c->isVisible() || c->viewport()->width() <= 0 || c->viewport()->height() <= 0) continue;
+            ++shown;
+            EXPECT_EQ(HighlightedRows(image, window, c), std::vector<int>{row})
+                << picture << ", column " << i << " highlights another card";
+        }
+        EXPECT_GE(shown, 3) << picture << ": the check marks, names and card numbers at least";
+    };
+
+    // Row 15 of the list's top, as the doctor clicks it first.
+    ASSERT_EQ(names->indexAt(QPoint(4, 4)).row(), 0);
+    click(15, "wb-registry-click.png");
+
+    // Scrolled by the wheel, a row near the list's lower edge.
+    for (int i = 0; i < 20; ++i) {
+        QWheelEvent wheel(QPointF(20, 20), names->viewport()->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(names->viewport(), &wheel);
+    }
+    Settle(200);
+    const int top = names->indexAt(QPoint(4, 4)).row();
+    ASSERT_GT(top, 15);
+    const int bottom = names->indexAt(QPoint(4, names->viewport()->height() - 4)).row();
+    click(bottom - 1, "wb-registry-click-scrolled.png");
     Form1->Hide();
 }
 

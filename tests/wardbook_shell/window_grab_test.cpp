@@ -42,7 +42,7 @@ TEST(MainWindowOnScreen, ShowsTheRegistryListBesideTheBrowser) {
     }
     root.WriteLines("Client\\Patient\\bpa.txt", index);
 
-    const std::string picture = "/tmp/wardbook_main_window.png";
+    const std::string picture = "wardbook_main_window.png";  // in the build tree
     fs::remove(picture);
     bool grabbed = false;
     std::string panel0;

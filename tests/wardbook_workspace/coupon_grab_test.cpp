@@ -3,6 +3,7 @@
 // a PDF file through the host's printing path, and the coupons' popups as
 // real windows.
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPrintDialog>
@@ -135,12 +136,12 @@ protected:
             return bad.join(' | ');
         })())")).toString();
         EXPECT_TRUE(broken.isEmpty()) << name << ": " << broken.toStdString();
-        const std::string png = "/tmp/wb-" + name + ".png";
+        const std::string png = "wb-" + name + ".png";  // in the build tree
         ASSERT_TRUE(qthost::Grab(sheet, png));
         ExpectDrawn(png);
 
         // Named for this run: other test runs on the machine print too.
-        const QString pdf = QStringLiteral("/tmp/wb-%1-%2.pdf")
+        const QString pdf = QDir::current().absoluteFilePath(QStringLiteral("wb-%1-%2.pdf"))
                                 .arg(QString::fromStdString(name))
                                 .arg(QCoreApplication::applicationPid());
         QFile::remove(pdf);
@@ -205,7 +206,7 @@ TEST_F(CouponWindow, PopupsAsWindows) {
     for (const auto& [form, name] : popups) {
         WhenModal([form = form, name = name](QWidget* w) {
             Settle(200);
-            EXPECT_TRUE(qthost::Grab(*form, "/tmp/wb-" + name + ".png")) << name;
+            EXPECT_TRUE(qthost::Grab(*form, "wb-" + name + ".png")) << name;
             EXPECT_GT(w->width(), 150) << name;
             // "Закрыть", as the doctor closes it.
             ui::TComponent* close = form->FindComponent("ToolButton46");

@@ -79,6 +79,10 @@ std::string CommandLink(const std::string& code, int n) {
     return "<a href=\"" + CommandHref(code, n) + "\" target=\"_parent\">";
 }
 
+std::string LinkText(const std::string& pageText, const std::string& whenEmpty) {
+    return pageText.find_first_not_of(" \t") == std::string::npos ? whenEmpty : pageText;
+}
+
 std::string SectionAnchor(int k) { return "<a name=\"cont" + sys::IntToStr(k) + "\">"; }
 
 std::string InstitutionNameLine() {

@@ -51,6 +51,10 @@ void EscapeCardFields(sys::TStringList& fields);
 std::string CommandHref(const std::string& code, int n);
 std::string CommandLink(const std::string& code, int n);
 std::string SectionAnchor(int k);
+// The text of a command link that is a record's value (page text): the value,
+// or whenEmpty where the value shows nothing, so the link can still be seen
+// and clicked.
+std::string LinkText(const std::string& pageText, const std::string& whenEmpty);
 
 // The institution lines of the installation's settings.
 std::string InstitutionNameLine();

@@ -18,6 +18,8 @@ namespace {
 const char* const kCode = "z";
 constexpr int kFirstStudy = 7;
 constexpr int kDate = 31;
+// The date link of an epicrisis not dated yet (a view shows the date blank).
+const char* const kNoDateLink = "Вставить дату";
 
 using Lines = std::vector<std::string>;
 
@@ -62,7 +64,8 @@ public:
 
         page_.Add("<table width=\"100%\">");
         AddOperationViewRow(page_, opcap::kGroupBox217,
-                            edit ? Lines{CommandLink(kCode, 1) + "<b>", e_[kDate], "</b></a>"} : Lines{e_[kDate]});
+                            edit ? Lines{CommandLink(kCode, 1) + "<b>", LinkText(e_[kDate], kNoDateLink), "</b></a>"}
+                                 : Lines{e_[kDate]});
         AddPatientNameRow(page_, in_.card);
         AddBirthDateRow(page_, in_.card);
         page_.Add("</table>");
