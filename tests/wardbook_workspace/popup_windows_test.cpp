@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 
 #include "platform/qt/bindings.h"
 #include "wardbook/documents/direction_form.h"
@@ -69,11 +70,12 @@ protected:
         return static_cast<double>(differ) / static_cast<double>(all);
     }
 
-    // The windows of the program on screen.
-    static std::vector<QWidget*> ShownWindows() {
-        std::vector<QWidget*> shown;
+    // The windows of the program on screen, in no order of stacking
+    // (topLevelWidgets() lists them in whatever order Qt keeps).
+    static std::set<QWidget*> ShownWindows() {
+        std::set<QWidget*> shown;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->isWindow()) shown.push_back(w);
+            if (w->isVisible() && w->isWindow()) shown.insert(w);
         return shown;
     }
 
@@ -85,7 +87,7 @@ protected:
         SCOPED_TRACE(name);
         Settle(300);
         const QImage before = Picture(opener);
-        const std::vector<QWidget*> windowsBefore = ShownWindows();
+        const std::set<QWidget*> windowsBefore = ShownWindows();
         QElapsedTimer clock;
         Shown shown{-1};
         // The first time the popup's window is painted.
