@@ -39,15 +39,18 @@ void TCompletenessCounter::Count(TPatient& patient, const TWalkPeriod& period) {
     }
     trace_.push_back(patient.Folder());
     const unsigned kinds = VisitKindsInPeriod(patient, period.begin, period.end);
-    if (!kinds) return;
-    sys::TDateTime birth = 0;
-    if (!BornByPeriodEnd(patient, period.end, birth)) return;
+    // The visit tables need no age: a birth date that does not read leaves
+    // the patient's visits in.
+    if (!kinds || patient.NotBornBy(period.end)) return;
     TCompletenessPeriod& p = periods_.at(static_cast<size_t>(period.index));
-    ForEachVisitInPeriod(patient, period, kinds, visitline::kNextVisit + 1,
-                         [&](int kind, const TIndexEntry& e, const TRecordLines& record) {
-                             if (IsIncompleteVisit(record, e.dateText))
-                                 p.incomplete[static_cast<size_t>(kind)].push_back(ReadVisitRow(patient, record, e.dateText));
-                         });
+    // A record too old to hold line 28 is never listed.
+    ForEachVisitInPeriod(
+        patient, period, kinds, visitline::kNextVisit + 1,
+        [&](int kind, const TIndexEntry& e, const TRecordLines& record) {
+            if (IsIncompleteVisit(record, e.dateText))
+                p.incomplete[static_cast<size_t>(kind)].push_back(ReadVisitRow(patient, record, e.dateText));
+        },
+        TShortRecord::silent);
 }
 
 void BuildCompletenessPage(sys::TStringList& page, const TCompletenessPeriod& period, const TDistrictProfile& profile,

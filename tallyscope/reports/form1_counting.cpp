@@ -168,6 +168,7 @@ int CountListItems(std::string_view line, char sep) {
 struct TForm1Counter::TFacts {
     std::string folder;  // the patient these are of
     bool counted = false;
+    bool aged = false;  // the birth date read
     sys::TDateTime birth = 0;
     int sex = kWoman;
     bool working = false, disabled = false, diedAtHome = false;
@@ -226,13 +227,15 @@ void TForm1Counter::Read(TPatient& patient) {
     f.folder = patient.Folder();
     for (const char* name : kRequiredFiles)
         if (!patient.HasFile(name)) return;
-    if (!patient.BirthDate(f.birth)) return;  // noted by the walk
+    // Without a birth date he counts in the totals, in no age band or column.
+    f.aged = patient.BirthDate(f.birth);
     f.counted = true;
     const sys::TStringList& card = *patient.Medcart();
     f.sex = patient.Sex();
     f.working = !card[common::medcart::kWorkplace].empty();
     f.disabled = card[common::medcart::kDisabled] == "1";
-    // A damaged ambcart2.txt is noted by its reader and only its own counts go.
+    // A damaged ambcart2.txt is noted by its reader and only its own counts
+    // go; of an older, shorter one the lines it lacks read as not set.
     if (const sys::TStringList* stat = patient.StatExtra()) {
         f.disablement = TRecordDate(patient, (*stat)[common::statextra::kDisablement], "ambcart2.txt");
         f.death = TRecordDate(patient, (*stat)[common::statextra::kDeath], "ambcart2.txt");
@@ -338,9 +341,9 @@ void TForm1Counter::Count(TPatient& patient, const TWalkPeriod& period) {
     if (!facts_ || facts_->folder != patient.Folder()) Read(patient);
     const TFacts& f = *facts_;
     // Not yet born at the period's end: nothing of the patient counts in it.
-    if (!f.counted || !BornBy(f.birth, period.end)) return;
+    if (!f.counted || (f.aged && !BornBy(f.birth, period.end))) return;
     TForm1Counts& c = counts_.at(static_cast<size_t>(period.index));
-    const int age = CountingAge(f.birth, period.end);
+    const int age = f.aged ? CountingAge(f.birth, period.end) : kUnknownAge;
     const int sex = f.sex;
     auto in = [&](sys::TDateTime day) { return day >= period.begin && day <= period.end; };
 

@@ -424,12 +424,12 @@ TEST_F(Form1ReportTest, DamagedRecordsAreSkippedAndNamedAndTheRestCounts) {
     EXPECT_TRUE(host.Errors().empty()) << host.LastMessage();
     const std::vector<Grid> tables = PageTables(root.ReadLines("Base\\report_vp_0_.htm"));
     ASSERT_EQ(tables.size(), 6u);
-    EXPECT_EQ(tables[0][1].back(), "6");  // 9 not among them
+    EXPECT_EQ(tables[0][1].back(), "6");  // 9, without an age, in no band of them
     EXPECT_EQ(tables[1][2][2], "3");      // 8's second open card counts; its activity not
     EXPECT_EQ(tables[1][2][4], "1");
     const Lines index = root.ReadLines("Base\\anal_report_vp_.htm");
     for (const char* note :
-         {"<li>Client\\Patient\\9: дата рождения &quot;31.02.80&quot; не читается</li>",
+         {"<li>Client\\Patient\\9\\ambcart.txt: дата рождения &quot;31.02.80&quot; не читается</li>",
           "<li>Client\\Patient\\8\\2006\\8\\1\\d.txt: дата &quot;1x.01.07&quot; не читается</li>",
           "<li>Client\\Patient\\5\\ambcart2.txt: дата &quot;10.13.06&quot; не читается</li>"})
         EXPECT_NE(std::find(index.begin(), index.end(), note), index.end()) << note;

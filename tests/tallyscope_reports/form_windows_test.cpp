@@ -88,7 +88,7 @@ TEST_F(FormWindowsTest, PassportWindowRestoresEachPeriodTakesACorrectionAndPrint
         // Opened on the first period: its archive is the live table now.
         EXPECT_EQ(Bytes(live), Bytes(first));
         EXPECT_EQ(Form8->ListBox1.ItemIndex(), 0);
-        EXPECT_EQ(Form8->DBEdit3.Text(), "6");  // line 1, "Всего"
+        EXPECT_EQ(Form8->DBEdit3.Text(), "7");  // line 1, "Всего"
         EXPECT_EQ(Form8->DBEdit1.Text(), "1");
         EXPECT_TRUE(Form8->DBEdit1.ReadOnly);
         const db::TColumn& number = Form8->DBGrid1.Column(0);
@@ -109,7 +109,7 @@ TEST_F(FormWindowsTest, PassportWindowRestoresEachPeriodTakesACorrectionAndPrint
         for (int index : {Form8->CheckListBox1.ItemIndex(), Form8->ListBox1.ItemIndex(), Form2->ListBox1.ItemIndex(),
                           Form2->ListBox2.ItemIndex(), Form2->CheckListBox1.ItemIndex()})
             EXPECT_EQ(index, 1);
-        EXPECT_EQ(Form8->DBGrid1.Cells(2, 0), "8");
+        EXPECT_EQ(Form8->DBGrid1.Cells(2, 0), "9");
         EXPECT_EQ(Form8->DBGrid1.RowCount(), 76);
 
         // A correction in the grid, posted when the row is left; the archive keeps its figure.
@@ -117,7 +117,7 @@ TEST_F(FormWindowsTest, PassportWindowRestoresEachPeriodTakesACorrectionAndPrint
         ASSERT_TRUE(Form8->DBGrid1.UserSelectRow(1));
         EXPECT_EQ(fixture::TableRecords(live)[0].substr(0, 12), "1|Всего|123|");
         EXPECT_EQ(fixture::DbfreadLines(live).at(2).substr(0, 16), "1.0|Всего|123.0|");
-        EXPECT_EQ(fixture::TableRecords(second)[0].substr(0, 10), "1|Всего|8|");
+        EXPECT_EQ(fixture::TableRecords(second)[0].substr(0, 10), "1|Всего|9|");
         // And one typed into a bound edit, posted by the navigator.
         ASSERT_TRUE(Form8->DBEdit4.UserSetText("4"));  // line 2, federal
         ASSERT_TRUE(Form8->DBNavigator1.UserClickButton(db::nbNext));
@@ -162,7 +162,7 @@ TEST_F(FormWindowsTest, PassportWindowRestoresEachPeriodTakesACorrectionAndPrint
 
         // The period picked again: the archived figures are back.
         ASSERT_TRUE(Form8->ListBox1.UserClickItem(1));
-        EXPECT_EQ(Form8->DBGrid1.Cells(2, 0), "8");
+        EXPECT_EQ(Form8->DBGrid1.Cells(2, 0), "9");
         EXPECT_EQ(Bytes(live), Bytes(second));
     });
     EXPECT_FALSE(Form8->Table1.Active());  // closed with the window

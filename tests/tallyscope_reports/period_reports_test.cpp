@@ -118,7 +118,7 @@ TEST_F(PeriodReportsTest, DiagnosticsCountsThePatientsOfEachKindInBothPeriods) {
     const Lines captions = {"Общее количество принятых пациентов за период", "Из них амбулаторных приемов",
                             "Из них домашних осмотров", "Из них диспансерных осмотров",
                             "Из них профилактических осмотров"};
-    for (const auto& [n, counts] : {std::pair{0, Lines{"5", "3", "2", "0", "0"}}, std::pair{1, Lines{"6", "3", "0", "2", "1"}}}) {
+    for (const auto& [n, counts] : {std::pair{0, Lines{"6", "4", "2", "0", "0"}}, std::pair{1, Lines{"6", "3", "0", "2", "1"}}}) {
         SCOPED_TRACE(n);
         const std::vector<Table> tables = Tables(Page("nl", n));
         ASSERT_EQ(tables.size(), 2u);
@@ -139,7 +139,12 @@ TEST_F(PeriodReportsTest, CompletenessListsTheIncompleteVisitsOfThePeriodByKind)
         std::string total;
         std::vector<Lines> kinds;  // folder and visit date of each row
     };
-    const Want wants[] = {{0, "2", {{"Пациент1 Имя1 Отчество1|25.01.07"}, {"Пациент3 Имя3 Отчество3|15.01.07"}, {}, {}}},
+    const Want wants[] = {{0,
+                           "3",
+                           {{"Пациент1 Имя1 Отчество1|25.01.07", "Пациент5 Имя5 Отчество5|12.01.07"},
+                            {"Пациент3 Имя3 Отчество3|15.01.07"},
+                            {},
+                            {}}},
                           {1,
                            "4",
                            {{"Пациент1 Имя1 Отчество1|15.02.07", "Пациент4 Имя4 Отчество4|20.02.07"},
@@ -202,11 +207,12 @@ std::vector<Lines> DiaryCounts(const Lines& page) {
 
 TEST_F(PeriodReportsTest, WorkWithPatientsCountsTheVisitsOfThePeriodByKindAndBand) {
     Run("Дневники работы с пациентами", {0, 1});
-    const std::vector<Lines> first = {{"3", "0", "0", "0", "0", "2", "0", "0", "1", "1"},
+    // Card 5's visit, without a birth date, in "Всего" and in no band.
+    const std::vector<Lines> first = {{"4", "0", "0", "0", "0", "2", "0", "0", "1", "1"},
                                       {"2", "1", "0", "0", "0", "1", "0", "0", "0", "1"},
                                       {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"},
                                       {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"},
-                                      {"5", "1", "0", "0", "0", "3", "0", "0", "1", "2"}};
+                                      {"6", "1", "0", "0", "0", "3", "0", "0", "1", "2"}};
     const std::vector<Lines> second = {{"3", "2", "0", "0", "0", "1", "0", "0", "0", "1"},
                                        {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"},
                                        {"2", "1", "0", "0", "0", "1", "0", "0", "0", "1"},
@@ -221,11 +227,12 @@ TEST_F(PeriodReportsTest, WorkWithPatientsCountsTheVisitsOfThePeriodByKindAndBan
 TEST_F(PeriodReportsTest, WorkPlanningCountsTheAppointmentsDueInThePeriod) {
     Run("Дневники планирования работы", {0, 1});
     const Lines zero(10, "0");
-    EXPECT_EQ(DiaryCounts(Page("pl", 0)), (std::vector<Lines>{zero,
+    // Card 5's appointment of 20.01.07, without a birth date: in no band.
+    EXPECT_EQ(DiaryCounts(Page("pl", 0)), (std::vector<Lines>{{"1", "0", "0", "0", "0", "0", "0", "0", "0", "0"},
                                                               {"2", "1", "0", "0", "0", "1", "0", "0", "0", "1"},
                                                               zero,
                                                               zero,
-                                                              {"2", "1", "0", "0", "0", "1", "0", "0", "0", "1"}}));
+                                                              {"3", "1", "0", "0", "0", "1", "0", "0", "0", "1"}}));
     EXPECT_EQ(DiaryCounts(Page("pl", 1)), (std::vector<Lines>{{"4", "1", "0", "0", "0", "1", "1", "0", "1", "3"},
                                                               zero,
                                                               {"1", "1", "0", "0", "0", "0", "0", "0", "0", "1"},
@@ -243,12 +250,14 @@ TEST_F(PeriodReportsTest, WorkPlanningCountsTheAppointmentsDueInThePeriod) {
 
 TEST_F(PeriodReportsTest, PrivilegedMedicinesListEveryPrescriptionOfThePeriod) {
     Run("Льготные лекарства", {0, 1});
+    // Card 5's prescription needs no age: listed with his birth date as typed.
     const Table first = Tables(Page("ll", 0)).at(0);
-    ASSERT_EQ(first.size(), 5u);
-    EXPECT_EQ(Column(first, 0), (Lines{"1", "2", "3", "4"}));
+    ASSERT_EQ(first.size(), 6u);
+    EXPECT_EQ(Column(first, 0), (Lines{"1", "2", "3", "4", "5"}));
     EXPECT_EQ(Column(first, 1), (Lines{"Пациент1 Имя1 Отчество1 ", "Пациент2 Имя2 Отчество2 ", "Пациент2 Имя2 Отчество2 ",
-                                       "Пациент7 Имя7 Отчество7 "}));
-    EXPECT_EQ(Column(first, 7), (Lines{"Эналаприл", "Сальбутамол", "Будесонид", "Метформин"}));
+                                       "Пациент5 Имя5 Отчество5 ", "Пациент7 Имя7 Отчество7 "}));
+    EXPECT_EQ(Column(first, 7), (Lines{"Эналаприл", "Сальбутамол", "Будесонид", "Лозартан", "Метформин"}));
+    EXPECT_EQ(Column(first, 2)[3], "");
     EXPECT_EQ(first[3], (Lines{"3", "Пациент2 Имя2 Отчество2 ", "01.01.40", "J45.0 Астма", "10.02.07", "003", "ВВ",
                                "Будесонид", "2", "02", "000-000-002", "СК Здоровье", "772", "ЖА"}));
     const Table second = Tables(Page("ll", 1)).at(0);
@@ -268,15 +277,17 @@ TEST_F(PeriodReportsTest, NosologiesCountAndListTheAmbulatoryVisitsOfThePeriod) 
         for (size_t r = 1; r < t.size(); ++r) rows.emplace_back(t[r].begin() + 2, t[r].end());
         return rows;
     };
-    EXPECT_EQ(counts(first[0]), (std::vector<Lines>{{"0", "0", "0", "0", "3", "1", "4"},
-                                                    {"0", "0", "0", "0", "2", "0", "2"},
+    // Card 5's hypertension, without a birth date: in the totals, in no band.
+    EXPECT_EQ(counts(first[0]), (std::vector<Lines>{{"0", "0", "0", "0", "3", "1", "5"},
+                                                    {"0", "0", "0", "0", "2", "0", "3"},
                                                     {"0", "0", "0", "0", "1", "0", "1"},
                                                     {"0", "0", "0", "0", "0", "1", "1"}}));
     EXPECT_EQ(Column(first[0], 1), (Lines{"Итого", fixture::kNosologies[0], fixture::kNosologies[1], fixture::kNosologies[2]}));
-    EXPECT_EQ(Column(first[1], 2), (Lines{"Пациент1 Имя1 Отчество1 ", "Пациент1 Имя1 Отчество1 ",
+    EXPECT_EQ(Column(first[1], 2), (Lines{"Пациент1 Имя1 Отчество1 ", "Пациент1 Имя1 Отчество1 ", "Пациент5 Имя5 Отчество5 ",
                                           "Пациент7 Имя7 Отчество7 ", "Пациент2 Имя2 Отчество2 "}));
-    EXPECT_EQ(Column(first[1], 4), (Lines{"I10 Гипертензия", "I10 Гипертензия", "e11.9 Диабет", "J45.0 Астма"}));
-    EXPECT_EQ(Column(first[1], 5), (Lines{"15.02.07", "  .  .  ", "25.02.07", "10.02.07"}));
+    EXPECT_EQ(Column(first[1], 4),
+              (Lines{"I10 Гипертензия", "I10 Гипертензия", "I10 Гипертензия", "e11.9 Диабет", "J45.0 Астма"}));
+    EXPECT_EQ(Column(first[1], 5), (Lines{"15.02.07", "  .  .  ", "20.01.07", "25.02.07", "10.02.07"}));
     EXPECT_EQ(counts(first[2]), (std::vector<Lines>{{"0", "0", "0", "0", "1", "1", "2"},
                                                     {"0", "0", "0", "0", "0", "0", "0"},
                                                     {"0", "0", "0", "0", "1", "0", "1"},
@@ -309,35 +320,46 @@ TEST_F(PeriodReportsTest, NosologiesWithoutAChoiceOpenThePickerAndWriteNothing) 
 
 // ------------------------------------------------------------------ the mends
 
-// What cannot be read is skipped and the run goes on; the index page says
-// how much and names it.
+// What cannot be read is skipped and the run goes on; the index page names
+// each file of it once. What a kind's reading does not take is not named:
+// card 5's birth date by the kinds that need no age, card 6's entry
+// without a date ("00.00.00" in db_0_.txt) by any.
 TEST_F(PeriodReportsTest, WhatCannotBeReadIsSkippedAndNamedOnTheIndexPage) {
+    const std::string birth = "Client\\Patient\\5\\ambcart.txt: в карте не указана дата рождения";
+    const std::string shortRecord = "Client\\Patient\\6\\2007\\0\\0\\d.txt: строк 20 (старый формат)";
     struct Kind {
         const char* node;
         const char* code;
-        int patients, records;
-    } kinds[] = {{"Диагностика", "nl", 1, 1},
-                 {"Дневники заполнения документации", "cd", 1, 2},
-                 {"Дневники работы с пациентами", "pa", 1, 2},
-                 {"Дневники планирования работы", "pl", 1, 1},
-                 {"Льготные лекарства", "ll", 1, 3},
-                 {"Нозологии", "nz", 1, 2}};
+        Lines notes;
+    } kinds[] = {{"Диагностика", "nl", {}},
+                 {"Дневники заполнения документации", "cd", {birth}},
+                 {"Дневники работы с пациентами", "pa", {birth}},
+                 {"Дневники планирования работы", "pl", {birth, "Client\\Patient\\6\\bd_0_.txt, строка 1: &quot;00.00.00&quot; не дата"}},
+                 {"Льготные лекарства", "ll",
+                  {"Client\\Patient\\4\\2007\\0\\1\\d.txt: рецепт без серии, номера, препарата или количества упаковок",
+                   shortRecord}},
+                 {"Нозологии", "nz", {birth, shortRecord}}};
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.code);
         Run(kind.node, {0, 1});
         EXPECT_TRUE(root.FileExists("Base\\report_" + std::string(kind.code) + "_1_.htm"));
-        const std::string index = root.ReadFile("Base\\anal_report_" + std::string(kind.code) + "_.htm");
-        EXPECT_NE(index.find("не прочитаны и не учтены: карточек пациентов - " + std::to_string(kind.patients) +
-                             ", записей - " + std::to_string(kind.records) + "."),
+        const Lines index = root.ReadLines("Base\\anal_report_" + std::string(kind.code) + "_.htm");
+        Lines notes;
+        std::string heading;
+        for (const std::string& line : index) {
+            if (line.rfind("<li>", 0) == 0) notes.push_back(line.substr(4, line.size() - 9));
+            if (line.rfind("<br><b>При последнем расчете", 0) == 0) heading = line;
+        }
+        EXPECT_EQ(notes, kind.notes);
+        if (kind.notes.empty()) {
+            EXPECT_EQ(heading, "");
+            continue;
+        }
+        EXPECT_NE(heading.find("не прочитаны и не учтены: карточек пациентов - 0, записей - " +
+                               std::to_string(kind.notes.size()) + "."),
                   std::string::npos)
-            << sys::Cp1251ToUtf8(index.substr(index.find("</table>")));
-        EXPECT_NE(index.find("Client\\Patient\\5: в карте не указана дата рождения"), std::string::npos);
+            << sys::Cp1251ToUtf8(heading);
     }
-    const std::string pl = root.ReadFile("Base\\anal_report_pl_.htm");
-    EXPECT_NE(pl.find("bd_0_.txt, строка 1: &quot;00.00.00&quot; не дата"), std::string::npos);
-    const std::string ll = root.ReadFile("Base\\anal_report_ll_.htm");
-    EXPECT_NE(ll.find("Client\\Patient\\6\\2007\\0\\0\\d.txt: строк 20 (старый формат)"), std::string::npos);
-    EXPECT_NE(ll.find("Client\\Patient\\4\\2007\\0\\1\\d.txt: рецепт без"), std::string::npos);
 }
 
 // Kind 2 is the dispensary visits and kind 3 the preventive ones, on every
@@ -382,7 +404,7 @@ TEST_F(PeriodReportsTest, CompletenessAndWorkWithPatientsTakeTheVisitsOfThePerio
             EXPECT_NE(date, "15.02.07");
         }
     }
-    EXPECT_EQ(Column(Tables(Page("pa", 0))[2], 4), (Lines{"10.01.07", "25.01.07", "31.01.07"}));
+    EXPECT_EQ(Column(Tables(Page("pa", 0))[2], 4), (Lines{"10.01.07", "25.01.07", "31.01.07", "12.01.07"}));
 }
 
 // Nine folders, seven of them cards: seven patients, not nine less one.
@@ -407,8 +429,9 @@ TEST_F(PeriodReportsTest, APatientNotYetBornAtThePeriodsEndIsNotCountedInIt) {
     for (const char* code : {"pa", "pl", "nz", "cd"}) EXPECT_FALSE(mentions(Page(code, 0))) << code;
     EXPECT_TRUE(mentions(Page("pa", 1)));
     EXPECT_TRUE(mentions(Page("nz", 1)));
-    // Her visit of 20.01.07 is not among the first period's ambulatory patients.
-    EXPECT_EQ(Tables(Page("nl", 0))[0][1][1], "3");
+    // Her visit of 20.01.07 is not among the first period's ambulatory
+    // patients (1, 2, 5, whose birth date does not read, and 6 are).
+    EXPECT_EQ(Tables(Page("nl", 0))[0][1][1], "4");
 }
 
 // ------------------------------------------------------------------ the run
