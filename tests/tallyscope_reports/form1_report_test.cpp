@@ -359,6 +359,30 @@ TEST_F(Form1ReportTest, APeriodWithNothingInItStillCountsTheContingentTheOpenCar
     EXPECT_EQ(TableValues(Live("1_5"))[0], std::vector<int>(8, 0));
 }
 
+// Statistics files of an older version: the form reads lines 13 (death), 14
+// (disablement) and 21 (died at home) of them, and a file that lacks a line
+// leaves out only the figures of that line. Card 1's of 6 lines loses his
+// disablement in the period (column 23), card 4's of 13 her death at home
+// (columns 24 and 25); both stay disabled (column 22) and everything else.
+TEST_F(Form1ReportTest, AShortStatisticsFileLeavesOutOnlyTheFiguresOfItsMissingLines) {
+    for (const auto& [card, lines] : {std::pair{"1", 6}, std::pair{"4", 13}}) {
+        const Lines whole = root.ReadLines(PatientPath(card, "ambcart2.txt"));
+        root.WriteLines(PatientPath(card, "ambcart2.txt"), Lines(whole.begin(), whole.begin() + lines));
+    }
+    WritePeriods("vp", {"01.01.07"}, {"31.03.07"});
+    Run({0});
+    EXPECT_TRUE(host.Errors().empty()) << host.LastMessage();
+    const std::vector<Grid> tables = PageTables(root.ReadLines("Base\\report_vp_0_.htm"));
+    ASSERT_EQ(tables.size(), 6u);
+    EXPECT_EQ(Values(tables[0], 1, 2), kContingent);
+    EXPECT_EQ(Values(tables[1], 2, 2), kDispensary);
+    std::vector<std::vector<int>> care = kCareEvents;
+    care[0][8] = care[5][8] = 0;                      // 1's disablement
+    care[0][9] = care[0][10] = care[8][9] = care[8][10] = 0;  // 4's death at home
+    EXPECT_EQ(Values(tables[2], 2, 2), care);
+    EXPECT_EQ(root.ReadFile("Base\\anal_report_vp_.htm").find("ambcart2.txt"), std::string::npos);
+}
+
 TEST_F(Form1ReportTest, WithOneLiveTableMissingThePageIsWrittenAndNoTableNorArchive) {
     WritePeriods("vp", {"01.01.07"}, {"31.03.07"});
     const std::string before = sys::ReadFileBytes(Live("1_1"));

@@ -276,6 +276,38 @@ TEST_F(PassportTest, ATableShortOfRowsGetsThemBackAndRunsAgainReplaceTheArchive)
     EXPECT_EQ(sys::ListDir(root.PathOf(Own("db\\30"))).size(), 1u);
 }
 
+// The passport reads the statistics file to its line 26 (the risk factors):
+// of 27 lines the page is as before; of 26 card 1 (a man of 35, federal
+// benefits, a smoker, diabetes) is left out of it, and named.
+TEST_F(PassportTest, AStatisticsFileShorterThanTheFormReadsLeavesTheCardOut) {
+    Run({0});
+    const Lines made = root.ReadLines("Base\\report_po_0_.htm");
+    const std::string file = fixture::PatientPath("1", "ambcart2.txt");
+    const Lines whole = root.ReadLines(file);
+    root.WriteLines(file, Lines(whole.begin(), whole.begin() + 27));
+    Run({0});
+    EXPECT_EQ(root.ReadLines("Base\\report_po_0_.htm"), made);
+
+    root.WriteLines(file, Lines(whole.begin(), whole.begin() + 26));
+    Run({0});
+    const std::vector<PageRow> rows = PartTwo(root.ReadLines("Base\\report_po_0_.htm"));
+    ASSERT_EQ(rows.size(), 76u);
+    auto less = [](Values v, std::initializer_list<int> columns) {
+        for (int k : columns) --v[static_cast<size_t>(k)];
+        return v;
+    };
+    for (int line = 1; line <= 76; ++line) {
+        Values want = ExpectedLine(kFirst, line);
+        if (line == 1 || line == 2 || (line >= 19 && line <= 20) || (line >= 22 && line <= 23) ||
+            (line >= 28 && line <= 29) || (line >= 47 && line <= 48) || (line >= 71 && line <= 72))
+            want = less(want, {0, 1});
+        EXPECT_EQ(rows[static_cast<size_t>(line - 1)].values, want) << "line " << line;
+    }
+    EXPECT_NE(root.ReadFile("Base\\anal_report_po_.htm")
+                  .find("<li>Client\\Patient\\1\\ambcart2.txt: строк 26 вместо 27 (старый формат)</li>"),
+              std::string::npos);
+}
+
 TEST_F(PassportTest, AnEmptyTableAnswersAndTheIndexPageIsStillWritten) {
     WritePeriods("po", {}, {});
     Run({});

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/card_files.h"
 #include "district_fixture.h"
 #include "platform/text/text.h"
 #include "tallyscope/reports/count_cells.h"
@@ -148,6 +149,41 @@ TEST_F(PatientWalkTest, AFileWithALineLongerThanAnyWrittenIsSkippedNamedAndTheRe
     EXPECT_EQ(counter.visits, (std::vector<int>{1}));
     EXPECT_EQ(tally.skippedRecords, 1);
     EXPECT_EQ(tally.notes, (Lines{"Client\\Patient\\1\\2007\\0\\1\\d.txt, строка 9: длиннее 1 МБ, файл повреждён"}));
+}
+
+// A card file is read as far as it goes: a statistics file of an older
+// version reads its missing lines as not set and is refused, named once,
+// only to a report that reads past its end; an entry not saved yet and an
+// older record a report passes over are nothing to name; a birth date
+// that does not read says nothing of whether the patient was born.
+TEST_F(PatientWalkTest, CardFilesAreReadAsFarAsTheyGo) {
+    AddBadInput();
+    root.WriteLines(fixture::PatientPath("1", "ambcart2.txt"), {"1", "Федеральный", "", "ИОВ", "", "ЖА"});
+    TWalkTally tally;
+    TPatient one(PatientRegistryFolder(), "1", &tally);
+    const sys::TStringList* stat = one.StatExtra();
+    ASSERT_NE(stat, nullptr);
+    EXPECT_EQ(stat->Count(), common::statextra::kLineCount);
+    EXPECT_EQ((*stat)[common::statextra::kPolicySeries], "ЖА");
+    EXPECT_EQ((*stat)[common::statextra::kRiskGroups], "");
+    EXPECT_EQ(one.StatExtra(6), stat);
+    EXPECT_EQ(one.StatExtra(27), nullptr);
+    EXPECT_EQ(one.StatExtra(27), nullptr);
+    EXPECT_EQ(one.EntryLines("2007\\0\\5"), nullptr);                          // no d.txt: not saved yet
+    EXPECT_EQ(one.EntryLines("2007\\0\\0", 50, TShortRecord::silent), nullptr);  // passed over
+    EXPECT_NE(one.EntryLines("2007\\0\\0", 41, TShortRecord::silent), nullptr);
+    EXPECT_EQ(one.EntryLines("2007\\0\\1", 50), nullptr);                       // too short for this reader
+    EXPECT_TRUE(one.NotBornBy(sys::EncodeDate(1950, 3, 14)));
+    EXPECT_FALSE(one.NotBornBy(sys::EncodeDate(1950, 3, 15)));
+    TPatient six(PatientRegistryFolder(), "6", &tally);
+    sys::TDateTime birth = 0;
+    EXPECT_FALSE(six.NotBornBy(sys::EncodeDate(1900, 1, 1)));  // counted wherever no age is needed
+    EXPECT_FALSE(six.BirthDate(birth));
+    EXPECT_FALSE(six.BirthDate(birth));
+    EXPECT_EQ(tally.skippedPatients, 0);
+    EXPECT_EQ(tally.notes, (Lines{"Client\\Patient\\1\\ambcart2.txt: строк 6 вместо 27 (старый формат)",
+                                  "Client\\Patient\\1\\2007\\0\\1\\d.txt: строк 41 (старый формат)",
+                                  "Client\\Patient\\6\\ambcart.txt: в карте не указана дата рождения"}));
 }
 
 TEST_F(PatientWalkTest, APathFromAnIndexNeverLeadsOutOfThePatientFolder) {

@@ -5,6 +5,7 @@
 // the faults the reports mend, and one page of each kind as a whole.
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "period_reports_fixture.h"
@@ -100,6 +101,13 @@ protected:
     }
     Lines Page(const std::string& code, int n) const {
         return root.ReadLines("Base\\report_" + code + "_" + std::to_string(n) + "_.htm");
+    }
+    // The items the index page of Code names as not read.
+    Lines Notes(const std::string& code) const {
+        Lines notes;
+        for (const std::string& line : root.ReadLines("Base\\anal_report_" + code + "_.htm"))
+            if (line.rfind("<li>", 0) == 0) notes.push_back(line.substr(4, line.size() - 9));
+        return notes;
     }
     void ExpectGolden(const std::string& code, int n) {
         const std::string name = "report_" + code + "_" + std::to_string(n) + "_.htm";
@@ -343,14 +351,10 @@ TEST_F(PeriodReportsTest, WhatCannotBeReadIsSkippedAndNamedOnTheIndexPage) {
         SCOPED_TRACE(kind.code);
         Run(kind.node, {0, 1});
         EXPECT_TRUE(root.FileExists("Base\\report_" + std::string(kind.code) + "_1_.htm"));
-        const Lines index = root.ReadLines("Base\\anal_report_" + std::string(kind.code) + "_.htm");
-        Lines notes;
         std::string heading;
-        for (const std::string& line : index) {
-            if (line.rfind("<li>", 0) == 0) notes.push_back(line.substr(4, line.size() - 9));
+        for (const std::string& line : root.ReadLines("Base\\anal_report_" + std::string(kind.code) + "_.htm"))
             if (line.rfind("<br><b>При последнем расчете", 0) == 0) heading = line;
-        }
-        EXPECT_EQ(notes, kind.notes);
+        EXPECT_EQ(Notes(kind.code), kind.notes);
         if (kind.notes.empty()) {
             EXPECT_EQ(heading, "");
             continue;
@@ -360,6 +364,65 @@ TEST_F(PeriodReportsTest, WhatCannotBeReadIsSkippedAndNamedOnTheIndexPage) {
                   std::string::npos)
             << sys::Cp1251ToUtf8(heading);
     }
+}
+
+// Card 2's statistics file of an older version, shorter than a report
+// reads, leaves out only what needs its missing lines: of 6 lines nothing
+// (the policy series is line 5); of 3 her prescriptions (line 5) and her
+// nosology entries (the category, line 3), each named; the profile, which
+// reads lines 0 and 1, counts her benefits all the same.
+TEST_F(PeriodReportsTest, AShortStatisticsFileLeavesOutOnlyWhatNeedsItsMissingLines) {
+    const std::string file = fixture::PatientPath("2", "ambcart2.txt");
+    const Lines whole = root.ReadLines(file);
+    auto runAll = [&] {
+        std::map<std::string, Lines> pages;
+        for (const auto& [node, code] : {std::pair{"Льготные лекарства", "ll"}, std::pair{"Нозологии", "nz"},
+                                         std::pair{"Дневники заполнения документации", "cd"}}) {
+            Run(node, {0});
+            pages[code] = Page(code, 0);
+            pages[std::string(code) + " notes"] = Notes(code);
+        }
+        return pages;
+    };
+    const std::map<std::string, Lines> made = runAll();
+    root.WriteLines(file, Lines(whole.begin(), whole.begin() + 6));
+    EXPECT_EQ(runAll(), made);  // pages and notes
+
+    root.WriteLines(file, Lines(whole.begin(), whole.begin() + 3));
+    const std::map<std::string, Lines> three = runAll();
+    EXPECT_EQ(three.at("cd"), made.at("cd"));
+    EXPECT_EQ(Column(Tables(three.at("cd"))[0], 1, 0)[1], "3");  // her benefit, line 0
+    const Table ll = Tables(three.at("ll")).at(0);
+    EXPECT_EQ(Column(ll, 1), (Lines{"Пациент1 Имя1 Отчество1 ", "Пациент5 Имя5 Отчество5 ", "Пациент7 Имя7 Отчество7 "}));
+    EXPECT_EQ(Notes("ll"), (Lines{"Client\\Patient\\2\\ambcart2.txt: строк 3 вместо 6 (старый формат)",
+                                  "Client\\Patient\\6\\2007\\0\\0\\d.txt: строк 20 (старый формат)"}));
+    const std::vector<Table> nz = Tables(three.at("nz"));
+    EXPECT_EQ(Column(nz[1], 2), (Lines{"Пациент1 Имя1 Отчество1 ", "Пациент1 Имя1 Отчество1 ", "Пациент5 Имя5 Отчество5 ",
+                                       "Пациент7 Имя7 Отчество7 "}));
+    EXPECT_EQ(nz[0][1].back(), "4");  // five entries less her asthma
+    EXPECT_EQ(Column(nz[3], 2), (Lines{"Пациент7 Имя7 Отчество7 "}));
+    EXPECT_EQ(Notes("nz"), (Lines{"Client\\Patient\\2\\ambcart2.txt: строк 3 вместо 4 (старый формат)",
+                                  "Client\\Patient\\5\\ambcart.txt: в карте не указана дата рождения",
+                                  "Client\\Patient\\6\\2007\\0\\0\\d.txt: строк 20 (старый формат)"}));
+}
+
+// A visit added and never saved has no d.txt: the reports that read its
+// record pass it over and the patient counts with his other visits; a
+// report of the dates alone counts him as before; no index page names it.
+TEST_F(PeriodReportsTest, AVisitWithoutItsRecordIsPassedOverAndNotNamed) {
+    sys::DeleteFile(root.PathOf(fixture::PatientPath("1", "2007\\0\\1\\d.txt")));  // 25.01.07, incomplete
+    Run("Дневники заполнения документации", {0});
+    Run("Дневники работы с пациентами", {0});
+    Run("Диагностика", {0});
+    const std::vector<Table> cd = Tables(Page("cd", 0));
+    EXPECT_EQ(Column(cd[0], 1, 0).back(), "2");
+    EXPECT_EQ(Column(cd[1], 1), (Lines{"Пациент5 Имя5 Отчество5"}));
+    // Card 1's visit of 10.01.07 still in "Всего" and his band (men 18 to 59).
+    EXPECT_EQ(DiaryCounts(Page("pa", 0))[0], (Lines{"3", "0", "0", "0", "0", "1", "0", "0", "1", "1"}));
+    EXPECT_EQ(Column(Tables(Page("pa", 0))[2], 4), (Lines{"10.01.07", "31.01.07", "12.01.07"}));
+    EXPECT_EQ(Column(Tables(Page("nl", 0))[0], 1, 0), (Lines{"6", "4", "2", "0", "0"}));
+    for (const char* code : {"cd", "pa", "nl"})
+        for (const std::string& note : Notes(code)) EXPECT_EQ(note.find("2007\\0\\1"), std::string::npos) << code;
 }
 
 // Kind 2 is the dispensary visits and kind 3 the preventive ones, on every
