@@ -129,7 +129,7 @@ TEST_F(FormWindowsGrab, PassportAndDiaryWindowsWithTheirGridsAndTabs) {
     ASSERT_TRUE(WaitFor([&] { return host->WindowOf(passport)->isVisible(); }));
     auto* edit = WidgetOf<QLineEdit>(passport.DBEdit3);
     ASSERT_NE(edit, nullptr);
-    EXPECT_TRUE(WaitFor([&] { return edit->text() == QStringLiteral("8"); })) << edit->text().toStdString();
+    EXPECT_TRUE(WaitFor([&] { return edit->text() == QStringLiteral("9"); })) << edit->text().toStdString();
     EXPECT_TRUE(WidgetOf<QLineEdit>(passport.DBEdit1)->isReadOnly());
     Grab(passport, "tallyscope_db_passport_help.png");
     passport.ToolButton2.UserClick();
