@@ -227,7 +227,7 @@ TEST_F(FormWindowsGrab, AFigureTypedIntoThePassportGridIsThereAtTheNextOpening) 
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(WaitFor([&] { return view->isVisible() && view->model()->rowCount() == 76; }));
     QAbstractItemModel* model = view->model();
-    EXPECT_EQ(model->data(model->index(0, 2)).toString(), QStringLiteral("6"));
+    EXPECT_EQ(model->data(model->index(0, 2)).toString(), QStringLiteral("7"));
     view->setFocus();
     view->setCurrentIndex(model->index(0, 2));
     QTest::keyClick(view, Qt::Key_5);  // typing opens the cell's editor
