@@ -149,7 +149,8 @@ TEST(DistrictDamage, EachKindNotReadingTheChangedPartWritesThePagesOfTheDistrict
     const Lines chosen = Chosen(d);
     const std::set<std::string> chosenSet(chosen.begin(), chosen.end());
     const RunPages made = d.RunEveryKind(kPeriods);
-    for (const auto& [code, pages] : made) EXPECT_EQ(pages.notes, Lines{}) << code << ": the district as made is whole";
+    for (const auto& [code, pages] : made.pages)
+        EXPECT_EQ(pages.notes, Lines{}) << code << ": the district as made is whole";
 
     // Which kinds take which part (their Parts): the statistics file to its
     // line 26 (po, gr; vp reads lines 13, 14 and 21), to its line 24 (in, lg,
