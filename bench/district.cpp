@@ -945,10 +945,24 @@ Operations WriteRegisters(const std::string& folder, const Person& p, std::uint6
 
 // ---- the inpatient case history ---------------------------------------------
 
+// A stay in hospital and its final diagnosis; the case history's files are
+// written from it.
+struct Stay {
+    Day admission, discharge;
+    int bedDays;
+    bool emergency, died, operated;
+    std::string finalCode, finalText;
+};
+
+void WriteCaseHistory(const std::string& folder, const Person& p, Random& r, const Stay& stay, const Installed& in,
+                      Writer& w);
+void WriteSurgicalCase(const std::string& folder, const Person& p, std::uint64_t seed, const Installed& in, Writer& w);
+
 // The last stay in hospital that the card knows of: around its first
 // operation, or the one its latest discharge paper ends. The case files
 // arrive with the case history (no part of the system writes them); they
 // come from a stream of their own, so the card's other files stay as they are.
+// A card with neither may have a stay in the surgical ward instead.
 void WriteInpatientCase(const std::string& folder, const Person& p, std::uint64_t seed, const Operations& ops,
                         const std::vector<YearDocs>& years, const Installed& in, Writer& w) {
     if (p.registry == rgBox) return;
@@ -959,7 +973,10 @@ void WriteInpatientCase(const std::string& folder, const Person& p, std::uint64_
             for (const Day& d : y.days[static_cast<size_t>(t)])
                 if (paper.y == 0 || Serial(d) > Serial(paper)) paper = d;
     const bool operated = !ops.days.empty();
-    if (!operated && (paper.y == 0 || !r.Chance(40))) return;
+    if (!operated && (paper.y == 0 || !r.Chance(40))) {
+        WriteSurgicalCase(folder, p, seed, in, w);
+        return;
+    }
 
     const int bedDays = r.Range(3, 21);
     Day admission, discharge;
@@ -972,13 +989,20 @@ void WriteInpatientCase(const std::string& folder, const Person& p, std::uint64_
     }
     const bool emergency = operated ? !ops.planned[0] : r.Chance(35);
     const bool died = p.died && p.registry == rgArchive && r.Chance(30);
-    // The operations of the district are all for appendicitis.
+    // The operations WriteRegisters writes are all for appendicitis.
     std::string finalCode = "K35.8", finalText = "Острый аппендицит";
     if (!operated) {
         const Disease& d = !p.chronic.empty() && r.Chance(60) ? *r.Pick(p.chronic) : AnyDisease(p, admission, r);
         finalCode = d.code;
         finalText = d.name;
     }
+    WriteCaseHistory(folder, p, r, {admission, discharge, bedDays, emergency, died, operated, finalCode, finalText}, in,
+                     w);
+}
+
+void WriteCaseHistory(const std::string& folder, const Person& p, Random& r, const Stay& stay, const Installed& in,
+                      Writer& w) {
+    const auto& [admission, discharge, bedDays, emergency, died, operated, finalCode, finalText] = stay;
     std::string clinicalCode = finalCode, clinicalText = finalText;
     if (r.Chance(15)) {
         const Disease& other = AnyDisease(p, admission, r);
@@ -1070,6 +1094,127 @@ void WriteInpatientCase(const std::string& folder, const Person& p, std::uint64_
         w.Dir(entry);
         w.File(entry + "/d.txt", rec.Text());
     }
+}
+
+// The real complications of an operation (oslog_all.txt) and those expected
+// before it (oslog_epi_all_hy.txt), one type of each at most.
+struct Complications {
+    std::string real, expected;
+    bool happened = false, suppuration = false;
+    Day on;
+};
+
+Complications OperationComplications(const Person& p, Day day, bool emergency, Random& r) {
+    Complications c;
+    const int age = p.AgeOn(day);
+    // Expected: a thromboembolism in the elderly, a suppuration after an
+    // emergency, a pneumonia now and then.
+    int expectedType = -1;
+    if (r.Chance(age >= 60 ? 45 : 20)) expectedType = age >= 60 ? (r.Chance(60) ? 3 : 2) : emergency ? 0 : 2;
+    int realType = -1;
+    if (r.Chance(emergency ? 20 : 8)) {
+        realType = expectedType >= 0 && r.Chance(50) ? expectedType : r.Range(0, 99) < 40 ? 0 : r.Range(1, 5);
+        c.happened = true;
+        c.suppuration = realType == 0;
+        c.on = AddDays(day, r.Range(1, 7));
+    }
+    // Fields by type: 0 suppuration, 1 urinary tract, 2 broncho-pulmonary,
+    // 3 thromboembolism, 4 cardiovascular, 5 other.
+    std::vector<std::string> x = {c.happened ? "1" : "0", c.happened ? ShortDate(c.on) : kNoDate,
+                                  realType == 0 ? "1" : "0", realType >= 0 && realType == expectedType ? "ожидаемые"
+                                                                                                        : "не ожидаемые",
+                                  "0", "", "0", "", "0", "", "", "", "0", "0", "", "Хирургов", "Хирург", "Хирургович",
+                                  ShortDate(AddDays(day, 7)), "", "0", ""};
+    std::vector<std::string> y = {expectedType >= 0 ? "1" : "0", expectedType == 0 ? "1" : "0", "0", "", "0", "", "0", "",
+                                  "", "", "0", "0", "", "", "0", ""};
+    auto put = [&](std::vector<std::string>& line, int type, bool real) {
+        const int shift = real ? 0 : 2;  // the expected line lacks the date and the expectation
+        switch (type) {
+            case 0:
+                line[static_cast<size_t>(4 - shift)] = "1";
+                if (r.Chance(60)) line[static_cast<size_t>(6 - shift)] = "1";
+                if (r.Chance(50)) {
+                    line[static_cast<size_t>(8 - shift)] = "1";
+                    line[static_cast<size_t>(9 - shift)] = r.Chance(70) ? "гнойное" : "серозное";
+                }
+                break;
+            case 1: line[static_cast<size_t>(10 - shift)] = "задержка мочи@"; break;
+            case 2: line[static_cast<size_t>(11 - shift)] = r.Chance(80) ? "пневмония@" : "бронхит@"; break;
+            case 3: line[static_cast<size_t>(r.Chance(70) ? 13 - shift : 12 - shift)] = "1"; break;
+            case 4: line[static_cast<size_t>(real ? 19 : 13)] = "острый инфаркт миокарда@"; break;
+            default:
+                line[static_cast<size_t>(real ? 20 : 14)] = "1";
+                line[static_cast<size_t>(real ? 21 : 15)] = "Парез кишечника";
+        }
+    };
+    if (realType >= 0) put(x, realType, true);
+    if (expectedType >= 0) put(y, expectedType, false);
+    c.real = Join(x, "^") + "\r\n";
+    c.expected = Join(y, "^") + "\r\n";
+    return c;
+}
+
+// A stay in the surgical ward for a card that has no case history else:
+// an operation with its four files (empty when the patient was treated
+// without one) and the case history around it. It draws from a stream of
+// its own and writes only files the card had not, so a district written
+// before keeps every file it had.
+void WriteSurgicalCase(const std::string& folder, const Person& p, std::uint64_t seed, const Installed& in, Writer& w) {
+    Random r(Seed(seed, static_cast<std::uint64_t>(p.id), 5));
+    if (!r.Chance(19)) return;
+    // No one younger than three, and the discharge not after the card's end.
+    const Day from = Later(p.start, Day{p.birth.y + 3, p.birth.m, std::min(p.birth.d, 28)});
+    const Day to = AddDays(p.end, -25);
+    if (Serial(to) < Serial(from)) return;
+    const Day day = RandomDay(r, from, to);
+    const bool child = p.AgeOn(day) < 18;
+    if (child && r.Chance(50)) return;
+    std::vector<const SurgicalDisease*> suitable;
+    for (const SurgicalDisease& d : kSurgicalDiseases)
+        if (d.child || !child) suitable.push_back(&d);
+    const SurgicalDisease& disease = *r.Pick(suitable);
+    const bool emergency = disease.emergency;
+    const bool operated = !emergency || r.Chance(85);
+    const int bedDays = emergency ? r.Range(4, 21) : r.Range(3, 14);
+    const Day admission = AddDays(day, emergency ? -r.Range(0, 1) : -r.Range(1, 3));
+    const Day discharge = AddDays(admission, bedDays);
+    const bool died = p.died && p.registry == rgArchive && r.Chance(emergency ? 25 : 5);
+
+    std::string op, epi, real, expected;
+    auto add = [&](Day on, const char* name, const char* description, bool planned) {
+        std::string surgeons = std::string(r.Pick(kSurgeons)) + "%";
+        if (r.Chance(30)) surgeons += std::string(r.Pick(kSurgeons)) + "%";
+        const int start = r.Range(108, 180) * 5;
+        op += Join({ShortDate(on), name, description, disease.name, disease.code, disease.name, disease.code,
+                    r.Pick(kAnaesthesias), "Стандартный ",
+                    "Операция выполнена по стандартной методике. Гемостаз. Рана ушита послойно. ", "",
+                    r.Chance(60) ? "Препарат направлен на гистологию " : "", "", p.blood, p.rhesus, surgeons,
+                    "Ассистентов А.А.%", "Наркозов Н.Н.%", "Сестрина С.С.%", Time(start), Time(start + r.Range(6, 30) * 5),
+                    std::to_string(Serial(on) - Serial(admission)), planned ? "Плановая" : "Экстренная", "0", ""},
+                   "^") +
+              "\r\n";
+        std::vector<std::string> e = {disease.name, disease.code, "", "", "", "Клинически ", "УЗИ "};
+        for (int k = 0; k < 15; ++k) e.push_back(k == 2 ? "Признаки воспаления " : "");
+        e.insert(e.end(), {"проведенна", "полученно", "Показано ", std::string(name) + " ", "Нет ", "Общая ", "",
+                           p.blood, p.rhesus, ShortDate(AddDays(on, -1)), "Заведующий", "Отделения", "Хирургович",
+                           "Хирургов", "Хирург", "Хирургович"});
+        epi += Join(e, "^") + "\r\n";
+        const Complications c = OperationComplications(p, on, !planned, r);
+        real += c.real;
+        expected += c.expected;
+        return c;
+    };
+    if (operated) {
+        const Complications first = add(day, disease.operation, disease.description, !emergency);
+        // A suppurated wound is opened again, now and then.
+        if (first.suppuration && r.Chance(40)) add(first.on, kWoundOperation, kWoundOperation, false);
+    }
+    w.File(folder + "/operation.txt", op);
+    w.File(folder + "/epi_operation.txt", epi);
+    w.File(folder + "/oslog_all.txt", real);
+    w.File(folder + "/oslog_epi_all_hy.txt", expected);
+    WriteCaseHistory(folder, p, r, {admission, discharge, bedDays, emergency, died, operated, disease.code, disease.name},
+                     in, w);
 }
 
 struct CardResult {

@@ -1614,6 +1614,14 @@ void BM_InpatientFloor(benchmark::State& state, const District* d, const std::st
         files.push_back(d->root + "/Base/spec_1.txt");
     } else if (code == tallyscope::kSurgeryCode) {
         files.push_back(program + "/0.txt");
+        // Each group's item list and the item lists the report compares with.
+        const tallyscope::TSurgeryGroups groups = tallyscope::TSurgeryGroups::Load();
+        for (const auto* group : {&groups.planned, &groups.emergency, &groups.urgent, &groups.purulent, &groups.vascular}) {
+            const std::string folder = program + "/" + sys::Cp1251ToUtf8(group->name);
+            files.push_back(folder + "/0.txt");
+            for (size_t m = 0; m < group->items.size(); ++m)
+                files.push_back(folder + (group == &groups.planned ? "/1_" : "/3_") + std::to_string(m) + ".txt");
+        }
     }
     files.push_back(d->root + "/Base/ld.txt");
     // The surgical parameters read the archive's cases alone, and only the

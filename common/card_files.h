@@ -118,7 +118,7 @@ inline constexpr int kDisabilityCode = 23;
 inline constexpr int kDisabilityName = 24;
 inline constexpr int kHazard = 25;
 inline constexpr int kRiskGroups = 26;  // ticked names, each followed by "&"
-inline constexpr int kLoadedLines = 27;  // lines a reader needs; 27..30 are reserved
+inline constexpr int kLoadedLines = 27;  // lines 0 to 26, the last one read; 27..30 are reserved
 }  // namespace statextra
 
 // The fields of a terminated record, padded with empty fields to at least

@@ -87,9 +87,11 @@ std::string Description(const sys::TStringList& line, const TTypeFields (&types)
 
 void Raise(sys::TStringList& rows, int row) { rows.SetString(row, sys::IntToStr(std::stoll(rows[row]) + 1)); }
 
-// Line 0 of DataRoot\Client\ld.txt: the attending doctor of the records;
-// without it the column stays empty and the index page says so.
-std::string AttendingDoctor(TSkipNotes& notes) {
+// The attending doctor of the records: line 0 of DataRoot\Client\ld.txt
+// when the data root has that file with a line, else the program's doctor
+// line, Base\ld.txt, which the page's header shows as well. Neither
+// program writes Client\ld.txt: the data root may bring it with the cases.
+std::string AttendingDoctor() {
     const std::string path = DataRoot() + "\\Client\\ld.txt";
     std::string text;
     try {
@@ -99,8 +101,7 @@ std::string AttendingDoctor(TSkipNotes& notes) {
         }
     } catch (const std::exception&) {
     }
-    notes.Record(DataRootPath(path) + ": нет строки лечащего врача; графа \"Лечащий врач\" не заполнена");
-    return {};
+    return PhysicianLine();
 }
 
 // ---------------------------------------------------------------- the page
@@ -476,7 +477,7 @@ TWalkTally RunComplications(std::vector<std::string>* readLog) {
     run.registryFiles = run.archiveFiles = kFiles;
     run.readLog = readLog;
     run.write = [&](const TInpatientPeriod& p) {
-        if (!doctor) doctor = AttendingDoctor(p.notes);
+        if (!doctor) doctor = AttendingDoctor();
         sys::TStringList rowsP, linksP, rowsA, linksA;
         BuildComplicationsTable(p.registry.Cases(RegistryPatientIds), *doctor, rowsP, linksP, p.notes);
         BusyStep();

@@ -131,7 +131,8 @@ void TCensusCounter::Count(TPatient& patient, const TWalkPeriod&) {
     if (patient.Serial() == current_) return;
     current_ = patient.Serial();
     TVisitPatient p;
-    if (!ReadVisitPatient(patient, periods_, p)) return;
+    // His card's other file as far as the disability diagnosis (line 24).
+    if (!ReadVisitPatient(patient, periods_, p, {se::kDisabilityName + 1})) return;
     const sys::TStringList& card = *patient.Medcart();
     const sys::TStringList& stat = *patient.StatExtra();
     const bool disabled = card[mc::kDisabled] == "1";
@@ -256,7 +257,7 @@ void AddPersonifiedTables(TPageText& page, const TCensusProfile& profile, const 
                 page.Add("<tr >");
                 NumberCell(page, Shaded(5), ++i, anchor);
                 LinkCell(page, Shaded(25), m.link, m.name);
-                NumberCell(page, Td(5), entry.age);
+                AgeCell(page, Td(5), entry.age);
                 if (m.tail.empty()) {
                     TPageText cells;
                     cells.Add(Td(35));

@@ -125,10 +125,10 @@ void AddPersonifiedTables(TPageText& page, const TCensusLayout& layout, const TM
                     TPageText made;
                     if (kind == tkAll) {
                         SectionLinkCell(made, open(80, true), m->link, m->name);
-                        SectionNumberCell(made, open(10, false), m->age);
+                        SectionAgeCell(made, open(10, false), m->age);
                     } else {
                         SectionLinkCell(made, open(25, true), m->link, m->name);
-                        SectionNumberCell(made, open(5, false), m->age);
+                        SectionAgeCell(made, open(5, false), m->age);
                         if (kind == tkFactors) {
                             SectionTextCell(made, open(35, false), m->riskFactors);
                         } else {

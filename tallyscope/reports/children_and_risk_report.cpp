@@ -178,7 +178,10 @@ void TPopulationCounter::Count(TPatient& patient, const TWalkPeriod&) {
     if (patient.Serial() == current_) return;
     current_ = patient.Serial();
     TVisitPatient p;
-    if (!ReadVisitPatient(patient, periods_, p)) return;
+    // His card's other file as far as the report reads it: the risk factors
+    // (line 26), or the disability diagnosis (line 24).
+    const int statLines = profile_.riskGroups ? se::kRiskGroups + 1 : se::kDisabilityName + 1;
+    if (!ReadVisitPatient(patient, periods_, p, {statLines})) return;
     const sys::TStringList& card = *patient.Medcart();
     const sys::TStringList& stat = *patient.StatExtra();
 
@@ -192,8 +195,9 @@ void TPopulationCounter::Count(TPatient& patient, const TWalkPeriod&) {
         columns.insert(columns.end(), found.columns.begin(), found.columns.end());
         factors = std::move(found.words);
     } else {
+        // A child only by his age: without one he is of no period.
         for (size_t i = 0; i < periods_.size(); ++i)
-            if (p.ages[i] > 17) p.counted[i] = 0;
+            if (p.ages[i] > 17 || p.ages[i] == kUnknownAge) p.counted[i] = 0;
         const int group = DisabilityGroupOf(card[mc::kDisabilityGroup]);
         if (card[mc::kDisabled] == "1" && group > 0) columns.push_back(group);
     }

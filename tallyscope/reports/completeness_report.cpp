@@ -37,14 +37,17 @@ void TCompletenessCounter::Count(TPatient& patient, const TWalkPeriod& period) {
     p.profile.Count(patient, today_, period.end);
     trace_.push_back(patient.Folder());
     const unsigned kinds = VisitKindsInPeriod(patient, period.begin, period.end);
-    if (!kinds) return;
-    sys::TDateTime birth = 0;
-    if (!BornByPeriodEnd(patient, period.end, birth)) return;
-    ForEachVisitInPeriod(patient, period, kinds, visitline::kNextVisit + 1,
-                         [&](int kind, const TIndexEntry& e, const TRecordLines& record) {
-                             if (IsIncompleteVisit(record, e.dateText))
-                                 p.incomplete[static_cast<size_t>(kind)].push_back(ReadVisitRow(patient, record, e.dateText));
-                         });
+    // The visit tables need no age: a birth date that does not read leaves
+    // the patient's visits in.
+    if (!kinds || patient.NotBornBy(period.end)) return;
+    // A record too old to hold line 28 is never listed.
+    ForEachVisitInPeriod(
+        patient, period, kinds, visitline::kNextVisit + 1,
+        [&](int kind, const TIndexEntry& e, const TRecordLines& record) {
+            if (IsIncompleteVisit(record, e.dateText))
+                p.incomplete[static_cast<size_t>(kind)].push_back(ReadVisitRow(patient, record, e.dateText));
+        },
+        TShortRecord::silent);
 }
 
 void BuildCompletenessPage(sys::TStringList& page, const TCompletenessPeriod& period, int n) {

@@ -81,6 +81,9 @@ int CardSex(const std::string& sexField);
 // after a period's end is left out of that period (BornBy), never aged
 // into another band.
 int CountingAge(sys::TDateTime birth, sys::TDateTime reference);
+// The age of a patient whose birth date does not read: in no band, so that
+// only the figures that need no age count him.
+inline constexpr int kUnknownAge = -1;
 // The diary's age: the same quotient.
 int DiaryAge(sys::TDateTime birth, sys::TDateTime reference);
 // False when Birth lies after Reference (a period's end): the patient is not

@@ -61,9 +61,8 @@ void AddCountRow(sys::TStringList& page, const std::string& caption, int count) 
 
 void TDiagnosticsCounter::Count(TPatient& patient, const TWalkPeriod& period) {
     const unsigned kinds = VisitKindsInPeriod(patient, period.begin, period.end);
-    if (!kinds) return;
-    sys::TDateTime birth = 0;
-    if (!BornByPeriodEnd(patient, period.end, birth)) return;
+    // Counted whatever his birth date says, unless he was born after the period.
+    if (!kinds || patient.NotBornBy(period.end)) return;
     std::array<int, 4>& counts = counts_.at(static_cast<size_t>(period.index));
     for (int k = 0; k < kVisitKinds; ++k)
         if (kinds & (1u << k)) ++counts[static_cast<size_t>(k)];

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "common/card_files.h"
 #include "common/page_fragments.h"
 #include "platform/db/table.h"
 #include "platform/files/files.h"
@@ -126,28 +125,16 @@ void TDiaryCounter::Prepare(const std::vector<TWalkPeriod>& periods) {
     }
 }
 
-namespace {
-
-// A card whose birth date lies after the period's end: the patient is not
-// yet born then, and the period counts nothing of his. A card that is
-// missing or whose date does not read says nothing here (the visits count
-// as before, and the age readers tell of the date).
-bool NotYetBorn(TPatient& patient, sys::TDateTime end) {
-    if (!patient.HasFile("ambcart.txt")) return false;
-    const sys::TStringList* card = patient.Medcart();
-    sys::TDateTime birth = 0;
-    return card && sys::TryStrToBirthDate((*card)[common::medcart::kBirthDate], birth) && !BornBy(birth, end);
-}
-
-}  // namespace
-
 void TDiaryCounter::Count(TPatient& patient, const TWalkPeriod& period) {
     TDiaryPeriod& p = *periods_.at(static_cast<size_t>(period.index));
     if (p.days.Count() == 0) return;
     // The period filter's lists: a kind's visits are read for the patients
     // who had one in the period, operations for those with an ambulatory one.
     const unsigned kinds = VisitKindsInPeriod(patient, period.begin, period.end);
-    if (kinds == 0 || NotYetBorn(patient, period.end)) return;
+    // A card whose birth date lies after the period's end: not yet born
+    // then, and the period counts nothing of his. One whose date does not
+    // read counts as before (the age readers tell of the date).
+    if (kinds == 0 || patient.NotBornBy(period.end)) return;
     for (int k = 0; k < kVisitKinds; ++k)
         if (kinds & (1u << k)) ReadDiaryDaysOf(patient, k, p.days, today_, p.kinds[static_cast<size_t>(k)]);
     if (kinds & (1u << dtAmbulatory)) ReadOperationDaysOf(patient, p.days, p.operations);

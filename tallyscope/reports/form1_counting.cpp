@@ -168,6 +168,7 @@ int CountListItems(std::string_view line, char sep) {
 struct TForm1Counter::TFacts {
     std::string folder;  // the patient these are of
     bool counted = false;
+    bool aged = false;  // the birth date read
     sys::TDateTime birth = 0;
     int sex = kWoman;
     bool working = false, disabled = false, diedAtHome = false;
@@ -233,13 +234,15 @@ void TForm1Counter::Read(TPatient& patient) {
     f.folder = patient.Folder();
     for (const char* name : kRequiredFiles)
         if (!patient.HasFile(name)) return;
-    if (!patient.BirthDate(f.birth)) return;  // noted by the walk
+    // Without a birth date he counts in the totals, in no age band or column.
+    f.aged = patient.BirthDate(f.birth);
     f.counted = true;
     const sys::TStringList& card = *patient.Medcart();
     f.sex = patient.Sex();
     f.working = !card[common::medcart::kWorkplace].empty();
     f.disabled = card[common::medcart::kDisabled] == "1";
-    // A damaged ambcart2.txt is noted by its reader and only its own counts go.
+    // A damaged ambcart2.txt is noted by its reader and only its own counts
+    // go; of an older, shorter one the lines it lacks read as not set.
     if (const sys::TStringList* stat = patient.StatExtra()) {
         f.disablement = TRecordDate(patient, (*stat)[common::statextra::kDisablement], "ambcart2.txt");
         f.death = TRecordDate(patient, (*stat)[common::statextra::kDeath], "ambcart2.txt");
@@ -276,7 +279,6 @@ void TForm1Counter::Read(TPatient& patient) {
     // dated there is not yet in a period that ends before it.
     if (patient.HasFile("db_8_.txt") && patient.HasFile("d_b_8_.txt")) {
         const auto& kinds = ActivityKinds();
-        const TRecordLines* dates = patient.FileLines("db_8_.txt");
         for (int line = 0, n = patient.IndexPathCount(dtControlCard); line < n; ++line) {
             const std::string path(patient.IndexPath(dtControlCard, line));
             if (path.empty()) continue;  // noted
@@ -286,10 +288,7 @@ void TForm1Counter::Read(TPatient& patient) {
             const std::string where = path + "\\d.txt";
             TFacts::TCard c;
             // An entry date that is none, or no date, holds the card in every period.
-            c.entered = 0;
-            if (dates && line < dates->Count() && !NoDate((*dates)[line]) &&
-                !ParseRecordDate(std::string((*dates)[line]), c.entered))
-                c.entered = 0;
+            c.entered = patient.IndexLineDate(dtControlCard, line);
             c.takenOn = TRecordDate(patient, std::string(r[controlcard::kTakenOn]), where);
             c.takenOff = TRecordDate(patient, std::string(r[controlcard::kTakenOff]), where);
             c.observed = c.takenOn.state != TRecordDate::none && c.takenOff.state != TRecordDate::bad;
@@ -353,9 +352,9 @@ void TForm1Counter::Count(TPatient& patient, const TWalkPeriod& period) {
     if (!facts_ || facts_->folder != patient.Folder()) Read(patient);
     const TFacts& f = *facts_;
     // Not yet born at the period's end: nothing of the patient counts in it.
-    if (!f.counted || !BornBy(f.birth, period.end)) return;
+    if (!f.counted || (f.aged && !BornBy(f.birth, period.end))) return;
     TForm1Counts& c = counts_.at(static_cast<size_t>(period.index));
-    const int age = CountingAge(f.birth, period.end);
+    const int age = f.aged ? CountingAge(f.birth, period.end) : kUnknownAge;
     const int sex = f.sex;
     auto in = [&](sys::TDateTime day) { return day >= period.begin && day <= period.end; };
 

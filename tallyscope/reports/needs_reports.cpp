@@ -117,7 +117,8 @@ void TStudyNeedsCounter::Prepare(const std::vector<TStudySetting>& studies, cons
 void TStudyNeedsCounter::Count(TPatient& patient, const TWalkPeriod&) {
     if (!FirstOfPatient(patient, current_)) return;
     TVisitPatient p;
-    if (!ReadVisitPatient(patient, periods_, p)) return;
+    // The study needs take no age: his birth date is not asked for.
+    if (!ReadVisitPatient(patient, periods_, p, {0, false})) return;
     const TNeedPatient& who = patients_.emplace_back(NeedPatient(p));
     const std::map<int, sys::TStringList>& files = patient.StudyDates();
     for (const auto& file : files) KnownStudyType(patient, file.first, studies_);
@@ -205,7 +206,7 @@ void TImmunizationCounter::Prepare(const std::vector<TVaccineSetting>& vaccines,
 void TImmunizationCounter::Count(TPatient& patient, const TWalkPeriod&) {
     if (!FirstOfPatient(patient, current_)) return;
     TVisitPatient p;
-    if (!ReadVisitPatient(patient, periods_, p)) return;
+    if (!ReadVisitPatient(patient, periods_, p, {})) return;
     const TNeedPatient& who = patients_.emplace_back(NeedPatient(p));
     if (!patient.HasFile("im_1.txt") || !patient.HasFile("im_2.txt") || !patient.HasFile("im_3.txt")) {
         for (size_t i = 0; i < periods_.size(); ++i) {
@@ -236,8 +237,12 @@ void TImmunizationCounter::Count(TPatient& patient, const TWalkPeriod&) {
             continue;
         }
         const int age = p.ages[i];
-        if (const std::optional<TVaccinationDue> due = FirstDueVaccination(*rows, vaccines_, age, periods_[i].begin, end))
-            t.needs[static_cast<size_t>(due->vaccine)].push_back({due->dateText, &who, age});
+        // Due or not by the interval of his age group: without an age he is
+        // among the vaccinated only.
+        if (age != kUnknownAge)
+            if (const std::optional<TVaccinationDue> due =
+                    FirstDueVaccination(*rows, vaccines_, age, periods_[i].begin, end))
+                t.needs[static_cast<size_t>(due->vaccine)].push_back({due->dateText, &who, age});
         size_t byEnd = 0;
         for (const TVaccinationRow& r : *rows) byEnd += r.date <= end;
         if (!ever || everRows != byEnd) {
@@ -296,7 +301,7 @@ void BuildImmunizationPage(const std::vector<TVaccineSetting>& vaccines, const T
         AddItemHeading(page, anchor, false, row.name, " - Все пациенты прошедшие иммунизацию когда-либо<br>");
         AddPatientTable(page, {{5, "№"}, {75, "ФИО"}, {10, "Возраст"}, {10, "Даты"}}, tables.ever[row.item], anchor,
                         Shaded(75), [&](const TVaccinatedEntry& entry) {
-                            NumberCell(page, Td(10), entry.age);
+                            AgeCell(page, Td(10), entry.age);
                             page.Add(Td(10));
                             page.Add("<b>");
                             for (const std::string& date : entry.patient->dates) page.PutText(date).Put("<br>").End();

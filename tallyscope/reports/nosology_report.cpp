@@ -47,20 +47,23 @@ void TNosologyCounter::Count(TPatient& patient, const TWalkPeriod& period) {
     const sys::TStringList* card = patient.Medcart();
     if (!card) return;
     TNosologyPeriod& p = periods_.at(static_cast<size_t>(period.index));
-    bool born = false, unborn = false;
-    int age = 0;
+    // Read at the first visit that counts: the card's other file as far as
+    // the benefit category (line 3), and the age at the period's end. A
+    // patient not yet born then counts in no nosology; one whose birth date
+    // does not read counts in the totals, in no age band.
+    bool read = false, counted = true;
+    const sys::TStringList* stat = nullptr;
+    int age = kUnknownAge;
     ForEachVisitInPeriod(patient, period, 1u << dtAmbulatory, visitline::kNextVisit + 1,
                          [&](int, const TIndexEntry&, const TRecordLines& record) {
                              const int j = p.all.NosologyOf(icd_, std::string(record[visitline::kDiagnosisCode]));
-                             if (j < 0 || unborn) return;
-                             if (!born) {
-                                 // A visit that counts needs the age at the period's end; a
-                                 // patient not yet born then counts in no nosology.
-                                 sys::TDateTime birth = 0;
-                                 born = BornByPeriodEnd(patient, period.end, birth);
-                                 unborn = !born;
-                                 if (unborn) return;
-                                 age = CountingAge(birth, period.end);
+                             if (j < 0 || !counted) return;
+                             if (!read) {
+                                 read = true;
+                                 stat = patient.StatExtra(se::kBenefitCategory + 1);
+                                 counted = stat && !patient.NotBornBy(period.end);
+                                 if (!counted) return;
+                                 age = AgeAtPeriodEnd(patient, period.end);
                              }
                              TNosologyEntry entry;
                              entry.name =
@@ -71,8 +74,7 @@ void TNosologyCounter::Count(TPatient& patient, const TWalkPeriod& period) {
                              entry.date = record[visitline::kNextVisit];
                              entry.visitType = "Амбулаторный осмотр";
                              entry.folder = patient.Name();
-                             const sys::TStringList* stat = patient.StatExtra();
-                             if (stat && (*stat)[se::kBenefitFlag] == "1")
+                             if ((*stat)[se::kBenefitFlag] == "1")
                                  p.privileged.Add(j, age, patient.Sex(),
                                                   entry.PrivilegedCopy((*stat)[se::kBenefitLevel], (*stat)[se::kBenefitCategory]));
                              p.all.Add(j, age, patient.Sex(), std::move(entry));

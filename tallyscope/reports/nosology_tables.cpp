@@ -76,7 +76,8 @@ int TNosologyBandLists::NosologyOf(const TIcdCodeTable& icd, const std::string& 
 void TNosologyBandLists::Add(int nosology, int age, int sex, TNosologyEntry entry) {
     auto& counts = bands_.at(static_cast<size_t>(nosology));
     ++counts[0];
-    ++counts[static_cast<size_t>(NosologyBand(age, sex))];
+    // An age not known (a birth date that does not read) is in the totals only.
+    if (const int band = NosologyBand(age, sex); band > 0) ++counts[static_cast<size_t>(band)];
     entries_[static_cast<size_t>(nosology)].push_back(std::move(entry));
 }
 
@@ -115,12 +116,10 @@ void NosologyCountTable(sys::TStringList& page, const TNosologyBandLists& lists)
         page.Add("<tr >");
         AddCell(page, 3, true, Number(j + 2));
         AddCell(page, 10, true, Bold(lists.Title(j)));
-        int sum = 0;
-        for (int b = 1; b <= kNosologyBands; ++b) {
-            sum += lists.Value(j, b);
-            AddCell(page, 5, false, Number(lists.Value(j, b)));
-        }
-        AddCell(page, 5, true, Number(sum));
+        for (int b = 1; b <= kNosologyBands; ++b) AddCell(page, 5, false, Number(lists.Value(j, b)));
+        // Its number of entries: the sum of its bands, and an entry whose age
+        // is not known besides.
+        AddCell(page, 5, true, Number(lists.Value(j, 0)));
         page.Add("</tr>");
     }
     page.Add("</table><br>");

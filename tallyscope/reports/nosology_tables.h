@@ -63,7 +63,8 @@ public:
 
     // Entries of a nosology, in the order they were added.
     const std::vector<TNosologyEntry>& Entries(int nosology) const { return entries_.at(static_cast<size_t>(nosology)); }
-    // Count of a nosology in a band (1 to 6), and over all nosologies.
+    // Count of a nosology in a band (1 to 6; 0 all its entries), and over
+    // all nosologies.
     int Value(int nosology, int band) const;
     int BandTotal(int band) const;
     int Total() const;  // every entry of the set

@@ -60,6 +60,16 @@ inline void NumberCell(TPageText& page, std::string_view open, long long n, std:
     page.End();
     page.Add("</td>");
 }
+// A patient's age in whole years; empty when his birth date does not read.
+inline void AgeCell(TPageText& page, std::string_view open, int age) {
+    if (age >= 0) {
+        NumberCell(page, open, age);
+        return;
+    }
+    page.Add(open);
+    page.Add("<b></b>");
+    page.Add("</td>");
+}
 // A cell of a name linked to Link (a new window).
 inline void LinkCell(TPageText& page, std::string_view open, std::string_view link, std::string_view name) {
     page.Add(open);

@@ -45,7 +45,7 @@ std::vector<int> PassportRows(const TPassportPerson& p) {
     std::vector<int> rows;
     const bool man = p.sex == kMan;
     const int age = p.age;
-    const bool child = age <= 17;
+    const bool child = age >= 0 && age <= 17;  // an age not known is in no age group
     rows.push_back(0);
     rows.push_back(man ? 1 : 2);
     if (age == 0) AddThree(rows, 4, p.sex);
@@ -117,7 +117,9 @@ void TPassportCounter::ReadCards(TPatient& patient, TCardValues& v) {
     // finished) is no patient of the district.
     if (!patient.HasFile("ambcart2.txt") || !patient.HasFile("ambcart.txt")) return;
     const sys::TStringList* card = patient.Medcart();
-    const sys::TStringList* stat = patient.StatExtra();
+    // The form reads ambcart2.txt to its line 26: an older, shorter file
+    // leaves the patient out of it.
+    const sys::TStringList* stat = patient.StatExtra(se::kLoadedLines);
     if (!card || !stat) return;  // told by the readers
     trace_ = patient.Folder() + "   " + (*card)[mc::kSurname];
 
@@ -128,7 +130,8 @@ void TPassportCounter::ReadCards(TPatient& patient, TCardValues& v) {
         patient.SkipPatient("дата прикрепления к участку \"" + attachedText + "\" не читается");
         return;
     }
-    if (!patient.BirthDate(v.birth)) return;  // told by the walk
+    // Without a birth date he counts in the lines that need no age.
+    v.aged = patient.BirthDate(v.birth);
     TPassportPerson& person = v.person;
     person.sex = patient.Sex();
     person.worker = !(*card)[mc::kWorkplace].empty();
@@ -164,9 +167,9 @@ void TPassportCounter::Count(TPatient& patient, const TWalkPeriod& period) {
     const TCardValues& v = values_;
     if (!v.counted || v.attached > period.begin || v.attached > period.end) return;
     // Not yet born at the period's end: no part of that period's population.
-    if (!BornBy(v.birth, period.end)) return;
+    if (v.aged && !BornBy(v.birth, period.end)) return;
     TPassportPerson person = v.person;
-    person.age = CountingAge(v.birth, period.end);
+    person.age = v.aged ? CountingAge(v.birth, period.end) : kUnknownAge;
     auto listed = [&](const std::optional<sys::TDateTime>& since) { return since && *since <= period.end; };
     person.tuberculosis = listed(v.tuberculosis);
     person.diabetes = listed(v.diabetes);

@@ -56,7 +56,8 @@ private:
     // What a patient's cards say whatever the period, worked out once for
     // all the periods the walk hands the same patient in.
     struct TCardValues {
-        bool counted = false;  // both card files read, attached, born
+        bool counted = false;  // both card files read, attached
+        bool aged = false;     // the birth date read
         sys::TDateTime attached = 0, birth = 0;
         TPassportPerson person;  // all but the age and the three diseases
         // The first day each of tuberculosis, diabetes and oncology is on the

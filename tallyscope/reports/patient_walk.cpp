@@ -18,6 +18,7 @@
 #include "platform/files/string_list.h"
 #include "platform/text/text.h"
 #include "tallyscope/reports/count_cells.h"
+#include "tallyscope/reports/record_items.h"
 #include "tallyscope/shell/report_pages.h"
 
 namespace tallyscope {
@@ -229,7 +230,7 @@ bool TPatient::HasFile(const std::string& fileName) {
     return OnDisk(fileName) != nullptr;
 }
 
-std::optional<std::string> TPatient::ReadText(const std::string& relative, bool noteMissing) {
+std::optional<std::string> TPatient::ReadText(const std::string& relative, bool noteFault, bool noteMissing) {
     ListFolder();
     if (readLog) readLog->push_back(folder_ + "\\" + relative);
     std::string text;
@@ -249,15 +250,17 @@ std::optional<std::string> TPatient::ReadText(const std::string& relative, bool 
     if (dirFd_ < 0 && !native_.empty()) native = native_ + "/" + native;
     const int at = dirFd_ >= 0 ? dirFd_ : AT_FDCWD;
     bool read = !native_.empty() && ReadNative(at, native.c_str(), text, error);
+    bool missing = false;
     if (!read && !own && error == ENOENT) {
         try {
             text = sys::ReadFileBytes(folder_ + "\\" + relative);
             read = true;
         } catch (const std::exception&) {
+            missing = !sys::FileExists(folder_ + "\\" + relative);
         }
     }
     if (!read) {
-        if (noteMissing) SkipRecord(Shown(relative) + ": файл не читается");
+        if (noteFault && (noteMissing || !missing)) SkipRecord(Shown(relative) + ": файл не читается");
         return std::nullopt;
     }
     // A line longer than any the workstation writes is damage: the file is
@@ -270,11 +273,36 @@ std::optional<std::string> TPatient::ReadText(const std::string& relative, bool 
     return text;
 }
 
+namespace {
+
+// The file a note names: its text before the line number or the reason.
+std::string NotedFile(const std::string& what) {
+    size_t at = what.find(", строка ");
+    at = std::min(at, what.find(": "));
+    return at == std::string::npos ? what : what.substr(0, at);
+}
+
+}  // namespace
+
 void TPatient::SkipRecord(const std::string& what) {
     if (!noted_.insert(what).second) return;
+    // One note per file: the doctor mends a file, and the first fault
+    // leads him to it; the rest are counted on its note.
+    TFileNote& file = filesNoted_[NotedFile(what)];
+    if (!file.text.empty()) {
+        ++file.more;
+        if (tally_ && file.index >= 0)
+            tally_->notes[static_cast<size_t>(file.index)] =
+                file.text + " (и ещё в этом файле: " + sys::IntToStr(file.more) + ")";
+        return;
+    }
+    file.text = what;
     if (!tally_) return;
     ++tally_->skippedRecords;
-    if (static_cast<int>(tally_->notes.size()) < TWalkTally::kMaxNotes) tally_->notes.push_back(what);
+    if (static_cast<int>(tally_->notes.size()) < TWalkTally::kMaxNotes) {
+        file.index = static_cast<int>(tally_->notes.size());
+        tally_->notes.push_back(what);
+    }
 }
 
 void TPatient::SkipPatient(const std::string& why) {
@@ -305,24 +333,33 @@ const sys::TStringList* TPatient::Medcart() {
     return medcart_.get();
 }
 
+void TPatient::ReadBirth() {
+    if (birthRead_) return;
+    birthRead_ = true;
+    const sys::TStringList* card = Medcart();
+    if (!card) return;  // no card, or one its reader told of
+    const std::string& text = (*card)[common::medcart::kBirthDate];
+    if (sys::Trim(text).empty() || text == common::kNoShortDate)
+        birthFault_ = "в карте не указана дата рождения";
+    else if (!sys::TryStrToBirthDate(text, birth_))
+        birthFault_ = "дата рождения " + Quoted(text) + " не читается";
+    else
+        birthOk_ = true;
+}
+
 bool TPatient::BirthDate(sys::TDateTime& out) {
-    if (!birthRead_) {
-        birthRead_ = true;
-        const sys::TStringList* card = Medcart();
-        if (!card) {
-            SkipPatient("нет карты ambcart.txt");
-        } else {
-            const std::string text = (*card)[common::medcart::kBirthDate];
-            if (sys::Trim(text).empty() || text == "  .  .  ")
-                SkipPatient("в карте не указана дата рождения");
-            else if (!sys::TryStrToBirthDate(text, birth_))
-                SkipPatient("дата рождения " + Quoted(text) + " не читается");
-            else
-                birthOk_ = true;
-        }
+    ReadBirth();
+    if (!birthOk_ && !birthFault_.empty() && !birthNoted_) {
+        birthNoted_ = true;
+        SkipRecord(Shown("ambcart.txt") + ": " + birthFault_);
     }
     out = birth_;
     return birthOk_;
+}
+
+bool TPatient::NotBornBy(sys::TDateTime day) {
+    ReadBirth();
+    return birthOk_ && !BornBy(birth_, day);
 }
 
 int TPatient::Sex() {
@@ -330,20 +367,23 @@ int TPatient::Sex() {
     return CardSex(card ? (*card)[common::medcart::kSex] : std::string());
 }
 
-const sys::TStringList* TPatient::StatExtra() {
+const sys::TStringList* TPatient::StatExtra(int minLines) {
     if (!statRead_) {
         statRead_ = true;
         if (HasFile("ambcart2.txt")) {
             if (std::optional<std::string> text = ReadText("ambcart2.txt", true)) {
                 auto lines = std::make_unique<sys::TStringList>();
                 lines->SetText(*text);
-                if (lines->Count() < common::statextra::kLoadedLines)
-                    SkipRecord(Shown("ambcart2.txt") + ": строк " + sys::IntToStr(lines->Count()) + " вместо " +
-                               sys::IntToStr(common::statextra::kLoadedLines) + " (старый формат)");
-                else
-                    stat_ = std::move(lines);
+                statLines_ = lines->Count();
+                while (lines->Count() < common::statextra::kLineCount) lines->Add("");
+                stat_ = std::move(lines);
             }
         }
+    }
+    if (stat_ && statLines_ < minLines) {
+        SkipRecord(Shown("ambcart2.txt") + ": строк " + sys::IntToStr(statLines_) + " вместо " +
+                   sys::IntToStr(minLines) + " (старый формат)");
+        return nullptr;
     }
     return stat_.get();
 }
@@ -388,11 +428,8 @@ const std::vector<TIndexEntry>* TPatient::IndexDates(int type) {
         e.line = j;
         e.dateText = lines[j];
         const std::string& line = e.dateText;
-        if (line == "00.00.00" || line == "  .  .  " ||
-            std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; })) {
-            SkipRecord(Shown(name) + ", строка " + sys::IntToStr(e.line + 1) + ": запись без даты " + Quoted(line));
-            continue;
-        }
+        // An entry saved without a date: no visit of any day, nothing to mend.
+        if (line == "00.00.00" || line == common::kNoShortDate || BlankText(line)) continue;
         if (!ParseIndexDate(line, e.date)) {
             SkipRecord(Shown(name) + ", строка " + sys::IntToStr(e.line + 1) + ": " + Quoted(line) + " не дата");
             continue;
@@ -470,6 +507,10 @@ std::string_view TPatient::IndexPath(int type, int line) {
     const TRecordLines* paths = PathLines(type);
     if (!paths) return {};
     const std::string_view path = (*paths)[line];
+    // A line that names no entry (an empty one among the cards' paths) is
+    // passed over; a dated entry without its path, or a path leading out of
+    // the folder, is told.
+    if (line >= 0 && line < paths->Count() && BlankText(path)) return {};
     if (line < 0 || line >= paths->Count() || !IsPlainRelativePath(path)) {
         SkipRecord(Shown("d_b_" + sys::IntToStr(type) + "_.txt") + ", строка " + sys::IntToStr(line + 1) +
                    ": нет пути записи");
@@ -483,25 +524,33 @@ int TPatient::IndexPathCount(int type) {
     return paths ? paths->Count() : 0;
 }
 
-const TRecordLines* TPatient::EntryLines(const std::string& path, int minLines) {
+sys::TDateTime TPatient::IndexLineDate(int type, int line) {
+    const TRecordLines* dates = FileLines("db_" + sys::IntToStr(type) + "_.txt");
+    sys::TDateTime day = 0;
+    if (!dates || line < 0 || line >= dates->Count() || !ParseRecordDate(std::string((*dates)[line]), day)) return 0;
+    return day;
+}
+
+const TRecordLines* TPatient::EntryLines(const std::string& path, int minLines, TShortRecord shortRecord) {
     auto found = texts_.find(path);
     if (found == texts_.end()) {
         std::unique_ptr<TRecordLines> lines;
-        // A missing d.txt of an indexed entry is as unreadable as a damaged one.
-        if (std::optional<std::string> text = ReadText(path + "\\d.txt", true))
+        // An entry without d.txt was added and never saved: no record yet.
+        if (std::optional<std::string> text = ReadText(path + "\\d.txt", true, false))
             lines = std::make_unique<TRecordLines>(std::move(*text));
         found = texts_.emplace(path, std::move(lines)).first;
     }
     const TRecordLines* lines = found->second.get();
     if (lines && lines->Count() < minLines) {
-        SkipRecord(Shown(path + "\\d.txt") + ": строк " + sys::IntToStr(lines->Count()) + " (старый формат)");
+        if (shortRecord == TShortRecord::noted)
+            SkipRecord(Shown(path + "\\d.txt") + ": строк " + sys::IntToStr(lines->Count()) + " (старый формат)");
         return nullptr;
     }
     return lines;
 }
 
-const sys::TStringList* TPatient::EntryRecord(const std::string& path, int minLines) {
-    const TRecordLines* lines = EntryLines(path, minLines);
+const sys::TStringList* TPatient::EntryRecord(const std::string& path, int minLines, TShortRecord shortRecord) {
+    const TRecordLines* lines = EntryLines(path, minLines, shortRecord);
     if (!lines) return nullptr;
     std::unique_ptr<sys::TStringList>& list = records_[path];
     if (!list) {

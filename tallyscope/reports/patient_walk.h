@@ -79,14 +79,19 @@ private:
     std::vector<std::pair<size_t, size_t>> lines_;  // start, length
 };
 
+// How a reader takes a record shorter than the lines it reads: the reports
+// that pass over an older, shorter record say nothing of it.
+enum class TShortRecord { noted, silent };
+
 // What a run could not read.
 struct TWalkTally {
     int folders = 0;          // registry folders looked at
     int patients = 0;         // card folders handed to the reports
     int skippedPatients = 0;  // cards a report could not count at all
-    int skippedRecords = 0;   // lines, records and files left out
+    int skippedRecords = 0;   // files of which something was left out
     // What was skipped, by path ("\" separated) and reason, the first
-    // kMaxNotes of them.
+    // kMaxNotes of them: one note per file, the first reason, and how many
+    // more things the file had that could not be read.
     std::vector<std::string> notes;
     static constexpr int kMaxNotes = 50;
     bool Clean() const { return skippedPatients == 0 && skippedRecords == 0; }
@@ -117,28 +122,36 @@ public:
 
     // ambcart.txt: line 0 split at "^", padded to its 45 fields.
     const sys::TStringList* Medcart();
-    // The birth date of field 26 by the birth-date rule; false, with the
-    // patient skipped, when the card or the date is missing or unreadable.
+    // The birth date of field 26 by the birth-date rule; false, with a note,
+    // when the card or the date is missing or unreadable: what needs his
+    // age leaves him out, everything else counts him.
     bool BirthDate(sys::TDateTime& out);
+    // True when the birth date reads and lies after Day: not yet born then.
+    // Says nothing of a date that does not read (that patient is counted
+    // wherever no age is needed).
+    bool NotBornBy(sys::TDateTime day);
     // 0 man, 1 woman (field 25); a woman without a card.
     int Sex();
-    // ambcart2.txt, at least the 27 lines the reports read; an older, shorter
-    // file is skipped.
-    const sys::TStringList* StatExtra();
+    // ambcart2.txt as far as it goes, padded with empty lines to its 31, so
+    // that a line an older, shorter file lacks reads as not set. nullptr
+    // when the file is missing or unreadable, and, with a note, when it has
+    // fewer than MinLines lines (the lines a report cannot count without).
+    const sys::TStringList* StatExtra(int minLines = 0);
     // ambcart1.txt, each line split at "&" and padded to its eight fields;
     // a line too short to hold a code is skipped. Empty without the file.
     const std::vector<sys::TStringList>& DispensaryDiseases();
     // The dated lines of db_<t>_.txt, in file order, without their paths:
-    // lines that are no date ("00.00.00", "  .  .  ", other text) are
-    // skipped. nullptr when the file is missing.
+    // lines without a date (empty, "  .  .  ", "00.00.00") are passed over,
+    // other text that is no date is skipped and noted. nullptr when the
+    // file is missing.
     const std::vector<TIndexEntry>* IndexDates(int type);
     // The same entries with their paths from d_b_<t>_.txt; an entry without
     // a usable path is skipped. nullptr when either file is missing.
     const std::vector<TIndexEntry>* Index(int type);
     // The path of line Line of d_b_<t>_.txt, the entry of the same line of
-    // db_<t>_.txt; empty, with the line noted, when it holds no usable path,
-    // and when the file is missing. The file is read once for both, and the
-    // text stays the patient's.
+    // db_<t>_.txt; empty when the file is missing or the line empty, and,
+    // with the line noted, when there is no such line or it holds no usable
+    // path. The file is read once for both, and the text stays the patient's.
     std::string_view IndexPath(int type, int line);
     // The appointments among those lines (below), k 0 to 3, with their dates
     // read, in file order. A line without an appointment
@@ -149,11 +162,19 @@ public:
     // The number of lines of d_b_<t>_.txt, 0 when it is missing: for a
     // reader that takes every entry path whatever db_<t>_.txt says.
     int IndexPathCount(int type);
-    // The lines of an entry's d.txt; nullptr when it is missing, unreadable
-    // or has fewer than MinLines lines (an older layout), each noted once.
-    const sys::TStringList* EntryRecord(const std::string& path, int minLines = 0);
+    // The date of line Line of db_<t>_.txt, the entry of the same line of
+    // d_b_<t>_.txt; 0, said nothing of, when there is no such line or it
+    // holds no date that reads: for a reader of every entry path, whose
+    // entry is then of every period.
+    sys::TDateTime IndexLineDate(int type, int line);
+    // The lines of an entry's d.txt; nullptr when it is missing (an entry
+    // not yet saved), unreadable (noted) or has fewer than MinLines lines (an
+    // older layout; noted unless Short says otherwise).
+    const sys::TStringList* EntryRecord(const std::string& path, int minLines = 0,
+                                        TShortRecord shortRecord = TShortRecord::noted);
     // The same record as lines in its one buffer, from the same one read.
-    const TRecordLines* EntryLines(const std::string& path, int minLines = 0);
+    const TRecordLines* EntryLines(const std::string& path, int minLines = 0,
+                                   TShortRecord shortRecord = TShortRecord::noted);
     // operation.txt, each line split at "^"; lines of fewer than MinFields
     // fields are skipped. Empty without the file.
     const std::vector<sys::TStringList>& Operations(int minFields);
@@ -168,7 +189,9 @@ public:
     // of that family whose name is not ii_<number>_.txt is a stray file.
     const std::map<int, sys::TStringList>& StudyDates();
 
-    // A record the reports cannot read: noted once per text.
+    // A record the reports cannot read, "<file>: <reason>" or "<file>,
+    // строка <n>: <reason>": noted once per file, later ones of the same
+    // file counted on its note.
     void SkipRecord(const std::string& what);
     // The patient cannot be counted: noted once.
     void SkipPatient(const std::string& why);
@@ -180,7 +203,9 @@ public:
 
 private:
     friend class TPatientWalk;  // names the folder on disk from the registry's listing
-    std::optional<std::string> ReadText(const std::string& relative, bool noteMissing);
+    // The file's bytes; nullopt when it cannot be read, noted when NoteFault
+    // (a file that is not there is noted only with NoteMissing as well).
+    std::optional<std::string> ReadText(const std::string& relative, bool noteFault, bool noteMissing = true);
     void ListFolder();
 
     std::string registry_, name_, folder_;
@@ -195,14 +220,23 @@ private:
     const std::string* OnDisk(const std::string& fileName) const;
     const TRecordLines* PathLines(int type);  // d_b_<t>_.txt, read once
     bool skipped_ = false;
-    std::set<std::string> noted_;
+    std::set<std::string> noted_;  // texts noted
+    struct TFileNote {
+        std::string text;  // the first note of the file
+        int index = -1;    // in the tally's notes, -1 past its cap
+        int more = 0;      // later notes of the file
+    };
+    std::map<std::string, TFileNote> filesNoted_;
 
     bool medcartRead_ = false;
     std::unique_ptr<sys::TStringList> medcart_;
-    bool birthRead_ = false, birthOk_ = false;
+    bool birthRead_ = false, birthOk_ = false, birthNoted_ = false;
+    std::string birthFault_;  // why the date does not read
     sys::TDateTime birth_ = 0;
+    void ReadBirth();
     bool statRead_ = false;
     std::unique_ptr<sys::TStringList> stat_;
+    int statLines_ = 0;  // lines the file has
     bool dispensaryRead_ = false;
     std::vector<sys::TStringList> dispensary_;
     std::map<int, std::optional<std::vector<TIndexEntry>>> dates_, indexes_, nextVisits_;

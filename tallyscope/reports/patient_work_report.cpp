@@ -9,11 +9,13 @@ namespace tallyscope {
 void TPatientWorkCounter::Gather(TPatient& patient, const TWalkPeriod& period,
                                  std::vector<std::pair<int, TVisitRow>>& rows) {
     // The patients of the period filter, and of their visits those of the
-    // period only.
-    ForEachVisitInPeriod(patient, period, VisitKindsInPeriod(patient, period.begin, period.end),
-                         visitline::kNextVisit + 1, [&](int kind, const TIndexEntry& e, const TRecordLines& record) {
-                             rows.emplace_back(kind, ReadVisitRow(patient, record, e.dateText));
-                         });
+    // period only; a record too old to hold line 28 gives no row.
+    ForEachVisitInPeriod(
+        patient, period, VisitKindsInPeriod(patient, period.begin, period.end), visitline::kNextVisit + 1,
+        [&](int kind, const TIndexEntry& e, const TRecordLines& record) {
+            rows.emplace_back(kind, ReadVisitRow(patient, record, e.dateText));
+        },
+        TShortRecord::silent);
 }
 
 const TVisitDiaryTexts& PatientWorkTexts() {

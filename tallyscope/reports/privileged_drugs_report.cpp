@@ -1,5 +1,8 @@
 #include "tallyscope/reports/privileged_drugs_report.h"
 
+#include <optional>
+
+#include "common/card_files.h"
 #include "common/page_fragments.h"
 #include "platform/text/text.h"
 #include "tallyscope/reports/period_filter.h"
@@ -15,20 +18,21 @@ void TPrivilegedDrugsCounter::Count(TPatient& patient, const TWalkPeriod& period
     const sys::TStringList* card = patient.Medcart();
     if (!card) return;
     std::vector<TPrescriptionRowLine>& rows = rows_.at(static_cast<size_t>(period.index));
-    bool any = false, born = true;
+    // Only a patient with prescriptions in the period needs his card's other
+    // file, as far as the policy series (line 5), and his birth date: one not
+    // yet born at its end gives none.
+    std::optional<TPrescriptionPatient> who;
+    bool counted = true;
     ForEachVisitInPeriod(patient, period, 0xF, visitline::kPrivilegedDrugs + 1,
                          [&](int, const TIndexEntry& e, const TRecordLines& record) {
-                             if (!born || record[visitline::kPrivilegedDrugs].empty()) return;
-                             if (!any) {
-                                 // Only a patient with prescriptions in the period needs
-                                 // his birth date: one not yet born at its end gives none.
-                                 sys::TDateTime birth = 0;
-                                 any = true;
-                                 born = BornByPeriodEnd(patient, period.end, birth);
-                                 if (!born) return;
+                             if (!counted || record[visitline::kPrivilegedDrugs].empty()) return;
+                             if (!who) {
+                                 const sys::TStringList* stat = patient.StatExtra(common::statextra::kPolicySeries + 1);
+                                 counted = stat && !patient.NotBornBy(period.end);
+                                 if (!counted) return;
+                                 who = PrescriptionPatient(*card, stat, patient.Name());
                              }
-                             const TPrescriptionPatient who = PrescriptionPatient(*card, patient.StatExtra(), patient.Name());
-                             if (AddVisitPrescriptions(who, record, rows) > 0)
+                             if (AddVisitPrescriptions(*who, record, rows) > 0)
                                  patient.SkipRecord(patient.Shown(e.path + "\\d.txt") +
                                                     ": рецепт без серии, номера, препарата или количества упаковок");
                          });

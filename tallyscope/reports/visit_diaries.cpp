@@ -92,19 +92,21 @@ void VisitCountTable(sys::TStringList& page, const TVisitBandRows& rows) {
 
 }  // namespace
 
-bool BornByPeriodEnd(TPatient& patient, sys::TDateTime end, sys::TDateTime& birth) {
-    return patient.BirthDate(birth) && BornBy(birth, end);
+int AgeAtPeriodEnd(TPatient& patient, sys::TDateTime end) {
+    sys::TDateTime birth = 0;
+    return patient.BirthDate(birth) ? CountingAge(birth, end) : kUnknownAge;
 }
 
 void ForEachVisitInPeriod(TPatient& patient, const TWalkPeriod& period, unsigned kinds, int minLines,
-                          const std::function<void(int kind, const TIndexEntry& entry, const TRecordLines& record)>& visit) {
+                          const std::function<void(int kind, const TIndexEntry& entry, const TRecordLines& record)>& visit,
+                          TShortRecord shortRecord) {
     for (int k = 0; k < 4; ++k) {
         if (!(kinds & (1u << k))) continue;
         const std::vector<TIndexEntry>* index = patient.Index(k);
         if (!index) continue;
         for (const TIndexEntry& e : *index) {
             if (e.date < period.begin || e.date > period.end) continue;
-            if (const TRecordLines* record = patient.EntryLines(e.path, minLines)) visit(k, e, *record);
+            if (const TRecordLines* record = patient.EntryLines(e.path, minLines, shortRecord)) visit(k, e, *record);
         }
     }
 }
@@ -189,12 +191,13 @@ void TDistrictProfile::Count(TPatient& patient, sys::TDateTime today, sys::TDate
     namespace mc = common::medcart;
     namespace se = common::statextra;
     if (const sys::TStringList* card = patient.Medcart()) {
-        sys::TDateTime birth = 0;
-        const bool dated = patient.BirthDate(birth);
-        if (dated && !BornBy(birth, end)) return;  // not yet born in the period
+        // Not yet born in the period; one whose birth date does not read is
+        // of the registry, in neither age group.
+        if (patient.NotBornBy(end)) return;
         ++patients;
         if ((*card)[mc::kDisabled] == "1") ++disabled;
-        if (dated && BornBy(birth, today)) {
+        sys::TDateTime birth = 0;
+        if (patient.BirthDate(birth) && BornBy(birth, today)) {
             if (CountingAge(birth, today) >= 18)
                 ++adults;
             else
@@ -309,10 +312,10 @@ void TVisitDiaryCounter::Count(TPatient& patient, const TWalkPeriod& period) {
     profiles_.at(static_cast<size_t>(period.index)).Count(patient, today_, period.end);
     found_.clear();
     Gather(patient, period, found_);
-    if (found_.empty()) return;
-    sys::TDateTime birth = 0;
-    if (!BornByPeriodEnd(patient, period.end, birth)) return;
-    const int age = CountingAge(birth, period.end);
+    if (found_.empty() || patient.NotBornBy(period.end)) return;
+    // Without a birth date his rows are in the kind's table and among the
+    // privileged, in no age band.
+    const int age = AgeAtPeriodEnd(patient, period.end);
     const int sex = patient.Sex();
     const sys::TStringList* stat = patient.StatExtra();
     const bool privileged = stat && (*stat)[common::statextra::kBenefitFlag] == "1";

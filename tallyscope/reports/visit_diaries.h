@@ -15,16 +15,16 @@
 
 namespace tallyscope {
 
-// True, with Birth, when Patient's birth date can be read and is not after
-// End: one born later is not counted in a period ending then, one whose date
-// cannot be read is skipped (noted).
-bool BornByPeriodEnd(TPatient& patient, sys::TDateTime end, sys::TDateTime& birth);
+// Patient's age in whole years at End; kUnknownAge, noted, when his birth
+// date does not read (only the figures by age leave him out).
+int AgeAtPeriodEnd(TPatient& patient, sys::TDateTime end);
 
 // The visits of Kinds (bit k for visit kind k) dated in Period, kind by kind
 // in index order, each with its record of at least MinLines lines (those it
-// cannot read are skipped and noted).
+// cannot read are skipped and noted, a shorter one as ShortRecord says).
 void ForEachVisitInPeriod(TPatient& patient, const TWalkPeriod& period, unsigned kinds, int minLines,
-                          const std::function<void(int kind, const TIndexEntry& entry, const TRecordLines& record)>& visit);
+                          const std::function<void(int kind, const TIndexEntry& entry, const TRecordLines& record)>& visit,
+                          TShortRecord shortRecord = TShortRecord::noted);
 
 // One visit as the visit tables show it, its fields as stored.
 struct TVisitRow {

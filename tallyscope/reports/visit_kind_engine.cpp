@@ -87,15 +87,15 @@ int TVisitKindReferences::ClassOf(const std::string& code) const {
 
 std::string PatientCardLink(const std::string& folder) { return "../Client/Patient/" + folder + "/index_main.htm"; }
 
-bool ReadVisitPatient(TPatient& patient, const std::vector<TWalkPeriod>& periods, TVisitPatient& out) {
+bool ReadVisitPatient(TPatient& patient, const std::vector<TWalkPeriod>& periods, TVisitPatient& out,
+                      const TVisitPatientNeeds& needs) {
     namespace mc = common::medcart;
     out = TVisitPatient();
     // A folder without both card files (the registry's images) is no patient.
     if (!patient.HasFile("ambcart2.txt") || !patient.HasFile("ambcart.txt")) return false;
     const sys::TStringList* card = patient.Medcart();
-    const sys::TStringList* stat = patient.StatExtra();
+    const sys::TStringList* stat = patient.StatExtra(needs.statLines);
     if (!card || !stat) return false;  // told by the readers
-    if (!patient.BirthDate(out.birth)) return false;
     const sys::TStringList& c = *card;
     out.folder = patient.Name();
     out.name = c[mc::kSurname] + " " + c[mc::kFirstName] + " " + c[mc::kPatronymic] + " ";
@@ -104,12 +104,15 @@ bool ReadVisitPatient(TPatient& patient, const std::vector<TWalkPeriod>& periods
     out.sex = patient.Sex();
     out.prescriptions = PrescriptionPatient(c, stat, out.folder);
     out.counted.assign(periods.size(), 0);
-    out.ages.assign(periods.size(), 0);
+    out.ages.assign(periods.size(), kUnknownAge);
+    // A birth date that does not read leaves him out of what needs his age
+    // only (noted where an age is asked for).
+    const bool aged = needs.ages && patient.BirthDate(out.birth);
     for (size_t i = 0; i < periods.size(); ++i) {
         // Not yet born at a period's end: not in that period.
-        if (!BornBy(out.birth, periods[i].end)) continue;
+        if (patient.NotBornBy(periods[i].end)) continue;
         out.counted[i] = 1;
-        out.ages[i] = CountingAge(out.birth, periods[i].end);
+        if (aged) out.ages[i] = CountingAge(out.birth, periods[i].end);
     }
     return true;
 }
@@ -254,9 +257,11 @@ void TVisitKindGatherer::StudyNeeds(TPatient& patient, const TVisitPatient& p, i
 }
 
 void TVisitKindGatherer::VaccinationNeeds(TPatient& patient, const TVisitPatient& p, int period) {
+    // Whether a vaccination is due hangs on the interval of his age group.
+    const int age = p.ages[static_cast<size_t>(period)];
+    if (age == kUnknownAge) return;
     const std::optional<std::vector<TVaccinationRow>> rows = ReadVaccinations(patient, refs_.vaccines);
     if (!rows) return;
-    const int age = p.ages[static_cast<size_t>(period)];
     const TWalkPeriod& when = periods_[static_cast<size_t>(period)];
     const std::optional<TVaccinationDue> due = FirstDueVaccination(*rows, refs_.vaccines, age, when.begin, when.end);
     if (due)
@@ -301,28 +306,33 @@ TControlCardRow CardByEnd(const TControlCardRow& card, sys::TDateTime end) {
 const TClassItem* TVisitKindGatherer::Keep(TClassItem item) { return &classItems_.emplace_back(std::move(item)); }
 
 void TVisitKindGatherer::ControlCards(TPatient& patient, const TVisitPatient& p) {
-    const std::vector<TIndexEntry>* index = patient.Index(dtControlCard);
-    if (!index) return;
-    for (const TIndexEntry& e : *index) {
-        const TRecordLines* record = patient.EntryLines(e.path, kControlCardLines);
-        if (!record) continue;  // told by the reader
+    // Every entry path of d_b_8_.txt, so that what db_8_.txt says of their
+    // dates (a line that is no date, or none) loses no card; a card dated
+    // there is not yet on the register of a period that ends before it.
+    if (!patient.HasFile("db_8_.txt") || !patient.HasFile("d_b_8_.txt")) return;
+    for (int line = 0, n = patient.IndexPathCount(dtControlCard); line < n; ++line) {
+        const std::string path(patient.IndexPath(dtControlCard, line));
+        if (path.empty()) continue;  // no entry on that line (or told by the reader)
+        const TRecordLines* record = patient.EntryLines(path, kControlCardLines);
+        if (!record) continue;  // not saved yet, or told by the reader
         const TRecordLines& r = *record;
         TControlCardRow& card = cards_.emplace_back(TControlCardRow{
             p.name, p.link, std::string(r[kCardTakenOn]), std::string(r[kCardDiagnosis]), std::string(r[kCardCode]),
             std::string(r[kCardVisits]), std::string(r[kCardActivities])});
         // Items short of their fields are left out of the page: told here.
         const auto none = [](const auto&) {};
-        for (const auto& [line, shortItems] : {std::pair{kCardVisits, ForEachListItem<2>(card.visits, none)},
-                                               std::pair{kCardActivities, ForEachListItem<3>(card.activities, none)}})
+        for (const auto& [cardLine, shortItems] : {std::pair{kCardVisits, ForEachListItem<2>(card.visits, none)},
+                                                   std::pair{kCardActivities, ForEachListItem<3>(card.activities, none)}})
             if (shortItems > 0)
-                patient.SkipRecord(patient.Shown(e.path + "\\d.txt") + ", строка " + sys::IntToStr(line + 1) +
+                patient.SkipRecord(patient.Shown(path + "\\d.txt") + ", строка " + sys::IntToStr(cardLine + 1) +
                                    ": неполных пунктов " + sys::IntToStr(shortItems));
         const int classIndex = refs_.ClassOf(card.code);
         const TClassItem* classItem = classIndex >= 0 ? Keep({p.name, p.link, card.code + " " + card.diagnosis}) : nullptr;
+        const sys::TDateTime entered = patient.IndexLineDate(dtControlCard, line);
         const TControlCardRow* shown = &card;  // the card as the last period saw it
         for (size_t i = 0; i < periods_.size(); ++i) {
             // A card entered after a period's end is not on that period's register.
-            if (!p.counted[i] || e.date > periods_[i].end) continue;
+            if (!p.counted[i] || entered > periods_[i].end) continue;
             TControlCardRow byEnd = CardByEnd(card, periods_[i].end);
             if (byEnd.visits != shown->visits || byEnd.activities != shown->activities)
                 shown = byEnd.visits == card.visits && byEnd.activities == card.activities

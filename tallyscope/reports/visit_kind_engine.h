@@ -9,7 +9,7 @@
 // TVisitKindGatherer it needs, each over all the periods at once:
 //
 //   TVisitPatient p;
-//   if (!ReadVisitPatient(patient, periods, p)) return;   // no card, skipped
+//   if (!ReadVisitPatient(patient, periods, p, {6})) return;  // no card, skipped
 //   // a population report clears p.counted[i] where he is not of it
 //   std::vector<char> seen;                               // per period
 //   gatherer.SelectVisits(patient, p, dtAmbulatory, steps, seen);
@@ -79,14 +79,27 @@ struct TVisitPatient {
     int sex = 1;            // 0 man, 1 woman
     TPrescriptionPatient prescriptions;  // what his prescription rows show of him
     // Per period of the run: counted (born by its end; a report may take
-    // him out of a period further) and his age in whole years at its end.
+    // him out of a period further) and his age in whole years at its end
+    // (kUnknownAge when his birth date does not read).
     std::vector<char> counted;
     std::vector<int> ages;
 };
 
+// What a report reads of a patient's cards besides his name: ambcart2.txt
+// as far as StatLines (the lines its counting cannot do without; a shorter
+// file leaves him out of it, noted), and his ages at the periods' ends,
+// unless Ages is false (kUnknownAge then, and his birth date is not asked).
+struct TVisitPatientNeeds {
+    int statLines = 0;
+    bool ages = true;
+};
+
 // False when the folder is no patient (either card file missing) or his
-// card cannot be read, which the readers note.
-bool ReadVisitPatient(TPatient& patient, const std::vector<TWalkPeriod>& periods, TVisitPatient& out);
+// cards cannot be read as far as Needs, which the readers note. A birth
+// date that does not read leaves his ages kUnknownAge: he counts wherever
+// no age is needed.
+bool ReadVisitPatient(TPatient& patient, const std::vector<TWalkPeriod>& periods, TVisitPatient& out,
+                      const TVisitPatientNeeds& needs);
 
 // The card page of a patient folder, seen from the report pages.
 std::string PatientCardLink(const std::string& folder);
@@ -248,7 +261,8 @@ public:
     // Period (index of the run's periods).
     void StudyNeeds(TPatient& patient, const TVisitPatient& p, int period);
     void VaccinationNeeds(TPatient& patient, const TVisitPatient& p, int period);
-    // Every control card of the patient entered by a period's end, in each
+    // Every control card of the patient's path index entered by a period's
+    // end (one whose entry date does not read, in every period), in each
     // period he is counted in, as it stood then (CardByEnd); each under the
     // class of its diagnosis code.
     void ControlCards(TPatient& patient, const TVisitPatient& p);

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "common/card_files.h"
 #include "common/page_fragments.h"
 #include "platform/text/text.h"
 #include "tallyscope/reports/count_cells.h"
@@ -192,7 +193,8 @@ void TVisitKindCounter::Count(TPatient& patient, const TWalkPeriod&) {
     if (patient.Serial() == current_) return;
     current_ = patient.Serial();
     TVisitPatient p;
-    if (!ReadVisitPatient(patient, periods_, p)) return;
+    // His card's other file as far as the policy series his prescriptions show.
+    if (!ReadVisitPatient(patient, periods_, p, {common::statextra::kPolicySeries + 1})) return;
     if (profile_.dispensary) gatherer_->ControlCards(patient, p);
     TVisitKindGatherer::TSteps steps;
     // The dispensary report's classes are those of the control cards.

@@ -288,6 +288,7 @@ void SectionTextCell(TPageText& page, std::string_view open, std::string_view te
 void SectionNumberCell(TPageText& page, std::string_view open, long long n, std::string_view anchor) {
     NumberCell(page, open, n, anchor);
 }
+void SectionAgeCell(TPageText& page, std::string_view open, int age) { AgeCell(page, open, age); }
 void SectionLinkCell(TPageText& page, std::string_view open, std::string_view link, std::string_view name) {
     LinkCell(page, open, link, name);
 }

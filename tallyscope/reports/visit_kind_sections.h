@@ -89,6 +89,8 @@ void SectionCell(TPageText& page, std::string_view open, std::string_view conten
 void SectionTextCell(TPageText& page, std::string_view open, std::string_view text);  // in bold
 // A number in bold, linking "#" + Anchor when one is given.
 void SectionNumberCell(TPageText& page, std::string_view open, long long n, std::string_view anchor = {});
+// An age in bold, empty when not known.
+void SectionAgeCell(TPageText& page, std::string_view open, int age);
 // A name in bold linked to Link, opened in a new window.
 void SectionLinkCell(TPageText& page, std::string_view open, std::string_view link, std::string_view name);
 // The shaded header row of bold captions at their widths.

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/files/files.h"
 #include "platform/text/text.h"
 #include "tallyscope/reports/icd_codes.h"
 #include "tallyscope/shell/report_pages.h"
@@ -42,8 +43,13 @@ void TForm5::Action1Execute() {
     std::vector<std::pair<std::string, sys::TStringList>> tree;
     for (int i = 0; i < classes.Count(); ++i) {
         sys::TStringList blocks;
-        if (!LoadSettingsFile(IcdBlockListPath(i), blocks))
+        if (!LoadSettingsFile(IcdBlockListPath(i), blocks)) {
+            // The surgery groups of the surgical parameters stand in the
+            // class list too, each with a folder of items beside it in place
+            // of a block list: no class of the tree.
+            if (!classes[i].empty() && sys::FileExists(IcdTableFolder() + "\\" + classes[i] + "\\0.txt")) continue;
             throw sys::Exception("Не найден список блоков МКБ-10 " + DataRootPath(IcdBlockListPath(i)) + ".");
+        }
         tree.emplace_back(classes[i], std::move(blocks));
     }
     for (const auto& [title, blocks] : tree) {

@@ -1,8 +1,8 @@
 // The postoperative complications report (code os) over the fixture ward:
 // every row processed, ticked or not; the counts and records of both
 // registries for two periods counted by hand; the outcome records read as
-// upgraded but never written; the passport's pages untouched; a missing
-// attending doctor line told on the index page.
+// upgraded but never written; the passport's pages untouched; without the
+// data root's attending doctor line the program's doctor line.
 #include "report_pages.h"
 #include "tallyscope/inpatient/complications_report.h"
 #include "tallyscope/shell/run_state.h"
@@ -129,17 +129,24 @@ TEST_F(ComplicationsReportTest, ThePageOfTheFirstPeriodIsItsGoldenCopy) {
     pages::ExpectGolden(Page("report_os_0_.htm"), "report_os_0_.htm");
 }
 
-TEST_F(ComplicationsReportTest, WithoutTheAttendingDoctorLineTheColumnStaysEmptyAndTheIndexSaysSo) {
-    sys::DeleteFile(root.PathOf("Client\\ld.txt"));
-    Run();
-    EXPECT_TRUE(host.Errors().empty());
-    EXPECT_NE(Page("report_os_0_.htm").find("Осложнений не ожидалось\r\n</td>\r\n<td width=\"20%\" valign=\"top\" "
-                                            "bgcolor=\"#EEEEEE\">\r\n<b>Фамилия Имя Отчество</b>\r\n</td>\r\n<td "
-                                            "width=\"20%\" valign=\"top\" bgcolor=\"#EEEEEE\">\r\n<b></b>"),
-              std::string::npos);
-    EXPECT_NE(Page("anal_report_os_.htm")
-                  .find("<li>Client\\ld.txt: нет строки лечащего врача; графа &quot;Лечащий врач&quot; не заполнена</li>"),
-              std::string::npos);
+TEST_F(ComplicationsReportTest, WithoutClientDoctorLineTheProgramsDoctorIsTheAttendingOne) {
+    // No Client\ld.txt, and one whose line 0 is empty: the doctor line of
+    // Base\ld.txt fills the column, and nothing is told.
+    for (const bool empty : {false, true}) {
+        SCOPED_TRACE(empty);
+        if (empty)
+            root.WriteLines("Client\\ld.txt", {"", "Лечащий Л.Л."});
+        else
+            sys::DeleteFile(root.PathOf("Client\\ld.txt"));
+        Run();
+        EXPECT_TRUE(host.Errors().empty());
+        const std::string first = Page("report_os_0_.htm");
+        EXPECT_EQ(Text(first, "<b>Лечащий врач</b>\r\n</td>\r\n</tr>\r\n<tr>", "</table>"),
+                  "Лечащий врач 02.02.07 05.02.07 10.10.50 Аппендэктомия лапароскопическая Плановая Острый аппендицит "
+                  "K35.8 Осложнений не ожидалось Фамилия Имя Отчество " + std::string(ward::kDoctor));
+        EXPECT_EQ(first.find("Лечащий Л.Л."), std::string::npos);
+        EXPECT_EQ(Page("anal_report_os_.htm").find("ld.txt"), std::string::npos);
+    }
 }
 
 }  // namespace

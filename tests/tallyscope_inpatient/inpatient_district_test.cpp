@@ -1,18 +1,19 @@
 // The synthetic district's inpatient case histories: cases in both
 // registries, each file with the layout the inpatient reports read, and the
-// three reports over the whole district read them without a skip (but the
-// installation's own gaps: no attending doctor line, no surgery groups).
-// Copies of the district with one case file damaged change only the pages of
-// the reports that read the damaged part.
+// three reports over the whole district read them without a skip or a gap
+// of the installation. On a district of 200 cards the operations, their
+// surgeons and complications fill the complications report, and the surgery
+// groups installed with the program count in every table of the surgical
+// parameters. Copies of the district with one case file damaged change only
+// the pages of the reports that read the damaged part.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
-#include "bench/district.h"
 #include "common/records.h"
 #include "platform/text/text.h"
 #include "report_pages.h"
@@ -24,29 +25,29 @@
 #include "tallyscope/shell/run_state.h"
 #include "tallyscope/inpatient/inpatient_run.h"
 #include "tests/tallyscope_shell/shell_fixture.h"
+#include "district_fixture.h"
 #include "ward_fixture.h"
 
 using namespace tallyscope;
+using pages::Text;
 namespace fs = std::filesystem;
 
 namespace {
 
 class InpatientDistrictTest : public TallyscopeTest {
 protected:
-    void SetUp() override {
+    void SetUp() override { Make(80); }
+    void Make(int cards) {
         TallyscopeTest::SetUp();
         sys::SetTestClock(sys::EncodeDate(2024, 3, 15) + 0.5);
-        bench::DistrictOptions o;
-        o.cards = 80;
-        o.seed = 7;
-        o.archivedPercent = 25;
-        o.recycledPercent = 5;
-        o.endYear = 2024;
-        o.endMonth = 3;
-        o.endDay = 15;
-        o.clear = true;
-        o.threads = 2;
-        bench::MakeDistrict(sys::NativePath(root.Path()), o);
+        ward::MakeDistrict(root, cards);
+    }
+    // The patients of both registries over the whole span, as the reports
+    // take them.
+    void FilterWholeSpan(TSkipNotes& notes) {
+        PeriodBegin = "01.01.05";
+        PeriodEnd = "15.03.24";
+        RunRegistryFilter(notes);
     }
     fs::path Native(const std::string& relative) { return fs::path(sys::NativePath(root.PathOf(relative))); }
     // "Создать документы" of the three kinds, each over its two periods.
@@ -93,11 +94,9 @@ TEST_F(InpatientDistrictTest, CasesInBothRegistriesHoldTheReportsLayout) {
 }
 
 TEST_F(InpatientDistrictTest, TheWardAnalysisCountsEveryCaseOfThePeriod) {
-    PeriodBegin = "01.01.05";
-    PeriodEnd = "15.03.24";
     TWalkTally tally;
     TSkipNotes notes(tally);
-    RunRegistryFilter(notes);
+    FilterWholeSpan(notes);
     TCaseLibrary archive(InpatientArchiveFolder(), ~0u, notes);
     const TCaseList cases = archive.Cases(ArchivePatientIds);
     sys::TStringList rows, totals;
@@ -119,17 +118,161 @@ TEST_F(InpatientDistrictTest, TheThreeReportsRunOverTheWholeDistrict) {
     for (const char* code : {"st", "os", "hp"})
         for (int n = 0; n < 2; ++n)
             EXPECT_TRUE(root.FileExists("Base\\report_" + std::string(code) + "_" + std::to_string(n) + "_.htm")) << code;
-    // Every case read; what the installation lacks is told: no attending
-    // doctor line, and none of the surgery groups in the class list.
-    EXPECT_EQ(root.ReadFile("Base\\anal_report_st_.htm").find("При последнем расчете"), std::string::npos);
-    EXPECT_EQ(root.ReadFile("Base\\anal_report_hp_.htm").find("При последнем расчете"), std::string::npos);
-    const std::string os = root.ReadFile("Base\\anal_report_os_.htm");
-    EXPECT_NE(os.find("записей - 1.</b>"), std::string::npos);
-    EXPECT_NE(os.find("Client\\ld.txt: нет строки лечащего врача"), std::string::npos);
+    // Every case read, and nothing the installation lacks: the attending
+    // doctor is the program's doctor line, the surgery groups are installed.
+    for (const char* code : {"st", "os", "hp"})
+        EXPECT_EQ(root.ReadFile("Base\\anal_report_" + std::string(code) + "_.htm").find("При последнем расчете"),
+                  std::string::npos)
+            << code;
     const std::string hp = root.ReadFile("Base\\report_hp_0_.htm");
-    int gaps = 0;
-    for (size_t at = 0; (at = hp.find("не найдена в списке", at)) != std::string::npos; ++at) ++gaps;
-    EXPECT_EQ(gaps, 5);
+    EXPECT_EQ(hp.find("не найдена в списке"), std::string::npos);
+    EXPECT_EQ(hp.find("Нет файла"), std::string::npos);
+}
+
+// The groups as installed: the items the page's headings promise (7
+// emergency, 14 urgent), each with its operations or code prefixes.
+TEST(InstalledSurgeryGroups, EveryGroupHasItsItemsAndTheirLists) {
+    testsupport::DataRoot root;
+    sys::SetExecutableFolderForTests(root.PathOf("stat_all\\tallyscope"));
+    const TSurgeryGroups groups = TSurgeryGroups::Load();
+    sys::SetExecutableFolderForTests("");
+    for (const auto& [group, items] : {std::pair{&groups.planned, 8u}, std::pair{&groups.emergency, 7u},
+                                       std::pair{&groups.urgent, 14u}, std::pair{&groups.purulent, 10u},
+                                       std::pair{&groups.vascular, 8u}}) {
+        SCOPED_TRACE(group->name);
+        EXPECT_TRUE(group->gaps.empty()) << group->gaps.front();
+        EXPECT_EQ(group->items.size(), items);
+        ASSERT_EQ(group->lines.size(), group->items.size());
+        for (size_t m = 0; m < group->items.size(); ++m) {
+            EXPECT_FALSE(group->items[m].empty()) << m;
+            EXPECT_FALSE(group->lines[m].empty()) << group->items[m];
+            for (const std::string& line : group->lines[m]) EXPECT_FALSE(line.empty()) << group->items[m];
+        }
+    }
+}
+
+class SurgicalDistrictTest : public InpatientDistrictTest {
+protected:
+    void SetUp() override { Make(200); }
+    // Both reports over one period of the whole district, from the editor.
+    void RunBoth() {
+        for (const char* code : {"os", "hp"}) WritePeriods(code, {"01.01.05"}, {"15.03.24"});
+        for (const char* node : {"Послеоперационные осложнения", "Хирургические параметры"})
+            InEditor(node, [] { Form2->ToolButton1.UserClick(); });
+        EXPECT_TRUE(host.Errors().empty()) << host.Errors().front();
+    }
+    // The items' counts of a group row of SurgeryParamsRows, summed.
+    static long long Sum(const sys::TStringList& rows, int row) {
+        sys::TStringList fields;
+        common::SplitString("^", rows[row], fields);
+        long long sum = 0;
+        for (const std::string& f : fields) sum += std::stoll(f);
+        return sum;
+    }
+};
+
+TEST_F(SurgicalDistrictTest, BothReportsCountInEveryTableAndNameTheAttendingDoctor) {
+    // Operations on a share of the cards, by several surgeons, some with
+    // complications; every operation with its lines of complications.
+    int cards = 0, operated = 0;
+    std::set<std::string> surgeons;
+    int complicated = 0;
+    for (const char* registry : {"Client\\Patient", "Client\\Archives", "recicl"})
+        for (const auto& e : fs::directory_iterator(Native(registry))) {
+            const std::string card = std::string(registry) + "\\" + e.path().filename().string() + "\\";
+            if (!root.FileExists(card + "ambcart.txt")) continue;
+            ++cards;
+            if (!root.FileExists(card + "operation.txt")) continue;
+            const std::vector<std::string> ops = root.ReadLines(card + "operation.txt");
+            const std::vector<std::string> real = root.ReadLines(card + "oslog_all.txt");
+            ASSERT_EQ(real.size(), ops.size()) << card;
+            ASSERT_EQ(root.ReadLines(card + "oslog_epi_all_hy.txt").size(), ops.size()) << card;
+            operated += !ops.empty();
+            for (size_t i = 0; i < ops.size(); ++i) {
+                sys::TStringList z, x;
+                common::SplitString("^", ops[i], z);
+                common::SplitString("^", real[i], x);
+                ASSERT_EQ(z.Count(), 25) << card;
+                ASSERT_EQ(x.Count(), 22) << card;
+                surgeons.insert(z[15].substr(0, z[15].find('%')));
+                // The complications report reads the two registries, not the recycle bin.
+                complicated += x[0] == "1" && std::string(registry) != "recicl";
+            }
+        }
+    EXPECT_EQ(cards, 200);
+    EXPECT_GE(operated, cards * 10 / 100);
+    EXPECT_LE(operated, cards * 20 / 100);
+    EXPECT_GE(surgeons.size(), 3u);
+    EXPECT_GE(complicated, 2);
+
+    RunBoth();
+    for (const char* code : {"os", "hp"})
+        EXPECT_EQ(root.ReadFile("Base\\anal_report_" + std::string(code) + "_.htm").find("При последнем расчете"),
+                  std::string::npos)
+            << code;
+
+    // The surgical parameters: the installed groups over the archive, each
+    // table with its patients or operations.
+    TWalkTally tally;
+    TSkipNotes notes(tally);
+    FilterWholeSpan(notes);
+    TCaseLibrary archive(InpatientArchiveFolder(), ~0u, notes);
+    sys::TStringList rows;
+    BuildSurgeryParamsTable(archive.Cases(ArchivePatientIds), TSurgeryGroups::Load(), sys::EncodeDate(2024, 3, 15),
+                            rows, notes);
+    EXPECT_TRUE(tally.Clean()) << (tally.notes.empty() ? "" : tally.notes[0]);
+    EXPECT_GT(Sum(rows, 1), 0);   // planned operations
+    EXPECT_GT(Sum(rows, 10), 0);  // emergency deliveries
+    EXPECT_GT(Sum(rows, 31), 0);  // urgent deliveries
+    EXPECT_GT(Sum(rows, 52), 0);  // purulent patients
+    EXPECT_GT(Sum(rows, 59), 0);  // vascular patients
+    EXPECT_GT(std::stoi(rows[77]), 0);  // children among the admitted
+
+    const std::string hp = root.ReadFile("Base\\report_hp_0_.htm");
+    EXPECT_EQ(hp.find("не найдена в списке"), std::string::npos);
+    // Each table shows the counts of the rows above; the totals of cont1,
+    // cont4 and cont5 close with the sums.
+    auto total = [&](const char* anchor, int row, int items) {
+        const std::string table = Text(hp, std::string("<a name=\"") + anchor + "\">", "</table>");
+        const std::string want = std::to_string(items + 1) + " Итого " + std::to_string(Sum(rows, row));
+        EXPECT_NE(table.find(want), std::string::npos) << anchor << ": " << table;
+    };
+    total("cont1", 1, 8);
+    total("cont4", 52, 10);
+    total("cont5", 59, 8);
+    for (const char* anchor : {"cont2", "cont3"})
+        EXPECT_NE(Text(hp, std::string("<a name=\"") + anchor + "\">", "</table>").find("1 Острый аппендицит Всего"),
+                  std::string::npos)
+            << anchor;
+
+    // The complications: operations with and without complications in both
+    // registries, every record's attending doctor the program's doctor line.
+    TCaseLibrary registry(InpatientRegistryFolder(), ~0u, notes);
+    int with = 0;
+    for (const auto& [library, ids] : {std::pair{&registry, &RegistryPatientIds}, std::pair{&archive, &ArchivePatientIds}}) {
+        sys::TStringList counts, links;
+        BuildComplicationsTable(library->Cases(*ids), ward::kDoctor, counts, links, notes);
+        EXPECT_GT(std::stoi(counts[complication_row::kWithout]), 0);
+        with += std::stoi(counts[complication_row::kWith]);
+    }
+    EXPECT_EQ(with, complicated);
+    EXPECT_TRUE(tally.Clean()) << (tally.notes.empty() ? "" : tally.notes[0]);
+    const std::string os = root.ReadFile("Base\\report_os_0_.htm");
+    int doctors = 0, records = 0;
+    for (const char* section : {"<a name=\"cont2\">", "<a name=\"cont3\">"}) {
+        const size_t from = os.find(section);
+        ASSERT_NE(from, std::string::npos);
+        const std::string part = os.substr(from, os.find("<a name=\"cont", from + 10) - from);
+        for (size_t at = 0; (at = part.find("/operation.htm\"", at)) != std::string::npos; ++at) ++records;
+        for (size_t at = 0; (at = part.find(std::string(ward::kDoctor) + "</b>", at)) != std::string::npos; ++at)
+            ++doctors;
+        for (size_t at = 0; (at = part.find("#EEEEEE\">\r\n" + std::string(ward::kDoctor) + "\r\n", at)) !=
+                            std::string::npos;
+             ++at)
+            ++doctors;
+    }
+    EXPECT_GT(records, 5);
+    EXPECT_EQ(doctors, records);
 }
 
 // The pages of the three kinds in the root's Base folder, by name: each
@@ -181,13 +324,14 @@ TEST_F(InpatientDistrictTest, ADamagedCopyChangesOnlyThePagesThatReadTheDamage) 
     ASSERT_TRUE(host.Errors().empty());
     const std::map<std::string, std::string> clean = InpatientPages(Native("Base"));
     ASSERT_EQ(clean.size(), 3u * 3 + 2 * 7);
-    // All three count the case: one operation in the complications, one
-    // admission in the surgical parameters.
+    // All three count the case: its emergency operation, the archive's one
+    // with a complication, beside the district's own operation without one;
+    // its admission beside that one's in the surgical parameters.
     ASSERT_NE(pages::Text(clean.at("report_os_0_.htm"), std::string("(Архив).</b>"), "</table>")
-                  .find("Операции без осложнений 1 1 0 1 0"),
+                  .find("Операции без осложнений 2 1 0 1 1"),
               std::string::npos);
     ASSERT_NE(pages::Text(clean.at("report_hp_0_.htm"), "<a name=\"cont7\">", "</table>")
-                  .find("1 Поступило 1 "),
+                  .find("1 Поступило 2 "),
               std::string::npos);
 
     struct Damage {

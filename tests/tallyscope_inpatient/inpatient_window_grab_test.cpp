@@ -2,7 +2,9 @@
 // tree's group "Стационарная помощь", each kind made from the selection
 // editor over the fixture ward, its index page shown by its node and its
 // period page (and for the diagnostics a full table page) opened by the
-// page's link; each grabbed as a picture.
+// page's link; each grabbed as a picture. Then the surgical parameters and
+// the complications over a generated district on a fresh installation: the
+// tables of the five surgery groups and the attending doctor's column.
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
@@ -17,6 +19,7 @@
 #include "tallyscope/shell/run_state.h"
 #include "tallyscope/shell/selection_editor.h"
 #include "tests/platform_qt/qt_test_support.h"
+#include "district_fixture.h"
 #include "ward_fixture.h"
 
 namespace {
@@ -111,6 +114,73 @@ TEST_F(InpatientWindowGrab, EachKindIsMadeAndItsPagesShown) {
                 ASSERT_TRUE(qthost::Grab(main, "tallyscope_inpatient_full_table.png"));
                 ExpectDrawn("tallyscope_inpatient_full_table.png");
             }
+        }
+        host->CloseAll();
+        ui::Application->FreeForms();
+    }
+    sys::ClearTestClock();
+}
+
+TEST_F(InpatientWindowGrab, TheSurgeryGroupsAndTheAttendingDoctorOverAGeneratedDistrict) {
+    testsupport::DataRoot root;
+    ward::MakeDistrict(root, 200);
+    for (const char* code : {"os", "hp"}) {
+        root.WriteLines(std::string("stat_all\\tallyscope\\Base\\") + code + "\\0.txt", {"01.01.05"});
+        root.WriteLines(std::string("stat_all\\tallyscope\\Base\\") + code + "\\1.txt", {"15.03.24"});
+    }
+    sys::SetTestClock(sys::EncodeDate(2024, 3, 15) + sys::EncodeTime(10, 30, 0, 0));
+    sys::SetExecutableFolderForTests(root.PathOf("stat_all\\tallyscope"));
+    {
+        tallyscope::CreateForms();
+        tallyscope::TForm1& main = *tallyscope::Form1;
+        main.Show();
+        auto* view = qobject_cast<QWebEngineView*>(host->WidgetOf(main.WebBrowser1));
+        ASSERT_NE(view, nullptr);
+        for (const auto& [node, code] : {std::pair{"Послеоперационные осложнения", "os"},
+                                         std::pair{"Хирургические параметры", "hp"}}) {
+            tallyscope::ReportCode = code;
+            tallyscope::Form2->PrepareFor(node);
+            ui::Dispatch([&] { tallyscope::Form2->ToolButton1Click(); });
+            ASSERT_TRUE(root.FileExists("Base\\report_" + std::string(code) + "_0_.htm")) << code;
+        }
+        main.ToolButton1.UserClick();  // the list hidden: the page at its width
+
+        // Each table at the top of the window, grabbed: the page's anchor,
+        // words the table must show, the picture.
+        struct Table {
+            const char* page;
+            const char* anchor;
+            const char* words;
+            const char* picture;
+        };
+        std::string shown;
+        for (const Table& t :
+             {Table{"report_hp_0_.htm", "cont1", "Желчнокаменная болезнь", "tallyscope_surgery_planned.png"},
+              Table{"report_hp_0_.htm", "cont2", "Желудочно-кишечное кровотечение", "tallyscope_surgery_emergency.png"},
+              Table{"report_hp_0_.htm", "cont3", "Травма груди", "tallyscope_surgery_urgent.png"},
+              Table{"report_hp_0_.htm", "cont4", "Гнойный мастит", "tallyscope_surgery_purulent.png"},
+              Table{"report_hp_0_.htm", "cont5", "Синдром диабетической стопы", "tallyscope_surgery_vascular.png"},
+              Table{"report_os_0_.htm", "cont2", "Лечащий врач", "tallyscope_complications_doctor.png"},
+              Table{"report_os_0_.htm", "cont3", "Реальные осложнения", "tallyscope_complications_complicated.png"}}) {
+            SCOPED_TRACE(t.picture);
+            // Each page opened once: its tables are scrolled to in turn.
+            if (t.page != shown) {
+                main.WebBrowser1.Navigate(root.PathOf(std::string("Base\\") + t.page));
+                shown = t.page;
+            }
+            const QString text = WaitForPageText(view->page(), qthost::ToQt(t.words));
+            EXPECT_TRUE(text.contains(qthost::ToQt(t.words)));
+            EXPECT_FALSE(text.contains(qthost::ToQt("не найдена в списке")));
+            // The table's heading scrolled to the top (or the page to its end).
+            const int y = RunJs(view->page(), QString::fromStdString(
+                                                  std::string("window.scrollTo(0, document.getElementsByName('") +
+                                                  t.anchor + "')[0].getBoundingClientRect().top + window.scrollY); "
+                                                  "Math.round(window.scrollY)"))
+                              .toInt();
+            EXPECT_GT(y, 0);
+            Settle(300);
+            ASSERT_TRUE(qthost::Grab(main, t.picture));
+            ExpectDrawn(t.picture);
         }
         host->CloseAll();
         ui::Application->FreeForms();

@@ -16,6 +16,7 @@
 //                                            99 12.05.07 no folder
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -250,13 +251,19 @@ inline void WriteWard(const testsupport::DataRoot& root) {
     root.WriteLines("Client\\ld.txt", {"Лечащий Л.Л."});
 }
 
-// The five surgery groups but the vascular one, listed in the class list.
+inline const char* const kSurgeryGroups[] = {"Плановая хирургическая помощь", "Зкстренная хирургическая помощь",
+                                             "Уренгентная хиругия", "Гнойная хирургия", "Патология сосудов"};
+
+// The five surgery groups of the fixture in place of the installed ones, all
+// but the vascular one listed in the class list.
 inline void WriteSurgeryGroups(const testsupport::DataRoot& root) {
     const std::string base = "stat_all\\tallyscope\\Base\\";
-    Lines classes = root.ReadLines(base + "0.txt");
-    for (const char* name : {"Плановая хирургическая помощь", "Зкстренная хирургическая помощь", "Уренгентная хиругия",
-                             "Гнойная хирургия"})
-        classes.push_back(name);
+    Lines classes;
+    for (const std::string& line : root.ReadLines(base + "0.txt"))
+        if (std::find(std::begin(kSurgeryGroups), std::end(kSurgeryGroups), line) == std::end(kSurgeryGroups))
+            classes.push_back(line);
+    for (const char* name : kSurgeryGroups)
+        if (std::string(name) != "Патология сосудов") classes.push_back(name);
     root.WriteLines(base + "0.txt", classes);
     auto group = [&](const std::string& name, const Lines& items, const std::vector<Lines>& lists, bool operations) {
         root.WriteLines(base + name + "\\0.txt", items);

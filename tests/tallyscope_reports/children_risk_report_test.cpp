@@ -517,10 +517,11 @@ TEST_F(ChildrenRiskReportTest, WhatCannotBeReadIsSkippedAndToldOnTheIndexPage) {
     EXPECT_NE(index.find("<b>Отчет по \"Группам риска\" за период:</b>"), std::string::npos);
     EXPECT_NE(index.find("<a href=\"report_gr_2_.htm\" ><b>01.07.06 - 30.09.06 </b></a>"), std::string::npos);
     size_t at = 0;
-    for (const char* note : {"Client\\Patient\\1\\db_3_.txt, строка 2: запись без даты &quot;  .  .  &quot;",
-                             "Client\\Patient\\1\\ii_x_.txt: посторонний файл",
+    // Card 1's index line "  .  .  " is nothing to mend: not named.
+    EXPECT_EQ(index.find("без даты"), std::string::npos);
+    for (const char* note : {"Client\\Patient\\1\\ii_x_.txt: посторонний файл",
                              "Client\\Patient\\1\\ii_20_.txt: такого исследования нет в списке исследований",
-                             "Client\\Patient\\6: в карте не указана дата рождения",
+                             "Client\\Patient\\6\\ambcart.txt: в карте не указана дата рождения",
                              "Client\\Patient\\8\\2006\\3\\1\\d.txt: строк 10 (старый формат)"}) {
         const size_t found = index.find(std::string("<li>") + note + "</li>", at);
         EXPECT_NE(found, std::string::npos) << note;
@@ -528,6 +529,41 @@ TEST_F(ChildrenRiskReportTest, WhatCannotBeReadIsSkippedAndToldOnTheIndexPage) {
     }
     // The man whose visit could not be read is still counted.
     EXPECT_EQ(Personified(Page("gr", 0), 17, 1).size(), 2u);
+}
+
+// Statistics files of an older version: the risk groups read them to line
+// 26 (the factors), the children's report to line 24 (the disability
+// diagnosis). A file just long enough changes no page; one line less leaves
+// the card out of that report only, named on its index page.
+TEST_F(ChildrenRiskReportTest, AShortStatisticsFileLeavesTheCardOutOfTheReportsThatReadPastItsEnd) {
+    struct Case {
+        const char* node;
+        const char* code;
+        const char* card;  // a member of the report
+        int lines;         // the lines the report reads
+    } cases[] = {{"Группы риска", "gr", "1", 27}, {"Дети", "de", "4", 25}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        Run(c.node);
+        auto page = [&](int n) { return root.ReadFile("Base\\report_" + std::string(c.code) + "_" + std::to_string(n) + "_.htm"); };
+        const std::string made0 = page(0), made1 = page(1);
+        const std::string file = fixture::PatientPath(c.card, "ambcart2.txt");
+        const Lines whole = root.ReadLines(file);
+        root.WriteLines(file, Lines(whole.begin(), whole.begin() + c.lines));
+        Run(c.node);
+        EXPECT_EQ(page(0), made0);
+        EXPECT_EQ(page(1), made1);
+        root.WriteLines(file, Lines(whole.begin(), whole.begin() + c.lines - 1));
+        Run(c.node);
+        const std::string link = "Client/Patient/" + std::string(c.card) + "/index_main.htm";
+        EXPECT_NE(made0.find(link), std::string::npos);
+        EXPECT_EQ(page(0).find(link), std::string::npos);
+        EXPECT_NE(root.ReadFile("Base\\anal_report_" + std::string(c.code) + "_.htm")
+                      .find("<li>Client\\Patient\\" + std::string(c.card) + "\\ambcart2.txt: строк " +
+                            std::to_string(c.lines - 1) + " вместо " + std::to_string(c.lines) + " (старый формат)</li>"),
+                  std::string::npos);
+        root.WriteLines(file, whole);
+    }
 }
 
 // ---------------------------------------------------------------- one pass per patient

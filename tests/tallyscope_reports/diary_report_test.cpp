@@ -211,5 +211,8 @@ TEST_F(TallyscopeTest, AnIndexPathAndTheWholeIndexReadThePathsOnce) {
     ASSERT_NE(patient.Index(0), nullptr);
     EXPECT_EQ(patient.Index(0)->size(), 1u);
     EXPECT_EQ(std::count(reads.begin(), reads.end(), PatientRegistryFolder() + "\\5\\d_b_0_.txt"), 1);
-    EXPECT_EQ(tally.skippedRecords, 2);
+    // Both faults are of one file: told once, with the number of the others.
+    EXPECT_EQ(tally.skippedRecords, 1);
+    EXPECT_EQ(tally.notes, (std::vector<std::string>{
+                               "Client\\Patient\\5\\d_b_0_.txt, строка 2: нет пути записи (и ещё в этом файле: 1)"}));
 }

@@ -367,6 +367,30 @@ TEST_F(Form1ReportTest, APeriodWithNothingInItStillCountsTheContingentTheOpenCar
     EXPECT_EQ(TableValues(Live("1_5"))[0], std::vector<int>(8, 0));
 }
 
+// Statistics files of an older version: the form reads lines 13 (death), 14
+// (disablement) and 21 (died at home) of them, and a file that lacks a line
+// leaves out only the figures of that line. Card 1's of 6 lines loses his
+// disablement in the period (column 23), card 4's of 13 her death at home
+// (columns 24 and 25); both stay disabled (column 22) and everything else.
+TEST_F(Form1ReportTest, AShortStatisticsFileLeavesOutOnlyTheFiguresOfItsMissingLines) {
+    for (const auto& [card, lines] : {std::pair{"1", 6}, std::pair{"4", 13}}) {
+        const Lines whole = root.ReadLines(PatientPath(card, "ambcart2.txt"));
+        root.WriteLines(PatientPath(card, "ambcart2.txt"), Lines(whole.begin(), whole.begin() + lines));
+    }
+    WritePeriods("vp", {"01.01.07"}, {"31.03.07"});
+    Run({0});
+    EXPECT_TRUE(host.Errors().empty()) << host.LastMessage();
+    const std::vector<Grid> tables = PageTables(root.ReadLines("Base\\report_vp_0_.htm"));
+    ASSERT_EQ(tables.size(), 6u);
+    EXPECT_EQ(Values(tables[0], 1, 2), kContingent);
+    EXPECT_EQ(Values(tables[1], 2, 2), kDispensary);
+    std::vector<std::vector<int>> care = kCareEvents;
+    care[0][8] = care[5][8] = 0;                      // 1's disablement
+    care[0][9] = care[0][10] = care[8][9] = care[8][10] = 0;  // 4's death at home
+    EXPECT_EQ(Values(tables[2], 2, 2), care);
+    EXPECT_EQ(root.ReadFile("Base\\anal_report_vp_.htm").find("ambcart2.txt"), std::string::npos);
+}
+
 TEST_F(Form1ReportTest, WithOneLiveTableMissingThePageIsWrittenAndNoTableNorArchive) {
     WritePeriods("vp", {"01.01.07"}, {"31.03.07"});
     const std::string before = sys::ReadFileBytes(Live("1_1"));
@@ -478,12 +502,12 @@ TEST_F(Form1ReportTest, DamagedRecordsAreSkippedAndNamedAndTheRestCounts) {
     EXPECT_TRUE(host.Errors().empty()) << host.LastMessage();
     const std::vector<Grid> tables = PageTables(root.ReadLines("Base\\report_vp_0_.htm"));
     ASSERT_EQ(tables.size(), 6u);
-    EXPECT_EQ(tables[0][1].back(), "6");  // 9 not among them
+    EXPECT_EQ(tables[0][1].back(), "6");  // 9, without an age, in no band of them
     EXPECT_EQ(tables[1][2][2], "3");      // 8's second open card counts; its activity not
     EXPECT_EQ(tables[1][2][4], "1");
     const Lines index = root.ReadLines("Base\\anal_report_vp_.htm");
     for (const char* note :
-         {"<li>Client\\Patient\\9: дата рождения &quot;31.02.80&quot; не читается</li>",
+         {"<li>Client\\Patient\\9\\ambcart.txt: дата рождения &quot;31.02.80&quot; не читается</li>",
           "<li>Client\\Patient\\8\\2006\\8\\1\\d.txt: дата &quot;1x.01.07&quot; не читается</li>",
           "<li>Client\\Patient\\5\\ambcart2.txt: дата &quot;10.13.06&quot; не читается</li>"})
         EXPECT_NE(std::find(index.begin(), index.end(), note), index.end()) << note;

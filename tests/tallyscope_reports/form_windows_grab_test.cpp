@@ -129,7 +129,7 @@ TEST_F(FormWindowsGrab, PassportAndDiaryWindowsWithTheirGridsAndTabs) {
     ASSERT_TRUE(WaitFor([&] { return host->WindowOf(passport)->isVisible(); }));
     auto* edit = WidgetOf<QLineEdit>(passport.DBEdit3);
     ASSERT_NE(edit, nullptr);
-    EXPECT_TRUE(WaitFor([&] { return edit->text() == QStringLiteral("8"); })) << edit->text().toStdString();
+    EXPECT_TRUE(WaitFor([&] { return edit->text() == QStringLiteral("9"); })) << edit->text().toStdString();
     EXPECT_TRUE(WidgetOf<QLineEdit>(passport.DBEdit1)->isReadOnly());
     Grab(passport, "tallyscope_db_passport_help.png");
     passport.ToolButton2.UserClick();
@@ -227,7 +227,7 @@ TEST_F(FormWindowsGrab, AFigureTypedIntoThePassportGridIsThereAtTheNextOpening) 
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(WaitFor([&] { return view->isVisible() && view->model()->rowCount() == 76; }));
     QAbstractItemModel* model = view->model();
-    EXPECT_EQ(model->data(model->index(0, 2)).toString(), QStringLiteral("6"));
+    EXPECT_EQ(model->data(model->index(0, 2)).toString(), QStringLiteral("7"));
     view->setFocus();
     view->setCurrentIndex(model->index(0, 2));
     QTest::keyClick(view, Qt::Key_5);  // typing opens the cell's editor

@@ -88,7 +88,7 @@ TEST_F(FormWindowsTest, PassportWindowRestoresEachPeriodTakesACorrectionAndPrint
         // Opened on the first period: its archive is the live table now.
         EXPECT_EQ(Bytes(live), Bytes(first));
         EXPECT_EQ(Form8->ListBox1.ItemIndex(), 0);
-        EXPECT_EQ(Form8->DBEdit3.Text(), "6");  // line 1, "Всего"
+        EXPECT_EQ(Form8->DBEdit3.Text(), "7");  // line 1, "Всего"
         EXPECT_EQ(Form8->DBEdit1.Text(), "1");
         EXPECT_TRUE(Form8->DBEdit1.ReadOnly);
         const db::TColumn& number = Form8->DBGrid1.Column(0);
@@ -109,7 +109,7 @@ TEST_F(FormWindowsTest, PassportWindowRestoresEachPeriodTakesACorrectionAndPrint
         for (int index : {Form8->CheckListBox1.ItemIndex(), Form8->ListBox1.ItemIndex(), Form2->ListBox1.ItemIndex(),
                           Form2->ListBox2.ItemIndex(), Form2->CheckListBox1.ItemIndex()})
             EXPECT_EQ(index, 1);
-        EXPECT_EQ(Form8->DBGrid1.Cells(2, 0), "8");
+        EXPECT_EQ(Form8->DBGrid1.Cells(2, 0), "9");
         EXPECT_EQ(Form8->DBGrid1.RowCount(), 76);
 
         // A correction in the grid, posted when the row is left, into the
@@ -163,7 +163,7 @@ TEST_F(FormWindowsTest, PassportWindowRestoresEachPeriodTakesACorrectionAndPrint
 
         // The other period and this one again: the corrected figures are back.
         ASSERT_TRUE(Form8->ListBox1.UserClickItem(0));
-        EXPECT_EQ(Form8->DBGrid1.Cells(2, 0), "6");
+        EXPECT_EQ(Form8->DBGrid1.Cells(2, 0), "7");
         ASSERT_TRUE(Form8->ListBox1.UserClickItem(1));
         EXPECT_EQ(Form8->DBGrid1.Cells(2, 0), "123");
         EXPECT_EQ(Bytes(live), Bytes(second));
@@ -472,7 +472,7 @@ TEST_F(FormWindowsTest, ACorrectionPostedInAWindowIsShownAgainAtTheNextOpening) 
     const std::string live = LiveTablePath("30");
     const std::string archive = PeriodArchivePath("30", "01.01.06", "31.03.06");
     InWindow(kPassport, "TForm8", 0, [&] {
-        EXPECT_EQ(Form8->DBGrid1.Cells(2, 0), "6");
+        EXPECT_EQ(Form8->DBGrid1.Cells(2, 0), "7");
         ASSERT_TRUE(Form8->ToolButton2.UserClick());  // the grid in place of the help page
         ASSERT_TRUE(Form8->DBGrid1.UserSetCellText(2, 0, "555"));
         ASSERT_TRUE(Form8->DBGrid1.UserSelectRow(1));
@@ -480,7 +480,7 @@ TEST_F(FormWindowsTest, ACorrectionPostedInAWindowIsShownAgainAtTheNextOpening) 
     for (const std::string& path : {live, archive})
         EXPECT_EQ(fixture::DbfreadLines(path).at(2).substr(0, 16), "1.0|Всего|555.0|") << path;
     // The other period in between, then this one: 555 again.
-    InWindow(kPassport, "TForm8", 1, [&] { EXPECT_EQ(Form8->DBGrid1.Cells(2, 0), "8"); });
+    InWindow(kPassport, "TForm8", 1, [&] { EXPECT_EQ(Form8->DBGrid1.Cells(2, 0), "9"); });
     InWindow(kPassport, "TForm8", 0, [&] {
         EXPECT_EQ(Form8->DBGrid1.Cells(2, 0), "555");
         EXPECT_EQ(Form8->DBEdit3.Text(), "555");
@@ -546,7 +546,7 @@ TEST_F(FormWindowsTest, ADamagedTableIsNamedAsDamagedAndARestoreRepairsIt) {
     } cases[] = {
         {kPassport, "TForm8", "30", "01.01.06", "31.03.06", "Base\\report_po_0_.htm", []() -> db::TTable& { return Form8->Table1; },
          [] { return Form8->ToolButton1.UserClick(); }, [] { return Form8->ListBox1.UserClickItem(0); },
-         [] { return Form8->DBEdit3.Text(); }, "6"},
+         [] { return Form8->DBEdit3.Text(); }, "7"},
         {kDiary, "TForm9", "39", "01.02.07", "03.02.07", "Base\\report_ik_0_.htm", []() -> db::TTable& { return Form9->Table1; },
          [] { return Form9->ToolButton1.UserClick(); }, [] { return Form9->CheckListBox1.UserClickItem(0); },
          [] { return Form9->DBEdit2.Text(); }, "0:50"},

@@ -165,6 +165,13 @@ TEST(IcdCodes, TheInstalledTablesAreTheList) {
         }
         EXPECT_EQ(root.ReadLines("stat_all\\tallyscope\\Base\\0_" + std::to_string(i) + "_.txt"), blockList) << i;
     }
+    // After the classes, the surgery groups of the surgical parameters.
+    std::ifstream groups(std::string(WB_SOURCE_DIR) + "/install/icd10/surgery-groups.txt", std::ios::binary);
+    std::ostringstream bytes;
+    bytes << groups.rdbuf();
+    for (const std::string& utf8 : sys::SplitLines(bytes.str()))
+        if (!utf8.empty() && utf8[0] != '#') classList.push_back(sys::Utf8ToCp1251(utf8));
+    EXPECT_EQ(classList.size(), classes.size() + 5);
     EXPECT_EQ(root.ReadLines("stat_all\\tallyscope\\Base\\0.txt"), classList);
     EXPECT_EQ(root.ReadLines("stat_all\\tallyscope\\Base\\КОД.txt"), codes);
     EXPECT_EQ(root.ReadLines("stat_all\\tallyscope\\Base\\Наименование КЛАССА.txt"), classTitles);

@@ -1,12 +1,13 @@
 // A small generated district, every report kind run over two past periods,
 // and the records a doctor keeps writing after them: what the tests of "a
-// past period's page shows that period" are made of.
+// past period's page shows that period" are made of, on the district
+// harness.
 //
-//   laterrecords::MakeDistrict(root);                  // the cards, up to kEnd
+//   districtrun::DistrictReports d(laterrecords::DistrictOptions(), laterrecords::Clock());
 //   laterrecords::WatchEverything();                   // studies and vaccines ticked
-//   const laterrecords::Pages first = laterrecords::RunEveryKind(host);
-//   ... a copy of the root, laterrecords::AddLaterRecords(copy) ...
-//   laterrecords::ExpectSamePages(first, laterrecords::RunEveryKind(host));
+//   const districtrun::RunPages first = d.RunEveryKind(laterrecords::Periods(), districtrun::EveryKind());
+//   laterrecords::AddLaterRecords(d.Root());
+//   districtrun::ExpectSamePages(first, d.RunEveryKind(laterrecords::Periods(), districtrun::EveryKind()));
 //
 // The periods are the year 2024 (row 0) and the first quarter of 2025 (row
 // 1); the district's last day is the quarter's last, 31.03.25, and the clock
@@ -15,7 +16,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -23,17 +23,12 @@
 
 #include "bench/district.h"
 #include "district_fixture.h"
+#include "district_reports.h"
 #include "platform/files/files.h"
 #include "platform/text/dates.h"
 #include "platform/text/text.h"
-#include "platform/ui/headless_host.h"
-#include "platform/ui/ui.h"
 #include "tallyscope/shell/immunization_settings.h"
-#include "tallyscope/shell/main_window.h"
 #include "tallyscope/shell/nosology_picker.h"
-#include "tallyscope/shell/report_kinds.h"
-#include "tallyscope/shell/report_pages.h"
-#include "tallyscope/shell/selection_editor.h"
 #include "tallyscope/shell/study_settings.h"
 #include "tallyscope/reports/patient_walk.h"
 #include "tallyscope/reports/record_lines.h"
@@ -55,18 +50,20 @@ inline fs::path OnDisk(const testsupport::DataRoot& root, const std::string& rel
     return sys::NativePath(root.PathOf(relative));
 }
 
-// The cards of the district, up to the second period's last day.
-inline void MakeDistrict(const testsupport::DataRoot& root, int cards = 60) {
+// The district's cards, up to the second period's last day.
+inline bench::DistrictOptions DistrictOptions() {
     bench::DistrictOptions o;
-    o.cards = cards;
+    o.cards = 60;
     o.firstYear = 2023;
     o.endYear = 2025;
     o.endMonth = 3;
     o.endDay = 31;
     o.clear = true;
     o.threads = 2;
-    bench::MakeDistrict(OnDisk(root, "").string(), o);
+    return o;
 }
+
+inline std::vector<districtrun::PeriodRow> Periods() { return {{kBegins[0], kEnds[0]}, {kBegins[1], kEnds[1]}}; }
 
 // Every study type and every vaccine of the settings dialogs watched, with
 // intervals that make some patients due in each period; the nosologies the
@@ -90,136 +87,20 @@ inline void WatchEverything() {
 
 // ---------------------------------------------------------------- the pages
 
-// The files a run writes for the doctor, by name: the period pages and the
-// index pages in DataRoot\Base, and the official forms' tables and period
-// archives under the program's db folder.
-using Pages = std::map<std::string, std::string>;
-
-inline Pages ReadPages(const testsupport::DataRoot& root) {
-    Pages pages;
-    auto read = [&](const fs::path& file, const std::string& name) {
-        std::string bytes;
-        sys::TryReadFileBytes(sys::ProgramPathOf(file.string()), bytes);
-        pages[name] = bytes;
-    };
-    for (const auto& f : fs::directory_iterator(OnDisk(root, "Base"))) {
-        const std::string name = f.path().filename().string();
-        if (f.is_regular_file() && (name.rfind("report_", 0) == 0 || name.rfind("anal_report_", 0) == 0))
-            read(f.path(), name);
-    }
-    const fs::path db = OnDisk(root, "stat_all\\tallyscope\\db");
-    if (fs::exists(db))
-        for (const auto& f : fs::recursive_directory_iterator(db))
-            if (f.is_regular_file()) read(f.path(), "db/" + fs::relative(f.path(), db).generic_string());
-    return pages;
-}
-
-// Removes the pages and the tables' period archives, so that one a run
-// does not write is missed (the live tables stay: a run writes the tables
-// only into tables that are there).
-inline void RemovePages(const testsupport::DataRoot& root) {
-    std::vector<fs::path> gone;
-    for (const auto& f : fs::directory_iterator(OnDisk(root, "Base"))) {
-        const std::string name = f.path().filename().string();
-        if (name.rfind("report_", 0) == 0 || name.rfind("anal_report_", 0) == 0) gone.push_back(f.path());
-    }
-    const fs::path db = OnDisk(root, "stat_all\\tallyscope\\db");
-    if (fs::exists(db))
-        for (const auto& f : fs::recursive_directory_iterator(db)) {
-            const std::string name = f.path().filename().string();
-            if (f.is_regular_file() && name.size() > 5 && name.compare(name.size() - 5, 5, "_.dbf") == 0)
-                gone.push_back(f.path());
-        }
-    for (const fs::path& f : gone) fs::remove(f);
-}
-
-// "Выборка" and "Создать документы" of Kind over the periods Begins to
-// Ends, every one ticked, from the tree; every modal window but the
-// selection editor closes at once.
-inline void RunKind(ui::HeadlessHost& host, const tallyscope::TReportKind& kind, const Lines& begins,
-                    const Lines& ends) {
-    SCOPED_TRACE(kind.code);
-    for (ui::TForm* form : ui::Application->Forms()) host.OnEveryModal(form->ClassName(), [](ui::TForm&) {});
-    const std::string lists = tallyscope::ProgramFolder() + "\\Base\\" + kind.code;
-    for (const auto& [file, dates] : {std::pair{"\\0.txt", &begins}, std::pair{"\\1.txt", &ends}}) {
-        sys::TStringList list;
-        for (const std::string& date : *dates) list.Add(date);
-        list.SaveToFile(lists + file);
-    }
-    host.ClearMessages();
-    host.OnModal("TForm2", [&](ui::TForm&) {
-        for (size_t row = 0; row < begins.size(); ++row) tallyscope::Form2->CheckListBox1.UserToggle(static_cast<int>(row));
-        tallyscope::Form2->ToolButton1.UserClick();   // "Создать документы"
-        tallyscope::Form2->ToolButton46.UserClick();  // "Закрыть"
-    });
-    const ui::TTreeNodes& items = tallyscope::Form1->TreeView1.Items();
-    for (int i = 0; i < items.Count(); ++i)
-        if (items[i]->Text() == kind.treeText) tallyscope::Form1->TreeView1.UserClickNode(items[i]);
-    tallyscope::Form1->ToolButton2.UserClick();
-    EXPECT_EQ(host.UnusedScripts(), std::vector<std::string>{}) << "the selection editor did not open";
-    EXPECT_TRUE(host.Errors().empty()) << sys::Cp1251ToUtf8(host.LastMessage());
-    for (size_t n = 0; n < begins.size(); ++n)
-        EXPECT_TRUE(sys::FileExists(tallyscope::PeriodReportPagePath(kind.code, static_cast<int>(n)))) << n;
-}
-
-// Every kind that has a generator over both periods; the pages written,
-// and the kinds run.
-inline Pages RunEveryKind(ui::HeadlessHost& host, const testsupport::DataRoot& root,
-                          std::vector<std::string>* kinds = nullptr) {
-    for (const tallyscope::TReportKind& kind : tallyscope::ReportKindTable()) {
-        if (kind.generator == nullptr) continue;
-        RunKind(host, kind, {kBegins[0], kBegins[1]}, {kEnds[0], kEnds[1]});
-        if (kinds) kinds->push_back(kind.code);
-    }
-    return ReadPages(root);
-}
-
-// Every page of Second as First has it, byte for byte; the first differing
-// line of a page (byte of a table) is named.
-inline void ExpectSamePages(const Pages& first, const Pages& second) {
-    for (const auto& [name, bytes] : first) {
-        const auto it = second.find(name);
-        if (it == second.end()) {
-            ADD_FAILURE() << name << " was not written again";
-            continue;
-        }
-        if (it->second == bytes) continue;
-        if (name.rfind("db/", 0) == 0) {
-            const auto at = std::mismatch(bytes.begin(), bytes.end(), it->second.begin(), it->second.end());
-            ADD_FAILURE() << name << " differs from byte " << (at.first - bytes.begin());
-            continue;
-        }
-        const std::vector<std::string> a = sys::SplitLines(bytes), b = sys::SplitLines(it->second);
-        size_t i = 0;
-        while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
-        ADD_FAILURE() << name << " differs from line " << i + 1 << ":\n  was: "
-                      << (i < a.size() ? sys::Cp1251ToUtf8(a[i]) : std::string("(end)"))
-                      << "\n  now: " << (i < b.size() ? sys::Cp1251ToUtf8(b[i]) : std::string("(end)"));
-    }
-    for (const auto& [name, bytes] : second)
-        if (!first.count(name)) ADD_FAILURE() << name << " is new";
-}
-
 // Every page of Later as First has it but for what the pages count at
 // today's date on purpose, made on the day Today then on the day After: the
 // date in the heading and the date lines, and the children and adults of
 // the district's profile (cd, pa, pl), whose ages are at today. The
-// tables, whose headers carry the day they were written, and the doctor's
-// diary (ik), whose adults and children are by their ages at today, are not
-// compared.
-inline void ExpectSameButToday(const Pages& first, const Pages& later, const std::string& today,
-                               const std::string& after) {
-    for (const auto& [name, bytes] : first) {
-        if (name.rfind("db/", 0) == 0 || name.rfind("report_ik_", 0) == 0) continue;
-        const auto it = later.find(name);
-        if (it == later.end()) {
-            ADD_FAILURE() << name << " was not written again";
-            continue;
-        }
-        const std::vector<std::string> a = sys::SplitLines(bytes), b = sys::SplitLines(it->second);
+// tables, whose headers carry the day they were written, and the period
+// pages of the doctor's diary (ik), whose adults and children are by their
+// ages at today, are not compared.
+inline void ExpectSameButToday(const districtrun::RunPages& first, const districtrun::RunPages& later,
+                               const std::string& today, const std::string& after) {
+    auto same = [&](const std::string& name, const std::string& was, const std::string& now) {
+        const std::vector<std::string> a = sys::SplitLines(was), b = sys::SplitLines(now);
         if (a.size() != b.size()) {
             ADD_FAILURE() << name << ": " << a.size() << " lines, now " << b.size();
-            continue;
+            return;
         }
         for (size_t i = 0; i < a.size(); ++i) {
             if (a[i] == b[i] || sys::ReplaceAll(a[i], today, after) == b[i]) continue;
@@ -227,8 +108,27 @@ inline void ExpectSameButToday(const Pages& first, const Pages& later, const std
             if (profileAge) continue;
             ADD_FAILURE() << name << " differs at line " << i + 1 << ":\n  was: " << sys::Cp1251ToUtf8(a[i])
                           << "\n  now: " << sys::Cp1251ToUtf8(b[i]);
-            break;
+            return;
         }
+    };
+    for (const std::string& code : first.kinds) {
+        const auto it = later.pages.find(code);
+        if (it == later.pages.end()) {
+            ADD_FAILURE() << code << " was not run again";
+            continue;
+        }
+        const districtrun::KindPages& was = first.at(code);
+        const districtrun::KindPages& now = it->second;
+        same(code + " index", was.index, now.index);
+        EXPECT_EQ(now.notes, was.notes) << code;
+        if (code == "ik") continue;
+        if (now.periods.size() != was.periods.size() || now.more.size() != was.more.size()) {
+            ADD_FAILURE() << code << ": other pages written";
+            continue;
+        }
+        for (size_t n = 0; n < was.periods.size(); ++n)
+            same(code + " page " + std::to_string(n), was.periods[n], now.periods[n]);
+        for (const auto& [name, bytes] : was.more) same(name, bytes, now.more.count(name) ? now.more.at(name) : "");
     }
 }
 
@@ -251,17 +151,7 @@ inline std::string CardPath(const std::string& card, const std::string& file = {
 
 // The card folders of Client\Patient (those with ambcart.txt), by number.
 inline std::vector<std::string> Cards(const testsupport::DataRoot& root) {
-    std::vector<int> numbers;
-    for (const auto& f : fs::directory_iterator(OnDisk(root, "Client\\Patient"))) {
-        const std::string name = f.path().filename().string();
-        if (f.is_directory() && fs::exists(f.path() / "ambcart.txt") &&
-            std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; }))
-            numbers.push_back(std::stoi(name));
-    }
-    std::sort(numbers.begin(), numbers.end());
-    std::vector<std::string> cards;
-    for (int n : numbers) cards.push_back(std::to_string(n));
-    return cards;
+    return districtrun::CardFolders(root, "ambcart.txt");
 }
 
 inline Lines LinesOf(const testsupport::DataRoot& root, const std::string& relative) {

@@ -32,65 +32,43 @@ Table TableAfter(const Lines& page, const std::string& prefix) {
 
 // ---------------------------------------------------------------- a generated district
 
-class LaterRecordsTest : public TallyscopeTest {
-protected:
-    void SetUp() override {
-        TallyscopeTest::SetUp();
-        sys::SetTestClock(laterrecords::Clock());
-    }
-    // The analytics program of Data, its forms made anew with every study
-    // and vaccine watched.
-    void UseRoot(const testsupport::DataRoot& data) {
-        ui::Application->FreeForms();
-        sys::SetExecutableFolderForTests(data.PathOf("stat_all\\tallyscope"));
-        tallyscope::CreateForms();
-        laterrecords::WatchEverything();
-    }
-};
-
-// Both periods' pages of every kind, made again on a copy of the district
-// to which the doctor has added, after the second period, visits of each
-// kind, vaccinations, studies, observed diseases, operations, control cards
-// and a card born then: byte for byte as they were on the same day (even
-// what is counted at today's date), and so they stay later but for that.
-TEST_F(LaterRecordsTest, EveryKindsPagesOfTwoPastPeriodsStayAsTheyWere) {
-    laterrecords::MakeDistrict(root);
-    UseRoot(root);
-    std::vector<std::string> kinds;
-    const laterrecords::Pages first = laterrecords::RunEveryKind(host, root, &kinds);
+// Both periods' pages of every kind, made again on the district to which
+// the doctor has added, after the second period, visits of each kind,
+// vaccinations, studies, observed diseases, operations, control cards and a
+// card born then: byte for byte as they were on the same day (even what is
+// counted at today's date), and so they stay later but for that.
+TEST(LaterRecords, EveryKindsPagesOfTwoPastPeriodsStayAsTheyWere) {
+    districtrun::DistrictReports d(laterrecords::DistrictOptions(), laterrecords::Clock());
+    laterrecords::WatchEverything();
+    const Lines kinds = districtrun::EveryKind();
     EXPECT_EQ(kinds.size(), 22u) << "every kind with a generator, the inpatient ones too";
+    const districtrun::RunPages first = d.RunEveryKind(laterrecords::Periods(), kinds);
 
-    testsupport::DataRoot copy{testsupport::kBare};
-    fs::copy(laterrecords::OnDisk(root, ""), laterrecords::OnDisk(copy, ""),
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    UseRoot(copy);
-    laterrecords::RemovePages(copy);
+    const testsupport::DataRoot& root = d.Root();
     int cards = 0;  // those with visits, each given four more
-    for (const std::string& card : laterrecords::Cards(copy))
-        cards += copy.FileExists(laterrecords::CardPath(card, "db_0_.txt"));
-    laterrecords::AddLaterRecords(copy);
-    laterrecords::ExpectSamePages(first, laterrecords::RunEveryKind(host, copy));
+    for (const std::string& card : laterrecords::Cards(root))
+        cards += root.FileExists(laterrecords::CardPath(card, "db_0_.txt"));
+    laterrecords::AddLaterRecords(root);
+    districtrun::ExpectSamePages(first, d.RunEveryKind(laterrecords::Periods(), kinds));
 
     // Ten months on, for the annual review, the same pages but for what is
     // counted at today: a child of the district's profile has come of age.
     sys::SetTestClock(laterrecords::Clock() + 300);
-    laterrecords::RemovePages(copy);
-    laterrecords::ExpectSameButToday(first, laterrecords::RunEveryKind(host, copy), "20.5.2025", "16.3.2026");
+    laterrecords::ExpectSameButToday(first, d.RunEveryKind(laterrecords::Periods(), kinds), "20.5.2025", "16.3.2026");
 
     // The records added are read: a period that holds them shows them.
-    auto kind = [](const char* code) { return *tallyscope::FindKindByCode(code); };
-    for (const char* code : {"cd", "im", "ii", "dp"}) laterrecords::RunKind(host, kind(code), {"01.04.25"}, {"20.05.25"});
-    const Lines cd = copy.ReadLines("Base\\report_cd_0_.htm");
+    for (const char* code : {"cd", "im", "ii", "dp"}) d.RunKind(code, {{"01.04.25", "20.05.25"}});
+    const Lines cd = root.ReadLines("Base\\report_cd_0_.htm");
     const Table profile = TableAfter(cd, "<h1>Количество обрабатываемых карточек</h1>");
     ASSERT_FALSE(profile.empty());
     EXPECT_EQ(profile.back()[1], B(std::to_string(4 * cards + 8)))
         << "each card's four visits, the first's four more and the newborn's";
-    const std::string im = copy.ReadFile("Base\\report_im_0_.htm");
+    const std::string im = root.ReadFile("Base\\report_im_0_.htm");
     EXPECT_NE(im.find("01.04.25<br>"), std::string::npos);
-    const std::string ii = copy.ReadFile("Base\\report_ii_0_.htm");
+    const std::string ii = root.ReadFile("Base\\report_ii_0_.htm");
     EXPECT_NE(ii.find("<b>01.04.25</b>"), std::string::npos);
     EXPECT_NE(ii.find("<b>15.05.25</b>"), std::string::npos);
-    const std::string dp = copy.ReadFile("Base\\report_dp_0_.htm");
+    const std::string dp = root.ReadFile("Base\\report_dp_0_.htm");
     EXPECT_NE(dp.find("<b>05.04.25 - 25.04.25:Диета</b><br>"), std::string::npos);
     EXPECT_NE(dp.find("<b>10.04.25 - 25.04.25:Санаторно-курортное лечение</b><br>"), std::string::npos);
     EXPECT_NE(dp.find("<b>20.04.25 - 21.04.25</b><br>"), std::string::npos);

@@ -16,7 +16,7 @@
 //   7     m   27    none      -                never counted
 //   8     f   26    15.04.06  -                attached after both periods began
 //   9     -   -     -         -                no ambcart2.txt: no patient
-//   10    f   ?     01.01.00  -                birth date 31.02.80: skipped, told
+//   10    f   ?     01.01.00  all              birth date 31.02.80: in lines 1 and 3 only, told
 //   11    m   10    01.01.00  all, disabled    smoker, E10 and E10.9, a code not in the tables
 //   12    f   -/0   01.01.06  all              born 10.05.06: not yet born at the first end
 //

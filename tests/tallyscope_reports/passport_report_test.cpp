@@ -25,10 +25,11 @@ using Values = std::array<int, kForm30Columns>;
 using Expected = std::map<int, Values>;  // form line (1..76) -> the eight columns; other lines 0
 
 // Columns: all, federal, regional, municipal, disabled, group I, II, III.
-// Period 1 (01.01.06 - 31.03.06) counts cards 1, 2, 3, 4, 6 and 11; card 12
-// is not yet born at its end.
+// Period 1 (01.01.06 - 31.03.06) counts cards 1, 2, 3, 4, 6 and 11, and card
+// 10, whose birth date does not read, in the lines of no age (1 and 3); card
+// 12 is not yet born at its end.
 const Expected kFirst = {
-    {1, {6, 1, 1, 1, 2, 0, 1, 0}},  {2, {3, 1, 1, 0, 1, 0, 0, 0}},  {3, {3, 0, 0, 1, 1, 0, 1, 0}},
+    {1, {7, 1, 1, 1, 2, 0, 1, 0}},  {2, {3, 1, 1, 0, 1, 0, 0, 0}},  {3, {4, 0, 0, 1, 1, 0, 1, 0}},
     {4, {1, 0, 1, 0, 0, 0, 0, 0}},  {5, {1, 0, 1, 0, 0, 0, 0, 0}},  {13, {1, 0, 0, 0, 1, 0, 0, 0}},
     {14, {1, 0, 0, 0, 1, 0, 0, 0}}, {16, {1, 0, 0, 1, 0, 0, 0, 0}}, {18, {1, 0, 0, 1, 0, 0, 0, 0}},
     {19, {3, 1, 0, 0, 1, 0, 1, 0}}, {20, {1, 1, 0, 0, 0, 0, 0, 0}}, {21, {2, 0, 0, 0, 1, 0, 1, 0}},
@@ -46,7 +47,7 @@ const Expected kFirst = {
 // Period 2 (01.04.06 - 30.06.06) adds card 5 and card 12, born in it; card 3
 // is 1, card 4 18 and card 6 55.
 const Expected kSecond = {
-    {1, {8, 1, 1, 1, 3, 0, 1, 1}},  {2, {4, 1, 1, 0, 2, 0, 0, 1}},  {3, {4, 0, 0, 1, 1, 0, 1, 0}},
+    {1, {9, 1, 1, 1, 3, 0, 1, 1}},  {2, {4, 1, 1, 0, 2, 0, 0, 1}},  {3, {5, 0, 0, 1, 1, 0, 1, 0}},
     {4, {1, 0, 0, 0, 0, 0, 0, 0}},  {6, {1, 0, 0, 0, 0, 0, 0, 0}},  {7, {1, 0, 1, 0, 0, 0, 0, 0}},  {8, {1, 0, 1, 0, 0, 0, 0, 0}},  {13, {1, 0, 0, 0, 1, 0, 0, 0}},
     {14, {1, 0, 0, 0, 1, 0, 0, 0}}, {19, {5, 1, 0, 1, 2, 0, 1, 1}}, {20, {2, 1, 0, 0, 1, 0, 0, 1}},
     {21, {3, 0, 0, 1, 1, 0, 1, 0}}, {22, {2, 1, 0, 1, 0, 0, 0, 0}}, {23, {1, 1, 0, 0, 0, 0, 0, 0}},
@@ -172,12 +173,12 @@ TEST_F(PassportTest, EveryCellOfTwoPeriodsOnThePagesInTheTableAndItsArchives) {
         }
     }
 
-    // The trace names the last card read; card 10 could not be counted, and
-    // the index page says so.
+    // The trace names the last card read; card 10's age could not be
+    // counted, and the index page says so.
     EXPECT_EQ(root.ReadLines(Own("rep.txt")),
               Lines{root.PathOf("Client\\Patient\\8") + "   Пациент8"});
     const std::string index = root.ReadFile("Base\\anal_report_po_.htm");
-    EXPECT_NE(index.find("Client\\Patient\\10: дата рождения &quot;31.02.80&quot; не читается"), std::string::npos);
+    EXPECT_NE(index.find("Client\\Patient\\10\\ambcart.txt: дата рождения &quot;31.02.80&quot; не читается"), std::string::npos);
     for (const char* link : {"report_po_0_.htm", "report_po_1_.htm", "report_po_2_.htm"})
         EXPECT_NE(index.find(link), std::string::npos) << link;
     EXPECT_EQ(PeriodBegin, "01.04.06");
@@ -271,8 +272,40 @@ TEST_F(PassportTest, ATableShortOfRowsGetsThemBackAndRunsAgainReplaceTheArchive)
     fixture::WriteCard(root, "13", "Мужской", "01.01.70");
     fixture::WriteStatExtra(root, "13", {{common::statextra::kAttached, "01.01.00"}});
     Run({1});
-    EXPECT_EQ(TableValues(fixture::TableRecords(archive))[0][0], 9);
+    EXPECT_EQ(TableValues(fixture::TableRecords(archive))[0][0], 10);
     EXPECT_EQ(sys::ListDir(root.PathOf(Own("db\\30"))).size(), 1u);
+}
+
+// The passport reads the statistics file to its line 26 (the risk factors):
+// of 27 lines the page is as before; of 26 card 1 (a man of 35, federal
+// benefits, a smoker, diabetes) is left out of it, and named.
+TEST_F(PassportTest, AStatisticsFileShorterThanTheFormReadsLeavesTheCardOut) {
+    Run({0});
+    const Lines made = root.ReadLines("Base\\report_po_0_.htm");
+    const std::string file = fixture::PatientPath("1", "ambcart2.txt");
+    const Lines whole = root.ReadLines(file);
+    root.WriteLines(file, Lines(whole.begin(), whole.begin() + 27));
+    Run({0});
+    EXPECT_EQ(root.ReadLines("Base\\report_po_0_.htm"), made);
+
+    root.WriteLines(file, Lines(whole.begin(), whole.begin() + 26));
+    Run({0});
+    const std::vector<PageRow> rows = PartTwo(root.ReadLines("Base\\report_po_0_.htm"));
+    ASSERT_EQ(rows.size(), 76u);
+    auto less = [](Values v, std::initializer_list<int> columns) {
+        for (int k : columns) --v[static_cast<size_t>(k)];
+        return v;
+    };
+    for (int line = 1; line <= 76; ++line) {
+        Values want = ExpectedLine(kFirst, line);
+        if (line == 1 || line == 2 || (line >= 19 && line <= 20) || (line >= 22 && line <= 23) ||
+            (line >= 28 && line <= 29) || (line >= 47 && line <= 48) || (line >= 71 && line <= 72))
+            want = less(want, {0, 1});
+        EXPECT_EQ(rows[static_cast<size_t>(line - 1)].values, want) << "line " << line;
+    }
+    EXPECT_NE(root.ReadFile("Base\\anal_report_po_.htm")
+                  .find("<li>Client\\Patient\\1\\ambcart2.txt: строк 26 вместо 27 (старый формат)</li>"),
+              std::string::npos);
 }
 
 TEST_F(PassportTest, AnEmptyTableAnswersAndTheIndexPageIsStillWritten) {

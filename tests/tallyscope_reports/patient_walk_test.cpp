@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/card_files.h"
 #include "district_fixture.h"
 #include "platform/text/text.h"
 #include "tallyscope/reports/count_cells.h"
@@ -123,14 +124,15 @@ TEST_F(PatientWalkTest, WhatCannotBeReadIsSkippedCountedAndTheRestCounts) {
     TPatientWalk walk;
     walk.Ask(counter, {Period(0, 0, 2007, 1, 1, 2007, 3, 31), Period(1, 1, 2007, 1, 1, 2007, 12, 31)});
     const TWalkTally tally = walk.Run(PatientRegistryFolder());
-    EXPECT_EQ(counter.cells[0].Value(bandTotal), 3);  // 1, 2 and 8; not 6 and 7
+    EXPECT_EQ(counter.cells[0].Value(bandTotal), 3);  // 1, 2 and 8; not 6 and 7, who have no age
     EXPECT_EQ(counter.visits, (std::vector<int>{2, 3}));  // 8's old record does not count
     EXPECT_EQ(tally.patients, 5);
-    EXPECT_EQ(tally.skippedPatients, 2);
-    EXPECT_EQ(tally.skippedRecords, 3);  // told once, not once per period
-    EXPECT_EQ(tally.notes, (Lines{"Client\\Patient\\6: в карте не указана дата рождения",
-                                  "Client\\Patient\\7: дата рождения \"31.02.80\" не читается",
-                                  "Client\\Patient\\8\\db_0_.txt, строка 1: запись без даты \"00.00.00\"",
+    // A birth date that does not read leaves out what needs the age, not the
+    // patient; 8's entry without a date ("00.00.00") is nothing to mend.
+    EXPECT_EQ(tally.skippedPatients, 0);
+    EXPECT_EQ(tally.skippedRecords, 4);  // told once, not once per period
+    EXPECT_EQ(tally.notes, (Lines{"Client\\Patient\\6\\ambcart.txt: в карте не указана дата рождения",
+                                  "Client\\Patient\\7\\ambcart.txt: дата рождения \"31.02.80\" не читается",
                                   "Client\\Patient\\8\\2006\\0\\1\\d.txt: строк 19 (старый формат)",
                                   "Client\\Patient\\8\\ii_old.txt: посторонний файл"}));
 }
@@ -149,6 +151,41 @@ TEST_F(PatientWalkTest, AFileWithALineLongerThanAnyWrittenIsSkippedNamedAndTheRe
     EXPECT_EQ(tally.notes, (Lines{"Client\\Patient\\1\\2007\\0\\1\\d.txt, строка 9: длиннее 1 МБ, файл повреждён"}));
 }
 
+// A card file is read as far as it goes: a statistics file of an older
+// version reads its missing lines as not set and is refused, named once,
+// only to a report that reads past its end; an entry not saved yet and an
+// older record a report passes over are nothing to name; a birth date
+// that does not read says nothing of whether the patient was born.
+TEST_F(PatientWalkTest, CardFilesAreReadAsFarAsTheyGo) {
+    AddBadInput();
+    root.WriteLines(fixture::PatientPath("1", "ambcart2.txt"), {"1", "Федеральный", "", "ИОВ", "", "ЖА"});
+    TWalkTally tally;
+    TPatient one(PatientRegistryFolder(), "1", &tally);
+    const sys::TStringList* stat = one.StatExtra();
+    ASSERT_NE(stat, nullptr);
+    EXPECT_EQ(stat->Count(), common::statextra::kLineCount);
+    EXPECT_EQ((*stat)[common::statextra::kPolicySeries], "ЖА");
+    EXPECT_EQ((*stat)[common::statextra::kRiskGroups], "");
+    EXPECT_EQ(one.StatExtra(6), stat);
+    EXPECT_EQ(one.StatExtra(27), nullptr);
+    EXPECT_EQ(one.StatExtra(27), nullptr);
+    EXPECT_EQ(one.EntryLines("2007\\0\\5"), nullptr);                          // no d.txt: not saved yet
+    EXPECT_EQ(one.EntryLines("2007\\0\\0", 50, TShortRecord::silent), nullptr);  // passed over
+    EXPECT_NE(one.EntryLines("2007\\0\\0", 41, TShortRecord::silent), nullptr);
+    EXPECT_EQ(one.EntryLines("2007\\0\\1", 50), nullptr);                       // too short for this reader
+    EXPECT_TRUE(one.NotBornBy(sys::EncodeDate(1950, 3, 14)));
+    EXPECT_FALSE(one.NotBornBy(sys::EncodeDate(1950, 3, 15)));
+    TPatient six(PatientRegistryFolder(), "6", &tally);
+    sys::TDateTime birth = 0;
+    EXPECT_FALSE(six.NotBornBy(sys::EncodeDate(1900, 1, 1)));  // counted wherever no age is needed
+    EXPECT_FALSE(six.BirthDate(birth));
+    EXPECT_FALSE(six.BirthDate(birth));
+    EXPECT_EQ(tally.skippedPatients, 0);
+    EXPECT_EQ(tally.notes, (Lines{"Client\\Patient\\1\\ambcart2.txt: строк 6 вместо 27 (старый формат)",
+                                  "Client\\Patient\\1\\2007\\0\\1\\d.txt: строк 41 (старый формат)",
+                                  "Client\\Patient\\6\\ambcart.txt: в карте не указана дата рождения"}));
+}
+
 TEST_F(PatientWalkTest, APathFromAnIndexNeverLeadsOutOfThePatientFolder) {
     fixture::WriteIndex(root, "1", 3, {{"10.01.07", "..\\2\\2007"}, {"11.01.07", "\\etc"}, {"12.01.07", "2007\\3\\0"}});
     TWalkTally tally;
@@ -157,7 +194,9 @@ TEST_F(PatientWalkTest, APathFromAnIndexNeverLeadsOutOfThePatientFolder) {
     ASSERT_NE(index, nullptr);
     ASSERT_EQ(index->size(), 1u);
     EXPECT_EQ((*index)[0].path, "2007\\3\\0");
-    EXPECT_EQ(tally.skippedRecords, 2);
+    // Both lines of one file: one note, which counts the other.
+    EXPECT_EQ(tally.skippedRecords, 1);
+    EXPECT_EQ(tally.notes, Lines{"Client\\Patient\\1\\d_b_3_.txt, строка 1: нет пути записи (и ещё в этом файле: 1)"});
     EXPECT_EQ(patient.IndexDates(3)->size(), 3u);  // the dates alone are good
 }
 
@@ -199,12 +238,13 @@ TEST_F(PatientWalkTest, AWalkedRunWritesItsPagesAndSaysOnTheIndexPageWhatItSkipp
     ASSERT_NE(table, page.end());
     ASSERT_NE(table + 1, page.end());
     EXPECT_EQ(*(table + 1),
-              "<br><b>При последнем расчете не прочитаны и не учтены: карточек пациентов - 2, записей - 3.</b> "
+              "<br><b>При последнем расчете не прочитаны и не учтены: карточек пациентов - 0, записей - 4.</b> "
               "Исправьте их в рабочем месте врача и создайте документы заново.");
-    EXPECT_NE(std::find(page.begin(), page.end(), "<li>Client\\Patient\\7: дата рождения &quot;31.02.80&quot; не читается</li>"),
+    EXPECT_NE(std::find(page.begin(), page.end(),
+                        "<li>Client\\Patient\\7\\ambcart.txt: дата рождения &quot;31.02.80&quot; не читается</li>"),
               page.end());
     EXPECT_EQ(page.back(), "</htm>");
-    EXPECT_EQ(tally.skippedPatients, 2);
+    EXPECT_EQ(tally.skippedPatients, 0);
 }
 
 TEST_F(PatientWalkTest, ACleanRunLeavesTheIndexPageAsItsWriterMadeIt) {

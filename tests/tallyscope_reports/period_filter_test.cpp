@@ -61,13 +61,12 @@ TEST_F(PeriodFilterTest, EachKindListsThePatientsWithAVisitInThePeriod) {
     EXPECT_EQ(RegistryPatientIds.Count(), 0);
     EXPECT_EQ(ArchivePatientIds.Count(), 0);
 
-    // The three lines of patient 3 that are no date are left out and told.
-    EXPECT_EQ(PeriodFilterTally.skippedRecords, 3);
+    // Of patient 3's lines only the one that is damaged is told: the entries
+    // without a date ("00.00.00", "  .  .  ") are passed over.
+    EXPECT_EQ(PeriodFilterTally.skippedRecords, 1);
     EXPECT_EQ(PeriodFilterTally.skippedPatients, 0);
     EXPECT_EQ(PeriodFilterTally.folders, 6);
-    ASSERT_EQ(PeriodFilterTally.notes.size(), 3u);
-    EXPECT_EQ(PeriodFilterTally.notes[0], "Client\\Patient\\3\\db_0_.txt, строка 1: запись без даты \"00.00.00\"");
-    EXPECT_EQ(PeriodFilterTally.notes[2], "Client\\Patient\\3\\db_1_.txt, строка 1: \"xx.yy.zz\" не дата");
+    EXPECT_EQ(PeriodFilterTally.notes, Lines{"Client\\Patient\\3\\db_1_.txt, строка 1: \"xx.yy.zz\" не дата"});
 }
 
 TEST_F(PeriodFilterTest, PeriodsOfOtherDays) {
@@ -118,7 +117,7 @@ TEST_F(PeriodFilterTest, OneWalkFiltersSeveralPeriodsReadingEachFileOnce) {
     EXPECT_EQ(Names(filter.Patients(0, dtHomeVisit)), (Lines{"1", "3"}));
     EXPECT_EQ(Names(filter.Patients(1, dtAmbulatory)), (Lines{"1"}));
     EXPECT_EQ(Names(filter.Patients(1, dtPreventive)), (Lines{"3"}));
-    EXPECT_EQ(tally.skippedRecords, 3);  // each damaged line told once, not once a period
+    EXPECT_EQ(tally.skippedRecords, 1);  // the damaged line told once, not once a period
     std::vector<std::string> sorted = reads;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "a file read twice";

@@ -17,7 +17,8 @@
 //                                                            2: 20.02.07 J06.9 complete, next 27.02.07
 //   4     girl, born 10.02.07          -                     0: 20.01.07 J45.0 (before her birth), next 25.01.07;
 //                                                               20.02.07 J45.0, a drug and a short item
-//   5     no birth date                -                     0: 12.01.07 I10 with a drug: skipped, named
+//   5     no birth date                -                     0: 12.01.07 I10 with a drug, next 20.01.07:
+//                                                               counted in no age band, named where one is read
 //   6     man, 01.01.80 (27)           -                     0: "00.00.00", 05.01.07 a record of 20 lines
 //   7     woman, 05.05.52 (54)         1, municipal,         0: 25.01.07 e11.9 complete, a drug, next 25.02.07;
 //                                      "ветеран труда"          no db_3_.txt: in no list of the period filter

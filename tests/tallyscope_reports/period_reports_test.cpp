@@ -5,6 +5,7 @@
 // the faults the reports mend, and one page of each kind as a whole.
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "period_reports_fixture.h"
@@ -101,6 +102,13 @@ protected:
     Lines Page(const std::string& code, int n) const {
         return root.ReadLines("Base\\report_" + code + "_" + std::to_string(n) + "_.htm");
     }
+    // The items the index page of Code names as not read.
+    Lines Notes(const std::string& code) const {
+        Lines notes;
+        for (const std::string& line : root.ReadLines("Base\\anal_report_" + code + "_.htm"))
+            if (line.rfind("<li>", 0) == 0) notes.push_back(line.substr(4, line.size() - 9));
+        return notes;
+    }
     void ExpectGolden(const std::string& code, int n) {
         const std::string name = "report_" + code + "_" + std::to_string(n) + "_.htm";
         const std::string page = root.ReadFile("Base\\" + name);
@@ -118,7 +126,7 @@ TEST_F(PeriodReportsTest, DiagnosticsCountsThePatientsOfEachKindInBothPeriods) {
     const Lines captions = {"Общее количество принятых пациентов за период", "Из них амбулаторных приемов",
                             "Из них домашних осмотров", "Из них диспансерных осмотров",
                             "Из них профилактических осмотров"};
-    for (const auto& [n, counts] : {std::pair{0, Lines{"5", "3", "2", "0", "0"}}, std::pair{1, Lines{"6", "3", "0", "2", "1"}}}) {
+    for (const auto& [n, counts] : {std::pair{0, Lines{"6", "4", "2", "0", "0"}}, std::pair{1, Lines{"6", "3", "0", "2", "1"}}}) {
         SCOPED_TRACE(n);
         const std::vector<Table> tables = Tables(Page("nl", n));
         ASSERT_EQ(tables.size(), 2u);
@@ -139,7 +147,13 @@ TEST_F(PeriodReportsTest, CompletenessListsTheIncompleteVisitsOfThePeriodByKind)
         std::string total;
         std::vector<Lines> kinds;  // folder and visit date of each row
     };
-    const Want wants[] = {{0, {"6", "3", "1", "1", "1", "1", "1", "4"}, "2", {{"Пациент1 Имя1 Отчество1|25.01.07"}, {"Пациент3 Имя3 Отчество3|15.01.07"}, {}, {}}},
+    const Want wants[] = {{0,
+                           {"6", "3", "1", "1", "1", "1", "1", "4"},
+                           "3",
+                           {{"Пациент1 Имя1 Отчество1|25.01.07", "Пациент5 Имя5 Отчество5|12.01.07"},
+                            {"Пациент3 Имя3 Отчество3|15.01.07"},
+                            {},
+                            {}}},
                           {1,
                            {"7", "3", "1", "1", "1", "1", "2", "4"},
                            "4",
@@ -203,11 +217,12 @@ std::vector<Lines> DiaryCounts(const Lines& page) {
 
 TEST_F(PeriodReportsTest, WorkWithPatientsCountsTheVisitsOfThePeriodByKindAndBand) {
     Run("Дневники работы с пациентами", {0, 1});
-    const std::vector<Lines> first = {{"3", "0", "0", "0", "0", "2", "0", "0", "1", "1"},
+    // Card 5's visit, without a birth date, in "Всего" and in no band.
+    const std::vector<Lines> first = {{"4", "0", "0", "0", "0", "2", "0", "0", "1", "1"},
                                       {"2", "1", "0", "0", "0", "1", "0", "0", "0", "1"},
                                       {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"},
                                       {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"},
-                                      {"5", "1", "0", "0", "0", "3", "0", "0", "1", "2"}};
+                                      {"6", "1", "0", "0", "0", "3", "0", "0", "1", "2"}};
     const std::vector<Lines> second = {{"3", "2", "0", "0", "0", "1", "0", "0", "0", "1"},
                                        {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"},
                                        {"2", "1", "0", "0", "0", "1", "0", "0", "0", "1"},
@@ -224,11 +239,12 @@ TEST_F(PeriodReportsTest, WorkWithPatientsCountsTheVisitsOfThePeriodByKindAndBan
 TEST_F(PeriodReportsTest, WorkPlanningCountsTheAppointmentsDueInThePeriod) {
     Run("Дневники планирования работы", {0, 1});
     const Lines zero(10, "0");
-    EXPECT_EQ(DiaryCounts(Page("pl", 0)), (std::vector<Lines>{zero,
+    // Card 5's appointment of 20.01.07, without a birth date: in no band.
+    EXPECT_EQ(DiaryCounts(Page("pl", 0)), (std::vector<Lines>{{"1", "0", "0", "0", "0", "0", "0", "0", "0", "0"},
                                                               {"2", "1", "0", "0", "0", "1", "0", "0", "0", "1"},
                                                               zero,
                                                               zero,
-                                                              {"2", "1", "0", "0", "0", "1", "0", "0", "0", "1"}}));
+                                                              {"3", "1", "0", "0", "0", "1", "0", "0", "0", "1"}}));
     EXPECT_EQ(DiaryCounts(Page("pl", 1)), (std::vector<Lines>{{"4", "1", "0", "0", "0", "1", "1", "0", "1", "3"},
                                                               zero,
                                                               {"1", "1", "0", "0", "0", "0", "0", "0", "0", "1"},
@@ -246,12 +262,14 @@ TEST_F(PeriodReportsTest, WorkPlanningCountsTheAppointmentsDueInThePeriod) {
 
 TEST_F(PeriodReportsTest, PrivilegedMedicinesListEveryPrescriptionOfThePeriod) {
     Run("Льготные лекарства", {0, 1});
+    // Card 5's prescription needs no age: listed with his birth date as typed.
     const Table first = Tables(Page("ll", 0)).at(0);
-    ASSERT_EQ(first.size(), 5u);
-    EXPECT_EQ(Column(first, 0), (Lines{"1", "2", "3", "4"}));
+    ASSERT_EQ(first.size(), 6u);
+    EXPECT_EQ(Column(first, 0), (Lines{"1", "2", "3", "4", "5"}));
     EXPECT_EQ(Column(first, 1), (Lines{"Пациент1 Имя1 Отчество1 ", "Пациент2 Имя2 Отчество2 ", "Пациент2 Имя2 Отчество2 ",
-                                       "Пациент7 Имя7 Отчество7 "}));
-    EXPECT_EQ(Column(first, 7), (Lines{"Эналаприл", "Сальбутамол", "Будесонид", "Метформин"}));
+                                       "Пациент5 Имя5 Отчество5 ", "Пациент7 Имя7 Отчество7 "}));
+    EXPECT_EQ(Column(first, 7), (Lines{"Эналаприл", "Сальбутамол", "Будесонид", "Лозартан", "Метформин"}));
+    EXPECT_EQ(Column(first, 2)[3], "");
     EXPECT_EQ(first[3], (Lines{"3", "Пациент2 Имя2 Отчество2 ", "01.01.40", "J45.0 Астма", "10.02.07", "003", "ВВ",
                                "Будесонид", "2", "02", "000-000-002", "СК Здоровье", "772", "ЖА"}));
     const Table second = Tables(Page("ll", 1)).at(0);
@@ -271,15 +289,17 @@ TEST_F(PeriodReportsTest, NosologiesCountAndListTheAmbulatoryVisitsOfThePeriod) 
         for (size_t r = 1; r < t.size(); ++r) rows.emplace_back(t[r].begin() + 2, t[r].end());
         return rows;
     };
-    EXPECT_EQ(counts(first[0]), (std::vector<Lines>{{"0", "0", "0", "0", "3", "1", "4"},
-                                                    {"0", "0", "0", "0", "2", "0", "2"},
+    // Card 5's hypertension, without a birth date: in the totals, in no band.
+    EXPECT_EQ(counts(first[0]), (std::vector<Lines>{{"0", "0", "0", "0", "3", "1", "5"},
+                                                    {"0", "0", "0", "0", "2", "0", "3"},
                                                     {"0", "0", "0", "0", "1", "0", "1"},
                                                     {"0", "0", "0", "0", "0", "1", "1"}}));
     EXPECT_EQ(Column(first[0], 1), (Lines{"Итого", fixture::kNosologies[0], fixture::kNosologies[1], fixture::kNosologies[2]}));
-    EXPECT_EQ(Column(first[1], 2), (Lines{"Пациент1 Имя1 Отчество1 ", "Пациент1 Имя1 Отчество1 ",
+    EXPECT_EQ(Column(first[1], 2), (Lines{"Пациент1 Имя1 Отчество1 ", "Пациент1 Имя1 Отчество1 ", "Пациент5 Имя5 Отчество5 ",
                                           "Пациент7 Имя7 Отчество7 ", "Пациент2 Имя2 Отчество2 "}));
-    EXPECT_EQ(Column(first[1], 4), (Lines{"I10 Гипертензия", "I10 Гипертензия", "e11.9 Диабет", "J45.0 Астма"}));
-    EXPECT_EQ(Column(first[1], 5), (Lines{"15.02.07", "  .  .  ", "25.02.07", "10.02.07"}));
+    EXPECT_EQ(Column(first[1], 4),
+              (Lines{"I10 Гипертензия", "I10 Гипертензия", "I10 Гипертензия", "e11.9 Диабет", "J45.0 Астма"}));
+    EXPECT_EQ(Column(first[1], 5), (Lines{"15.02.07", "  .  .  ", "20.01.07", "25.02.07", "10.02.07"}));
     EXPECT_EQ(counts(first[2]), (std::vector<Lines>{{"0", "0", "0", "0", "1", "1", "2"},
                                                     {"0", "0", "0", "0", "0", "0", "0"},
                                                     {"0", "0", "0", "0", "1", "0", "1"},
@@ -312,35 +332,101 @@ TEST_F(PeriodReportsTest, NosologiesWithoutAChoiceOpenThePickerAndWriteNothing) 
 
 // ------------------------------------------------------------------ the mends
 
-// What cannot be read is skipped and the run goes on; the index page says
-// how much and names it.
+// What cannot be read is skipped and the run goes on; the index page names
+// each file of it once. What a kind's reading does not take is not named:
+// card 5's birth date by the kinds that need no age, card 6's entry
+// without a date ("00.00.00" in db_0_.txt) by any.
 TEST_F(PeriodReportsTest, WhatCannotBeReadIsSkippedAndNamedOnTheIndexPage) {
+    const std::string birth = "Client\\Patient\\5\\ambcart.txt: в карте не указана дата рождения";
+    const std::string shortRecord = "Client\\Patient\\6\\2007\\0\\0\\d.txt: строк 20 (старый формат)";
     struct Kind {
         const char* node;
         const char* code;
-        int patients, records;
-    } kinds[] = {{"Диагностика", "nl", 1, 1},
-                 {"Дневники заполнения документации", "cd", 1, 2},
-                 {"Дневники работы с пациентами", "pa", 1, 2},
-                 {"Дневники планирования работы", "pl", 1, 1},
-                 {"Льготные лекарства", "ll", 1, 3},
-                 {"Нозологии", "nz", 1, 2}};
+        Lines notes;
+    } kinds[] = {{"Диагностика", "nl", {}},
+                 {"Дневники заполнения документации", "cd", {birth}},
+                 {"Дневники работы с пациентами", "pa", {birth}},
+                 {"Дневники планирования работы", "pl", {birth, "Client\\Patient\\6\\bd_0_.txt, строка 1: &quot;00.00.00&quot; не дата"}},
+                 {"Льготные лекарства", "ll",
+                  {"Client\\Patient\\4\\2007\\0\\1\\d.txt: рецепт без серии, номера, препарата или количества упаковок",
+                   shortRecord}},
+                 {"Нозологии", "nz", {birth, shortRecord}}};
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.code);
         Run(kind.node, {0, 1});
         EXPECT_TRUE(root.FileExists("Base\\report_" + std::string(kind.code) + "_1_.htm"));
-        const std::string index = root.ReadFile("Base\\anal_report_" + std::string(kind.code) + "_.htm");
-        EXPECT_NE(index.find("не прочитаны и не учтены: карточек пациентов - " + std::to_string(kind.patients) +
-                             ", записей - " + std::to_string(kind.records) + "."),
+        std::string heading;
+        for (const std::string& line : root.ReadLines("Base\\anal_report_" + std::string(kind.code) + "_.htm"))
+            if (line.rfind("<br><b>При последнем расчете", 0) == 0) heading = line;
+        EXPECT_EQ(Notes(kind.code), kind.notes);
+        if (kind.notes.empty()) {
+            EXPECT_EQ(heading, "");
+            continue;
+        }
+        EXPECT_NE(heading.find("не прочитаны и не учтены: карточек пациентов - 0, записей - " +
+                               std::to_string(kind.notes.size()) + "."),
                   std::string::npos)
-            << sys::Cp1251ToUtf8(index.substr(index.find("</table>")));
-        EXPECT_NE(index.find("Client\\Patient\\5: в карте не указана дата рождения"), std::string::npos);
+            << sys::Cp1251ToUtf8(heading);
     }
-    const std::string pl = root.ReadFile("Base\\anal_report_pl_.htm");
-    EXPECT_NE(pl.find("bd_0_.txt, строка 1: &quot;00.00.00&quot; не дата"), std::string::npos);
-    const std::string ll = root.ReadFile("Base\\anal_report_ll_.htm");
-    EXPECT_NE(ll.find("Client\\Patient\\6\\2007\\0\\0\\d.txt: строк 20 (старый формат)"), std::string::npos);
-    EXPECT_NE(ll.find("Client\\Patient\\4\\2007\\0\\1\\d.txt: рецепт без"), std::string::npos);
+}
+
+// Card 2's statistics file of an older version, shorter than a report
+// reads, leaves out only what needs its missing lines: of 6 lines nothing
+// (the policy series is line 5); of 3 her prescriptions (line 5) and her
+// nosology entries (the category, line 3), each named; the profile, which
+// reads lines 0 and 1, counts her benefits all the same.
+TEST_F(PeriodReportsTest, AShortStatisticsFileLeavesOutOnlyWhatNeedsItsMissingLines) {
+    const std::string file = fixture::PatientPath("2", "ambcart2.txt");
+    const Lines whole = root.ReadLines(file);
+    auto runAll = [&] {
+        std::map<std::string, Lines> pages;
+        for (const auto& [node, code] : {std::pair{"Льготные лекарства", "ll"}, std::pair{"Нозологии", "nz"},
+                                         std::pair{"Дневники заполнения документации", "cd"}}) {
+            Run(node, {0});
+            pages[code] = Page(code, 0);
+            pages[std::string(code) + " notes"] = Notes(code);
+        }
+        return pages;
+    };
+    const std::map<std::string, Lines> made = runAll();
+    root.WriteLines(file, Lines(whole.begin(), whole.begin() + 6));
+    EXPECT_EQ(runAll(), made);  // pages and notes
+
+    root.WriteLines(file, Lines(whole.begin(), whole.begin() + 3));
+    const std::map<std::string, Lines> three = runAll();
+    EXPECT_EQ(three.at("cd"), made.at("cd"));
+    EXPECT_EQ(Column(Tables(three.at("cd"))[0], 1, 0)[1], "3");  // her benefit, line 0
+    const Table ll = Tables(three.at("ll")).at(0);
+    EXPECT_EQ(Column(ll, 1), (Lines{"Пациент1 Имя1 Отчество1 ", "Пациент5 Имя5 Отчество5 ", "Пациент7 Имя7 Отчество7 "}));
+    EXPECT_EQ(Notes("ll"), (Lines{"Client\\Patient\\2\\ambcart2.txt: строк 3 вместо 6 (старый формат)",
+                                  "Client\\Patient\\6\\2007\\0\\0\\d.txt: строк 20 (старый формат)"}));
+    const std::vector<Table> nz = Tables(three.at("nz"));
+    EXPECT_EQ(Column(nz[1], 2), (Lines{"Пациент1 Имя1 Отчество1 ", "Пациент1 Имя1 Отчество1 ", "Пациент5 Имя5 Отчество5 ",
+                                       "Пациент7 Имя7 Отчество7 "}));
+    EXPECT_EQ(nz[0][1].back(), "4");  // five entries less her asthma
+    EXPECT_EQ(Column(nz[3], 2), (Lines{"Пациент7 Имя7 Отчество7 "}));
+    EXPECT_EQ(Notes("nz"), (Lines{"Client\\Patient\\2\\ambcart2.txt: строк 3 вместо 4 (старый формат)",
+                                  "Client\\Patient\\5\\ambcart.txt: в карте не указана дата рождения",
+                                  "Client\\Patient\\6\\2007\\0\\0\\d.txt: строк 20 (старый формат)"}));
+}
+
+// A visit added and never saved has no d.txt: the reports that read its
+// record pass it over and the patient counts with his other visits; a
+// report of the dates alone counts him as before; no index page names it.
+TEST_F(PeriodReportsTest, AVisitWithoutItsRecordIsPassedOverAndNotNamed) {
+    sys::DeleteFile(root.PathOf(fixture::PatientPath("1", "2007\\0\\1\\d.txt")));  // 25.01.07, incomplete
+    Run("Дневники заполнения документации", {0});
+    Run("Дневники работы с пациентами", {0});
+    Run("Диагностика", {0});
+    const std::vector<Table> cd = Tables(Page("cd", 0));
+    EXPECT_EQ(Column(cd[0], 1, 0).back(), "2");
+    EXPECT_EQ(Column(cd[1], 1), (Lines{"Пациент5 Имя5 Отчество5"}));
+    // Card 1's visit of 10.01.07 still in "Всего" and his band (men 18 to 59).
+    EXPECT_EQ(DiaryCounts(Page("pa", 0))[0], (Lines{"3", "0", "0", "0", "0", "1", "0", "0", "1", "1"}));
+    EXPECT_EQ(Column(Tables(Page("pa", 0))[2], 4), (Lines{"10.01.07", "31.01.07", "12.01.07"}));
+    EXPECT_EQ(Column(Tables(Page("nl", 0))[0], 1, 0), (Lines{"6", "4", "2", "0", "0"}));
+    for (const char* code : {"cd", "pa", "nl"})
+        for (const std::string& note : Notes(code)) EXPECT_EQ(note.find("2007\\0\\1"), std::string::npos) << code;
 }
 
 // Kind 2 is the dispensary visits and kind 3 the preventive ones, on every
@@ -385,7 +471,7 @@ TEST_F(PeriodReportsTest, CompletenessAndWorkWithPatientsTakeTheVisitsOfThePerio
             EXPECT_NE(date, "15.02.07");
         }
     }
-    EXPECT_EQ(Column(Tables(Page("pa", 0))[2], 4), (Lines{"10.01.07", "25.01.07", "31.01.07"}));
+    EXPECT_EQ(Column(Tables(Page("pa", 0))[2], 4), (Lines{"10.01.07", "25.01.07", "31.01.07", "12.01.07"}));
 }
 
 // Nine folders, seven of them cards: seven patients, not nine less one.
@@ -410,8 +496,9 @@ TEST_F(PeriodReportsTest, APatientNotYetBornAtThePeriodsEndIsNotCountedInIt) {
     for (const char* code : {"pa", "pl", "nz", "cd"}) EXPECT_FALSE(mentions(Page(code, 0))) << code;
     EXPECT_TRUE(mentions(Page("pa", 1)));
     EXPECT_TRUE(mentions(Page("nz", 1)));
-    // Her visit of 20.01.07 is not among the first period's ambulatory patients.
-    EXPECT_EQ(Tables(Page("nl", 0))[0][1][1], "3");
+    // Her visit of 20.01.07 is not among the first period's ambulatory
+    // patients (1, 2, 5, whose birth date does not read, and 6 are).
+    EXPECT_EQ(Tables(Page("nl", 0))[0][1][1], "4");
 }
 
 // ------------------------------------------------------------------ the run

@@ -11,7 +11,7 @@
 //   5    woman 25             0 though group I                 1, Федеральный, ветеран труда
 //   6    man 46               "1 " (a blank)                   0
 //   7    no ambcart2.txt      1
-//   8    man, no birth date   1
+//   8    man, no birth date   1, "", no code                   1, "0", "0" (counted in no age row)
 //   9    girl 17              1, I, J45.0 Астма                1, Муниципальный, дети инвалиды
 //   image                     the registry's pictures
 //
@@ -153,7 +153,7 @@ inline void WritePopulationDistrict(const testsupport::DataRoot& root) {
     // 7: no ambcart2.txt.
     WriteCard(root, "7", "Мужской", "01.01.70", {{mc::kSurname, "Неполный"}, {mc::kDisabled, "1"}});
 
-    // 8: no birth date.
+    // 8: no birth date: counted wherever no age is needed.
     WriteCard(root, "8", "Мужской", "", {{mc::kSurname, "Безымянный"}, {mc::kDisabled, "1"}});
     WriteStatExtra(root, "8", {{se::kBenefitFlag, "1"}});
     WriteIndex(root, "8", 0, {{"10.03.06", "2006\\0\\1"}});

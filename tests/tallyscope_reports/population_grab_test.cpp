@@ -21,7 +21,7 @@ TEST_F(ReportGrabTest, EachPopulationKindMadeFromTheSelectionEditorAndItsPagesOp
                      1},
           TKindPages{"Инструментальные исследования", "ii", "Пациенты нуждающиеся в исследованиях",
                      "Таблицы пациентов прошедших инструментальные исследования",
-                     "document.querySelector('a[name=\"tont0\"]')", skipped, 1},
+                     "document.querySelector('a[name=\"tont0\"]')", "посторонний файл", 1},
           TKindPages{"Иммунизация", "im", "Пациенты нуждающиеся в иммунизация", "Таблицы пациентов с данными об иммунизации",
                      "document.querySelector('a[name=\"tont2\"]')", skipped, 1}})
         MakeAndOpen(root, kind);

@@ -30,11 +30,12 @@ const char* const kSmirnov = "Смирнов Петр Олегович ";
 const char* const kKuznetsova = "Кузнецова Ольга Ивановна ";
 const char* const kOrlov = "Орлов Олег Олегович ";
 const char* const kBelova = "Белова Ирина Павловна ";
+const char* const kNameless = "Безымянный   ";
 
 std::string NameOf(const std::string& folder) {
     static const std::map<std::string, std::string> names = {{"1", kIvanov},    {"2", kSidorova}, {"3", kPetrova},
                                                              {"4", kSmirnov},   {"5", kKuznetsova}, {"6", kOrlov},
-                                                             {"9", kBelova}};
+                                                             {"8", kNameless},  {"9", kBelova}};
     return names.at(folder);
 }
 
@@ -162,6 +163,8 @@ TEST_F(PopulationReportTest, DisabledPatientsCensusListsAndSectionsForTwoPeriods
     const Member sidorova{"2", "54", "e11 Диабет", "15.06.03", "Нет льгот", "нет"};
     const Member smirnov{"4", "5", "ZZZ Неведомое", "01.09.04", "федеральный", "дети инвалиды"};
     const Member belova{"9", "17", "J45.0 Астма", "01.09.99", "Муниципальный", "дети инвалиды"};
+    // Without a birth date: in "Всего" and among the men, in no age row.
+    const Member nameless{"8", "", "0 0", "  .  .  ", "0", "0"};
     {
         SCOPED_TRACE("P1");
         const Lines page = Page("in", 0);
@@ -170,12 +173,13 @@ TEST_F(PopulationReportTest, DisabledPatientsCensusListsAndSectionsForTwoPeriods
                                InstitutionNameLine() + "</b></a></div>");
         // Card 3 is not yet born; 5's flag is "0", 6's "1 "; "III " of card 4 is no group.
         ExpectCensus(page, heading,
-                     {{1, {4, 1, 1, 1}}, {2, {2, 0, 1, 0}}, {3, {2, 1, 0, 1}}, {7, {1, 0, 0, 0}}, {8, {1, 0, 0, 0}},
+                     {{1, {5, 1, 1, 1}}, {2, {3, 0, 1, 0}}, {3, {2, 1, 0, 1}}, {7, {1, 0, 0, 0}}, {8, {1, 0, 0, 0}},
                       {13, {1, 1, 0, 0}}, {15, {1, 1, 0, 0}}, {16, {2, 0, 1, 1}}, {17, {1, 0, 1, 0}},
                       {18, {1, 0, 0, 1}}});
         ExpectPersonifiedTablesMatchTheCounts(page, heading);
         EXPECT_EQ(Section(page, PersonifiedHeading(1, 0)),
-                  Personified(1, 0, {ivanov, sidorova, smirnov, belova}));
+                  Personified(1, 0, {ivanov, sidorova, smirnov, nameless, belova}));
+        EXPECT_EQ(Section(page, PersonifiedHeading(2, 0)), Personified(2, 0, {ivanov, smirnov, nameless}));
         // The man of 59 with group IIa: rows 1, 2, 16 and 17 of "Все" and "II группа".
         for (int r : {1, 2, 16, 17})
             EXPECT_EQ(Section(page, PersonifiedHeading(r, 2)), Personified(r, 2, {ivanov})) << r;
@@ -189,7 +193,8 @@ TEST_F(PopulationReportTest, DisabledPatientsCensusListsAndSectionsForTwoPeriods
         EXPECT_EQ(Section(page, kVisitsHeading),
                   (Table{Visit(1, "1", "I10 Гипертензия", "31.03.06", "15.05.06", 0),
                          Visit(2, "1", "Z00.0 Осмотр", "01.01.06", "  .  .  ", 3),
-                         Visit(3, "2", "E11 Диабет", "15.02.06", "  .  .  ", 1)}));
+                         Visit(3, "2", "E11 Диабет", "15.02.06", "  .  .  ", 1),
+                         Visit(4, "8", "Z00.0 Осмотр", "10.03.06", "", 0)}));
         EXPECT_TRUE(Section(page, kPlannedHeading).empty());
         EXPECT_EQ(Section(page, "<a name=\"cont4\"><a href=\"#cont0\"><b>Льготные лекарства выписанные "
                                 "инвалидам</b></a><br><br>"),
@@ -216,7 +221,7 @@ TEST_F(PopulationReportTest, DisabledPatientsCensusListsAndSectionsForTwoPeriods
         const Lines page = Page("in", 1);
         // The newborn in "Все" only; the man now 60, the woman 55.
         ExpectCensus(page, heading,
-                     {{1, {5, 1, 1, 1}}, {2, {2, 0, 1, 0}}, {3, {3, 1, 0, 1}}, {4, {1, 0, 0, 0}}, {6, {1, 0, 0, 0}},
+                     {{1, {6, 1, 1, 1}}, {2, {3, 0, 1, 0}}, {3, {3, 1, 0, 1}}, {4, {1, 0, 0, 0}}, {6, {1, 0, 0, 0}},
                       {7, {1, 0, 0, 0}}, {8, {1, 0, 0, 0}}, {13, {1, 1, 0, 0}}, {15, {1, 1, 0, 0}},
                       {19, {2, 0, 1, 1}}, {20, {1, 0, 1, 0}}, {21, {1, 0, 0, 1}}});
         ExpectPersonifiedTablesMatchTheCounts(page, heading);
@@ -249,16 +254,19 @@ TEST_F(PopulationReportTest, PrivilegedPatientsCensusByBenefitLevelWithContentsC
     const Member smirnov{"4", "5", "ZZZ Неведомое", "01.09.04", "III ", "дети инвалиды"};
     const Member kuznetsova{"5", "25", "0 0", "  .  .  ", "Нет", "ветеран труда"};
     const Member belova{"9", "17", "J45.0 Астма", "01.09.99", "I", "дети инвалиды"};
+    // A benefit of no level; disabled without a group; no birth date.
+    const Member nameless{"8", "", "0 0", "  .  .  ", "", "0"};
     {
         SCOPED_TRACE("P1");
         const Lines page = Page("lg", 0);
         EXPECT_EQ(page[12], "Отчет по \"Льготникам\" 01.01.06 - 31.03.06 <br>");
         ExpectCensus(page, heading,
-                     {{1, {4, 1, 1, 1}}, {2, {2, 0, 1, 0}}, {3, {2, 1, 0, 1}}, {7, {1, 0, 0, 0}}, {8, {1, 0, 0, 0}},
+                     {{1, {5, 1, 1, 1}}, {2, {3, 0, 1, 0}}, {3, {2, 1, 0, 1}}, {7, {1, 0, 0, 0}}, {8, {1, 0, 0, 0}},
                       {13, {1, 0, 0, 1}}, {15, {1, 0, 0, 1}}, {16, {2, 1, 1, 0}}, {17, {1, 0, 1, 0}},
                       {18, {1, 1, 0, 0}}});
         ExpectPersonifiedTablesMatchTheCounts(page, heading);
-        EXPECT_EQ(Section(page, PersonifiedHeading(1, 0)), Personified(1, 0, {ivanov, smirnov, kuznetsova, belova}));
+        EXPECT_EQ(Section(page, PersonifiedHeading(1, 0)),
+                  Personified(1, 0, {ivanov, smirnov, kuznetsova, nameless, belova}));
         EXPECT_EQ(Section(page, PersonifiedHeading(18, 1)), Personified(18, 1, {kuznetsova}));
         EXPECT_EQ(Section(page, PersonifiedHeading(17, 2)), Personified(17, 2, {ivanov}));
         const size_t at = LineOf(page, heading);
@@ -269,7 +277,8 @@ TEST_F(PopulationReportTest, PrivilegedPatientsCensusByBenefitLevelWithContentsC
         EXPECT_EQ(Section(page, kVisitsHeading),
                   (Table{Visit(1, "1", "I10 Гипертензия", "31.03.06", "15.05.06", 0),
                          Visit(2, "1", "Z00.0 Осмотр", "01.01.06", "  .  .  ", 3),
-                         Visit(3, "5", "J20.9 Бронхит", "10.03.06", "  .  .  ", 0)}));
+                         Visit(3, "5", "J20.9 Бронхит", "10.03.06", "  .  .  ", 0),
+                         Visit(4, "8", "Z00.0 Осмотр", "10.03.06", "", 0)}));
         EXPECT_EQ(Section(page, "<a name=\"cont4\"><a href=\"#cont0\"><b>Льготные лекарства выписанные "
                                 "льготникам</b></a><br><br>")
                       .size(),
@@ -279,13 +288,13 @@ TEST_F(PopulationReportTest, PrivilegedPatientsCensusByBenefitLevelWithContentsC
         // Contents: members, visits, planned visits, prescriptions; none for row 5.
         const Table contents = TableAt(page, LineOf(page, "<h1>Характеристика участка</h1>"));
         ASSERT_EQ(contents.size(), 4u);  // the first row is taken for a header by the reader
-        EXPECT_EQ(contents[0], (Row{"<a href=\"#cont2\"><b>Пользованных за отчетный период</b></a>", B("3")}));
+        EXPECT_EQ(contents[0], (Row{"<a href=\"#cont2\"><b>Пользованных за отчетный период</b></a>", B("4")}));
         EXPECT_EQ(contents[1][1], B("0"));
         EXPECT_EQ(contents[2][1], B("2"));
         EXPECT_EQ(contents[3], (Row{"<a href=\"#cont5\"><b>Распределение льготников по нозологиям</b></a>", "<b></b>"}));
         const size_t first = LineOf(page, "<a href=\"#cont1\"><b>Количество льготников по возрастам и типам льгот</b></a>");
         EXPECT_EQ(page[first - 1], "<td width=\"70%\" valign=\"top\">");
-        EXPECT_EQ(page[first + 3], B("4"));
+        EXPECT_EQ(page[first + 3], B("5"));
         EXPECT_EQ(page[LineOf(page, "<a href=\"#cont5\"><b>Распределение льготников по нозологиям</b></a>") - 1],
                   "<td width=\"50%\" valign=\"top\">");
     }
@@ -293,7 +302,7 @@ TEST_F(PopulationReportTest, PrivilegedPatientsCensusByBenefitLevelWithContentsC
         SCOPED_TRACE("P2");
         const Lines page = Page("lg", 1);
         ExpectCensus(page, heading,
-                     {{1, {4, 1, 1, 1}}, {2, {2, 0, 1, 0}}, {3, {2, 1, 0, 1}}, {7, {1, 0, 0, 0}}, {8, {1, 0, 0, 0}},
+                     {{1, {5, 1, 1, 1}}, {2, {3, 0, 1, 0}}, {3, {2, 1, 0, 1}}, {7, {1, 0, 0, 0}}, {8, {1, 0, 0, 0}},
                       {13, {1, 0, 0, 1}}, {15, {1, 0, 0, 1}}, {16, {1, 1, 0, 0}}, {18, {1, 1, 0, 0}},
                       {19, {1, 0, 1, 0}}, {20, {1, 0, 1, 0}}});
         const Table contents = TableAt(page, LineOf(page, "<h1>Характеристика участка</h1>"));
@@ -350,14 +359,15 @@ TEST_F(PopulationReportTest, StudyNeedsNoDataAndDoneForTwoPeriods) {
          // The man's old Цитология puts him nowhere; the day of 01.01.05 + 365 is the begin.
          {{0, {}}, {1, Dated({{"5", "31.12.04"}})}, {8, Dated({{"2", "нет исследований"}})}},
          {{0, Dated({{"1", "01.02.05"}, {"5", "01.01.05"}})}, {1, {}}, {8, Dated({{"5", "15.10.05"}})}},
-         {{0, {"2", "4", "6", "9"}}, {1, {"2", "9"}}, {8, {"1", "4", "6", "9"}}}},
+         // Card 8 needs no age here: he lacks every study but the women's.
+         {{0, {"2", "4", "6", "8", "9"}}, {1, {"2", "9"}}, {8, {"1", "4", "6", "8", "9"}}}},
         {"01.04.06",
          {{0, "01.04.05"}, {1, "22.12.05"}, {8, "03.10.05"}},
          // The last line is shown; the newborn lacks every study, her brother of 5 not Цитология.
          {{0, Dated({{"1", "01.02.05"}, {"5", "01.01.05"}})}, {1, Dated({{"5", "31.12.04"}})},
           {8, Dated({{"2", "нет исследований"}})}},
          {{0, {}}, {1, {}}, {8, Dated({{"5", "15.10.05"}})}},
-         {{0, {"2", "3", "4", "6", "9"}}, {1, {"2", "3", "9"}}, {8, {"1", "3", "4", "6", "9"}}}},
+         {{0, {"2", "3", "4", "6", "8", "9"}}, {1, {"2", "3", "9"}}, {8, {"1", "3", "4", "6", "8", "9"}}}},
     };
     for (int n = 0; n < 2; ++n) {
         SCOPED_TRACE(n);
@@ -421,18 +431,19 @@ TEST_F(PopulationReportTest, ImmunizationNeedsNoDataAndEverVaccinatedForTwoPerio
         const Expected& e = periods[n];
         const Lines page = Page("im", n);
         EXPECT_EQ(TableAt(page, LineOf(page, "<hr align=\"left\" width=\"100%\" size=\"1\" noshade>")),
-                  (Table{SummaryRow(1, "грипп", 2, {static_cast<int>(e.fluNeeds.size()), 2, 2}),
-                         SummaryRow(2, "корь", 5, {static_cast<int>(e.measlesNeeds.size()), 2, 2})}));
+                  (Table{SummaryRow(1, "грипп", 2, {static_cast<int>(e.fluNeeds.size()), 3, 2}),
+                         SummaryRow(2, "корь", 5, {static_cast<int>(e.measlesNeeds.size()), 3, 2})}));
         const std::string earlier = " - Все взрослые(дети) пациенты прошедшие последнию иммунизацию ранее ";
         EXPECT_EQ(Section(page, "<a name=\"pont2\"><br><a href=\"#cont0\"><b>грипп</b></a>" + earlier + e.cutFlu + "<br>"),
                   e.fluNeeds);
         EXPECT_EQ(Section(page, "<a name=\"pont5\"><br><a href=\"#cont0\"><b>корь</b></a>" + earlier + e.cutMeasles + "<br>"),
                   e.measlesNeeds);
-        // Without im_2.txt, without any of the files; the newborn's tuberculosis is not watched.
+        // Without im_2.txt, without any of the files (card 8 too, who has no
+        // age); the newborn's tuberculosis is not watched.
         EXPECT_EQ(Section(page, "<a name=\"tont2\"><a href=\"#cont0\"><b>грипп</b></a>" + earlier + e.cutFlu + "<br>"),
-                  Patients({"5", "6"}, "tont2"));
+                  Patients({"5", "6", "8"}, "tont2"));
         EXPECT_EQ(Section(page, "<a name=\"tont5\"><a href=\"#cont0\"><b>корь</b></a>" + earlier + e.cutMeasles + "<br>"),
-                  Patients({"5", "6"}, "tont5"));
+                  Patients({"5", "6", "8"}, "tont5"));
         const std::string any = " - Все пациенты прошедшие иммунизацию когда-либо<br>";
         EXPECT_EQ(Section(page, "<a name=\"sont2\"><a href=\"#cont0\"><b>грипп</b></a>" + any), e.fluEver);
         EXPECT_EQ(Section(page, "<a name=\"sont5\"><a href=\"#cont0\"><b>корь</b></a>" + any), e.measlesEver);
@@ -446,16 +457,19 @@ TEST_F(PopulationReportTest, WhatCannotBeReadIsSkippedAndToldOnTheIndexPage) {
     Run("Инструментальные исследования");
     EXPECT_TRUE(host.Errors().empty()) << host.LastMessage();
     const std::string in = root.ReadFile("Base\\anal_report_in_.htm");
-    EXPECT_NE(in.find("не прочитаны и не учтены: карточек пациентов - 1, записей - 0."), std::string::npos) << in;
-    EXPECT_NE(in.find("<li>Client\\Patient\\8: в карте не указана дата рождения</li>"), std::string::npos);
+    EXPECT_NE(in.find("не прочитаны и не учтены: карточек пациентов - 0, записей - 1."), std::string::npos) << in;
+    EXPECT_NE(in.find("<li>Client\\Patient\\8\\ambcart.txt: в карте не указана дата рождения</li>"), std::string::npos);
+    // The study needs take no age: card 8's birth date is nothing to them.
     const std::string ii = root.ReadFile("Base\\anal_report_ii_.htm");
     for (const char* note : {"<li>Client\\Patient\\1\\ii_x_.txt: посторонний файл</li>",
-                             "<li>Client\\Patient\\1\\ii_20_.txt: такого исследования нет в списке исследований</li>",
-                             "<li>Client\\Patient\\8: в карте не указана дата рождения</li>"})
+                             "<li>Client\\Patient\\1\\ii_20_.txt: такого исследования нет в списке исследований</li>"})
         EXPECT_NE(ii.find(note), std::string::npos) << note;
+    EXPECT_EQ(ii.find("дата рождения"), std::string::npos);
+    // Card 7 has no ambcart2.txt: no patient; card 8 is in both.
     for (const char* code : {"in", "ii"}) {
         const std::string page = root.ReadFile("Base\\report_" + std::string(code) + "_0_.htm");
-        for (const char* name : {"Безымянный", "Неполный"}) EXPECT_EQ(page.find(name), std::string::npos) << name;
+        EXPECT_EQ(page.find("Неполный"), std::string::npos) << code;
+        EXPECT_NE(page.find("Безымянный"), std::string::npos) << code;
     }
 }
 
@@ -514,10 +528,52 @@ TEST_F(PopulationReportTest, EachFileOfAPatientIsReadOnceForAllThePeriods) {
         for (const std::string& path : counts) EXPECT_EQ(counts.count(path), 1u) << path;
         EXPECT_FALSE(reads.empty());
     }
-    // The two years' period holds every visit and plan of the disabled members.
-    EXPECT_EQ(disabled.Tables(2).visits.size(), 7u);
+    // The two years' period holds every visit and plan of the disabled
+    // members, card 8 (no birth date) among them.
+    EXPECT_EQ(disabled.Tables(2).visits.size(), 8u);
     EXPECT_EQ(disabled.Tables(2).planned.size(), 3u);
-    EXPECT_EQ(disabled.Census(2)[0][0].size(), 5u);
+    EXPECT_EQ(disabled.Census(2)[0][0].size(), 6u);
+}
+
+// A statistics file of an older version: the census reports read it to its
+// line 24 (the disability diagnosis), the needs reports not at all. Of 25
+// lines every page is as before; of 24 card 1 leaves the censuses, named
+// there, and the needs reports count him as before.
+TEST_F(PopulationReportTest, AShortStatisticsFileLeavesOnlyTheReportsThatReadPastItsEnd) {
+    const std::pair<const char*, const char*> kinds[] = {
+        {"Инвалиды", "in"}, {"Льготники", "lg"}, {"Инструментальные исследования", "ii"}, {"Иммунизация", "im"}};
+    auto runAll = [&] {
+        std::map<std::string, std::string> pages;
+        for (const auto& [node, code] : kinds) {
+            Run(node);
+            for (int n : {0, 1}) pages[code + std::to_string(n)] = root.ReadFile("Base\\report_" + std::string(code) + "_" + std::to_string(n) + "_.htm");
+            pages[std::string(code) + " index"] = root.ReadFile("Base\\anal_report_" + std::string(code) + "_.htm");
+        }
+        return pages;
+    };
+    const std::map<std::string, std::string> made = runAll();
+    const std::string file = fixture::PatientPath("1", "ambcart2.txt");
+    const Lines whole = root.ReadLines(file);
+    root.WriteLines(file, Lines(whole.begin(), whole.begin() + 25));
+    EXPECT_EQ(runAll(), made);
+
+    root.WriteLines(file, Lines(whole.begin(), whole.begin() + 24));
+    const std::map<std::string, std::string> cut = runAll();
+    for (const char* code : {"ii", "im"})
+        for (const char* page : {"0", "1", " index"})
+            EXPECT_EQ(cut.at(code + std::string(page)), made.at(code + std::string(page))) << code << page;
+    for (const char* code : {"in", "lg"}) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(cut.at(code + std::string("0")).find("Client/Patient/1/"), std::string::npos);
+        EXPECT_NE(cut.at(code + std::string(" index"))
+                      .find("<li>Client\\Patient\\1\\ambcart2.txt: строк 24 вместо 25 (старый формат)</li>"),
+                  std::string::npos);
+    }
+    // The census of the disabled in P1 less the man of 59, group IIa.
+    ExpectCensus(sys::SplitLines(cut.at("in0")),
+                 "<a name=\"cont1\"><a href=\"#cont0\"><b>Количество инвалидов по возрастам и группам инвалидности</b></a><br><br>",
+                 {{1, {4, 1, 0, 1}}, {2, {2, 0, 0, 0}}, {3, {2, 1, 0, 1}}, {7, {1, 0, 0, 0}}, {8, {1, 0, 0, 0}},
+                  {13, {1, 1, 0, 0}}, {15, {1, 1, 0, 0}}, {16, {1, 0, 0, 1}}, {18, {1, 0, 0, 1}}});
 }
 
 // ---------------------------------------------------------------- golden pages

@@ -106,14 +106,28 @@ TEST_F(SettingsDialogsTest, DistrictDataEdgeCases) {
 // ---------------------------------------------------------------- nosology picker
 
 TEST_F(SettingsDialogsTest, NosologyTreeHoldsEveryClassWithItsBlocks) {
+    // The installed class list names the five surgery groups after the 22
+    // classes; they have folders of items, no block lists, and the tree
+    // passes them by.
+    const Lines classes = Own("0.txt");
+    ASSERT_EQ(classes.size(), 27u);
+    EXPECT_EQ(Lines(classes.begin() + 22, classes.end()),
+              (Lines{"Плановая хирургическая помощь", "Зкстренная хирургическая помощь", "Уренгентная хиругия",
+                     "Гнойная хирургия", "Патология сосудов"}));
     InDialog("Нозологии", NosologyButton, "TForm5", [this] {
         const auto& roots = Form5->TreeView2.Items().Roots();
         ASSERT_EQ(roots.size(), 22u);
         EXPECT_EQ(roots[0]->Text(), "Некоторые инфекционные и паразитарные болезни");
+        EXPECT_EQ(roots[21]->Text(), "Коды для особых целей");
         for (size_t i = 0; i < roots.size(); ++i)
             EXPECT_EQ(static_cast<size_t>(roots[i]->Count()), Own("0_" + std::to_string(i) + "_.txt").size()) << i;
         EXPECT_EQ(roots[1]->Item(6)->Text(), "Злокачественное новообразование молочной железы)");
+        // A block is picked and saved as ever.
+        Form5->TreeView2.UserDblClickNode(roots[10]->Item(2));
+        Form5->ToolButton2.UserClick();
     });
+    EXPECT_EQ(Own("nz\\3.txt"), Lines{Own("0_10_.txt").at(2)});
+    EXPECT_TRUE(host.Errors().empty());
 }
 
 TEST_F(SettingsDialogsTest, NosologyPickerAddsBlocksDeletesTickedAndSaves) {
@@ -158,9 +172,11 @@ TEST_F(SettingsDialogsTest, NosologyPickerAddsBlocksDeletesTickedAndSaves) {
 }
 
 TEST_F(SettingsDialogsTest, AMissingBlockListLeavesTheTreeToBeBuiltAgain) {
-    WriteOwn("0.txt", {"Класс А", "Класс Б"});
+    // A line without a block list is passed by only when it names a folder of
+    // items (a surgery group); a class that lost its block list is told.
+    WriteOwn("0.txt", {"Класс А", "Класс Б", "Гнойная хирургия"});
     WriteOwn("0_0_.txt", {"а1"});
-    sys::DeleteFile(root.PathOf("stat_all\\tallyscope\\Base\\0_1_.txt"));
+    for (const char* gone : {"0_1_.txt", "0_2_.txt"}) sys::DeleteFile(root.PathOf(std::string("stat_all\\tallyscope\\Base\\") + gone));
     InEditor("Нозологии", [] { Form2->ToolButton8.UserClick(); });
     ASSERT_EQ(host.Errors().size(), 1u);
     EXPECT_EQ(host.Errors()[0], "Не найден список блоков МКБ-10 stat_all\\tallyscope\\Base\\0_1_.txt.");

@@ -25,7 +25,8 @@
 //                             to hospital; an index line "00.00.00"; measles 01.03.05 due by the
 //                             children's 100 days.
 //   5     woman of 25         no visit index: only her next visit 10.05.06 (J45.9), in IX of P2.
-//   6     man, no birth date  a visit in P1: skipped, told.
+//   6     man, no birth date  a visit in P1 (Z00.0, nothing else): in the totals and lists, in
+//                             no age band; told.
 //   7     no ambcart2.txt     a visit in P1: no patient.
 //   8     man of 46           his one visit has a record of 10 lines: skipped, told.
 //   image                     the registry's pictures: no patient.

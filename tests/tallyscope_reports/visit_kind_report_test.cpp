@@ -86,18 +86,21 @@ TEST_F(VisitKindReportTest, EverySectionOfThePreventiveReportForTwoPeriods) {
     EXPECT_FALSE(root.FileExists("Base\\report_pf_2_.htm"));  // not ticked
     const std::string astma = "J45.0 Астма", hyper = "i10 Гипертензия", z00 = "Z00.0 Осмотр";
 
-    // ---- P1, 01.01.06 - 31.03.06: cards 1 (two visits) and 4; card 2 is not yet born.
+    // ---- P1, 01.01.06 - 31.03.06: cards 1 (two visits), 4 and 6, whose birth
+    // date does not read (in the totals, in no band); card 2 is not yet born.
+    const std::string sixth = "Безымянный   ";
     {
         SCOPED_TRACE("P1");
         const Lines page = Page("pf", 0);
         ExpectCensus(page, kHeadingI,
-                     {{3, 3, 2, 1, 1, 1, 3, 2}, {0, 0, 0, 0, 0, 0, 0, 0}, {1, 1, 0, 0, 0, 0, 1, 0},
+                     {{4, 3, 2, 1, 1, 1, 3, 2}, {0, 0, 0, 0, 0, 0, 0, 0}, {1, 1, 0, 0, 0, 0, 1, 0},
                       {0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0}, {2, 2, 2, 1, 1, 1, 2, 2},
                       {0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0}});
         EXPECT_EQ(Section(page, kHeadingII),
                   (Table{{Linked("cont2", 1), Card("1", kIvanov), B(astma), B("10.01.06"), B("15.04.06")},
                          {Linked("cont2", 2), Card("1", kIvanov), B(hyper), B("31.03.06"), B("  .  .  ")},
-                         {Linked("cont2", 3), Card("4", kSmirnov), B("ZZZ Бронхит"), B("15.02.06"), B("  .  .  ")}}));
+                         {Linked("cont2", 3), Card("4", kSmirnov), B("ZZZ Бронхит"), B("15.02.06"), B("  .  .  ")},
+                         {Linked("cont2", 4), Card("6", sixth), B(z00), B("12.01.06"), B("")}}));
         auto service = [](int n, const std::string& anchor, const std::string& folder, const std::string& name,
                           const std::string& birth, const std::string& dx) {
             return Row{Linked(anchor, n), Card(folder, name), B(birth), B(dx)};
@@ -130,12 +133,19 @@ TEST_F(VisitKindReportTest, EverySectionOfThePreventiveReportForTwoPeriods) {
         size_t end = 0;
         EXPECT_EQ(TableAt(page, xi, &end),
                   (Table{{B("1"), B("Болезни системы кровообращения"), "<div align=\"center\">" + Linked("tont1", 1) + "</div>"},
-                         {B("2"), B("Болезни органов дыхания"), "<div align=\"center\">" + Linked("tont2", 1) + "</div>"}}));
+                         {B("2"), B("Болезни органов дыхания"), "<div align=\"center\">" + Linked("tont2", 1) + "</div>"},
+                         {B("3"),
+                          B("Факторы, влияющие на состояние здоровья населения и обращения в учреждения "
+                            "здравоохранения"),
+                          "<div align=\"center\">" + Linked("tont3", 1) + "</div>"}}));
         EXPECT_EQ(page[end + 1], "<a name=\"tont1\"><a href=\"#cont5\"><b>Болезни системы кровообращения</b></a><br><br>");
         EXPECT_EQ(TableAt(page, end + 1), (Table{{B("1"), Card("1", kIvanov), B(hyper)}}));
         EXPECT_EQ(Section(page, "<a name=\"tont2\"><a href=\"#cont5\"><b>Болезни органов дыхания</b></a><br><br>"),
                   (Table{{B("1"), Card("1", kIvanov), B(astma)}}));
-        EXPECT_EQ(std::count_if(page.begin(), page.end(), [](const std::string& l) { return l.rfind("<a name=\"tont", 0) == 0; }), 2);
+        EXPECT_EQ(Section(page, "<a name=\"tont3\"><a href=\"#cont5\"><b>Факторы, влияющие на состояние здоровья "
+                                "населения и обращения в учреждения здравоохранения</b></a><br><br>"),
+                  (Table{{B("1"), Card("6", sixth), B(z00)}}));
+        EXPECT_EQ(std::count_if(page.begin(), page.end(), [](const std::string& l) { return l.rfind("<a name=\"tont", 0) == 0; }), 3);
         // The chosen nosologies: the man's two visits of working age; none of diabetes.
         EXPECT_EQ(Section(page, kHeadingXII),
                   (Table{NosologyRow(1, "Итого", {0, 0, 0, 0, 2, 0}),
@@ -169,7 +179,7 @@ TEST_F(VisitKindReportTest, EverySectionOfThePreventiveReportForTwoPeriods) {
         ASSERT_EQ(contents.size(), 14u);  // the first row is taken for a header by the reader
         std::vector<std::string> counts;
         for (const Row& r : contents) counts.push_back(r[1]);
-        EXPECT_EQ(counts, (std::vector<std::string>{B("3"), B("3"), B("2"), B("1"), B("1"), B("1"), B("3"), B("1"),
+        EXPECT_EQ(counts, (std::vector<std::string>{B("4"), B("3"), B("2"), B("1"), B("1"), B("1"), B("3"), B("1"),
                                                     B("2"), "<b></b>", "<b></b>", "<b></b>", B("1"), B("1")}));
     }
 
@@ -243,21 +253,24 @@ TEST_F(VisitKindReportTest, EverySectionOfThePreventiveReportForTwoPeriods) {
 TEST_F(VisitKindReportTest, WhatCannotBeReadIsSkippedAndToldOnTheIndexPage) {
     Run("Профилактика");
     const std::string index = root.ReadFile("Base\\anal_report_pf_.htm");
-    EXPECT_NE(index.find("не прочитаны и не учтены: карточек пациентов - 1, записей - 5."), std::string::npos) << index;
+    // The index lines without a date of cards 1 and 4 ("  .  .  ",
+    // "00.00.00") are nothing to mend and not named.
+    EXPECT_NE(index.find("не прочитаны и не учтены: карточек пациентов - 0, записей - 4."), std::string::npos) << index;
     size_t at = 0;
-    for (const char* note : {"Client\\Patient\\1\\db_3_.txt, строка 2: запись без даты &quot;  .  .  &quot;",
-                             "Client\\Patient\\1\\ii_x_.txt: посторонний файл",
+    for (const char* note : {"Client\\Patient\\1\\ii_x_.txt: посторонний файл",
                              "Client\\Patient\\1\\ii_20_.txt: такого исследования нет в списке исследований",
-                             "Client\\Patient\\4\\db_3_.txt, строка 2: запись без даты &quot;00.00.00&quot;",
-                             "Client\\Patient\\6: в карте не указана дата рождения",
+                             "Client\\Patient\\6\\ambcart.txt: в карте не указана дата рождения",
                              "Client\\Patient\\8\\2006\\3\\1\\d.txt: строк 10 (старый формат)"}) {
         const size_t found = index.find(std::string("<li>") + note + "</li>", at);
         EXPECT_NE(found, std::string::npos) << note;
         if (found != std::string::npos) at = found;
     }
-    // Card 6's visit and card 7's (no ambcart2.txt) are in no list.
+    EXPECT_EQ(index.find("без даты"), std::string::npos);
+    // Card 7's visit (no ambcart2.txt) and card 8's old record are in no
+    // list; card 6's, without a birth date, is.
     const std::string page = root.ReadFile("Base\\report_pf_0_.htm");
-    for (const char* name : {"Безымянный", "Неполный", "Орлов"}) EXPECT_EQ(page.find(name), std::string::npos) << name;
+    for (const char* name : {"Неполный", "Орлов"}) EXPECT_EQ(page.find(name), std::string::npos) << name;
+    EXPECT_NE(page.find("Безымянный"), std::string::npos);
 }
 
 // ---------------------------------------------------------------- one pass per patient
@@ -277,14 +290,17 @@ TEST_F(VisitKindReportTest, EachFileOfAPatientIsReadOnceForAllThePeriods) {
         // and a planned one of the second.
         if (profile->code == "pf") {
             EXPECT_EQ(counts.count(root.PathOf("Client\\Patient\\1\\2006\\3\\1\\d.txt")), 1u);
-            EXPECT_EQ(counter.Tables(0).visits.size(), 3u);
-            EXPECT_EQ(counter.Tables(3).visits.size(), 10u);  // every visit of 2005 and 2006
+            EXPECT_EQ(counter.Tables(0).visits.size(), 4u);   // card 6's, without a birth date, among them
+            EXPECT_EQ(counter.Tables(3).visits.size(), 11u);  // every visit of 2005 and 2006
             EXPECT_EQ(counter.Tables(1).planned.size(), 3u);
         }
     }
 }
 
 // ---------------------------------------------------------------- the dispensary report
+
+const char* const kDispensaryHeadingXVI =
+    "<a name=\"cont1\"><a href=\"#cont0\"><b>XVI. Таблица по картам диспансерного учета</b></a><br><br>";
 
 TEST_F(VisitKindReportTest, DispensaryReportListsEveryControlCardAndCountsTheirClasses) {
     Run("Диспансеризация");
@@ -297,8 +313,6 @@ TEST_F(VisitKindReportTest, DispensaryReportListsEveryControlCardAndCountsTheirC
         return Row{B(std::to_string(n)), Card("3", kSidorova), B("E11 Диабет"), B("01.01.06"), noVisits,
                    "<b>01.01.06 - 01.06.06:Школа диабета</b><br>"};
     };
-    const char* const headingXVI =
-        "<a name=\"cont1\"><a href=\"#cont0\"><b>XVI. Таблица по картам диспансерного учета</b></a><br><br>";
     const char* const headingXI =
         "<a name=\"cont5\"><a href=\"#cont0\"><b>XI. Распределение профилактических больных по классам "
         "заболеваний(МКБ 10) </b></a><br><br>";
@@ -307,7 +321,7 @@ TEST_F(VisitKindReportTest, DispensaryReportListsEveryControlCardAndCountsTheirC
         SCOPED_TRACE("P1");
         const Lines page = Page("dp", 0);
         // Every card whatever its date; the girl's only once she is born.
-        EXPECT_EQ(Section(page, headingXVI), (Table{card1, card2, card3(2)}));
+        EXPECT_EQ(Section(page, kDispensaryHeadingXVI), (Table{card1, card2, card3(2)}));
         // The dispensary visit numbered from 0 without a link.
         EXPECT_EQ(Section(page, "<a name=\"cont2\"><a href=\"#cont0\"><b>II. Осмотры по диспансеризации</b><br></a><br>"),
                   (Table{{B("0"), Card("1", kIvanov), B("J45.0 Астма"), B("22.02.06"), B("22.05.06")}}));
@@ -335,7 +349,7 @@ TEST_F(VisitKindReportTest, DispensaryReportListsEveryControlCardAndCountsTheirC
     {
         SCOPED_TRACE("P2");
         const Lines page = Page("dp", 1);
-        EXPECT_EQ(Section(page, headingXVI),
+        EXPECT_EQ(Section(page, kDispensaryHeadingXVI),
                   (Table{card1, card2,
                          {B("2"), Card("2", kPetrova), B("Z00.1 Осмотр"), B("15.03.06"), noVisits, noActivities},
                          card3(3)}));
@@ -344,6 +358,52 @@ TEST_F(VisitKindReportTest, DispensaryReportListsEveryControlCardAndCountsTheirC
         EXPECT_EQ(Section(page, "<a name=\"cont3\"><a href=\"#cont0\"><b>IX. Планируемых на прием в отчетном периоде</b></a><br><br>"),
                   (Table{{B("0"), Card("1", kIvanov), B("J45.0 Астма"), B("22.05.06"), B("22.05.06")}}));
     }
+}
+
+// The cards are taken from the path index: a date line that is no date, or
+// none at all for the last path, loses no card and is no fault to name (the
+// card is of every period); a card whose entry date reads is not yet on the
+// register of a period that ends before it.
+TEST_F(VisitKindReportTest, DispensaryCardsAreTakenFromThePathIndexWhateverTheirDateLines) {
+    Run("Диспансеризация");
+    const std::string made0 = root.ReadFile("Base\\report_dp_0_.htm"), made1 = root.ReadFile("Base\\report_dp_1_.htm");
+    // Card 1's first card dated "31.02.05", its second without a date line.
+    root.WriteLines(fixture::PatientPath("1", "db_8_.txt"), {"31.02.05"});
+    root.WriteLines(fixture::PatientPath("3", "db_8_.txt"), {""});
+    Run("Диспансеризация");
+    EXPECT_EQ(root.ReadFile("Base\\report_dp_0_.htm"), made0);
+    EXPECT_EQ(root.ReadFile("Base\\report_dp_1_.htm"), made1);
+    EXPECT_EQ(root.ReadFile("Base\\anal_report_dp_.htm").find("db_8_.txt"), std::string::npos);
+
+    // Card 3's card entered on the day after P1: on P2's register alone.
+    root.WriteLines(fixture::PatientPath("3", "db_8_.txt"), {"01.04.06"});
+    Run("Диспансеризация");
+    const Table first = Section(Page("dp", 0), kDispensaryHeadingXVI);
+    EXPECT_EQ(first.size(), 2u);
+    for (const Row& row : first) EXPECT_NE(row.at(1), Card("3", kSidorova));
+    EXPECT_EQ(root.ReadFile("Base\\report_dp_1_.htm"), made1);
+}
+
+// A statistics file of an older version: the visit-kind reports read it to
+// its line 5 (the policy series of the prescriptions). Of 6 lines the pages
+// are as before; of 5 the patient is left out of them, and named.
+TEST_F(VisitKindReportTest, AShortStatisticsFileCountsAsFarAsTheReportReadsIt) {
+    Run("Профилактика");
+    const std::string made0 = root.ReadFile("Base\\report_pf_0_.htm"), made1 = root.ReadFile("Base\\report_pf_1_.htm");
+    const std::string file = fixture::PatientPath("1", "ambcart2.txt");
+    const fixture::Lines whole = root.ReadLines(file);
+    root.WriteLines(file, fixture::Lines(whole.begin(), whole.begin() + 6));
+    Run("Профилактика");
+    EXPECT_EQ(root.ReadFile("Base\\report_pf_0_.htm"), made0);
+    EXPECT_EQ(root.ReadFile("Base\\report_pf_1_.htm"), made1);
+    EXPECT_EQ(root.ReadFile("Base\\anal_report_pf_.htm").find("ambcart2.txt"), std::string::npos);
+
+    root.WriteLines(file, fixture::Lines(whole.begin(), whole.begin() + 5));
+    Run("Профилактика");
+    EXPECT_EQ(root.ReadFile("Base\\report_pf_0_.htm").find("Client/Patient/1/"), std::string::npos);
+    EXPECT_NE(root.ReadFile("Base\\anal_report_pf_.htm")
+                  .find("<li>Client\\Patient\\1\\ambcart2.txt: строк 5 вместо 6 (старый формат)</li>"),
+              std::string::npos);
 }
 
 // ---------------------------------------------------------------- the ambulatory and home reports

@@ -60,8 +60,11 @@ TEST_F(IcdPickerTest, EveryCodeOfTheInstalledTreesIsInTheAnalyticsTablesWithItsC
     const Lines codes = root.ReadLines(tables + "КОД.txt");
     const Lines classOf = root.ReadLines(tables + "Наименование КЛАССА.txt");
     const Lines blockOf = root.ReadLines(tables + "Наименование БЛОКА.txt");
-    const Lines classes = root.ReadLines(tables + "0.txt");
-    ASSERT_EQ(classes.size(), 22u);
+    // The class list: the 22 classes, then the five surgery groups of the
+    // surgical parameters, which have no blocks.
+    Lines classes = root.ReadLines(tables + "0.txt");
+    ASSERT_EQ(classes.size(), 27u);
+    classes.resize(22);
     ASSERT_EQ(classOf.size(), codes.size());
     ASSERT_EQ(blockOf.size(), codes.size());
     std::map<std::string, size_t> line;
